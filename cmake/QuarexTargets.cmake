@@ -18,15 +18,21 @@ function(quarex_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINKS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} quarex_test_main GTest::gmock GTest::gtest)
-  set(env "QUAREX_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
+  # Each property carries a single value: discovery flattens nested lists.
+  set(properties
+    ENVIRONMENT "QUAREX_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
+    TIMEOUT 300)
+  if(ARG_LABELS)
+    list(APPEND properties LABELS "${ARG_LABELS}")
+  endif()
   if("gl" IN_LIST ARG_LABELS)
     # OpenGL tests need the X server that the test script starts around CTest.
-    list(APPEND env "QT_QPA_PLATFORM=xcb")
+    list(APPEND properties ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=set:xcb")
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS "${ARG_LABELS}" ENVIRONMENT "${env}" TIMEOUT 300)
+    PROPERTIES ${properties})
 endfunction()
 
 function(quarex_add_library name)
