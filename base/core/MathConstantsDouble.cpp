@@ -1,0 +1,7 @@
+#include "base/core/MathConstantsDouble.h"
+
+namespace rkx::rkUtils::rkMath {
+
+MathConstantsDouble::~MathConstantsDouble() = default;
+
+} // namespace rkx::rkUtils::rkMath
