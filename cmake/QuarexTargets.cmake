@@ -18,21 +18,25 @@ function(quarex_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINKS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} quarex_test_main GTest::gmock GTest::gtest)
-  # Each property carries a single value: discovery flattens nested lists.
-  set(properties
-    ENVIRONMENT "QUAREX_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
-    TIMEOUT 300)
-  if(ARG_LABELS)
-    list(APPEND properties LABELS "${ARG_LABELS}")
-  endif()
+  set(env "QUAREX_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
   if("gl" IN_LIST ARG_LABELS)
     # OpenGL tests need the X server that the test script starts around CTest.
-    list(APPEND properties ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=set:xcb")
+    list(APPEND env "QT_QPA_PLATFORM=xcb")
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ${properties})
+    PROPERTIES TIMEOUT 300)
+  # gtest_discover_tests flattens list-valued properties (two labels, two
+  # variables), so labels and environment are set by a script of our own
+  # that runs after the discovered tests are declared.
+  set(props "${CMAKE_CURRENT_BINARY_DIR}/${name}_properties.cmake")
+  file(WRITE "${props}"
+    "if(${name}_TESTS)\n"
+    "  set_tests_properties(\${${name}_TESTS} PROPERTIES\n"
+    "    LABELS [==[${ARG_LABELS}]==] ENVIRONMENT [==[${env}]==])\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${props}")
 endfunction()
 
 function(quarex_add_library name)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the packages and configures the build folder; shared by test.sh and run.sh.
 set -euo pipefail
-top=$(cd "$(dirname "$0")/.." && pwd)
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$top"
 
 "$top/scripts/install-packages.sh"
