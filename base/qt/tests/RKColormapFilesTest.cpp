@@ -530,6 +530,15 @@ TEST(RKColormapPicture, SteppedAndSingleStopMapsDraw)
     ASSERT_TRUE(single.saveImage(buffer, "PNG", QSize(200, 50)));
     ASSERT_TRUE(bar.loadFromData(bytes, "PNG"));
     EXPECT_EQ(QColor(bar.pixel(100, y)).rgb(), QColor(10, 200, 30).rgb());
+
+    // A map without stops gives an empty bar of the requested size.
+    buffer.close();
+    bytes.clear();
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(RKColormap().saveImage(buffer, "PNG", QSize(120, 40)));
+    ASSERT_TRUE(bar.loadFromData(bytes, "PNG"));
+    EXPECT_EQ(bar.size(), QSize(120, 40));
+    EXPECT_EQ(QColor(bar.pixel(60, 20)).rgb(), qRgb(255, 255, 255));
 }
 
 } // namespace
