@@ -1,0 +1,92 @@
+#pragma once
+
+#include "base/core/gdfVertex.h"
+
+#include <vector>
+
+// Free functions of 3D geometry over gdfVertex points and point lists: plane
+// fits and normals, areas, volumes and distances; lengths, positions and
+// sampling along polylines; planes and their intersections; chaining and
+// cleaning of polylines and segment sets.
+//
+// None keeps state, so all may run on any thread on distinct data. Degenerate
+// input is answered through the bool or numeric result and the outputs, never
+// by throwing. Output lists are appended to, not cleared, unless a function
+// says otherwise. Tolerances are passed per call.
+namespace rk3DTools {
+
+// ------------------------------------------------------------- plane fits
+
+// Orthogonal (total least-squares) plane fit. Writes the centroid of the
+// points and then a unit normal: an axis when every point shares the first
+// point's z, y or x within 0.001 (tested in that order), otherwise the
+// eigenvector of the smallest eigenvalue of the points' second moments, whose
+// sign is not fixed. An empty list leaves both outputs untouched. The result
+// is always 0.0 and carries nothing.
+double lsOrthogonalPlaneFit(const std::vector<gdfVertex>& points, gdfVertex& centroid, gdfVertex& normal);
+// The same over the points at the listed positions, in the list's order (a
+// position listed twice counts twice). An empty list, or one holding a
+// position outside the point list, leaves both outputs untouched.
+double lsOrthogonalPlaneFit(const std::vector<gdfVertex>& points, const std::vector<int>& indices,
+    gdfVertex& centroid, gdfVertex& normal);
+// Fit that prefers simple answers: an axis when every point shares the first
+// point's z, x or y within 0.01 (in that order, a single point giving z), then
+// a vertical plane found by the isPointsPlaneOrthogonalTo... tests (XY, YZ,
+// XZ, tolerance 0.01), and only then, with flag true, the eigen fit; with
+// flag false a least-squares regression of z over x and y. Fewer than three
+// points that pass no axis test leave the normal as the caller set it.
+double lsOrthogonalPlaneFit(
+    const std::vector<gdfVertex>& points, const bool& flag, gdfVertex& centroid, gdfVertex& normal);
+
+// Whether all points lie within tolerance of one plane perpendicular to the
+// XY (XZ, YZ) coordinate plane, judged in that plane's two coordinates only.
+// On true the unit normal of that plane is written; fewer than three points
+// answer true and leave the normal untouched.
+bool isPointsPlaneOrthogonalToXYPlane(
+    const std::vector<gdfVertex>& points, const double& tolerance, gdfVertex& normal);
+bool isPointsPlaneOrthogonalToXZPlane(
+    const std::vector<gdfVertex>& points, const double& tolerance, gdfVertex& normal);
+bool isPointsPlaneOrthogonalToYZPlane(
+    const std::vector<gdfVertex>& points, const double& tolerance, gdfVertex& normal);
+
+// The normal of the flagged fit (flag true), snapped with cleanNormal; (0, 0,
+// 0) where the fit leaves it unset (an empty list, two points off the axes).
+const gdfVertex calcAverageNormal(const std::vector<gdfVertex>& points);
+// The normal of the indexed fit, snapped with cleanNormal; (0, 0, 0) for an
+// empty or invalid index list.
+const gdfVertex calcAverageNormal(const std::vector<gdfVertex>& points, const std::vector<int>& indices);
+// Snaps a normal with a component beyond ±0.98 onto that axis (z first, then
+// +x, +y, −x, −y). Other limits than gdfVertex::cleanNormal.
+void cleanNormal(gdfVertex& normal);
+// The centroid; (0, 0, 0) for an empty list.
+const gdfVertex calcAverageVertex(const std::vector<gdfVertex>& points);
+
+// ---------------------------------------------------------- areas, volume
+
+// Area of the triangle projected on the plane perpendicular to the unit
+// direction; positive when p1, p2, p3 turn counter-clockwise seen from the
+// direction's tip.
+double getArea(const gdfVertex& p1, const gdfVertex& p2, const gdfVertex& p3, const gdfVertex& direction);
+// True area of the triangle, ≥ 0.
+double getArea(const gdfVertex& p1, const gdfVertex& p2, const gdfVertex& p3);
+// Area of the triangle's projection on the horizontal plane, ≥ 0.
+double getMapArea(const gdfVertex& p1, const gdfVertex& p2, const gdfVertex& p3);
+// Volume of the tetrahedron, ≥ 0.
+double getVolume(const gdfVertex& p1, const gdfVertex& p2, const gdfVertex& p3, const gdfVertex& p4);
+
+// -------------------------------------------------------------- distances
+
+// Distance from p to the infinite line through a and b; |p − a| when a and b
+// lie within 1e-5 of each other.
+double getPerpendicularDistance(const gdfVertex& a, const gdfVertex& b, const gdfVertex& p);
+// The largest getPerpendicularDistance over the segments of the line; 0 for
+// fewer than two vertices.
+double getMaximumPerpendicularDistance(const std::vector<gdfVertex>& line, const gdfVertex& p);
+// Distance from p to the segment a–b, ends included; |p − a| for a segment of
+// zero length.
+double getMinimumDistanceToSegment(const gdfVertex& a, const gdfVertex& b, const gdfVertex& p);
+// The smallest getMinimumDistanceToSegment over the segments of the line;
+// 3.4028234663852886e38 (no segment) for fewer than two vertices.
+double getMinimumDistanceToLine(const std::vector<gdfVertex>& line, const gdfVertex& p);
+
+} // namespace rk3DTools
