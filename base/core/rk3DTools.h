@@ -89,4 +89,52 @@ double getMinimumDistanceToSegment(const gdfVertex& a, const gdfVertex& b, const
 // 3.4028234663852886e38 (no segment) for fewer than two vertices.
 double getMinimumDistanceToLine(const std::vector<gdfVertex>& line, const gdfVertex& p);
 
+// ------------------------------------------------ lengths along a polyline
+
+// Which end of a polyline a signed length is measured from.
+enum EndSpecifier
+{
+    LINE_START = 0, // the first vertex
+    LINE_END = 1 // the last vertex
+};
+
+// The length of the whole polyline; 0 for fewer than two vertices.
+double calcLength(const std::vector<gdfVertex>& line);
+// The length from vertex first to vertex last; 0 unless 0 <= first < last < count.
+double calcLength(const std::vector<gdfVertex>& line, int first, int last);
+// The point halfway along the line; the vertex itself for one vertex and
+// (0, 0, 0) for an empty line.
+const gdfVertex calcMidVertex(const std::vector<gdfVertex>& line);
+// The point at the given length along the line and the segment that holds
+// it. A negative length extrapolates backwards along the first segment; a
+// length up to 0.001 beyond the end gives the last vertex with segment =
+// count − 1. False for fewer than two vertices or a length further beyond.
+bool vertexAtDistanceAlongLine(
+    const std::vector<gdfVertex>& line, double distance, gdfVertex& out, int& segment);
+// Locates p on a line whose z falls along its course (a path going down) by
+// its z and returns the length along the line to it, with the index of the
+// end vertex of the segment that holds it and the fraction of that segment
+// (3.4028234663852886e38 when p's z equals a vertex's). False for fewer than
+// two vertices or when no segment spans p's z. p equal to the first vertex
+// gives length 0 and leaves segment and ratio untouched.
+bool lengthAlongLine(
+    const std::vector<gdfVertex>& line, const gdfVertex& p, double& length, int& segment, double& ratio);
+
+// ---------------------------------------------------------------- sampling
+
+// Appends the line resampled at a fixed spacing (densify false: points every
+// interval along the line, input vertices dropped, the last vertex added when
+// the last sample falls short of it) or densified (densify true: every input
+// vertex kept, segments longer than 1.3 intervals subdivided). The first
+// vertex always starts the samples. False for an empty line, and, with
+// nothing appended, for a line with a vertex that is not finite or a line of
+// some length with an interval that is not positive.
+bool sampleLineFixedInterval(
+    const std::vector<gdfVertex>& line, std::vector<gdfVertex>& samples, double interval, bool densify);
+// As sampleLineFixedInterval with the interval length / (trunc((count − 2)·ratio) + 1):
+// a ratio above 1 samples more densely and may densify, one below 1 thins out.
+// False, with nothing appended, for a ratio of exactly 1 or ≤ 0 and for an empty line.
+bool sampleLineUsingRatio(
+    const std::vector<gdfVertex>& line, std::vector<gdfVertex>& samples, double ratio, bool densify);
+
 } // namespace rk3DTools
