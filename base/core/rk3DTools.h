@@ -137,4 +137,67 @@ bool sampleLineFixedInterval(
 bool sampleLineUsingRatio(
     const std::vector<gdfVertex>& line, std::vector<gdfVertex>& samples, double ratio, bool densify);
 
+// ------------------------------------------------------------------ planes
+//
+// A plane is given by a point P on it and a normal n, or by the number d with
+// the normal, as the points p with n·p = d; the point forms use d = P·n. The
+// normal need not be of unit length: tolerances then apply to n·p, not to
+// distances. Tolerances are closed here: v is within t when −t ≤ v ≤ t.
+// Outputs are written on success only unless a function says otherwise.
+
+// Whether |N1 × N2|² is within tol (for unit normals: the squared sine of the
+// angle between them).
+bool parallelPlanes(const gdfVertex& N1, const gdfVertex& N2, double tol);
+// Whether n·p − d is within tol.
+bool vertexOnPlane(double d, const gdfVertex& n, const gdfVertex& p, double tol);
+
+// Where the plane cuts the segment a–b, an end on the plane counting as a
+// cut. The answer does not depend on the segment's direction. False for a
+// zero-length segment, a segment parallel to the plane (n·(b − a) within
+// tol), both ends strictly on one side, or a cut that is not finite (out is
+// then overwritten all the same).
+bool planeSegmentIntersect(const gdfVertex& P, const gdfVertex& n, const gdfVertex& a, const gdfVertex& b,
+    gdfVertex& out, double tol);
+bool planeSegmentIntersect(
+    double d, const gdfVertex& n, const gdfVertex& a, const gdfVertex& b, gdfVertex& out, double tol);
+
+// The first cut of the plane with the line's segments, and in the forms that
+// have it the index of the segment. out may hold a refused non-finite cut
+// when the answer is false.
+bool planeLineIntersect(const gdfVertex& P, const gdfVertex& n, const std::vector<gdfVertex>& line,
+    gdfVertex& out, int& segment, double tol);
+bool planeLineIntersect(
+    const gdfVertex& P, const gdfVertex& n, const std::vector<gdfVertex>& line, gdfVertex& out, double tol);
+bool planeLineIntersect(double d, const gdfVertex& n, const std::vector<gdfVertex>& line, gdfVertex& out,
+    int& segment, double tol);
+bool planeLineIntersect(
+    double d, const gdfVertex& n, const std::vector<gdfVertex>& line, gdfVertex& out, double tol);
+// Every cut of every segment, in segment order. The list is cleared first;
+// the answer is whether it holds a cut.
+bool planeLineIntersect(const gdfVertex& P, const gdfVertex& n, const std::vector<gdfVertex>& line,
+    std::vector<gdfVertex>& cuts, double tol);
+bool planeLineIntersect(double d, const gdfVertex& n, const std::vector<gdfVertex>& line,
+    std::vector<gdfVertex>& cuts, double tol);
+
+// The cut of the line nearest to the reference point; among equally near
+// cuts the first segment's.
+bool nearestPlaneLineIntersect(double d, const gdfVertex& n, const gdfVertex& reference,
+    const std::vector<gdfVertex>& line, gdfVertex& out, int& segment, double tol);
+// The same over a closed polygon: its segments and then the closing edge from
+// the last vertex to the first, numbered count − 1.
+bool nearestPlanePolygonIntersect(double d, const gdfVertex& n, const gdfVertex& reference,
+    const std::vector<gdfVertex>& polygon, gdfVertex& out, int& segment, double tol);
+
+// The line where two planes meet: direction N1 × N2 (not normalised) and the
+// point of that line on the coordinate plane across the direction's largest
+// component. False, outputs untouched, for parallel planes.
+bool planePlaneIntersect(double d1, const gdfVertex& N1, double d2, const gdfVertex& N2, gdfVertex& point,
+    gdfVertex& direction, double tol);
+
+// The two points where the plane crosses the triangle's boundary. Vertices
+// count as on the plane within 1e-4, which is also the tolerance of the edge
+// cuts; tol is not used. first may be written although the answer is false.
+bool planeTriangleIntersect(double d, const gdfVertex& n, const gdfVertex& t1, const gdfVertex& t2,
+    const gdfVertex& t3, gdfVertex& first, gdfVertex& second, double tol);
+
 } // namespace rk3DTools
