@@ -200,4 +200,46 @@ bool planePlaneIntersect(double d1, const gdfVertex& N1, double d2, const gdfVer
 bool planeTriangleIntersect(double d, const gdfVertex& n, const gdfVertex& t1, const gdfVertex& t2,
     const gdfVertex& t3, gdfVertex& first, gdfVertex& second, double tol);
 
+// ------------------------------------------- chaining and cleaning polylines
+//
+// A segment set is two lists of equal length: segment i runs from starts[i]
+// to ends[i]. Two points are near within tol when each coordinate differs by
+// strictly less than tol (gdfVertex::equal).
+
+// Appends the segment a–b with its greater end (in the order x, y, z) to
+// starts and the other to ends; equal ends append nothing.
+void addSortedSegments(
+    std::vector<gdfVertex>& starts, std::vector<gdfVertex>& ends, const gdfVertex& a, const gdfVertex& b);
+// Chains pieces whose ends meet within tol into polylines appended to lines;
+// the touching vertices are both kept, and a piece whose ends both touch the
+// same end of the growing line is dropped. False for fewer than two pieces;
+// otherwise whether lines holds a polyline.
+bool fuseLines(const std::vector<std::vector<gdfVertex>>& pieces, std::vector<std::vector<gdfVertex>>& lines,
+    double tol);
+// Chains all pieces into one polyline appended to line, always attaching the
+// piece whose end is nearest to an end of the line (attaching at the front
+// reverses the line). Whether line holds a vertex.
+bool fuseLines(const std::vector<std::vector<gdfVertex>>& pieces, std::vector<gdfVertex>& line);
+// Chains a segment set into polylines appended to lines; each segment that
+// joins adds its far end. False for an empty set or lists of different
+// lengths; otherwise whether lines holds a polyline.
+bool fuseSegments(const std::vector<gdfVertex>& starts, const std::vector<gdfVertex>& ends,
+    std::vector<std::vector<gdfVertex>>& lines, double tol);
+// The same into one polyline: the chains are joined by nearest ends.
+bool fuseSegments(const std::vector<gdfVertex>& starts, const std::vector<gdfVertex>& ends,
+    std::vector<gdfVertex>& line, double tol);
+
+// Remove vertices near their predecessor as it was before any removal (so a
+// slowly drifting run collapses to its first vertex). Whether any went.
+bool removeDuplicateAdjacentVertices(std::vector<gdfVertex>& line, double tol);
+// Remove every point near an earlier kept point. Whether any went.
+bool removeDuplicateVertices(std::vector<gdfVertex>& points, double tol);
+// Remove segments shorter than tol (start near end) and segments that repeat
+// an earlier one in either direction. Whether any went.
+bool removeDuplicateSegments(std::vector<gdfVertex>& starts, std::vector<gdfVertex>& ends, double tol);
+// Reports on the standard error stream a line whose y direction turns
+// against that of its first segment. Changes nothing and answers false.
+bool removeSingleReversedSegments(std::vector<gdfVertex>& line);
+bool removeSingleReversedSegments(std::vector<std::vector<gdfVertex>>& lines);
+
 } // namespace rk3DTools
