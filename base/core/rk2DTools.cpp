@@ -73,6 +73,86 @@ bool lineLineCore(const gdfVertex& p1, const gdfVertex& p2, const gdfVertex& p3,
     return true;
 }
 
+// Crossings closer than tol in x, y and z count as one in the crossing count.
+bool sameCrossing(const gdfVertex& a, const gdfVertex& b, double tol)
+{
+    return std::fabs(a.x() - b.x()) < tol && std::fabs(a.y() - b.y()) < tol && std::fabs(a.z() - b.z()) < tol;
+}
+
+// Per-axis forward test of a ray: the hit must not lie behind the origin.
+bool aheadOnAxis(double direction, double origin, double hit)
+{
+    if (direction > 0.0)
+        return hit >= origin;
+    if (direction < 0.0)
+        return hit <= origin;
+    return true;
+}
+
+// Foot of the perpendicular from p on the segment a–b, found with a test
+// segment through p that reaches the segment's length to each side.
+bool perpendicularFoot(const gdfVertex& a, const gdfVertex& b, const gdfVertex& p, gdfVertex& foot)
+{
+    const double ex = b.x() - a.x();
+    const double ey = b.y() - a.y();
+    const gdfVertex q1(p.x() - ey, p.y() + ex, 0.0);
+    const gdfVertex q2(p.x() + ey, p.y() - ex, 0.0);
+    return rk2DTools::getSegmentSegmentIntersect(a, b, q1, q2, foot, 0.0);
+}
+
+// Shared walk of the nearest and farthest searches: test(i, hit) tries
+// segment i; a hit replaces the best when better(distance, best) holds.
+template<typename Test, typename Better>
+bool bestHit(int count, const gdfVertex& reference, double start, Test test, Better better, gdfVertex& out,
+    int* segment = nullptr)
+{
+    const gdfVertex ref(reference); // out may be the reference itself
+    double best = start;
+    bool found = false;
+    gdfVertex hit;
+    for (int i = 0; i < count; ++i) {
+        if (!test(i, hit))
+            continue;
+        const double d = hit.distance(ref);
+        if (better(d, best)) {
+            best = d;
+            out = hit;
+            if (segment)
+                *segment = i;
+            found = true;
+        }
+    }
+    return found;
+}
+
+// All segment pairs of two lines as one running index: line1's segment
+// i / m with line2's segment i % m, m being line2's segment count.
+template<typename Better>
+bool bestLineLineHit(const Line& line1, const Line& line2, const gdfVertex& reference, double start,
+    Better better, gdfVertex& out, double tol)
+{
+    const int n1 = int(line1.size()) - 1;
+    const int n2 = int(line2.size()) - 1;
+    if (n1 < 1 || n2 < 1)
+        return false;
+    const auto test = [&](int k, gdfVertex& hit) {
+        const int i = k / n2;
+        const int j = k % n2;
+        return rk2DTools::getSegmentSegmentIntersect(
+            line1[i], line1[i + 1], line2[j], line2[j + 1], hit, tol);
+    };
+    return bestHit(n1 * n2, reference, start, test, better, out);
+}
+
+bool nearer(double d, double best)
+{
+    return d < best;
+}
+bool farther(double d, double best)
+{
+    return d > best;
+}
+
 } // namespace
 
 namespace rk2DTools {
@@ -336,6 +416,402 @@ void sortVertices(const gdfVertex& a, const gdfVertex& b, const gdfVertex& k, gd
     first = v[0];
     second = v[1];
     third = v[2];
+}
+
+// ------------------------------------------------------- ray and bi-vector
+
+bool getVectorSegmentIntersect(const gdfVertex& origin, const gdfVertex& direction, const gdfVertex& s0,
+    const gdfVertex& s1, gdfVertex& out, double tol)
+{
+    const gdfVertex o(origin), d(direction), a(s0), b(s1);
+    const gdfVertex along = b - a;
+    if (o == a || o == b) {
+        // A ray starting at an end along the segment's own vector does not count.
+        if (d == along)
+            return false;
+        out = o;
+        return true;
+    }
+    if (!getIntersect(o, o + d, a, b, out, tol))
+        return false;
+    if (out == a || out == b)
+        return true;
+    if (d.x() < 0.0 ? out.x() > o.x() : out.x() < o.x())
+        return false;
+    if (d.y() < 0.0 ? out.y() > o.y() : out.y() < o.y())
+        return false;
+    return out.x() >= std::min(a.x(), b.x()) - tol && out.x() <= std::max(a.x(), b.x()) + tol
+        && out.y() >= std::min(a.y(), b.y()) - tol && out.y() <= std::max(a.y(), b.y()) + tol;
+}
+
+bool getVectorSegmentIntersect2(const gdfVertex& origin, const gdfVertex& direction, const gdfVertex& s0,
+    const gdfVertex& s1, gdfVertex& out, double tol)
+{
+    const gdfVertex o(origin), d(direction), a(s0), b(s1);
+    if (!getIntersect2(o, o + d, a, b, out, tol))
+        return false;
+    const gdfVertex s = b - a;
+    const double w = (out - a) * s;
+    if (w < 0.0 || w > s * s)
+        return false;
+    const double distOrigin = out.distance(o);
+    const double length = d.length();
+    const double distTip = out.distance(o + d);
+    if (distOrigin < 1.0001)
+        return true;
+    if (distOrigin < length)
+        return distTip <= length;
+    return distTip <= distOrigin;
+}
+
+bool getBiVectorSegmentIntersect(const gdfVertex& origin, const gdfVertex& direction, const gdfVertex& s0,
+    const gdfVertex& s1, gdfVertex& out, double tol)
+{
+    const gdfVertex o(origin), d(direction), a(s0), b(s1);
+    if (o == a) {
+        if (d == b - a)
+            return false;
+        out = a;
+        return true;
+    }
+    if (!getIntersect(o, o + d, a, b, out, tol))
+        return false;
+    if (out == a || out == b)
+        return true;
+    return out.x() >= std::min(a.x(), b.x()) - tol && out.x() <= std::max(a.x(), b.x()) + tol
+        && out.y() >= std::min(a.y(), b.y()) - tol && out.y() <= std::max(a.y(), b.y()) + tol;
+}
+
+bool getVectorVectorIntersect(const gdfVertex& origin1, const gdfVertex& direction1, const gdfVertex& origin2,
+    const gdfVertex& direction2, gdfVertex& out, double tol)
+{
+    const gdfVertex o1(origin1), d1(direction1), o2(origin2), d2(direction2);
+    if (o1 == o2) {
+        if (d1 == d2)
+            return false;
+        out = o1;
+        return true;
+    }
+    if (!getIntersect(o1, o1 + d1, o2, o2 + d2, out, tol))
+        return false;
+    if (out == o1 || out == o2)
+        return true;
+    return aheadOnAxis(d1.x(), o1.x(), out.x()) && aheadOnAxis(d1.y(), o1.y(), out.y())
+        && aheadOnAxis(d2.x(), o2.x(), out.x()) && aheadOnAxis(d2.y(), o2.y(), out.y());
+}
+
+bool getVectorVectorIntersect2(const gdfVertex& origin, const gdfVertex& direction, const gdfVertex& q1,
+    const gdfVertex& q2, gdfVertex& out, double tol)
+{
+    const gdfVertex o(origin), d(direction);
+    if (!getIntersect2(o, o + d, q1, q2, out, tol))
+        return false;
+    const double distOrigin = out.distance(o);
+    return distOrigin < 1.0001 || out.distance(o + d) < distOrigin;
+}
+
+bool getVectorBiVectorIntersect(const gdfVertex& rayOrigin, const gdfVertex& rayDirection,
+    const gdfVertex& lineOrigin, const gdfVertex& lineDirection, gdfVertex& out, double tol)
+{
+    const gdfVertex ro(rayOrigin), rd(rayDirection), lo(lineOrigin), ld(lineDirection);
+    if (ro == lo) {
+        if (rd == ld)
+            return false;
+        out = ro;
+        return true;
+    }
+    if (!getIntersect(ro, ro + rd * 10.0, lo, lo + ld * 10.0, out, tol))
+        return false;
+    if (out == ro)
+        return true;
+    if (rd.x() < 0.0 ? out.x() > ro.x() : out.x() < ro.x())
+        return false;
+    return rd.y() < 0.0 ? out.y() <= ro.y() : out.y() >= ro.y();
+}
+
+bool getBiVectorBiVectorIntersect(const gdfVertex& origin1, const gdfVertex& direction1,
+    const gdfVertex& origin2, const gdfVertex& direction2, gdfVertex& out, double tol)
+{
+    const gdfVertex o1(origin1), o2(origin2);
+    return getIntersect(o1, o1 + direction1, o2, o2 + direction2, out, tol);
+}
+
+// --------------------------------------------------------- polyline queries
+
+bool getVectorLineIntersect(
+    const gdfVertex& origin, const gdfVertex& direction, const Line& line, gdfVertex& out, double tol)
+{
+    const gdfVertex o(origin), d(direction);
+    for (std::size_t i = 1; i < line.size(); ++i)
+        if (getVectorSegmentIntersect(o, d, line[i - 1], line[i], out, tol))
+            return true;
+    return false;
+}
+
+bool getVectorLineIntersect(
+    const gdfVertex& origin, const gdfVertex& direction, const Line& line, Line& hits, double tol)
+{
+    hits.clear();
+    gdfVertex hit;
+    for (std::size_t i = 1; i < line.size(); ++i)
+        if (getVectorSegmentIntersect(origin, direction, line[i - 1], line[i], hit, tol))
+            hits.push_back(hit);
+    return !hits.empty();
+}
+
+bool getBiVectorLineIntersect(
+    const gdfVertex& origin, const gdfVertex& direction, const Line& line, gdfVertex& out, double tol)
+{
+    const gdfVertex o(origin), d(direction);
+    for (std::size_t i = 1; i < line.size(); ++i)
+        if (getBiVectorSegmentIntersect(o, d, line[i - 1], line[i], out, tol))
+            return true;
+    return false;
+}
+
+bool getBiVectorLineIntersect(
+    const gdfVertex& origin, const gdfVertex& direction, const Line& line, Line& hits, double tol)
+{
+    hits.clear();
+    gdfVertex hit;
+    for (std::size_t i = 1; i < line.size(); ++i)
+        if (getBiVectorSegmentIntersect(origin, direction, line[i - 1], line[i], hit, tol))
+            hits.push_back(hit);
+    return !hits.empty();
+}
+
+bool getLineSegmentIntersect(const Line& line, const gdfVertex& a, const gdfVertex& b, Line& hits, double tol)
+{
+    if (line.size() < 2)
+        return false;
+    gdfVertex hit;
+    for (std::size_t i = 1; i < line.size(); ++i)
+        if (getSegmentSegmentIntersect(line[i - 1], line[i], a, b, hit, tol))
+            hits.push_back(hit);
+    return !hits.empty();
+}
+
+bool getLineSegmentIntersect(
+    const Line& line, const gdfVertex& a, const gdfVertex& b, gdfVertex& out, int& segment, double tol)
+{
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        if (getSegmentSegmentIntersect(line[i - 1], line[i], a, b, out, tol)) {
+            segment = int(i - 1);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool getLineSegmentIntersect(
+    const Line& line, const gdfVertex& a, const gdfVertex& b, gdfVertex& out, double tol)
+{
+    int segment = 0;
+    return getLineSegmentIntersect(line, a, b, out, segment, tol);
+}
+
+bool getLineLineIntersect(const Line& line1, const Line& line2, Line& hits, double tol)
+{
+    hits.clear();
+    gdfVertex hit;
+    for (std::size_t i = 1; i < line1.size(); ++i)
+        for (std::size_t j = 1; j < line2.size(); ++j)
+            if (getSegmentSegmentIntersect(line1[i - 1], line1[i], line2[j - 1], line2[j], hit, tol))
+                hits.push_back(hit);
+    return !hits.empty();
+}
+
+bool getLineLineIntersect(const Line& line1, const Line& line2, gdfVertex& out, double tol)
+{
+    for (std::size_t i = 1; i < line1.size(); ++i)
+        for (std::size_t j = 1; j < line2.size(); ++j)
+            if (getSegmentSegmentIntersect(line1[i - 1], line1[i], line2[j - 1], line2[j], out, tol))
+                return true;
+    return false;
+}
+
+bool getNearestVectorLineIntersect(
+    const gdfVertex& origin, const gdfVertex& direction, const Line& line, gdfVertex& out, double tol)
+{
+    const gdfVertex o(origin), d(direction);
+    const auto test = [&](int i, gdfVertex& hit) {
+        return getVectorSegmentIntersect(o, d, line[i], line[i + 1], hit, tol);
+    };
+    return bestHit(int(line.size()) - 1, o, kNoDistance, test, nearer, out);
+}
+
+bool getFarthestVectorLineIntersect(
+    const gdfVertex& origin, const gdfVertex& direction, const Line& line, gdfVertex& out, double tol)
+{
+    // Tests the whole infinite line, as the bi-vector form does.
+    return getFarthestBiVectorLineIntersect(origin, direction, line, out, tol);
+}
+
+bool getNearestBiVectorLineIntersect(
+    const gdfVertex& origin, const gdfVertex& direction, const Line& line, gdfVertex& out, double tol)
+{
+    const gdfVertex o(origin), d(direction);
+    const auto test = [&](int i, gdfVertex& hit) {
+        return getBiVectorSegmentIntersect(o, d, line[i], line[i + 1], hit, tol);
+    };
+    return bestHit(int(line.size()) - 1, o, kNoDistance, test, nearer, out);
+}
+
+bool getFarthestBiVectorLineIntersect(
+    const gdfVertex& origin, const gdfVertex& direction, const Line& line, gdfVertex& out, double tol)
+{
+    const gdfVertex o(origin), d(direction);
+    const auto test = [&](int i, gdfVertex& hit) {
+        return getBiVectorSegmentIntersect(o, d, line[i], line[i + 1], hit, tol);
+    };
+    return bestHit(int(line.size()) - 1, o, -kNoDistance, test, farther, out);
+}
+
+bool getNearestLineSegmentIntersect(const Line& line, const gdfVertex& a, const gdfVertex& b,
+    const gdfVertex& reference, gdfVertex& out, int& segment, double tol)
+{
+    const gdfVertex va(a), vb(b);
+    const auto test = [&](int i, gdfVertex& hit) {
+        return getSegmentSegmentIntersect(line[i], line[i + 1], va, vb, hit, tol);
+    };
+    return bestHit(int(line.size()) - 1, reference, kNoDistance, test, nearer, out, &segment);
+}
+
+bool getNearestLineSegmentIntersect(const Line& line, const gdfVertex& a, const gdfVertex& b,
+    const gdfVertex& reference, gdfVertex& out, double tol)
+{
+    int segment = 0;
+    return getNearestLineSegmentIntersect(line, a, b, reference, out, segment, tol);
+}
+
+bool getFarthestLineSegmentIntersect(const Line& line, const gdfVertex& a, const gdfVertex& b,
+    const gdfVertex& reference, gdfVertex& out, double tol)
+{
+    const gdfVertex va(a), vb(b);
+    const auto test = [&](int i, gdfVertex& hit) {
+        return getSegmentSegmentIntersect(line[i], line[i + 1], va, vb, hit, tol);
+    };
+    return bestHit(int(line.size()) - 1, reference, -kNoDistance, test, farther, out);
+}
+
+bool getNearestLineLineIntersect(
+    const Line& line1, const Line& line2, const gdfVertex& reference, gdfVertex& out, double tol)
+{
+    return bestLineLineHit(line1, line2, reference, kNoDistance, nearer, out, tol);
+}
+
+bool getFarthestLineLineIntersect(
+    const Line& line1, const Line& line2, const gdfVertex& reference, gdfVertex& out, double tol)
+{
+    return bestLineLineHit(line1, line2, reference, -kNoDistance, farther, out, tol);
+}
+
+// ------------------------------------------------------ polygons, lengths
+
+int getNumberIntersections(const Line& polygon, const gdfVertex& a, const gdfVertex& b, double tol)
+{
+    const int n = int(polygon.size());
+    if (n < 2)
+        return 0;
+    const bool closed = polygon.front() == polygon.back();
+
+    const gdfVertex none(kNoDistance, 0.0, 0.0);
+    gdfVertex last(none);
+    gdfVertex first(none);
+    bool firstHit = true;
+    int count = 0;
+    gdfVertex hit;
+    for (int i = 1; i < n; ++i) {
+        if (!getSegmentSegmentIntersect(a, b, polygon[i - 1], polygon[i], hit, tol))
+            continue;
+        if (closed && i == n - 1) {
+            // The closing edge shares its end with the first edge.
+            if (!sameCrossing(hit, last, tol) && !sameCrossing(hit, first, tol))
+                ++count;
+        } else if (firstHit || !sameCrossing(hit, last, tol)) {
+            ++count;
+            last = hit;
+            if (firstHit)
+                first = hit;
+        }
+        firstHit = false;
+    }
+    if (!closed && getSegmentSegmentIntersect(a, b, polygon[n - 1], polygon[0], hit, tol)) {
+        // The implied closing edge meets the last edge at the last vertex and
+        // the first edge at the first vertex: a crossing there was counted
+        // already, exactly as for a polygon that repeats its first vertex.
+        const auto counted = [&](const gdfVertex& c) { return hit == c || sameCrossing(hit, c, tol); };
+        if (firstHit || (!counted(last) && !counted(first)))
+            ++count;
+    }
+    return count;
+}
+
+bool vertexInsidePolygon(const Line& polygon, const gdfVertex& p, double reach, double tol)
+{
+    const gdfVertex far1(p.x() + reach, p.y() + 2.0 * reach, p.z());
+    if (getNumberIntersections(polygon, far1, p, tol) % 2 == 0)
+        return false;
+    const gdfVertex far2(p.x() + 3.0 * reach, p.y() - reach, p.z());
+    return getNumberIntersections(polygon, far2, p, tol) % 2 == 1;
+}
+
+bool vertexInsidePolygon(const Line& polygon, const gdfVertex& p, double reach, double minX, double maxX,
+    double minY, double maxY, double tol)
+{
+    if (p.x() < minX || p.x() > maxX || p.y() < minY || p.y() > maxY)
+        return false;
+    return vertexInsidePolygon(polygon, p, reach, tol);
+}
+
+int lengthAlong2D(const Line& line, const gdfVertex& p, double& length, bool extend)
+{
+    length = 0.0;
+    const int n = int(line.size());
+
+    for (int k = n - 1; k >= 0; --k) {
+        if (line[k].x() == p.x() && line[k].y() == p.y()) {
+            length = calcLength(line, 0, k);
+            return k;
+        }
+    }
+
+    int bestSegment = -1;
+    double bestDistance = kNoDistance;
+    gdfVertex bestFoot;
+    gdfVertex foot;
+    for (int i = 0; i + 1 < n; ++i) {
+        if (!perpendicularFoot(line[i], line[i + 1], p, foot))
+            continue;
+        const double d = foot.mapDistance(p);
+        if (d < bestDistance) {
+            bestDistance = d;
+            bestSegment = i;
+            bestFoot = foot;
+        }
+    }
+    if (bestSegment >= 0) {
+        length = calcLength(line, 0, bestSegment) + line[bestSegment].mapDistance(bestFoot);
+        return bestSegment;
+    }
+
+    if (!extend || n < 2)
+        return -1;
+
+    // Far extensions of the first and last segments.
+    const gdfVertex& v0 = line[0];
+    const gdfVertex e0 = v0 + (v0 - line[1]) * 10000.0;
+    if (perpendicularFoot(e0, v0, p, foot)) {
+        length = -v0.mapDistance(foot);
+        return 0;
+    }
+    const gdfVertex& vn = line[n - 1];
+    const gdfVertex e1 = vn + (vn - line[n - 2]) * 10000.0;
+    if (perpendicularFoot(vn, e1, p, foot)) {
+        length = calcLength(line) + vn.mapDistance(foot);
+        return -2;
+    }
+    return -1;
 }
 
 } // namespace rk2DTools

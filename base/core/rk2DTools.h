@@ -102,4 +102,116 @@ void sortVertices(const gdfVertex& a, const gdfVertex& b, gdfVertex& first, gdfV
 void sortVertices(const gdfVertex& a, const gdfVertex& b, const gdfVertex& k, gdfVertex& first,
     gdfVertex& second, gdfVertex& third);
 
+// ------------------------------------------------- ray and bi-vector tests
+//
+// A ray ("vector") reaches from its origin in its direction only; a
+// bi-vector is the infinite line through its origin along its direction.
+// Hits found through getIntersect or getIntersect2 take the z of the ray's
+// or bi-vector's origin. A failed test may leave in out a computed point that
+// a later step rejected.
+
+// Ray against the segment s0–s1. A ray starting at s0 or s1 hits there unless
+// its direction equals s1 − s0 exactly. Hits behind the origin are rejected
+// per axis; the hit must lie within the segment's x-y box widened by tol.
+bool getVectorSegmentIntersect(const gdfVertex& origin, const gdfVertex& direction, const gdfVertex& s0,
+    const gdfVertex& s1, gdfVertex& out, double tol);
+// Ray against segment by projection and distances in 3D: the hit's projection
+// must fall on the segment, and a hit within 1.0001 of the origin counts
+// even slightly behind it.
+bool getVectorSegmentIntersect2(const gdfVertex& origin, const gdfVertex& direction, const gdfVertex& s0,
+    const gdfVertex& s1, gdfVertex& out, double tol);
+// Infinite line against the segment s0–s1.
+bool getBiVectorSegmentIntersect(const gdfVertex& origin, const gdfVertex& direction, const gdfVertex& s0,
+    const gdfVertex& s1, gdfVertex& out, double tol);
+// Ray against ray; both must reach the hit.
+bool getVectorVectorIntersect(const gdfVertex& origin1, const gdfVertex& direction1, const gdfVertex& origin2,
+    const gdfVertex& direction2, gdfVertex& out, double tol);
+// Ray against the infinite line through the points q1 and q2.
+bool getVectorVectorIntersect2(const gdfVertex& origin, const gdfVertex& direction, const gdfVertex& q1,
+    const gdfVertex& q2, gdfVertex& out, double tol);
+// Ray against infinite line. Both directions are scaled by 10 first, which
+// multiplies the determinant that tol bounds by 100.
+bool getVectorBiVectorIntersect(const gdfVertex& rayOrigin, const gdfVertex& rayDirection,
+    const gdfVertex& lineOrigin, const gdfVertex& lineDirection, gdfVertex& out, double tol);
+// Infinite line against infinite line (getIntersect of the two).
+bool getBiVectorBiVectorIntersect(const gdfVertex& origin1, const gdfVertex& direction1,
+    const gdfVertex& origin2, const gdfVertex& direction2, gdfVertex& out, double tol);
+
+// ----------------------------------------------------------- polyline queries
+//
+// The segments of a line are tested in index order (for two lines, every
+// segment of line1 and within it every segment of line2). Segment tests use
+// getSegmentSegmentIntersect with the line's segment first, so a hit's z
+// follows the other segment (a–b, or line2's segment). A line of fewer than
+// two vertices gives false and leaves out untouched.
+// First-hit forms stop at the first hit; list forms clear hits and then
+// append every hit, except getLineSegmentIntersect, which appends without
+// clearing. Nearest and farthest forms measure in 3D (to the origin for the
+// ray and bi-vector forms) and keep the earliest of equal distances.
+
+bool getVectorLineIntersect(const gdfVertex& origin, const gdfVertex& direction,
+    const std::vector<gdfVertex>& line, gdfVertex& out, double tol);
+bool getVectorLineIntersect(const gdfVertex& origin, const gdfVertex& direction,
+    const std::vector<gdfVertex>& line, std::vector<gdfVertex>& hits, double tol);
+bool getBiVectorLineIntersect(const gdfVertex& origin, const gdfVertex& direction,
+    const std::vector<gdfVertex>& line, gdfVertex& out, double tol);
+bool getBiVectorLineIntersect(const gdfVertex& origin, const gdfVertex& direction,
+    const std::vector<gdfVertex>& line, std::vector<gdfVertex>& hits, double tol);
+// Appends to hits; true when hits is not empty afterwards, old entries included.
+bool getLineSegmentIntersect(const std::vector<gdfVertex>& line, const gdfVertex& a, const gdfVertex& b,
+    std::vector<gdfVertex>& hits, double tol);
+bool getLineSegmentIntersect(const std::vector<gdfVertex>& line, const gdfVertex& a, const gdfVertex& b,
+    gdfVertex& out, int& segment, double tol);
+bool getLineSegmentIntersect(
+    const std::vector<gdfVertex>& line, const gdfVertex& a, const gdfVertex& b, gdfVertex& out, double tol);
+bool getLineLineIntersect(const std::vector<gdfVertex>& line1, const std::vector<gdfVertex>& line2,
+    std::vector<gdfVertex>& hits, double tol);
+bool getLineLineIntersect(
+    const std::vector<gdfVertex>& line1, const std::vector<gdfVertex>& line2, gdfVertex& out, double tol);
+// Ray hit nearest to the origin.
+bool getNearestVectorLineIntersect(const gdfVertex& origin, const gdfVertex& direction,
+    const std::vector<gdfVertex>& line, gdfVertex& out, double tol);
+// Hit farthest from the origin; the whole infinite line is tested, so hits
+// behind the origin count too.
+bool getFarthestVectorLineIntersect(const gdfVertex& origin, const gdfVertex& direction,
+    const std::vector<gdfVertex>& line, gdfVertex& out, double tol);
+bool getNearestBiVectorLineIntersect(const gdfVertex& origin, const gdfVertex& direction,
+    const std::vector<gdfVertex>& line, gdfVertex& out, double tol);
+bool getFarthestBiVectorLineIntersect(const gdfVertex& origin, const gdfVertex& direction,
+    const std::vector<gdfVertex>& line, gdfVertex& out, double tol);
+bool getNearestLineSegmentIntersect(const std::vector<gdfVertex>& line, const gdfVertex& a,
+    const gdfVertex& b, const gdfVertex& reference, gdfVertex& out, int& segment, double tol);
+bool getNearestLineSegmentIntersect(const std::vector<gdfVertex>& line, const gdfVertex& a,
+    const gdfVertex& b, const gdfVertex& reference, gdfVertex& out, double tol);
+bool getFarthestLineSegmentIntersect(const std::vector<gdfVertex>& line, const gdfVertex& a,
+    const gdfVertex& b, const gdfVertex& reference, gdfVertex& out, double tol);
+bool getNearestLineLineIntersect(const std::vector<gdfVertex>& line1, const std::vector<gdfVertex>& line2,
+    const gdfVertex& reference, gdfVertex& out, double tol);
+bool getFarthestLineLineIntersect(const std::vector<gdfVertex>& line1, const std::vector<gdfVertex>& line2,
+    const gdfVertex& reference, gdfVertex& out, double tol);
+
+// ------------------------------------------------------- polygons, lengths
+
+// Number of polygon edges that the segment a–b crosses, crossings at a shared
+// vertex merged when they lie within tol of each other in x, y and z. A
+// polygon whose last vertex differs from its first gets a closing edge.
+int getNumberIntersections(
+    const std::vector<gdfVertex>& polygon, const gdfVertex& a, const gdfVertex& b, double tol);
+// Whether p lies inside the polygon, by the parity of the crossings of two
+// test segments reaching from far points to p; reach must exceed the
+// polygon's extent. A boundary point counts inside exactly when both test
+// segments reach it from outside.
+bool vertexInsidePolygon(const std::vector<gdfVertex>& polygon, const gdfVertex& p, double reach, double tol);
+// The same, false at once outside the box minX ≤ x ≤ maxX, minY ≤ y ≤ maxY
+// (usually the polygon's extent from calculateMinMax).
+bool vertexInsidePolygon(const std::vector<gdfVertex>& polygon, const gdfVertex& p, double reach, double minX,
+    double maxX, double minY, double maxY, double tol);
+
+// Distance in x and y along the line to p. Returns the index of the vertex p
+// matches or of the segment its perpendicular foot falls on (the nearest
+// foot wins); with extend, 0 and a negative length before the start, −2 and
+// the full length plus the overshoot beyond the end; otherwise −1 with
+// length 0.
+int lengthAlong2D(const std::vector<gdfVertex>& line, const gdfVertex& p, double& length, bool extend);
+
 } // namespace rk2DTools
