@@ -1,5 +1,7 @@
 #include "base/core/rk2DTools.h"
 
+#include "base/core/rk3DTools.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -215,6 +217,31 @@ double getDistanceFromVertexToSegment(const gdfVertex& a, const gdfVertex& b, co
         return -1.0;
     const gdfVertex ab = b - a;
     return (ab ^ (p - a)).length() / ab.length();
+}
+
+double getMinimumDistanceToSegment(const gdfVertex& a, const gdfVertex& b, const gdfVertex& p)
+{
+    const gdfVertex fa(a.x(), a.y(), 0.0);
+    const gdfVertex fb(b.x(), b.y(), 0.0);
+    const gdfVertex fp(p.x(), p.y(), 0.0);
+    const double length = fa.distance(fb);
+    // A zero-length segment is a point: the height formula would divide 0 by 0.
+    if (length == 0.0)
+        return fa.distance(fp);
+    if ((fa - fb) * (fa - fp) >= 0.0 && (fb - fa) * (fb - fp) >= 0.0)
+        return 2.0 * rk3DTools::getArea(fa, fb, fp) / length;
+    return std::min(fp.distance(fa), fp.distance(fb));
+}
+
+double getMinimumDistanceToLine(const Line& line, const gdfVertex& p)
+{
+    double best = kNoDistance;
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        const double d = getMinimumDistanceToSegment(line[i - 1], line[i], p);
+        if (d < best)
+            best = d;
+    }
+    return best;
 }
 
 bool getIntersect(const gdfVertex& p1, const gdfVertex& p2, const gdfVertex& p3, const gdfVertex& p4,

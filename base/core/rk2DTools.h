@@ -38,6 +38,13 @@ bool calculateMinMax(
 // lies beyond a or b; −1.0 when a equals b.
 double getDistanceFromVertexToSegment(const gdfVertex& a, const gdfVertex& b, const gdfVertex& p);
 
+// Distance in x and y from p to the segment a–b, ends included; the distance
+// to a for a segment of zero length in x and y.
+double getMinimumDistanceToSegment(const gdfVertex& a, const gdfVertex& b, const gdfVertex& p);
+// The smallest getMinimumDistanceToSegment over the line's segments;
+// 3.4028234663852886e38 (no segment) for fewer than two vertices.
+double getMinimumDistanceToLine(const std::vector<gdfVertex>& line, const gdfVertex& p);
+
 // ------------------------------------------------------------ intersections
 
 // Intersection of the infinite lines p1–p2 and p3–p4 in x and y; out takes

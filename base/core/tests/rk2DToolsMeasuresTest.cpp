@@ -95,6 +95,33 @@ TEST(Distances, PointToInfiniteLineIn3D)
     EXPECT_NEAR(getDistanceFromVertexToSegment(a, b, gdfVertex(5, 3, 4)), 5.0, kTol);
 }
 
+TEST(Distances, PointToSegmentInMapView)
+{
+    const gdfVertex a(0, 0, 0);
+    const gdfVertex b(10, 0, 0);
+    EXPECT_NEAR(getMinimumDistanceToSegment(a, b, gdfVertex(5, 4, 0)), 4.0, kTol);
+    EXPECT_NEAR(getMinimumDistanceToSegment(a, b, gdfVertex(-3, 4, 0)), 5.0, kTol); // the nearer end
+    EXPECT_NEAR(getMinimumDistanceToSegment(a, b, gdfVertex(13, -4, 0)), 5.0, kTol);
+    // z plays no part, neither of the segment nor of the point.
+    EXPECT_NEAR(
+        getMinimumDistanceToSegment(gdfVertex(0, 0, -50), gdfVertex(10, 0, 80), gdfVertex(5, 4, 1000)), 4.0,
+        kTol);
+    // A segment of zero length in map view is a point.
+    EXPECT_NEAR(
+        getMinimumDistanceToSegment(gdfVertex(1, 1, 0), gdfVertex(1, 1, 9), gdfVertex(4, 5, 0)), 5.0, kTol);
+}
+
+TEST(Distances, PointToLineTakesTheNearestSegment)
+{
+    const Line line {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}};
+    EXPECT_NEAR(getMinimumDistanceToLine(line, gdfVertex(8, 5, 0)), 2.0, kTol);
+    EXPECT_NEAR(getMinimumDistanceToLine(line, gdfVertex(12, -1, 0)), std::sqrt(5.0), kTol);
+    EXPECT_EQ(getMinimumDistanceToLine(Line {{1, 1, 1}}, gdfVertex(0, 0, 0)), 3.4028234663852886e38);
+    EXPECT_EQ(getMinimumDistanceToLine(Line {}, gdfVertex(0, 0, 0)), 3.4028234663852886e38);
+    // A line of one point repeated.
+    EXPECT_NEAR(getMinimumDistanceToLine(Line {{1, 1, 0}, {1, 1, 0}}, gdfVertex(4, 5, 0)), 5.0, kTol);
+}
+
 // ------------------------------------------------------- line intersections
 
 TEST(LineIntersect, CrossingTakesTheZOfTheFirstPoint)
