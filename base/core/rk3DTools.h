@@ -119,6 +119,14 @@ bool vertexAtDistanceAlongLine(
 // gives length 0 and leaves segment and ratio untouched.
 bool lengthAlongLine(
     const std::vector<gdfVertex>& line, const gdfVertex& p, double& length, int& segment, double& ratio);
+// The length along the line from the chosen end to p, positive in the
+// direction from the first vertex towards the last: the length to the start
+// of the segment that holds p (rk2DTools::getLineSegmentContaining with the
+// extension flags and tol as greatest distance from the line) plus the
+// straight distance from that vertex to p, so a point beside the line counts
+// its offset. False, distance untouched, when no segment holds p.
+bool getSignedDistanceFromLineEndpoint(const std::vector<gdfVertex>& line, const gdfVertex& p,
+    EndSpecifier end, double& distance, bool extendStart, bool extendEnd, double tol);
 
 // ---------------------------------------------------------------- sampling
 

@@ -2,6 +2,8 @@
 
 #include "base/core/rk3DTools.h"
 
+#include "base/core/rk2DTools.h"
+
 #include <cmath>
 #include <cstddef>
 #include <limits>
@@ -130,6 +132,29 @@ bool lengthAlongLine(
     if (bestX == kNoValue)
         return false;
     length = candidate;
+    return true;
+}
+
+bool getSignedDistanceFromLineEndpoint(const std::vector<gdfVertex>& line, const gdfVertex& p,
+    EndSpecifier end, double& distance, bool extendStart, bool extendEnd, double tol)
+{
+    int k = 0;
+    if (!rk2DTools::getLineSegmentContaining(line, p, k, extendStart, extendEnd, tol))
+        return false;
+
+    const int last = int(line.size()) - 1;
+    const double whole = calcLength(line);
+    if (k == -1) {
+        const double d = p.distance(line.front());
+        distance = end == LINE_START ? -d : -(d + whole);
+    } else if (k == last) {
+        const double d = p.distance(line.back());
+        distance = end == LINE_END ? d : d + whole;
+    } else if (end == LINE_START) {
+        distance = p.distance(line[k]) + calcLength(line, 0, k);
+    } else {
+        distance = -(p.distance(line[k + 1]) + calcLength(line, k + 1, last));
+    }
     return true;
 }
 

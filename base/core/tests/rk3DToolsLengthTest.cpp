@@ -144,6 +144,44 @@ TEST(LineLength, LengthAlongPicksSegmentNearestInMapView)
     EXPECT_NEAR(ratio, 0.75, kTol);
 }
 
+TEST(LineLength, SignedDistanceFromEitherEnd)
+{
+    const Line line = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}};
+    struct Case
+    {
+        gdfVertex p;
+        bool extend;
+        double tol;
+        double fromStart, fromEnd;
+    };
+    const Case cases[] = {
+        {{10, 4, 0}, false, 1.0, 14.0, -6.0}, {{4, 0, 0}, false, 1.0, 4.0, -16.0},
+        {{4, 0.5, 0}, false, 1.0, std::sqrt(16.25), -(std::sqrt(36.25) + 10.0)}, // beside: the offset counts
+        {{-3, 0, 0}, true, 5.0, -3.0, -23.0}, // before the start
+        {{10, 13, 0}, true, 5.0, 23.0, 3.0}, // beyond the end
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.p);
+        double distance = 0.0;
+        ASSERT_TRUE(rk3DTools::getSignedDistanceFromLineEndpoint(
+            line, c.p, rk3DTools::LINE_START, distance, c.extend, c.extend, c.tol));
+        EXPECT_NEAR(distance, c.fromStart, kTol);
+        ASSERT_TRUE(rk3DTools::getSignedDistanceFromLineEndpoint(
+            line, c.p, rk3DTools::LINE_END, distance, c.extend, c.extend, c.tol));
+        EXPECT_NEAR(distance, c.fromEnd, kTol);
+    }
+
+    // Before the start without extending, or too far from the line: no answer.
+    double distance = 99.0;
+    EXPECT_FALSE(rk3DTools::getSignedDistanceFromLineEndpoint(
+        line, gdfVertex(-3, 0, 0), rk3DTools::LINE_START, distance, false, true, 5.0));
+    EXPECT_FALSE(rk3DTools::getSignedDistanceFromLineEndpoint(
+        line, gdfVertex(5, 3, 0), rk3DTools::LINE_START, distance, true, true, 2.0));
+    EXPECT_FALSE(rk3DTools::getSignedDistanceFromLineEndpoint(
+        Line {{0, 0, 0}}, gdfVertex(0, 0, 0), rk3DTools::LINE_START, distance, true, true, 2.0));
+    EXPECT_EQ(distance, 99.0);
+}
+
 // ---------------------------------------------------------------- sampling
 
 TEST(LineSampling, FixedIntervalResampling)
