@@ -1,0 +1,7 @@
+#include "base/core/FloatingPointColumnVector.h"
+
+namespace rkx::rkUtils::rkMath {
+
+template class FloatingPointColumnVector<double>;
+
+} // namespace rkx::rkUtils::rkMath

@@ -1,0 +1,7 @@
+#include "base/core/FullMatrix.h"
+
+namespace rkx::rkUtils::rkMath {
+
+template class FullMatrix<double>;
+
+} // namespace rkx::rkUtils::rkMath

@@ -1,0 +1,7 @@
+#include "base/core/OneVariablePolynomial.h"
+
+namespace rkx::rkUtils::rkMath {
+
+template class OneVariablePolynomial<double>;
+
+} // namespace rkx::rkUtils::rkMath

@@ -1,0 +1,7 @@
+#include "base/core/OneVariableTerm.h"
+
+namespace rkx::rkUtils::rkMath {
+
+template class OneVariableTerm<double>;
+
+} // namespace rkx::rkUtils::rkMath

@@ -1,0 +1,844 @@
+#include "base/core/rk2DTools.h"
+
+#include "base/core/rk3DTools.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+// Slope given to a vertical segment in the segment intersection.
+constexpr double kVerticalSlope = 1.7976931348623157e308;
+// Start value of nearest-distance searches: the largest single-precision value.
+constexpr double kNoDistance = 3.4028234663852886e38;
+// Fixed tolerance of the end-point test of getSideOfSegment.
+constexpr double kCoincidence = 1e-5;
+
+using Line = std::vector<gdfVertex>;
+
+gdfVertex unit(const gdfVertex& v)
+{
+    gdfVertex u(v);
+    u.normalise();
+    return u;
+}
+
+// The segment of the intersection as slope and intercept, ends ordered by x.
+struct SlopeSegment
+{
+    gdfVertex left;
+    gdfVertex right;
+    double slope = 0.0;
+    double intercept = 0.0;
+
+    SlopeSegment(const gdfVertex& p, const gdfVertex& q)
+        : left(q.x() < p.x() ? q : p)
+        , right(q.x() < p.x() ? p : q)
+    {
+        if (left.y() == right.y()) {
+            // A degenerate point segment counts as horizontal.
+            slope = 0.0;
+            intercept = left.y();
+        } else if (left.x() == right.x()) {
+            slope = kVerticalSlope;
+            intercept = left.x();
+        } else {
+            slope = (right.y() - left.y()) / (right.x() - left.x());
+            intercept = left.y() - slope * left.x();
+        }
+    }
+
+    bool horizontal() const { return slope == 0.0; }
+    bool vertical() const { return slope == kVerticalSlope; }
+
+    bool accepts(double x, double y, double tol) const
+    {
+        const double lowY = std::min(left.y(), right.y());
+        const double highY = std::max(left.y(), right.y());
+        return x >= left.x() - tol && x <= right.x() + tol && y >= lowY - tol && y <= highY + tol;
+    }
+};
+
+// The intersection core shared by the three line-line forms: writes out and
+// returns true unless the determinant is rejected.
+bool lineLineCore(const gdfVertex& p1, const gdfVertex& p2, const gdfVertex& p3, const gdfVertex& p4,
+    gdfVertex& out, double tol, bool rejectInsideTol, bool rejectZero)
+{
+    const double den = (p2.x() - p1.x()) * (p4.y() - p3.y()) - (p2.y() - p1.y()) * (p4.x() - p3.x());
+    if (rejectInsideTol && -tol < den && den < tol)
+        return false;
+    if (rejectZero && den == 0.0)
+        return false;
+    const double t = ((p1.y() - p3.y()) * (p4.x() - p3.x()) - (p1.x() - p3.x()) * (p4.y() - p3.y())) / den;
+    out.setVertex(p1.x() + t * (p2.x() - p1.x()), p1.y() + t * (p2.y() - p1.y()), p1.z());
+    return true;
+}
+
+// Crossings closer than tol in x, y and z count as one in the crossing count.
+bool sameCrossing(const gdfVertex& a, const gdfVertex& b, double tol)
+{
+    return std::fabs(a.x() - b.x()) < tol && std::fabs(a.y() - b.y()) < tol && std::fabs(a.z() - b.z()) < tol;
+}
+
+// Per-axis forward test of a ray: the hit must not lie behind the origin.
+bool aheadOnAxis(double direction, double origin, double hit)
+{
+    if (direction > 0.0)
+        return hit >= origin;
+    if (direction < 0.0)
+        return hit <= origin;
+    return true;
+}
+
+// Foot of the perpendicular from p on the segment a–b, found with a test
+// segment through p that reaches the segment's length to each side.
+bool perpendicularFoot(const gdfVertex& a, const gdfVertex& b, const gdfVertex& p, gdfVertex& foot)
+{
+    const double ex = b.x() - a.x();
+    const double ey = b.y() - a.y();
+    const gdfVertex q1(p.x() - ey, p.y() + ex, 0.0);
+    const gdfVertex q2(p.x() + ey, p.y() - ex, 0.0);
+    return rk2DTools::getSegmentSegmentIntersect(a, b, q1, q2, foot, 0.0);
+}
+
+// Shared walk of the nearest and farthest searches: test(i, hit) tries
+// segment i; a hit replaces the best when better(distance, best) holds.
+template<typename Test, typename Better>
+bool bestHit(int count, const gdfVertex& reference, double start, Test test, Better better, gdfVertex& out,
+    int* segment = nullptr)
+{
+    const gdfVertex ref(reference); // out may be the reference itself
+    double best = start;
+    bool found = false;
+    gdfVertex hit;
+    for (int i = 0; i < count; ++i) {
+        if (!test(i, hit))
+            continue;
+        const double d = hit.distance(ref);
+        if (better(d, best)) {
+            best = d;
+            out = hit;
+            if (segment)
+                *segment = i;
+            found = true;
+        }
+    }
+    return found;
+}
+
+// All segment pairs of two lines as one running index: line1's segment
+// i / m with line2's segment i % m, m being line2's segment count.
+template<typename Better>
+bool bestLineLineHit(const Line& line1, const Line& line2, const gdfVertex& reference, double start,
+    Better better, gdfVertex& out, double tol)
+{
+    const int n1 = int(line1.size()) - 1;
+    const int n2 = int(line2.size()) - 1;
+    if (n1 < 1 || n2 < 1)
+        return false;
+    const auto test = [&](int k, gdfVertex& hit) {
+        const int i = k / n2;
+        const int j = k % n2;
+        return rk2DTools::getSegmentSegmentIntersect(
+            line1[i], line1[i + 1], line2[j], line2[j + 1], hit, tol);
+    };
+    return bestHit(n1 * n2, reference, start, test, better, out);
+}
+
+bool nearer(double d, double best)
+{
+    return d < best;
+}
+bool farther(double d, double best)
+{
+    return d > best;
+}
+
+} // namespace
+
+namespace rk2DTools {
+
+double angle(const gdfVertex& from, const gdfVertex& to)
+{
+    const double dx = to.x() - from.x();
+    const double dy = to.y() - from.y();
+    if (dx == 0.0)
+        return dy < 0.0 ? 180.0 : 0.0;
+    if (dy == 0.0)
+        return dx > 0.0 ? 90.0 : 270.0;
+    const double r = std::atan(dy / dx) * 180.0 / kPi;
+    return dx >= 0.0 ? 90.0 - r : 270.0 - r;
+}
+
+double calcLength(const Line& line)
+{
+    double length = 0.0;
+    for (std::size_t i = 1; i < line.size(); ++i)
+        length += line[i - 1].mapDistance(line[i]);
+    return length;
+}
+
+double calcLength(const Line& line, int start, int end)
+{
+    const int n = int(line.size());
+    if (n < 2 || start < 0 || start >= end || end >= n)
+        return 0.0;
+    double length = 0.0;
+    for (int i = start; i < end; ++i)
+        length += line[i].mapDistance(line[i + 1]);
+    return length;
+}
+
+bool calculateMinMax(const Line& line, double& minX, double& maxX, double& minY, double& maxY)
+{
+    if (line.empty())
+        return false;
+    double x0 = line.front().x();
+    double x1 = x0;
+    double y0 = line.front().y();
+    double y1 = y0;
+    for (const gdfVertex& v : line) {
+        x0 = std::min(x0, v.x());
+        x1 = std::max(x1, v.x());
+        y0 = std::min(y0, v.y());
+        y1 = std::max(y1, v.y());
+    }
+    minX = x0;
+    maxX = x1;
+    minY = y0;
+    maxY = y1;
+    return true;
+}
+
+double getDistanceFromVertexToSegment(const gdfVertex& a, const gdfVertex& b, const gdfVertex& p)
+{
+    if (a == b)
+        return -1.0;
+    const gdfVertex ab = b - a;
+    return (ab ^ (p - a)).length() / ab.length();
+}
+
+double getMinimumDistanceToSegment(const gdfVertex& a, const gdfVertex& b, const gdfVertex& p)
+{
+    const gdfVertex fa(a.x(), a.y(), 0.0);
+    const gdfVertex fb(b.x(), b.y(), 0.0);
+    const gdfVertex fp(p.x(), p.y(), 0.0);
+    const double length = fa.distance(fb);
+    // A zero-length segment is a point: the height formula would divide 0 by 0.
+    if (length == 0.0)
+        return fa.distance(fp);
+    if ((fa - fb) * (fa - fp) >= 0.0 && (fb - fa) * (fb - fp) >= 0.0)
+        return 2.0 * rk3DTools::getArea(fa, fb, fp) / length;
+    return std::min(fp.distance(fa), fp.distance(fb));
+}
+
+double getMinimumDistanceToLine(const Line& line, const gdfVertex& p)
+{
+    double best = kNoDistance;
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        const double d = getMinimumDistanceToSegment(line[i - 1], line[i], p);
+        if (d < best)
+            best = d;
+    }
+    return best;
+}
+
+bool getIntersect(const gdfVertex& p1, const gdfVertex& p2, const gdfVertex& p3, const gdfVertex& p4,
+    gdfVertex& out, double tol)
+{
+    return lineLineCore(p1, p2, p3, p4, out, tol, true, false) && out.valid();
+}
+
+bool getIntersect2(gdfVertex p1, gdfVertex p2, gdfVertex p3, gdfVertex p4, gdfVertex& out, double tol)
+{
+    if (!lineLineCore(p1, p2, p3, p4, out, tol, true, true))
+        return false;
+    return !std::isnan(out.x()) && !std::isnan(out.y()) && !std::isnan(out.z());
+}
+
+bool getIntersectionVertex3(
+    gdfVertex p1, gdfVertex p2, gdfVertex p3, gdfVertex p4, gdfVertex& out, double tol)
+{
+    (void)tol; // exact rejection only
+    return lineLineCore(p1, p2, p3, p4, out, 0.0, false, true) && out.valid();
+}
+
+bool getSegmentSegmentIntersect(const gdfVertex& a, const gdfVertex& b, const gdfVertex& g,
+    const gdfVertex& h, gdfVertex& out, double tol)
+{
+    // Quick rejection on y, exact.
+    const double lowY = std::min(a.y(), b.y());
+    const double highY = std::max(a.y(), b.y());
+    if ((g.y() < lowY && h.y() < lowY) || (g.y() > highY && h.y() > highY))
+        return false;
+
+    const SlopeSegment first(a, b);
+    const SlopeSegment second(g, h);
+    if (first.right.x() < second.left.x() || second.right.x() < first.left.x())
+        return false;
+
+    // The reference segment S has the leftmost left end (then the lower one).
+    bool firstIsS = true;
+    if (second.left.x() < first.left.x())
+        firstIsS = false;
+    else if (second.left.x() == first.left.x() && second.left.y() < first.left.y())
+        firstIsS = false;
+    const SlopeSegment& s = firstIsS ? first : second;
+    const SlopeSegment& t = firstIsS ? second : first;
+
+    // Parallel, collinear, overlapping, two vertical or two horizontal segments.
+    if (s.slope == t.slope)
+        return false;
+
+    double x = 0.0;
+    double y = 0.0;
+    if (s.horizontal()) {
+        y = s.intercept;
+        x = t.vertical() ? t.intercept : (s.intercept - t.intercept) / t.slope;
+    } else if (t.horizontal()) {
+        y = t.intercept;
+        x = s.vertical() ? s.intercept : (t.intercept - s.intercept) / s.slope;
+    } else if (s.vertical()) {
+        x = s.intercept;
+        y = t.slope * x + t.intercept;
+    } else {
+        x = t.vertical() ? t.intercept : (t.intercept - s.intercept) / (s.slope - t.slope);
+        y = s.slope * x + s.intercept;
+    }
+
+    if (!first.accepts(x, y, tol) || !second.accepts(x, y, tol))
+        return false;
+
+    // z follows the second segment g–h.
+    double z = g.z();
+    if (g.x() != h.x())
+        z = g.z() + (x - g.x()) / (h.x() - g.x()) * (h.z() - g.z());
+    else if (g.y() != h.y())
+        z = g.z() + (y - g.y()) / (h.y() - g.y()) * (h.z() - g.z());
+    out.setVertex(x, y, z);
+    return true;
+}
+
+bool nearestPointOnLine(
+    const gdfVertex& a, const gdfVertex& b, const gdfVertex& p, gdfVertex& out, double tol)
+{
+    const double ex = b.x() - a.x();
+    const double ey = b.y() - a.y();
+    const gdfVertex q1(p.x() - ey, p.y() + ex, 0.0);
+    const gdfVertex q2(p.x() + ey, p.y() - ex, 0.0);
+    return getSegmentSegmentIntersect(a, b, q1, q2, out, tol);
+}
+
+rkx::side getSideOfVector(const gdfVertex& origin, const gdfVertex& direction, const gdfVertex& p, double tol)
+{
+    const gdfVertex v = unit(p - origin);
+    const double s = direction.x() * v.y() - direction.y() * v.x() + direction.z() * v.z();
+    if (s > tol)
+        return rkx::leftSide;
+    if (s < -tol)
+        return rkx::rightSide;
+    return rkx::onLine;
+}
+
+rkx::side getSideOfSegment(const gdfVertex& a, const gdfVertex& b, const gdfVertex& p, double tol)
+{
+    if (p.equal(a, kCoincidence) || p.equal(b, kCoincidence))
+        return rkx::onLine;
+    return getSideOfVector(a, unit(b - a), p, tol);
+}
+
+rkx::side getSideOfLine(const Line& line, const gdfVertex& p, double tol)
+{
+    const int n = int(line.size());
+    if (n < 2)
+        return rkx::undefinedSide;
+    int index = -2;
+    if (!getLineSegmentContaining(line, p, index, true, true, kNoDistance))
+        return rkx::undefinedSide;
+    if (index < 0)
+        index = 0;
+    else if (index > n - 2)
+        index = n - 2;
+    return getSideOfSegment(line[index], line[index + 1], p, tol);
+}
+
+bool getLineSegmentContaining(
+    const Line& line, const gdfVertex& p, int& index, bool extendStart, bool extendEnd, double maxDistance)
+{
+    const int n = int(line.size());
+    if (n < 2)
+        return false;
+    index = -2;
+    double best = kNoDistance;
+
+    // Normal of the boundary plane at the start of the current segment; it
+    // points backwards along the line. A degenerate segment leaves it as the
+    // previous segment set it; before any segment it is zero, so the start
+    // test of a segment after a degenerate first one always passes.
+    gdfVertex startNormal;
+    const int last = n - 2;
+    for (int i = 0; i <= last; ++i) {
+        const gdfVertex& v0 = line[i];
+        const gdfVertex& v1 = line[i + 1];
+        if (v0 == v1) {
+            if (p == v0) {
+                index = i;
+                return true;
+            }
+            continue;
+        }
+
+        gdfVertex endNormal;
+        if (i < last)
+            endNormal = unit(v0 - v1) + unit(v1 - line[i + 2]);
+        else if (n == 2)
+            endNormal = unit(v0 - v1) * 2.0;
+        else
+            endNormal = v0 - v1;
+
+        const bool beforeStart = (p - line[0]) * (line[1] - line[0]) < 0.0;
+        bool startPass = true;
+        if (i == 0)
+            startPass = extendStart || !beforeStart;
+        else
+            startPass = (p - v0) * (-startNormal) >= 0.0;
+        const bool endPass = (i == last && extendEnd) || (p - v1) * endNormal >= 0.0;
+
+        if (startPass && endPass) {
+            const double dist = getDistanceFromVertexToSegment(v0, v1, p);
+            if (dist < best && dist < maxDistance) {
+                best = dist;
+                index = i;
+                if (i == 0 && extendStart && beforeStart)
+                    index = -1;
+                else if (i == last && extendEnd && (p - line[n - 1]) * (line[n - 2] - line[n - 1]) < 0.0)
+                    index = n - 1;
+            }
+        }
+        startNormal = endNormal;
+    }
+    return index != -2;
+}
+
+void sortVertices(const gdfVertex& a, const gdfVertex& b, gdfVertex& first, gdfVertex& second)
+{
+    // Copies first: the outputs may be the inputs themselves.
+    const gdfVertex va(a);
+    const gdfVertex vb(b);
+    if (vb < va) {
+        first = vb;
+        second = va;
+    } else {
+        first = va;
+        second = vb;
+    }
+}
+
+void sortVertices(const gdfVertex& a, const gdfVertex& b, const gdfVertex& k, gdfVertex& first,
+    gdfVertex& second, gdfVertex& third)
+{
+    gdfVertex v[3] = {a, b, k};
+    std::stable_sort(v, v + 3);
+    first = v[0];
+    second = v[1];
+    third = v[2];
+}
+
+// ------------------------------------------------------- ray and bi-vector
+
+bool getVectorSegmentIntersect(const gdfVertex& origin, const gdfVertex& direction, const gdfVertex& s0,
+    const gdfVertex& s1, gdfVertex& out, double tol)
+{
+    const gdfVertex o(origin), d(direction), a(s0), b(s1);
+    const gdfVertex along = b - a;
+    if (o == a || o == b) {
+        // A ray starting at an end along the segment's own vector does not count.
+        if (d == along)
+            return false;
+        out = o;
+        return true;
+    }
+    if (!getIntersect(o, o + d, a, b, out, tol))
+        return false;
+    if (out == a || out == b)
+        return true;
+    if (d.x() < 0.0 ? out.x() > o.x() : out.x() < o.x())
+        return false;
+    if (d.y() < 0.0 ? out.y() > o.y() : out.y() < o.y())
+        return false;
+    return out.x() >= std::min(a.x(), b.x()) - tol && out.x() <= std::max(a.x(), b.x()) + tol
+        && out.y() >= std::min(a.y(), b.y()) - tol && out.y() <= std::max(a.y(), b.y()) + tol;
+}
+
+bool getVectorSegmentIntersect2(const gdfVertex& origin, const gdfVertex& direction, const gdfVertex& s0,
+    const gdfVertex& s1, gdfVertex& out, double tol)
+{
+    const gdfVertex o(origin), d(direction), a(s0), b(s1);
+    if (!getIntersect2(o, o + d, a, b, out, tol))
+        return false;
+    const gdfVertex s = b - a;
+    const double w = (out - a) * s;
+    if (w < 0.0 || w > s * s)
+        return false;
+    const double distOrigin = out.distance(o);
+    const double length = d.length();
+    const double distTip = out.distance(o + d);
+    if (distOrigin < 1.0001)
+        return true;
+    if (distOrigin < length)
+        return distTip <= length;
+    return distTip <= distOrigin;
+}
+
+bool getBiVectorSegmentIntersect(const gdfVertex& origin, const gdfVertex& direction, const gdfVertex& s0,
+    const gdfVertex& s1, gdfVertex& out, double tol)
+{
+    const gdfVertex o(origin), d(direction), a(s0), b(s1);
+    if (o == a) {
+        if (d == b - a)
+            return false;
+        out = a;
+        return true;
+    }
+    if (!getIntersect(o, o + d, a, b, out, tol))
+        return false;
+    if (out == a || out == b)
+        return true;
+    return out.x() >= std::min(a.x(), b.x()) - tol && out.x() <= std::max(a.x(), b.x()) + tol
+        && out.y() >= std::min(a.y(), b.y()) - tol && out.y() <= std::max(a.y(), b.y()) + tol;
+}
+
+bool getVectorVectorIntersect(const gdfVertex& origin1, const gdfVertex& direction1, const gdfVertex& origin2,
+    const gdfVertex& direction2, gdfVertex& out, double tol)
+{
+    const gdfVertex o1(origin1), d1(direction1), o2(origin2), d2(direction2);
+    if (o1 == o2) {
+        if (d1 == d2)
+            return false;
+        out = o1;
+        return true;
+    }
+    if (!getIntersect(o1, o1 + d1, o2, o2 + d2, out, tol))
+        return false;
+    if (out == o1 || out == o2)
+        return true;
+    return aheadOnAxis(d1.x(), o1.x(), out.x()) && aheadOnAxis(d1.y(), o1.y(), out.y())
+        && aheadOnAxis(d2.x(), o2.x(), out.x()) && aheadOnAxis(d2.y(), o2.y(), out.y());
+}
+
+bool getVectorVectorIntersect2(const gdfVertex& origin, const gdfVertex& direction, const gdfVertex& q1,
+    const gdfVertex& q2, gdfVertex& out, double tol)
+{
+    const gdfVertex o(origin), d(direction);
+    if (!getIntersect2(o, o + d, q1, q2, out, tol))
+        return false;
+    const double distOrigin = out.distance(o);
+    return distOrigin < 1.0001 || out.distance(o + d) < distOrigin;
+}
+
+bool getVectorBiVectorIntersect(const gdfVertex& rayOrigin, const gdfVertex& rayDirection,
+    const gdfVertex& lineOrigin, const gdfVertex& lineDirection, gdfVertex& out, double tol)
+{
+    const gdfVertex ro(rayOrigin), rd(rayDirection), lo(lineOrigin), ld(lineDirection);
+    if (ro == lo) {
+        if (rd == ld)
+            return false;
+        out = ro;
+        return true;
+    }
+    if (!getIntersect(ro, ro + rd * 10.0, lo, lo + ld * 10.0, out, tol))
+        return false;
+    if (out == ro)
+        return true;
+    if (rd.x() < 0.0 ? out.x() > ro.x() : out.x() < ro.x())
+        return false;
+    return rd.y() < 0.0 ? out.y() <= ro.y() : out.y() >= ro.y();
+}
+
+bool getBiVectorBiVectorIntersect(const gdfVertex& origin1, const gdfVertex& direction1,
+    const gdfVertex& origin2, const gdfVertex& direction2, gdfVertex& out, double tol)
+{
+    const gdfVertex o1(origin1), o2(origin2);
+    return getIntersect(o1, o1 + direction1, o2, o2 + direction2, out, tol);
+}
+
+// --------------------------------------------------------- polyline queries
+
+bool getVectorLineIntersect(
+    const gdfVertex& origin, const gdfVertex& direction, const Line& line, gdfVertex& out, double tol)
+{
+    const gdfVertex o(origin), d(direction);
+    for (std::size_t i = 1; i < line.size(); ++i)
+        if (getVectorSegmentIntersect(o, d, line[i - 1], line[i], out, tol))
+            return true;
+    return false;
+}
+
+bool getVectorLineIntersect(
+    const gdfVertex& origin, const gdfVertex& direction, const Line& line, Line& hits, double tol)
+{
+    hits.clear();
+    gdfVertex hit;
+    for (std::size_t i = 1; i < line.size(); ++i)
+        if (getVectorSegmentIntersect(origin, direction, line[i - 1], line[i], hit, tol))
+            hits.push_back(hit);
+    return !hits.empty();
+}
+
+bool getBiVectorLineIntersect(
+    const gdfVertex& origin, const gdfVertex& direction, const Line& line, gdfVertex& out, double tol)
+{
+    const gdfVertex o(origin), d(direction);
+    for (std::size_t i = 1; i < line.size(); ++i)
+        if (getBiVectorSegmentIntersect(o, d, line[i - 1], line[i], out, tol))
+            return true;
+    return false;
+}
+
+bool getBiVectorLineIntersect(
+    const gdfVertex& origin, const gdfVertex& direction, const Line& line, Line& hits, double tol)
+{
+    hits.clear();
+    gdfVertex hit;
+    for (std::size_t i = 1; i < line.size(); ++i)
+        if (getBiVectorSegmentIntersect(origin, direction, line[i - 1], line[i], hit, tol))
+            hits.push_back(hit);
+    return !hits.empty();
+}
+
+bool getLineSegmentIntersect(const Line& line, const gdfVertex& a, const gdfVertex& b, Line& hits, double tol)
+{
+    if (line.size() < 2)
+        return false;
+    gdfVertex hit;
+    for (std::size_t i = 1; i < line.size(); ++i)
+        if (getSegmentSegmentIntersect(line[i - 1], line[i], a, b, hit, tol))
+            hits.push_back(hit);
+    return !hits.empty();
+}
+
+bool getLineSegmentIntersect(
+    const Line& line, const gdfVertex& a, const gdfVertex& b, gdfVertex& out, int& segment, double tol)
+{
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        if (getSegmentSegmentIntersect(line[i - 1], line[i], a, b, out, tol)) {
+            segment = int(i - 1);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool getLineSegmentIntersect(
+    const Line& line, const gdfVertex& a, const gdfVertex& b, gdfVertex& out, double tol)
+{
+    int segment = 0;
+    return getLineSegmentIntersect(line, a, b, out, segment, tol);
+}
+
+bool getLineLineIntersect(const Line& line1, const Line& line2, Line& hits, double tol)
+{
+    hits.clear();
+    gdfVertex hit;
+    for (std::size_t i = 1; i < line1.size(); ++i)
+        for (std::size_t j = 1; j < line2.size(); ++j)
+            if (getSegmentSegmentIntersect(line1[i - 1], line1[i], line2[j - 1], line2[j], hit, tol))
+                hits.push_back(hit);
+    return !hits.empty();
+}
+
+bool getLineLineIntersect(const Line& line1, const Line& line2, gdfVertex& out, double tol)
+{
+    for (std::size_t i = 1; i < line1.size(); ++i)
+        for (std::size_t j = 1; j < line2.size(); ++j)
+            if (getSegmentSegmentIntersect(line1[i - 1], line1[i], line2[j - 1], line2[j], out, tol))
+                return true;
+    return false;
+}
+
+bool getNearestVectorLineIntersect(
+    const gdfVertex& origin, const gdfVertex& direction, const Line& line, gdfVertex& out, double tol)
+{
+    const gdfVertex o(origin), d(direction);
+    const auto test = [&](int i, gdfVertex& hit) {
+        return getVectorSegmentIntersect(o, d, line[i], line[i + 1], hit, tol);
+    };
+    return bestHit(int(line.size()) - 1, o, kNoDistance, test, nearer, out);
+}
+
+bool getFarthestVectorLineIntersect(
+    const gdfVertex& origin, const gdfVertex& direction, const Line& line, gdfVertex& out, double tol)
+{
+    // Tests the whole infinite line, as the bi-vector form does.
+    return getFarthestBiVectorLineIntersect(origin, direction, line, out, tol);
+}
+
+bool getNearestBiVectorLineIntersect(
+    const gdfVertex& origin, const gdfVertex& direction, const Line& line, gdfVertex& out, double tol)
+{
+    const gdfVertex o(origin), d(direction);
+    const auto test = [&](int i, gdfVertex& hit) {
+        return getBiVectorSegmentIntersect(o, d, line[i], line[i + 1], hit, tol);
+    };
+    return bestHit(int(line.size()) - 1, o, kNoDistance, test, nearer, out);
+}
+
+bool getFarthestBiVectorLineIntersect(
+    const gdfVertex& origin, const gdfVertex& direction, const Line& line, gdfVertex& out, double tol)
+{
+    const gdfVertex o(origin), d(direction);
+    const auto test = [&](int i, gdfVertex& hit) {
+        return getBiVectorSegmentIntersect(o, d, line[i], line[i + 1], hit, tol);
+    };
+    return bestHit(int(line.size()) - 1, o, -kNoDistance, test, farther, out);
+}
+
+bool getNearestLineSegmentIntersect(const Line& line, const gdfVertex& a, const gdfVertex& b,
+    const gdfVertex& reference, gdfVertex& out, int& segment, double tol)
+{
+    const gdfVertex va(a), vb(b);
+    const auto test = [&](int i, gdfVertex& hit) {
+        return getSegmentSegmentIntersect(line[i], line[i + 1], va, vb, hit, tol);
+    };
+    return bestHit(int(line.size()) - 1, reference, kNoDistance, test, nearer, out, &segment);
+}
+
+bool getNearestLineSegmentIntersect(const Line& line, const gdfVertex& a, const gdfVertex& b,
+    const gdfVertex& reference, gdfVertex& out, double tol)
+{
+    int segment = 0;
+    return getNearestLineSegmentIntersect(line, a, b, reference, out, segment, tol);
+}
+
+bool getFarthestLineSegmentIntersect(const Line& line, const gdfVertex& a, const gdfVertex& b,
+    const gdfVertex& reference, gdfVertex& out, double tol)
+{
+    const gdfVertex va(a), vb(b);
+    const auto test = [&](int i, gdfVertex& hit) {
+        return getSegmentSegmentIntersect(line[i], line[i + 1], va, vb, hit, tol);
+    };
+    return bestHit(int(line.size()) - 1, reference, -kNoDistance, test, farther, out);
+}
+
+bool getNearestLineLineIntersect(
+    const Line& line1, const Line& line2, const gdfVertex& reference, gdfVertex& out, double tol)
+{
+    return bestLineLineHit(line1, line2, reference, kNoDistance, nearer, out, tol);
+}
+
+bool getFarthestLineLineIntersect(
+    const Line& line1, const Line& line2, const gdfVertex& reference, gdfVertex& out, double tol)
+{
+    return bestLineLineHit(line1, line2, reference, -kNoDistance, farther, out, tol);
+}
+
+// ------------------------------------------------------ polygons, lengths
+
+int getNumberIntersections(const Line& polygon, const gdfVertex& a, const gdfVertex& b, double tol)
+{
+    const int n = int(polygon.size());
+    if (n < 2)
+        return 0;
+    const bool closed = polygon.front() == polygon.back();
+
+    const gdfVertex none(kNoDistance, 0.0, 0.0);
+    gdfVertex last(none);
+    gdfVertex first(none);
+    bool firstHit = true;
+    int count = 0;
+    gdfVertex hit;
+    for (int i = 1; i < n; ++i) {
+        if (!getSegmentSegmentIntersect(a, b, polygon[i - 1], polygon[i], hit, tol))
+            continue;
+        if (closed && i == n - 1) {
+            // The closing edge shares its end with the first edge.
+            if (!sameCrossing(hit, last, tol) && !sameCrossing(hit, first, tol))
+                ++count;
+        } else if (firstHit || !sameCrossing(hit, last, tol)) {
+            ++count;
+            last = hit;
+            if (firstHit)
+                first = hit;
+        }
+        firstHit = false;
+    }
+    if (!closed && getSegmentSegmentIntersect(a, b, polygon[n - 1], polygon[0], hit, tol)) {
+        // The implied closing edge meets the last edge at the last vertex and
+        // the first edge at the first vertex: a crossing there was counted
+        // already, exactly as for a polygon that repeats its first vertex.
+        const auto counted = [&](const gdfVertex& c) { return hit == c || sameCrossing(hit, c, tol); };
+        if (firstHit || (!counted(last) && !counted(first)))
+            ++count;
+    }
+    return count;
+}
+
+bool vertexInsidePolygon(const Line& polygon, const gdfVertex& p, double reach, double tol)
+{
+    const gdfVertex far1(p.x() + reach, p.y() + 2.0 * reach, p.z());
+    if (getNumberIntersections(polygon, far1, p, tol) % 2 == 0)
+        return false;
+    const gdfVertex far2(p.x() + 3.0 * reach, p.y() - reach, p.z());
+    return getNumberIntersections(polygon, far2, p, tol) % 2 == 1;
+}
+
+bool vertexInsidePolygon(const Line& polygon, const gdfVertex& p, double reach, double minX, double maxX,
+    double minY, double maxY, double tol)
+{
+    if (p.x() < minX || p.x() > maxX || p.y() < minY || p.y() > maxY)
+        return false;
+    return vertexInsidePolygon(polygon, p, reach, tol);
+}
+
+int lengthAlong2D(const Line& line, const gdfVertex& p, double& length, bool extend)
+{
+    length = 0.0;
+    const int n = int(line.size());
+
+    for (int k = n - 1; k >= 0; --k) {
+        if (line[k].x() == p.x() && line[k].y() == p.y()) {
+            length = calcLength(line, 0, k);
+            return k;
+        }
+    }
+
+    int bestSegment = -1;
+    double bestDistance = kNoDistance;
+    gdfVertex bestFoot;
+    gdfVertex foot;
+    for (int i = 0; i + 1 < n; ++i) {
+        if (!perpendicularFoot(line[i], line[i + 1], p, foot))
+            continue;
+        const double d = foot.mapDistance(p);
+        if (d < bestDistance) {
+            bestDistance = d;
+            bestSegment = i;
+            bestFoot = foot;
+        }
+    }
+    if (bestSegment >= 0) {
+        length = calcLength(line, 0, bestSegment) + line[bestSegment].mapDistance(bestFoot);
+        return bestSegment;
+    }
+
+    if (!extend || n < 2)
+        return -1;
+
+    // Far extensions of the first and last segments.
+    const gdfVertex& v0 = line[0];
+    const gdfVertex e0 = v0 + (v0 - line[1]) * 10000.0;
+    if (perpendicularFoot(e0, v0, p, foot)) {
+        length = -v0.mapDistance(foot);
+        return 0;
+    }
+    const gdfVertex& vn = line[n - 1];
+    const gdfVertex e1 = vn + (vn - line[n - 2]) * 10000.0;
+    if (perpendicularFoot(vn, e1, p, foot)) {
+        length = calcLength(line) + vn.mapDistance(foot);
+        return -2;
+    }
+    return -1;
+}
+
+} // namespace rk2DTools
