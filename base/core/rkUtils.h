@@ -1,13 +1,42 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 
 #include <string>
 #include <typeinfo>
 
+// Packed colours 0x00BBGGRR: red in the lowest byte, then green, then blue.
+extern const int RGB_BLACK;
+extern const int RGB_WHITE;
+extern const int RGB_RED;
+extern const int RGB_GREEN;
+extern const int RGB_BLUE;
+extern const int RGB_MAGENTA;
+extern const int RGB_CYAN;
+extern const int RGB_YELLOW;
+extern const int RGB_DARK_BLUE;
+extern const int RGB_LIGHT_BLUE;
+extern const int RGB_LIGHT_GREEN;
+extern const int RGB_DARK_GREEN;
+extern const int RGB_ORANGE;
+extern const int RGB_PINK;
+extern const int RGB_GRAY;
+extern const int RGB_LIGHT_GRAY;
+extern const int RGB_DARK_GRAY;
+
+// The colour of an AutoCAD colour index, each component from 0 to 1.
+struct ACADRGB
+{
+    double red;
+    double green;
+    double blue;
+};
+
 // Free functions that the geological code of every library shares: compass
-// angles, safe inverse trigonometry, rounding, the model tolerance and the
-// decoding of SEG-Y text headers.
+// angles, safe inverse trigonometry, rounding, the model tolerance, the
+// decoding of SEG-Y text headers, and colours in the forms that importers and
+// exporters meet (packed integers, colour names, AutoCAD colour indices).
 //
 // Angles in degrees are compass angles: 0 is north (+y), 90 east (+x),
 // increasing clockwise. acos and asin answer in radians.
@@ -50,6 +79,34 @@ double tolerance(double modelSize);
 // appends it to text as 40 lines of 80 characters separated by "\r\n".
 // Bytes without a printable counterpart are dropped.
 void convertEbcdicToAscii(const char* header3200, QString& text);
+
+// Packed colours (see RGB_BLACK): the low eight bits of each component.
+int rgb(int red, int green, int blue);
+unsigned char getRed(int colour);
+unsigned char getGreen(int colour);
+unsigned char getBlue(int colour);
+// Exchange red and blue and clear the top byte (the same operation both ways).
+int rgbTobgr(int colour);
+int bgrTorgb(int colour);
+// A colour from a cycle of twelve distinct ones; negative numbers give white.
+int getColourFromInt(int i);
+
+// Plain English colour names ("Dark Blue", "grey"), any case; white when unknown.
+int convertTextToColour(const std::string& name);
+// X11 colour names, spaces and case ignored ("Deep Pink"); white when unknown.
+int convertMotifTextToColour(const std::string& name);
+
+// AutoCAD colour index (1 to 255) to colour. Indices outside give white.
+void AcadRgb(int index, ACADRGB* colour);
+unsigned int AcadToColorRef(int index);
+void AcadToColorRef(int index, unsigned int& colour);
+// The AutoCAD colour index nearest a colour. With a palette size of 8 only
+// the six basic hues and white (7) are answered.
+int ColorRefToAcad(const QColor& colour, int paletteSize);
+int ColorRefToAcad(unsigned int colour, int paletteSize);
+// Hexcone RGB to HSV, components from 0 to 1; hue in degrees [0, 360), or -1
+// for greys.
+void RgbHsv(double red, double green, double blue, double& hue, double& saturation, double& value);
 
 } // namespace rkUtils
 
