@@ -1,5 +1,8 @@
 #include "base/core/rkUtils.h"
 
+#include <QCoreApplication>
+#include <QFile>
+
 #include <cxxabi.h>
 
 #include <algorithm>
@@ -7,8 +10,11 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <memory>
+#include <mutex>
+#include <sstream>
 #include <utility>
 
 namespace {
@@ -287,6 +293,119 @@ int acadIndexOf(double r, double g, double b, int paletteSize)
         }
     }
     return best == 255 ? 7 : best;
+}
+
+// Line reading of text data files: up to the line feed, without a carriage
+// return before it, trailing white space and double quotes dropped (bytes of
+// 0x80 and above end the trimming, so UTF-8 text is never cut).
+bool isTrimmed(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r' || c == '"';
+}
+
+void trimRight(std::string& text)
+{
+    std::size_t end = text.size();
+    while (end > 0 && static_cast<unsigned char>(text[end - 1]) < 0x80 && isTrimmed(text[end - 1]))
+        --end;
+    text.erase(end);
+}
+
+void trimLeft(std::string& text)
+{
+    std::size_t begin = 0;
+    while (begin < text.size() && isTrimmed(text[begin]))
+        ++begin;
+    text.erase(0, begin);
+}
+
+// False when nothing could be read because the file has ended.
+bool getLine(std::ifstream& file, std::string& line)
+{
+    line.clear();
+    if (!std::getline(file, line))
+        return false;
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    trimRight(line);
+    return true;
+}
+
+struct StratEntry
+{
+    std::string name;
+    QColor colour;
+    double value = 0.0;
+};
+
+// One entry line: a name ended by a tab or by two spaces in a row, five
+// numbers of which the fifth is kept, then the packed colour.
+bool parseStratEntry(const std::string& line, StratEntry& entry)
+{
+    std::size_t begin = 0;
+    while (begin < line.size() && (line[begin] == ' ' || line[begin] == '\t'))
+        ++begin;
+    std::size_t separator = std::string::npos;
+    for (std::size_t i = begin; i < line.size(); ++i) {
+        if (line[i] == '\t') {
+            separator = i;
+            break;
+        }
+        if (line[i] == ' ' && i > begin && line[i - 1] == ' ') {
+            separator = i;
+            break;
+        }
+    }
+    if (separator == std::string::npos)
+        return false;
+
+    std::string name = line.substr(begin, separator - begin);
+    trimLeft(name);
+    trimRight(name);
+    if (name.empty() || name == "Name" || name == "Name,")
+        return false;
+
+    std::istringstream numbers(line.substr(separator));
+    double first = 0.0, second = 0.0, fourth = 0.0, value = 0.0;
+    float third = 0.0f;
+    if (!(numbers >> first >> second >> third >> fourth >> value))
+        return false;
+    numbers >> std::ws;
+    std::string rest;
+    std::getline(numbers, rest);
+    if (rest.empty())
+        return false;
+
+    // A colour that is not a number leaves the unit white rather than losing it.
+    QColor colour(Qt::white);
+    char* end = nullptr;
+    const long long packedColour = std::strtoll(rest.c_str(), &end, 10);
+    if (end != rest.c_str())
+        colour = QColor(
+            int(packedColour & 0xFF), int((packedColour >> 8) & 0xFF), int((packedColour >> 16) & 0xFF));
+
+    entry.name = name;
+    entry.colour = colour;
+    entry.value = value;
+    return true;
+}
+
+std::mutex& defaultsMutex()
+{
+    static std::mutex m;
+    return m;
+}
+
+QString& dataFolderOverride()
+{
+    static QString folder;
+    return folder;
+}
+
+std::vector<QColor>& defaultColours()
+{
+    static std::vector<QColor> colours;
+    return colours;
 }
 
 } // namespace
@@ -644,6 +763,91 @@ void RgbHsv(double red, double green, double blue, double& hue, double& saturati
     hue *= 60.0;
     if (hue < 0.0)
         hue += 360.0;
+}
+
+QString defaultDatabasePath()
+{
+    QString folder;
+    {
+        std::lock_guard<std::mutex> lock(defaultsMutex());
+        folder = dataFolderOverride();
+    }
+    if (folder.isEmpty())
+        folder = QCoreApplication::applicationDirPath() + QStringLiteral("/../data");
+    return folder + QStringLiteral("/DefaultDatabase.txt");
+}
+
+void setDefaultDataFolderForTesting(const QString& folder)
+{
+    std::lock_guard<std::mutex> lock(defaultsMutex());
+    dataFolderOverride() = folder;
+}
+
+bool loadDefaultStratColumn(const QString& path, std::vector<std::string>& names,
+    std::vector<QColor>& colours, std::vector<double>& values)
+{
+    std::ifstream file(QFile::encodeName(path).toStdString());
+    if (!file.is_open())
+        return false;
+
+    std::string line;
+    int emptyInARow = 0;
+    while (getLine(file, line)) {
+        if (line.empty()) {
+            if (++emptyInARow >= 10)
+                break;
+            continue;
+        }
+        emptyInARow = 0;
+        if (line[0] == '#')
+            continue;
+        if (line == "2DQuarex Database" || line == "2DQuarex Database 4.2") {
+            // The line after the header describes the layout; it is not an entry.
+            getLine(file, line);
+            continue;
+        }
+        StratEntry entry;
+        if (!parseStratEntry(line, entry))
+            continue;
+        names.push_back(entry.name);
+        colours.push_back(entry.colour);
+        values.push_back(entry.value);
+    }
+    return !colours.empty();
+}
+
+bool loadDefaultStratColumn(
+    std::vector<std::string>& names, std::vector<QColor>& colours, std::vector<double>& values)
+{
+    return loadDefaultStratColumn(defaultDatabasePath(), names, colours, values);
+}
+
+bool loadDefaultColourList(std::vector<QColor>& colours)
+{
+    std::vector<std::string> names;
+    std::vector<double> values;
+    return loadDefaultStratColumn(defaultDatabasePath(), names, colours, values);
+}
+
+QColor getDefaultColourFromList(int n)
+{
+    const QString path = defaultDatabasePath();
+    std::lock_guard<std::mutex> lock(defaultsMutex());
+    std::vector<QColor>& colours = defaultColours();
+    if (colours.empty()) {
+        std::vector<std::string> names;
+        std::vector<double> values;
+        loadDefaultStratColumn(path, names, colours, values);
+    }
+    if (colours.empty())
+        return QColor(Qt::white);
+    // The list is used cyclically from its seventh entry; indices below -6
+    // wrap round from the end instead of reading before the list.
+    const long long size = static_cast<long long>(colours.size());
+    long long index = (static_cast<long long>(n) + 6) % size;
+    if (index < 0)
+        index += size;
+    return colours[static_cast<std::size_t>(index)];
 }
 
 } // namespace rkUtils

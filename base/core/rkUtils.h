@@ -5,6 +5,7 @@
 
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 // Packed colours 0x00BBGGRR: red in the lowest byte, then green, then blue.
 extern const int RGB_BLACK;
@@ -35,8 +36,9 @@ struct ACADRGB
 
 // Free functions that the geological code of every library shares: compass
 // angles, safe inverse trigonometry, rounding, the model tolerance, the
-// decoding of SEG-Y text headers, and colours in the forms that importers and
-// exporters meet (packed integers, colour names, AutoCAD colour indices).
+// decoding of SEG-Y text headers, colours in the forms that importers and
+// exporters meet (packed integers, colour names, AutoCAD colour indices) and
+// the installation's default colours.
 //
 // Angles in degrees are compass angles: 0 is north (+y), 90 east (+x),
 // increasing clockwise. acos and asin answer in radians.
@@ -107,6 +109,28 @@ int ColorRefToAcad(unsigned int colour, int paletteSize);
 // Hexcone RGB to HSV, components from 0 to 1; hue in degrees [0, 360), or -1
 // for greys.
 void RgbHsv(double red, double green, double blue, double& hue, double& saturation, double& value);
+
+// The default colours and stratigraphic column of the installation, read from
+// "DefaultDatabase.txt" in the data folder beside the program folder
+// ("<program folder>/../data/"). Each entry of the file gives a unit name, five
+// numbers (the fifth is the unit's value) and a packed colour.
+//
+// Appends every entry to the three lists (which are not cleared). False when
+// the file cannot be opened, otherwise whether the colour list holds any colour.
+bool loadDefaultStratColumn(const QString& path, std::vector<std::string>& names,
+    std::vector<QColor>& colours, std::vector<double>& values);
+bool loadDefaultStratColumn(
+    std::vector<std::string>& names, std::vector<QColor>& colours, std::vector<double>& values);
+bool loadDefaultColourList(std::vector<QColor>& colours);
+// The n-th default colour for new objects, the list used cyclically from its
+// seventh entry. The list is loaded on first use and looked for again while
+// missing; white while there is none.
+QColor getDefaultColourFromList(int n);
+// Path of the default database file.
+QString defaultDatabasePath();
+// Lets tests read the default database from a folder of their own; an empty
+// folder restores the data folder beside the program.
+void setDefaultDataFolderForTesting(const QString& folder);
 
 } // namespace rkUtils
 
