@@ -408,6 +408,28 @@ std::vector<QColor>& defaultColours()
     return colours;
 }
 
+constexpr double kDegToRad = 0.017453292519943295;
+constexpr double kRadToDeg = 57.29577951308232;
+
+// Azimuth 2 moved by whole turns to within half a turn of azimuth 1 (radians),
+// so that interpolating between the two takes the shorter way round north.
+double nearAzimuth(double a1, double a2)
+{
+    constexpr double turn = 2.0 * 3.14159265358979323846;
+    while (a2 - a1 > turn / 2.0)
+        a2 -= turn;
+    while (a1 - a2 > turn / 2.0)
+        a2 += turn;
+    return a2;
+}
+
+void setOffset(double& east, double& north, double& vertical, double e, double n, double v)
+{
+    east = e;
+    north = n;
+    vertical = v;
+}
+
 } // namespace
 
 const int RGB_BLACK = 0x000000;
@@ -763,6 +785,191 @@ void RgbHsv(double red, double green, double blue, double& hue, double& saturati
     hue *= 60.0;
     if (hue < 0.0)
         hue += 360.0;
+}
+
+void convertToXyz(double& inclination, double& azimuth, double& length)
+{
+    const double h = length * std::sin(inclination * kDegToRad);
+    const double c = length * std::cos(inclination * kDegToRad);
+
+    double vertical = c;
+    const double folded = inclination > 90.0 ? 360.0 - inclination : inclination;
+    if (folded == 90.0)
+        vertical = 0.0;
+    else if (folded < 0.0)
+        vertical = -c;
+
+    double east = 0.0, north = 0.0;
+    const double a = azimuth;
+    if (a < 0.0 || a > 360.0) {
+        east = north = 0.0;
+    } else if (a == 0.0 || a == 360.0) {
+        north = h;
+    } else if (a == 90.0) {
+        east = h;
+    } else if (a == 180.0) {
+        north = -h;
+    } else if (a == 270.0) {
+        east = -h;
+    } else if (a < 90.0) {
+        east = h * std::sin(a * kDegToRad);
+        north = h * std::cos(a * kDegToRad);
+    } else if (a < 180.0) {
+        const double b = (a - 90.0) * kDegToRad;
+        east = h * std::cos(b);
+        north = -h * std::sin(b);
+    } else if (a < 270.0) {
+        const double b = (a - 180.0) * kDegToRad;
+        east = -h * std::sin(b);
+        north = -h * std::cos(b);
+    } else {
+        const double b = (a - 270.0) * kDegToRad;
+        east = -h * std::cos(b);
+        north = h * std::sin(b);
+    }
+    setOffset(inclination, azimuth, length, east, north, vertical);
+}
+
+void convertToXyz(double& angle, double& length)
+{
+    const double l = length;
+    const double a = angle * kDegToRad;
+    angle = l * std::sin(a);
+    length = l * std::cos(a);
+}
+
+void convertToXyz(
+    double inclination1, double azimuth1, double& step, double& inclination2, double& azimuth2, int method)
+{
+    if (inclination1 == 0.0 && inclination2 == 0.0) {
+        setOffset(step, inclination2, azimuth2, 0.0, 0.0, step);
+        return;
+    }
+    switch (method) {
+    case WELL_TANGENTIAL:
+        convertToXyzTangentialMethod(inclination1, azimuth1, step, inclination2, azimuth2);
+        break;
+    case WELL_AVERAGE_ANGLE:
+        convertToXyzAverageAngle(inclination1, azimuth1, step, inclination2, azimuth2);
+        break;
+    case WELL_BALANCED_TANGENTIAL:
+        convertToXyzBalanceTangential(inclination1, azimuth1, step, inclination2, azimuth2);
+        break;
+    case WELL_MINIMUM_CURVATURE:
+        convertToXyzMinimumCurvature(inclination1, azimuth1, step, inclination2, azimuth2);
+        break;
+    case WELL_RADIUS_OF_CURVATURE:
+        convertToXyzRadiusOfCurvature(inclination1, azimuth1, step, inclination2, azimuth2);
+        break;
+    default:
+        break;
+    }
+}
+
+void convertToXyz(double /*previousStep*/, double inclination1, double azimuth1, double& step,
+    double& inclination2, double& azimuth2, int method)
+{
+    convertToXyz(inclination1, azimuth1, step, inclination2, azimuth2, method);
+}
+
+void convertToXyzTangentialMethod(double, double, double& step, double& inclination2, double& azimuth2)
+{
+    // The straight segment along the lower station's direction.
+    double e = inclination2, n = azimuth2, v = step;
+    convertToXyz(e, n, v);
+    setOffset(step, inclination2, azimuth2, e, n, v);
+}
+
+void convertToXyzAverageAngle(
+    double inclination1, double azimuth1, double& step, double& inclination2, double& azimuth2)
+{
+    const double l = step;
+    const double a1 = azimuth1 * kDegToRad;
+    const double i = (inclination1 + inclination2) * 0.5 * kDegToRad;
+    // The mean direction of 350 and 10 degrees is north, not south.
+    const double a = (a1 + nearAzimuth(a1, azimuth2 * kDegToRad)) * 0.5;
+    setOffset(step, inclination2, azimuth2, l * std::sin(i) * std::sin(a), l * std::sin(i) * std::cos(a),
+        l * std::cos(i));
+}
+
+void convertToXyzBalanceTangential(
+    double inclination1, double azimuth1, double& step, double& inclination2, double& azimuth2)
+{
+    const double half = step * 0.5;
+    const double i1 = inclination1 * kDegToRad, a1 = azimuth1 * kDegToRad;
+    const double i2 = inclination2 * kDegToRad, a2 = azimuth2 * kDegToRad;
+    setOffset(step, inclination2, azimuth2,
+        half * (std::sin(i1) * std::sin(a1) + std::sin(i2) * std::sin(a2)),
+        half * (std::sin(i1) * std::cos(a1) + std::sin(i2) * std::cos(a2)),
+        half * (std::cos(i1) + std::cos(i2)));
+}
+
+void convertToXyzMinimumCurvature(
+    double inclination1, double azimuth1, double& step, double& inclination2, double& azimuth2)
+{
+    const double i1 = inclination1 * kDegToRad, a1 = azimuth1 * kDegToRad;
+    const double i2 = inclination2 * kDegToRad, a2 = azimuth2 * kDegToRad;
+    // Cosine of the dogleg angle between the two station directions.
+    const double k = std::cos(i2 - i1) - std::sin(i1) * std::sin(i2) * (1.0 - std::cos(a2 - a1));
+    if ((k > -0.01 && k < 0.01) || (i1 == i2 && a1 == a2) || k >= 1.0) {
+        convertToXyzAverageAngle(inclination1, azimuth1, step, inclination2, azimuth2);
+        return;
+    }
+    const double dogleg = std::acos(k < -1.0 ? -1.0 : k);
+    const double ratio = 2.0 / dogleg * std::tan(dogleg / 2.0);
+    if (i1 == 0.0 && i2 == 0.0) {
+        setOffset(step, inclination2, azimuth2, 0.0, 0.0, step);
+        return;
+    }
+    convertToXyzBalanceTangential(inclination1, azimuth1, step, inclination2, azimuth2);
+    step *= ratio;
+    inclination2 *= ratio;
+    azimuth2 *= ratio;
+}
+
+void convertToXyzRadiusOfCurvature(
+    double inclination1, double azimuth1, double& step, double& inclination2, double& azimuth2)
+{
+    const double i1 = inclination1 * kDegToRad, a1 = azimuth1 * kDegToRad;
+    const double i2 = inclination2 * kDegToRad;
+    // The azimuth turns the shorter way round north.
+    const double a2 = nearAzimuth(a1, azimuth2 * kDegToRad);
+    if (i1 == i2 || a1 == a2) {
+        convertToXyzBalanceTangential(inclination1, azimuth1, step, inclination2, azimuth2);
+        return;
+    }
+    const double l = step;
+    const double di = i2 - i1, da = a2 - a1;
+    const double horizontal = l * (std::cos(i1) - std::cos(i2));
+    setOffset(step, inclination2, azimuth2, horizontal * (std::cos(a1) - std::cos(a2)) / (di * da),
+        horizontal * (std::sin(a2) - std::sin(a1)) / (di * da), l * (std::sin(i2) - std::sin(i1)) / di);
+}
+
+void convertToMD(double& x, double& y, double& z)
+{
+    if (x == 0.0 && y == 0.0 && z == 0.0)
+        return;
+    const double length = std::sqrt(x * x + y * y + z * z);
+
+    double azimuth = 0.0;
+    if (x == 0.0 && y == 0.0)
+        azimuth = 0.0;
+    else if (x == 0.0)
+        azimuth = y > 0.0 ? 0.0 : 180.0;
+    else if (y == 0.0)
+        azimuth = x > 0.0 ? 90.0 : 270.0;
+    else {
+        const double t = std::atan(y / x) * kRadToDeg;
+        azimuth = x > 0.0 ? 90.0 - t : 270.0 - t;
+    }
+
+    const double r = std::sqrt(x * x + y * y);
+    const double q = std::fabs(std::atan(r / z) * kRadToDeg);
+    const double inclination = z >= 0.0 ? q : 180.0 - q;
+
+    x = inclination;
+    y = azimuth;
+    z = length;
 }
 
 QString defaultDatabasePath()

@@ -37,8 +37,8 @@ struct ACADRGB
 // Free functions that the geological code of every library shares: compass
 // angles, safe inverse trigonometry, rounding, the model tolerance, the
 // decoding of SEG-Y text headers, colours in the forms that importers and
-// exporters meet (packed integers, colour names, AutoCAD colour indices) and
-// the installation's default colours.
+// exporters meet (packed integers, colour names, AutoCAD colour indices), the
+// installation's default colours and well survey conversions.
 //
 // Angles in degrees are compass angles: 0 is north (+y), 90 east (+x),
 // increasing clockwise. acos and asin answer in radians.
@@ -126,6 +126,50 @@ bool loadDefaultColourList(std::vector<QColor>& colours);
 // seventh entry. The list is loaded on first use and looked for again while
 // missing; white while there is none.
 QColor getDefaultColourFromList(int n);
+// Well survey conversions. Angles in degrees: inclinations from the vertical
+// (0 straight down the hole, 90 horizontal), azimuths clockwise from north.
+// Offsets come back as east (x), north (y) and vertical (z, positive down the
+// hole at inclination 0). Lengths in any one unit.
+//
+// Survey calculation methods of the station-to-station forms.
+enum
+{
+    WELL_TANGENTIAL = 0,
+    WELL_AVERAGE_ANGLE = 1,
+    WELL_BALANCED_TANGENTIAL = 2,
+    WELL_MINIMUM_CURVATURE = 3,
+    WELL_RADIUS_OF_CURVATURE = 4
+};
+
+// A straight segment: on return the three hold east, north and vertical.
+// An azimuth outside [0, 360] gives no horizontal offset.
+void convertToXyz(double& inclination, double& azimuth, double& length);
+// In a vertical plane: angle becomes length·sin(angle), length becomes length·cos(angle).
+void convertToXyz(double& angle, double& length);
+// The offset from station 1 to station 2 along a measured-depth step by the
+// given method: on return step, inclination2 and azimuth2 hold east, north and
+// vertical. Two vertical stations give (0, 0, step) whatever the method; an
+// unknown method leaves the three as they came.
+void convertToXyz(
+    double inclination1, double azimuth1, double& step, double& inclination2, double& azimuth2, int method);
+// The same for callers that pass the previous station's step first; that step
+// plays no part in the result.
+void convertToXyz(double previousStep, double inclination1, double azimuth1, double& step,
+    double& inclination2, double& azimuth2, int method);
+void convertToXyzTangentialMethod(
+    double inclination1, double azimuth1, double& step, double& inclination2, double& azimuth2);
+void convertToXyzAverageAngle(
+    double inclination1, double azimuth1, double& step, double& inclination2, double& azimuth2);
+void convertToXyzBalanceTangential(
+    double inclination1, double azimuth1, double& step, double& inclination2, double& azimuth2);
+void convertToXyzMinimumCurvature(
+    double inclination1, double azimuth1, double& step, double& inclination2, double& azimuth2);
+void convertToXyzRadiusOfCurvature(
+    double inclination1, double azimuth1, double& step, double& inclination2, double& azimuth2);
+// A vector (east, north, down) to inclination, azimuth and length, in place.
+// A zero vector is left unchanged.
+void convertToMD(double& x, double& y, double& z);
+
 // Path of the default database file.
 QString defaultDatabasePath();
 // Lets tests read the default database from a folder of their own; an empty
