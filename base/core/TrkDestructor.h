@@ -1,0 +1,37 @@
+#pragma once
+
+#include "base/core/rkDestructor.h"
+
+namespace rkBase {
+
+// The destructor object of a singleton class T. T declares a static
+// destroy_instance() that deletes the singleton and clears its holder, and
+// makes this template a friend when that function is private.
+//
+// The singleton pattern built on it: a private static get_instance() creates
+// the object on its first call and, guarded by a separate once-only flag,
+// creates one TrkDestructor<T> with new (the destruction manager owns it);
+// public static instance() and const_instance() return the held object.
+template<class T>
+class TrkDestructor : public rkDestructor
+{
+public:
+    explicit TrkDestructor(T* instance, rkDestructionPhase phase = rkDestructionPhase(5))
+        : rkDestructor(phase)
+        , m_instance(instance)
+    {
+    }
+    TrkDestructor(const TrkDestructor&) = default;
+    TrkDestructor& operator=(const TrkDestructor&) = default;
+    ~TrkDestructor() override = default;
+
+    // Harmless when run twice: destroy_instance finds an empty holder then.
+    void destroy() override { T::destroy_instance(); }
+
+private:
+    // The instance that existed when this object was made; kept for
+    // inspection in a debugger only, the action goes through T itself.
+    T* m_instance;
+};
+
+} // namespace rkBase
