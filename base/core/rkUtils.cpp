@@ -1,5 +1,7 @@
 #include "base/core/rkUtils.h"
 
+#include "base/core/rkStrUtils.h"
+
 #include <QCoreApplication>
 #include <QFile>
 
@@ -12,6 +14,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <locale>
 #include <memory>
 #include <mutex>
 #include <sstream>
@@ -295,40 +298,12 @@ int acadIndexOf(double r, double g, double b, int paletteSize)
     return best == 255 ? 7 : best;
 }
 
-// Line reading of text data files: up to the line feed, without a carriage
-// return before it, trailing white space and double quotes dropped (bytes of
-// 0x80 and above end the trimming, so UTF-8 text is never cut).
-bool isTrimmed(char c)
+// Reads the next line of a text data file the system's way (trailing white
+// space and double quotes dropped); false once the file has ended.
+bool readLine(std::ifstream& file, std::string& line)
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r' || c == '"';
-}
-
-void trimRight(std::string& text)
-{
-    std::size_t end = text.size();
-    while (end > 0 && static_cast<unsigned char>(text[end - 1]) < 0x80 && isTrimmed(text[end - 1]))
-        --end;
-    text.erase(end);
-}
-
-void trimLeft(std::string& text)
-{
-    std::size_t begin = 0;
-    while (begin < text.size() && isTrimmed(text[begin]))
-        ++begin;
-    text.erase(0, begin);
-}
-
-// False when nothing could be read because the file has ended.
-bool getLine(std::ifstream& file, std::string& line)
-{
-    line.clear();
-    if (!std::getline(file, line))
-        return false;
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-    trimRight(line);
-    return true;
+    rkStrUtils::getLine(file, line);
+    return !(file.fail() && line.empty());
 }
 
 struct StratEntry
@@ -360,12 +335,12 @@ bool parseStratEntry(const std::string& line, StratEntry& entry)
         return false;
 
     std::string name = line.substr(begin, separator - begin);
-    trimLeft(name);
-    trimRight(name);
+    rkStrUtils::stripWhiteSpace(name);
     if (name.empty() || name == "Name" || name == "Name,")
         return false;
 
     std::istringstream numbers(line.substr(separator));
+    numbers.imbue(std::locale::classic());
     double first = 0.0, second = 0.0, fourth = 0.0, value = 0.0;
     float third = 0.0f;
     if (!(numbers >> first >> second >> third >> fourth >> value))
@@ -999,7 +974,7 @@ bool loadDefaultStratColumn(const QString& path, std::vector<std::string>& names
 
     std::string line;
     int emptyInARow = 0;
-    while (getLine(file, line)) {
+    while (readLine(file, line)) {
         if (line.empty()) {
             if (++emptyInARow >= 10)
                 break;
@@ -1010,7 +985,7 @@ bool loadDefaultStratColumn(const QString& path, std::vector<std::string>& names
             continue;
         if (line == "2DQuarex Database" || line == "2DQuarex Database 4.2") {
             // The line after the header describes the layout; it is not an entry.
-            getLine(file, line);
+            readLine(file, line);
             continue;
         }
         StratEntry entry;
