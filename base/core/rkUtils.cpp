@@ -1,14 +1,5 @@
 #include "base/core/rkUtils.h"
 
-<<<<<<< HEAD
-#include <cxxabi.h>
-
-#include <array>
-#include <cmath>
-#include <cstdlib>
-#include <iostream>
-#include <memory>
-=======
 #include "base/core/rkStrUtils.h"
 
 #include <QCoreApplication>
@@ -27,7 +18,6 @@
 #include <memory>
 #include <mutex>
 #include <sstream>
->>>>>>> survey
 #include <utility>
 
 namespace {
@@ -63,10 +53,6 @@ std::array<char16_t, 256> makeEbcdicTable()
     return t;
 }
 
-<<<<<<< HEAD
-} // namespace
-
-=======
 struct NamedColour
 {
     const char* name;
@@ -439,7 +425,6 @@ const int RGB_GRAY = 0x808080;
 const int RGB_LIGHT_GRAY = 0xB0B0B0;
 const int RGB_DARK_GRAY = 0x404040;
 
->>>>>>> survey
 namespace rkUtils {
 
 double acos(double x)
@@ -580,8 +565,6 @@ void convertEbcdicToAscii(const char* header3200, QString& text)
     }
 }
 
-<<<<<<< HEAD
-=======
 int rgb(int red, int green, int blue)
 {
     return (red & 0xFF) | ((green & 0xFF) << 8) | ((blue & 0xFF) << 16);
@@ -1049,7 +1032,6 @@ QColor getDefaultColourFromList(int n)
     return colours[static_cast<std::size_t>(index)];
 }
 
->>>>>>> survey
 } // namespace rkUtils
 
 namespace rkx {

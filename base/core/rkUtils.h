@@ -1,19 +1,10 @@
 #pragma once
 
-<<<<<<< HEAD
-=======
 #include <QColor>
->>>>>>> survey
 #include <QString>
 
 #include <string>
 #include <typeinfo>
-<<<<<<< HEAD
-
-// Free functions that the geological code of every library shares: compass
-// angles, safe inverse trigonometry, rounding, the model tolerance and the
-// decoding of SEG-Y text headers.
-=======
 #include <vector>
 
 // Packed colours 0x00BBGGRR: red in the lowest byte, then green, then blue.
@@ -48,7 +39,6 @@ struct ACADRGB
 // decoding of SEG-Y text headers, colours in the forms that importers and
 // exporters meet (packed integers, colour names, AutoCAD colour indices), the
 // installation's default colours and well survey conversions.
->>>>>>> survey
 //
 // Angles in degrees are compass angles: 0 is north (+y), 90 east (+x),
 // increasing clockwise. acos and asin answer in radians.
@@ -92,8 +82,6 @@ double tolerance(double modelSize);
 // Bytes without a printable counterpart are dropped.
 void convertEbcdicToAscii(const char* header3200, QString& text);
 
-<<<<<<< HEAD
-=======
 // Packed colours (see RGB_BLACK): the low eight bits of each component.
 int rgb(int red, int green, int blue);
 unsigned char getRed(int colour);
@@ -188,7 +176,6 @@ QString defaultDatabasePath();
 // folder restores the data folder beside the program.
 void setDefaultDataFolderForTesting(const QString& folder);
 
->>>>>>> survey
 } // namespace rkUtils
 
 namespace rkx {
