@@ -841,4 +841,133 @@ int lengthAlong2D(const Line& line, const gdfVertex& p, double& length, bool ext
     return -1;
 }
 
+// ------------------------------------------------------ clean-up, thinning
+
+bool removeDuplicateAdjacentVertices(Line& line, double tol)
+{
+    const std::size_t n = line.size();
+    if (n < 2)
+        return false;
+    // Marks compare neighbours of the input, before anything is removed.
+    std::vector<bool> drop(n, false);
+    for (std::size_t i = 1; i < n; ++i)
+        drop[i] = line[i - 1].equalXY(line[i], tol);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        if (!drop[i])
+            line[kept++] = line[i];
+    line.resize(kept);
+    return kept != n;
+}
+
+bool removeDuplicateAdjacentVertices(const Line& line, std::vector<int>& indices, double tol)
+{
+    const std::size_t n = indices.size();
+    if (n < 2)
+        return false;
+    std::vector<bool> drop(n, false);
+    for (std::size_t j = 1; j < n; ++j)
+        drop[j] = line[indices[j - 1]].equalXY(line[indices[j]], tol);
+    std::size_t kept = 0;
+    for (std::size_t j = 0; j < n; ++j)
+        if (!drop[j])
+            indices[kept++] = indices[j];
+    indices.resize(kept);
+    return kept != n;
+}
+
+bool removeDuplicateVertices(Line& line, double tol)
+{
+    const std::size_t n = line.size();
+    if (n < 2)
+        return false;
+    std::vector<bool> drop(n, false);
+    for (std::size_t j = 0; j < n; ++j) {
+        if (drop[j])
+            continue;
+        for (std::size_t k = j + 1; k < n; ++k)
+            if (!drop[k] && line[j].equalXY(line[k], tol))
+                drop[k] = true;
+    }
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        if (!drop[i])
+            line[kept++] = line[i];
+    line.resize(kept);
+    return kept != n;
+}
+
+bool downSampleLineUsingChangeInAngle(const Line& in, Line& out, double percent)
+{
+    if (in.empty())
+        return false;
+    if (&in == &out) {
+        // Appending to the list being read would invalidate it: read a copy.
+        const Line copy(in);
+        return downSampleLineUsingChangeInAngle(copy, out, percent);
+    }
+    if (in.size() == 1) {
+        out.push_back(in.front());
+        return true;
+    }
+    const std::size_t before = out.size();
+    double reference = angle(in[0], in[1]);
+    out.push_back(in[0]);
+    for (std::size_t i = 2; i < in.size(); ++i) {
+        const double a = angle(in[i - 1], in[i]);
+        const double allowed = std::fabs(reference * percent / 100.0);
+        if (a < reference - allowed || a > reference + allowed) {
+            out.push_back(in[i - 1]);
+            reference = a;
+        }
+    }
+    out.push_back(in.back());
+    // Judged on what this call appended, so that a list that already held
+    // vertices does not change the answer.
+    const std::size_t appended = out.size() - before;
+    return appended != 0 && appended != in.size();
+}
+
+bool getDownSampleAngle(const Line& line, int count, double& angle)
+{
+    (void)line;
+    (void)count;
+    (void)angle;
+    return false;
+}
+
+bool conditionPolygon(Line& polygon, double tol)
+{
+    removeDuplicateAdjacentVertices(polygon, tol);
+    const int n = int(polygon.size());
+    if (n < 3)
+        return false;
+    const double growthLimit = 1.5 * n;
+
+    // The bounds stay those of the count before any insertion.
+    for (int i = 0; i <= n - 4; ++i) {
+        for (int j = i + 2; j <= n - 2; ++j) {
+            // The first and last segments meet at the closing vertex.
+            if (i == 0 && j == n - 2)
+                continue;
+            gdfVertex hit;
+            if (!getSegmentSegmentIntersect(polygon[i], polygon[i + 1], polygon[j], polygon[j + 1], hit, 0.0))
+                continue;
+            const bool touch = hit.equalXY(polygon[i], tol) || hit.equalXY(polygon[i + 1], tol)
+                || hit.equalXY(polygon[j], tol) || hit.equalXY(polygon[j + 1], tol);
+            if (!touch) {
+                if (double(polygon.size()) > growthLimit)
+                    return false;
+                polygon.insert(polygon.begin() + i + 1, hit);
+                --i; // examine the shortened segment i again
+            }
+            break; // only the first hit of each segment is looked at
+        }
+    }
+
+    if (polygon.back().equal(polygon.front(), tol))
+        polygon.back() = polygon.front();
+    return true;
+}
+
 } // namespace rk2DTools

@@ -221,4 +221,35 @@ bool vertexInsidePolygon(const std::vector<gdfVertex>& polygon, const gdfVertex&
 // length 0.
 int lengthAlong2D(const std::vector<gdfVertex>& line, const gdfVertex& p, double& length, bool extend);
 
+// ----------------------------------------------------- clean-up, thinning
+//
+// Closeness here is in x and y only: within tol means |dx| < tol and
+// |dy| < tol, so a tolerance of 0 or less finds no duplicates at all.
+
+// Drops every vertex that lies within tol of its predecessor in the input, so
+// a run of close vertices shrinks to its first vertex even where the run as a
+// whole spans more than tol. True when the count changed.
+bool removeDuplicateAdjacentVertices(std::vector<gdfVertex>& line, double tol);
+// The same over the vertices that the index list names, in its order; only
+// the index list is edited.
+bool removeDuplicateAdjacentVertices(
+    const std::vector<gdfVertex>& line, std::vector<int>& indices, double tol);
+// Drops every vertex that lies within tol of an earlier surviving vertex
+// (closeness to the survivor, not along chains). True when the count changed.
+bool removeDuplicateVertices(std::vector<gdfVertex>& line, double tol);
+// Thins a line by the change of its bearing, appending to out without
+// clearing it: a vertex is kept where the bearing of the next segment leaves
+// the reference bearing by more than percent of that bearing (not degrees;
+// bearings do not wrap across north). The first and last vertices are always
+// kept. False for an empty line and when no vertex was dropped.
+bool downSampleLineUsingChangeInAngle(
+    const std::vector<gdfVertex>& in, std::vector<gdfVertex>& out, double percent);
+// No bearing is derived for thinning: always false, angle untouched.
+bool getDownSampleAngle(const std::vector<gdfVertex>& line, int count, double& angle);
+// Removes adjacent duplicates, inserts the points where the polygon crosses
+// itself and snaps a last vertex lying within tol of the first (in x, y and z)
+// onto it. False for fewer than three vertices and when the polygon would
+// grow beyond 1.5 times its count, keeping the changes made until then.
+bool conditionPolygon(std::vector<gdfVertex>& polygon, double tol);
+
 } // namespace rk2DTools
