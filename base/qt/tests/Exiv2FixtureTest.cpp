@@ -120,7 +120,9 @@ TEST_P(TaggedPhotographs, GiveTheValuesWrittenIntoThem)
     ASSERT_NE(exif, nullptr);
     EXPECT_EQ(exif->Value(Exif::Make).ToString(), "Quarex Field Camera");
     EXPECT_EQ(exif->Value(Exif::Model).ToString(), "QFC-1");
-    EXPECT_EQ(exif->Value(Exif::Artist).ToString(), QString::fromUtf8("Geologist \xC3\x98" "deg\xC3\xA5rd"));
+    EXPECT_EQ(exif->Value(Exif::Artist).ToString(),
+        QString::fromUtf8("Geologist \xC3\x98"
+                          "deg\xC3\xA5rd"));
     EXPECT_EQ(exif->Value(Exif::Orientation).ToInt(), 6);
     EXPECT_EQ(exif->Value(Exif::DateTimeOriginal).ToString(), "2023:07:14 09:30:05");
     EXPECT_FLOAT_EQ(exif->Value(Exif::ExposureBias).ToFloat(), -0.7f);
