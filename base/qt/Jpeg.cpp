@@ -43,7 +43,7 @@ Jpeg::Jpeg(QIODevice* device)
 
 bool Jpeg::IsValid()
 {
-    if (!device())
+    if (!device() || !device()->isOpen())
         return false;
     if (!device()->seek(0))
         return false;

@@ -57,7 +57,7 @@ QString text(const QByteArray& bytes)
 
 void seekTo(QIODevice* device, qint64 position)
 {
-    if (!device)
+    if (!device || !device->isOpen())
         return;
     if (!device->isSequential() && (position < 0 || position > device->size()))
         position = device->size();

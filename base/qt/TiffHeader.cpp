@@ -41,7 +41,7 @@ void TiffHeader::InitTypeByteUnit()
 bool TiffHeader::Init(QIODevice* file, qint64 start)
 {
     set_file(file);
-    if (!file)
+    if (!file || !file->isOpen())
         return false;
     PhotoBytes::seekTo(file, start);
     const QByteArray mark = file->read(2);
