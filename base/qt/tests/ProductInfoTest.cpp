@@ -139,6 +139,11 @@ struct VersionCase
     bool newer;
 };
 
+void PrintTo(const VersionCase& c, std::ostream* os)
+{
+    *os << '"' << c.other << '"';
+}
+
 class OtherVersionTest : public ProductInfoTest, public ::testing::WithParamInterface<VersionCase>
 {
 };
