@@ -88,8 +88,8 @@ void AbstractSheetHandler::startup()
         }
     }
 
-    m_progressPage = 1;
-    m_idlePage = 0;
+    m_progressPageIndex = 1;
+    m_idlePageIndex = 0;
 
     if (m_tree) {
         if (m_nextButton)

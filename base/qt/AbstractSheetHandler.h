@@ -93,8 +93,8 @@ protected:
     // Set while the handler itself moves the page tree's current item.
     bool m_selecting = false;
     bool m_showDescription = false;
-    int m_progressPage = 0;
-    int m_idlePage = 0;
+    int m_progressPageIndex = 0;
+    int m_idlePageIndex = 0;
     // When set, startup() ends by activating the current sheet.
     bool m_activateOnStartup = true;
 
