@@ -647,6 +647,21 @@ TEST_F(SheetHandlerTest, RestartGoesBackToTheFirstPageOfTheTree)
     EXPECT_EQ(handler.workFlowTree()->currentItem(), front->treeItem());
 }
 
+TEST_F(SheetHandlerTest, ATreeMadeForAHandlerForwardsToIt)
+{
+    TestHandler handler;
+    RecordingSheet* a = handler.sheet(QStringLiteral("A"));
+    RecordingSheet* b = handler.sheet(QStringLiteral("B"));
+    handler.toAdd = {a, b};
+    handler.startup();
+
+    WorkFlowTree second(static_cast<AbstractSheetHandler*>(&handler));
+    EXPECT_EQ(second.workFlow(), &handler);
+    EXPECT_EQ(second.parentWidget(), nullptr);
+    second.changeActiveItem(b->treeItem(), 3);
+    EXPECT_EQ(handler.current(), b);
+}
+
 TEST(WorkFlowTree, SizeHintIsHalfTheHeightOfTheTopLevelRows)
 {
     WorkFlowTree tree(static_cast<QWidget*>(nullptr));

@@ -263,6 +263,9 @@ TEST(Wizard, FirstShowBuildsTheFormAndActivatesTheFirstSheet)
     EXPECT_EQ(wizard.mq_bottomStack->currentIndex(), 0);
     EXPECT_NE(qobject_cast<QScrollArea*>(wizard.mq_splitter->widget(1)), nullptr);
 
+    // The Help button carries the library's own icon.
+    EXPECT_FALSE(wizard.mq_help_button->icon().availableSizes().isEmpty());
+
     // No help key: no Help button. a is not complete yet: no Next.
     EXPECT_TRUE(wizard.mq_help_button->isHidden());
     EXPECT_FALSE(wizard.mq_next_button->isEnabled());
