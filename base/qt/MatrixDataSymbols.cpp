@@ -1,11 +1,13 @@
 // Colour texts, the look-up table editor and the symbol identifiers of distinct values.
 
 #include "base/qt/MatrixData.h"
+#include "base/qt/RKColormap.h"
 
 #include <QComboBox>
 #include <QPixmap>
 
 #include <algorithm>
+#include <iterator>
 
 namespace rkBase {
 
@@ -258,6 +260,103 @@ void MatrixData::createSymbolIDs(QMap<int, QVariant>& labels, QMap<int, QColor>&
         for (auto entry = textToId.constBegin(); entry != textToId.constEnd(); ++entry)
             idColors.insert(entry.value(), color(entry.key()));
     }
+}
+
+// ---- Symbol identifiers of colour-map intervals ----
+
+namespace {
+
+// The label and colour of every interval between consecutive stops, numbered from 1.
+void intervalLabels(
+    const RKColormap& map, int precision, QMap<int, QVariant>& labels, QMap<int, QColor>& idColors)
+{
+    int id = 1;
+    for (auto lower = map.begin(); lower != map.end(); ++lower, ++id) {
+        const auto upper = std::next(lower);
+        if (upper == map.end())
+            break;
+        labels.insert(id,
+            QString::number(lower->first, 'f', precision) + QStringLiteral(" ~ ")
+                + QString::number(upper->first, 'f', precision));
+        idColors.insert(id, lower->second.first);
+    }
+}
+
+} // namespace
+
+void MatrixData::createColorMapSymbolIDs(
+    QVariant*& ids, QColor*& colors, QMap<int, QVariant>& labels, QMap<int, QColor>& idColors)
+{
+    if (m_cellType == QVariant::String || m_cellType == QVariant::Color)
+        return;
+    const int rows = std::max(0, rowCount());
+    ids = new QVariant[static_cast<size_t>(rows)];
+    colors = new QColor[static_cast<size_t>(rows)];
+    idColors.clear();
+
+    RKColormap map;
+    map.set_interpolation(RKColormap::Discrete);
+    double minimum = minValue().toDouble();
+    double maximum = maxValue().toDouble();
+    if (minimum > maximum)
+        return;
+    if (minimum == maximum) {
+        minimum -= 1.0;
+        maximum += 1.0;
+    }
+    const int precision = unitPrecision();
+    if (m_colorMapStepSize == 99999.0 || m_colorMapStepSize == 0.0)
+        m_colorMapStepSize = (maximum - minimum) / 19.0;
+    const double step = m_colorMapStepSize;
+    map.fill_spectrum_color_list(minimum - step, maximum + step, step, m_flipColorMap);
+
+    labels.clear();
+    labels.insert(0, QVariant(m_cellType));
+    for (int r = 0; r < rows; ++r) {
+        const QVariant cell = value(r, 0);
+        if (cell.isNull() || !cell.isValid())
+            continue;
+        QColor colour(255, 255, 255, 255);
+        ids[r] = QVariant(map.getColorMapID(cell.toDouble(), colour));
+        colors[r] = colour;
+    }
+    intervalLabels(map, precision, labels, idColors);
+}
+
+void MatrixData::createColorMapSymbolIDs(QMap<int, QVariant>& labels, QMap<int, QColor>& idColors,
+    int& intervals, const std::vector<std::vector<QVariant>>& groups, std::vector<std::vector<int>>& counts)
+{
+    if (m_cellType == QVariant::String || m_cellType == QVariant::Color)
+        return;
+    for (std::vector<int>& groupCounts : counts)
+        groupCounts.clear();
+    counts.clear();
+    idColors.clear();
+
+    RKColormap map;
+    map.set_interpolation(RKColormap::Discrete);
+    if (m_colorMapStepSize == 99999.0) {
+        setMinMax(0, boost::dynamic_bitset<>());
+        m_colorMapStepSize = (maxValue().toDouble() - minValue().toDouble()) / intervals;
+    }
+    map.fill_spectrum_color_list(
+        minValue().toDouble(), maxValue().toDouble(), m_colorMapStepSize, m_flipColorMap);
+    intervals = static_cast<int>(map.size()) - 1;
+    if (map.empty())
+        return;
+
+    counts.assign(groups.size(), std::vector<int>(static_cast<size_t>(std::max(0, intervals)), 0));
+    for (size_t j = 0; j < groups.size(); ++j) {
+        for (const QVariant& item : groups[j]) {
+            QColor colour;
+            const int id = map.getColorMapID(item.toDouble(), colour);
+            if (id >= 1 && static_cast<size_t>(id) <= counts[j].size())
+                ++counts[j][static_cast<size_t>(id - 1)];
+        }
+    }
+    labels.clear();
+    labels.insert(0, QVariant(m_cellType));
+    intervalLabels(map, 3, labels, idColors);
 }
 
 } // namespace rkBase
