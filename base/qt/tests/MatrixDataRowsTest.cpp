@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QStandardItemModel>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -67,6 +68,17 @@ TEST(MatrixDataCells, RawValuesAndModelIndexesReadTheSameCells)
     EXPECT_FALSE(table.rawValue(QVariant(5)).isValid());
     EXPECT_EQ(table.rawValue(1), QVariant(3));
     EXPECT_TRUE(table.isValueValid(1, 1));
+
+    QStandardItemModel model(2, 2);
+    EXPECT_EQ(table.value(model.index(1, 1)), QVariant(4));
+    EXPECT_EQ(table.rawValue(model.index(1, 0)), QVariant(3));
+    table.setValue(model.index(0, 1), QVariant(8));
+    EXPECT_EQ(table.value(0, 1), QVariant(8));
+    table.setValue(1, QVariant(5)); // a raw key: row 1 of column 0
+    EXPECT_EQ(table.value(1, 0), QVariant(5));
+    table.insertValue(2, QVariant(6)); // key 2 is row 0 of column 1
+    EXPECT_EQ(table.value(0, 1), QVariant(6));
+    EXPECT_FALSE(table.hasWriteValues());
 }
 
 TEST(MatrixDataCells, NegativeValuesAreRefusedOnlyWhereForbidden)
@@ -359,7 +371,9 @@ TEST(MatrixDataRootRows, AnIdentifierObjectKeepsTheRowsAndLeavesOnlyCount)
 {
     TwoColumns t;
     ::testing::StrictMock<MockRowIdentity> identity;
-    t.root.setMatrixDataID(&identity);
+    t.root.setMatrixDataIDs(&identity);
+    EXPECT_EQ(t.a->getMatrixDataId(), &identity);
+    EXPECT_EQ(t.root.child(0)->getMatrixDataId(), nullptr); // groups are not given it
 
     EXPECT_CALL(identity, insertRowAt(2)).WillOnce(Return(7));
     EXPECT_EQ(t.root.insertRowAtPos(2), 7);
