@@ -235,25 +235,25 @@ TEST(MatrixDataColorMapIds, GroupsCountedPerInterval)
 TEST(MatrixDataColorMapIds, NoIntervalsGiveNoCountedClasses)
 {
     // A zero range over zero intervals: the step is undefined and the map stays empty.
-    std::unique_ptr<MatrixData> flat(leaf("Flat", { 2.0, 2.0 }));
+    std::unique_ptr<MatrixData> flat(leaf("Flat", {2.0, 2.0}));
     int intervals = 0;
-    QMap<int, QVariant> labels { { 3, "kept" } };
+    QMap<int, QVariant> labels {{3, "kept"}};
     QMap<int, QColor> idColors;
-    std::vector<std::vector<int>> counts { { 1 } };
-    flat->createColorMapSymbolIDs(labels, idColors, intervals, { { 1.0 } }, counts);
+    std::vector<std::vector<int>> counts {{1}};
+    flat->createColorMapSymbolIDs(labels, idColors, intervals, {{1.0}}, counts);
     EXPECT_TRUE(std::isnan(flat->colorMapStepSize()));
     EXPECT_EQ(intervals, -1);
     EXPECT_TRUE(counts.empty());
     EXPECT_EQ(labels.value(3), QVariant("kept"));
 
     // A real range over zero intervals: an infinite step leaves one stop, so no interval.
-    std::unique_ptr<MatrixData> table(leaf("T", { 1.0, 2.0 }));
+    std::unique_ptr<MatrixData> table(leaf("T", {1.0, 2.0}));
     intervals = 0;
-    table->createColorMapSymbolIDs(labels, idColors, intervals, { { 1.0 } }, counts);
+    table->createColorMapSymbolIDs(labels, idColors, intervals, {{1.0}}, counts);
     EXPECT_TRUE(std::isinf(table->colorMapStepSize()));
     EXPECT_EQ(intervals, 0);
-    EXPECT_EQ(counts, (std::vector<std::vector<int>> { {} }));
-    EXPECT_EQ(labels.keys(), (QList<int> { 0 }));
+    EXPECT_EQ(counts, (std::vector<std::vector<int>> {{}}));
+    EXPECT_EQ(labels.keys(), (QList<int> {0}));
 }
 
 } // namespace
