@@ -30,10 +30,27 @@ public:
     rk2DBisectorSet& operator=(const rk2DBisectorSet&) = default;
     virtual ~rk2DBisectorSet();
 
+    // Builds the bisectors of one side of the line, merging chains out to
+    // maxDistance from the line: into the side-1 list for rkx::leftSide, into
+    // the side-2 list otherwise. The corners, the other list and the domain
+    // cache are left alone. False for a line of fewer than two points; a line
+    // of two points is kept but has no bisectors.
+    virtual bool generateBisectors(const std::vector<gdfVertex>& line, rkx::side side, double maxDistance);
+    // Builds both sides for the line inside the box spanned by the two corners
+    // (the minimum and the maximum corner of the area of interest); chains are
+    // merged out to the box's width plus height. Resets the domain cache. False
+    // for a line of fewer than two points; with two points the line and the
+    // corners are kept and the lists are left as they were.
+    virtual bool generateBisectors(
+        const std::vector<gdfVertex>& line, const gdfVertex& firstCorner, const gdfVertex& secondCorner);
+
     std::vector<rk2DBisector>& getLeftBisectors() { return leftBisectors; }
     std::vector<rk2DBisector>& getRightBisectors() { return rightBisectors; }
     // The line the bisectors were generated for.
     const std::vector<gdfVertex>& getInputLine() const { return inputLine; }
+    const gdfVertex& getFirstCorner() const { return firstCorner; }
+    const gdfVertex& getSecondCorner() const { return secondCorner; }
+    double getTolerance() const { return tolerance; }
 
     // Side of the point against the input line with the set's tolerance.
     rkx::side getSide(const gdfVertex& point) const;
@@ -45,6 +62,41 @@ public:
     // side (rkx::leftSide, any other value meaning the right side). The list
     // ends empty for a line of fewer than three points.
     void generateRootBisectors(rkx::side side, std::vector<rk2DBisector>& list);
+
+    // One merging pass over a side list: wherever the free ends of two
+    // neighbouring chains meet closer than maxDistance to their outer
+    // segments, a merged bisector starts at the meeting point. Bisectors
+    // appended during the pass are not visited in it.
+    void generateAdditionalBisectors(rkx::side side, std::vector<rk2DBisector>& list, double maxDistance);
+    // Turns the bisector to halve the angle between the segments of its left
+    // and right domains (towards the given side) and sets its top one unit
+    // along; returns the new top, or the zero vertex, leaving the bisector as
+    // it was, when a domain is missing or the direction cannot be formed.
+    gdfVertex calculateNewTop(rkx::side side, rk2DBisector& bisector);
+    // Whether the point lies ahead of the bisector's base; a point exactly
+    // abreast of the base counts as ahead when its x is smaller.
+    static bool isSideOK(const rk2DBisector& bisector, const gdfVertex& point);
+    // Admits a new merged bisector into the list: drops it when its base lies
+    // beyond the chains that bound its domains, joins it to a chain bisector
+    // whose base lies on its line, dissolves the parts of neighbouring chains
+    // that cross it, appends it and connects the bisectors ending at its base.
+    void magicAdd(rkx::side side, std::vector<rk2DBisector>& list, rk2DBisector& bisector);
+    // Side of the point against the chain that starts at bisector start,
+    // judged by the chain bisector nearest to the point; rkx::undefinedSide
+    // for no chain or a chain through a removed bisector. side is not used.
+    rkx::side getBisectorSide(
+        rkx::side side, const std::vector<rk2DBisector>& list, int start, const gdfVertex& point) const;
+    // Dissolves the chain from bisector index upwards: merged bisectors on it
+    // are marked removed and the bisectors ending at them are freed. Root
+    // bisectors stay.
+    static void removeAllConnectionsAbove(std::vector<rk2DBisector>& list, int index);
+    // Ends the new bisector at the base of chain bisector index, frees that
+    // bisector to continue beyond the new one's right domain, and sets index to
+    // the bisector it used to end in. The two forms are the same join.
+    void mergeWithLeftBisector(
+        rkx::side side, std::vector<rk2DBisector>& list, int& index, rk2DBisector& bisector);
+    void mergeWithRightBisector(
+        rkx::side side, std::vector<rk2DBisector>& list, int& index, rk2DBisector& bisector);
 
     // Lengthens the free bisectors of one side (or of both) to the width plus
     // the height of the corner box, so that they cross the whole area of
@@ -70,6 +122,14 @@ protected:
     // given side; a and b receive the unit vectors to the next and the
     // previous point.
     gdfVertex rootDirection(int i, rkx::side side, gdfVertex& a, gdfVertex& b) const;
+    // Merging passes over one list while they append bisectors, at most maxPasses.
+    void mergeChains(rkx::side side, std::vector<rk2DBisector>& list, double maxDistance, int maxPasses);
+    // The join step of magicAdd.
+    void join(rkx::side side, std::vector<rk2DBisector>& list, int& index, rk2DBisector& bisector);
+    // Walks one neighbouring chain of a new bisector and joins or dissolves
+    // where it crosses the new bisector's line.
+    void resolveChain(rkx::side side, std::vector<rk2DBisector>& list, int start, rk2DBisector& bisector,
+        rkx::side stopSide);
 
     std::vector<rk2DBisector> leftBisectors;
     std::vector<rk2DBisector> rightBisectors;
