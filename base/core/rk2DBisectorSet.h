@@ -98,6 +98,56 @@ public:
     void mergeWithRightBisector(
         rkx::side side, std::vector<rk2DBisector>& list, int& index, rk2DBisector& bisector);
 
+    // ------------------------------------------- dip domains and heights
+    //
+    // Heights are measured perpendicular to a segment of the input line;
+    // angles are in degrees. The domain searches probe along the box of the
+    // corners, so they need a set generated from corners whose free bisectors
+    // have been expanded to reach the points asked about.
+
+    // Index of the dip domain (segment) the point lies in, judged against the
+    // bisectors of one side (the side-1 list for rkx::onLine and
+    // rkx::leftSide): the bisector nearest to the point along a horizontal or
+    // a vertical probe through it decides, unless the line itself lies
+    // between the two on that probe. crossing receives where the deciding
+    // probe met that bisector. Without any such bisector the one found last
+    // decides; 0 when there is none either (0 is also a valid domain).
+    int getDomain(rkx::side side, const gdfVertex& point, gdfVertex& crossing);
+    // Signed height of the point above the segment of its domain: positive on
+    // side 1, negative on side 2, 0 on the line.
+    double calculateH(const gdfVertex& point);
+    // Height and length along the line of the point where the point's domain
+    // search met its bisector: the height above the segment of the domain and
+    // the map length along the line up to the foot of that point on the
+    // segment. False for domain 0 and outside the line; true without writing
+    // anything for a point on the line.
+    bool calculateHeightAndLengthOnBaseLine(
+        const gdfVertex& point, double& height, double& length, int& domain);
+    // Length of bisector index of the point's side; 0 outside the list.
+    double getRootBisectorHeight(const gdfVertex& point, int index) const;
+    // Where the chain starting at bisector start reaches |height| above the
+    // segments of its bisectors' left domains; returns the index of the chain
+    // bisector holding that point, or −1 (vertex untouched) when the chain
+    // ends below that height. A chain ending in a free bisector reaches any height.
+    int getVertexAtHeightOnBisectorChain(rkx::side side, const std::vector<rk2DBisector>& list, double height,
+        int start, gdfVertex& vertex) const;
+    // Nearest crossing of the probe from point along direction (turned
+    // clockwise by angle degrees, then of the given length; a length of 0 or
+    // less reaches nowhere) with the chain starting at bisector start, on the
+    // side-1 list for rkx::leftSide, the side-2 list for rkx::rightSide and
+    // otherwise by the sign of angle (side 1 for a negative, upward turn).
+    // False with index −1 when there is none.
+    bool projectToBisectorChain(rkx::side side, const gdfVertex& point, const gdfVertex& direction, int start,
+        gdfVertex& hit, double& distance, int& index, double length, double angle) const;
+    // First segment of the line, in the line's order, crossed by a long probe
+    // (10000) from point along direction turned by angle; index receives value
+    // (the caller's tag). False with index −1 when none is crossed.
+    bool projectToTemplateLine(const std::vector<gdfVertex>& line, const gdfVertex& point,
+        const gdfVertex& direction, int value, gdfVertex& hit, double& distance, int& index,
+        double angle) const;
+    // The bisector the last successful domain search decided by; −1 for none.
+    int getLastDomainBisector() const { return lastDomainBisector; }
+
     // Lengthens the free bisectors of one side (or of both) to the width plus
     // the height of the corner box, so that they cross the whole area of
     // interest. The tops get z = 0. Connected and removed bisectors keep theirs.
