@@ -148,6 +148,31 @@ public:
     // The bisector the last successful domain search decided by; −1 for none.
     int getLastDomainBisector() const { return lastDomainBisector; }
 
+    // ---------------------------------------------- fault-bend folds
+    //
+    // The input line is the fault. At every bend of the fault two axial
+    // surfaces bound the dips of the hanging wall: one stays at the bend, the
+    // other travels with the hanging wall by the slip.
+
+    // Replaces the list by root bisectors for a fault-bend fold: like
+    // generateRootBisectors, except that at a bend that is concave upwards
+    // (the fault rises towards both neighbours on balance) the drawn direction
+    // is the true bisector mirrored about the vertical. The true direction is
+    // kept as the real normal.
+    void generateRootFBF_Bisectors(rkx::side side, std::vector<rk2DBisector>& list);
+    // Rebuilds the side-1 list (rkx::leftSide) or the side-2 list (any other
+    // side) for a slip: every interior bisector appears twice, a fixed one and
+    // one displaced along the fault towards the next bisector. An unmirrored
+    // bisector's displaced copy stops at the next bisector's base; a mirrored
+    // bisector is displaced by the full slip and its first copy follows once
+    // the slip exceeds the distance to the previous bisector. The first and
+    // last bisectors are copied unchanged and removed ones are left out. The
+    // index fields (domains, connections) are copied as they were, so they
+    // keep referring to the old list. Lists of at most two bisectors stay.
+    void UpdateFBF_Bisectors(rkx::side side, double slip);
+    // Both sides, side 1 first.
+    void UpdateFBF_Bisectors(double slip);
+
     // Lengthens the free bisectors of one side (or of both) to the width plus
     // the height of the corner box, so that they cross the whole area of
     // interest. The tops get z = 0. Connected and removed bisectors keep theirs.
