@@ -6,6 +6,8 @@
 
 #include <vector>
 
+class rkFlowPath;
+
 // The dip domains of a polyline in a vertical cross-section (a fault or a
 // horizon; x runs along the section, y is up), described by the bisectors
 // that bound them on either side of the line.
@@ -25,6 +27,10 @@
 class rk2DBisectorSet
 {
 public:
+    // As a height argument: take the height from the point itself. Also the
+    // slip value of the unbounded ends of angular flow paths.
+    static constexpr double UNSET_HEIGHT = 3.4028234663852886e38;
+
     explicit rk2DBisectorSet(double tolerance = 0.0);
     rk2DBisectorSet(const rk2DBisectorSet&) = default;
     rk2DBisectorSet& operator=(const rk2DBisectorSet&) = default;
@@ -147,6 +153,46 @@ public:
         double angle) const;
     // The bisector the last successful domain search decided by; −1 for none.
     int getLastDomainBisector() const { return lastDomainBisector; }
+
+    // --------------------------------------------------- flow paths
+    //
+    // In fault-parallel flow a material point keeps its height above the
+    // segment of the dip domain it is in and turns where it crosses a
+    // bisector. Each generator empties the path first and writes its points,
+    // slip values (distances along the path, 0 at the point the path was
+    // made for), h and l (the z of the first point of the starting domain).
+    // False when the side the path runs on has no bisectors.
+
+    // Path through the point, from before the first bisector to beyond the
+    // last. height UNSET_HEIGHT takes the point's own height above its
+    // domain's segment; otherwise the chains are followed at |height| and h
+    // records height as given. With otherSide and the point in domain 2 or
+    // later the path is built on the other side, starting from domain 0. A
+    // point on the line gives the path along the line.
+    bool generateFlowPath(const gdfVertex& point, rkFlowPath& path, bool otherSide, double height);
+    // Path at a signed height over the whole line (positive: side 1), with
+    // slip 0 at its first crossing of a bisector. Height 0 gives the path
+    // along the line through its first point. False for a line of fewer than
+    // three points and when no bisector chain reaches the height.
+    bool generateFlowPath(double height, rkFlowPath& path);
+    // Path through the point that in every domain runs along the domain's
+    // segment turned clockwise by angle degrees, crossing into the next domain
+    // where a probe of the given length meets the bisector chain. Where no
+    // chain is met the path ends where the line is met (and the set notes
+    // that it ended on the line); otherwise its last point lies one unit
+    // beyond the last bisector, with slip UNSET_HEIGHT for an unbounded end.
+    // End vectors are not computed.
+    bool generateAngularFlowPath(
+        gdfVertex point, rkFlowPath& path, double length, bool otherSide, double angle);
+    // Whether the last angular path had to be ended on the line.
+    bool isAngularPathEndedOnLine() const { return angularPathEndedOnLine; }
+    // The line itself as a path through a point on it, with slip 0 at the point.
+    bool generateFlowPathAlongInputLine(const gdfVertex& point, rkFlowPath& path);
+    // Straight path from the point along the line (or along x for a line of
+    // fewer than two points), slip values 0 and 1.
+    bool generateFlowPathLessThan3Vertices(rkx::side side, const gdfVertex& point, rkFlowPath& path);
+    // Drops a point that coincides exactly with the next one, with its slip value.
+    static void removeZeroLengthSegments(rkFlowPath& path);
 
     // ---------------------------------------------- fault-bend folds
     //
