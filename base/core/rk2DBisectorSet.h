@@ -47,6 +47,11 @@ public:
     // merged out to the box's width plus height. Resets the domain cache. False
     // for a line of fewer than two points; with two points the line and the
     // corners are kept and the lists are left as they were.
+    //
+    // Chains are merged pairwise. Where three chains meet in one point, as on
+    // the axis of an exactly symmetric fold with a vertex in its hinge, the
+    // third joins only when rounding puts the meeting point ahead of the
+    // first merged bisector; symetric() finds such lines.
     virtual bool generateBisectors(
         const std::vector<gdfVertex>& line, const gdfVertex& firstCorner, const gdfVertex& secondCorner);
 
