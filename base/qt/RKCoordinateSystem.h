@@ -1,0 +1,317 @@
+#pragma once
+
+#include <QMutex>
+#include <QString>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+class GDALDataset;
+class OGRCoordinateTransformation;
+class OGRSpatialReference;
+
+namespace rkBase {
+
+// A coordinate reference system, held as its definition text: the WKT that
+// OGR exports, or "Undefined" when the system has no usable definition. Every
+// geodetic computation is left to GDAL/OGR through a spatial reference that is
+// built from the text on demand and kept by the object. The model keeps one as
+// its coordinate system, geos and images are transformed between systems, and
+// the coordinate-system selector edits one.
+//
+// Axis order: every spatial reference made here uses OGR's traditional GIS
+// order, so x is longitude or easting and y latitude or northing. Pairs of
+// coordinates are (latitude, longitude) into the operations that go from
+// latitude and longitude to a point, which return (easting, northing); the
+// operations from a point take (x, y) and return (latitude, longitude).
+// Angles are degrees, distances metres unless the system's unit says otherwise.
+//
+// Errors: queries report failure through their results ("Undefined", an empty
+// text, CS_UNDEFINED, false, 0, (0, 0)). Setters that import an outside code
+// let rkx::rkUtils::GDALException through when the GDAL error handler is
+// installed, and then leave the system as it was.
+//
+// Threads: an object is a value used by one thread at a time (its cached
+// spatial reference is filled without a lock). Different objects may be used
+// on different threads: every creation of an OGR coordinate transformation or
+// GDAL image transformer in the system goes through the class-wide mutex.
+class RKCoordinateSystem
+{
+public:
+    enum CoordSysType
+    {
+        CS_UNDEFINED = 0,
+        CS_GEOGRAPHIC = 1,
+        CS_PROJECTED = 2,
+        // A projected system that PROJ cannot use (no transformation to and
+        // from its geographic system can be made from its parameters).
+        CS_INVALID_PROJECTION = 3
+    };
+
+    // The projections that the system recognises in a definition.
+    enum ProjectionType
+    {
+        NotProjected = 0,
+        UTM = 1,
+        AlbersConicEqualArea = 2,
+        AzimuthalEquidistant = 3,
+        Bonne = 4,
+        CylindricalEqualArea = 5,
+        CassiniSoldner = 6,
+        EquidistantConic = 7,
+        Eckert = 8,
+        Equirectangular = 9,
+        EquirectangularGeneralized = 10,
+        GeostationarySatellite = 11,
+        GoodeHomolosine = 12,
+        GallStereographic = 13,
+        GaussSchreiberTransverseMercator = 14,
+        Gnomonic = 15,
+        HotineObliqueMercatorAzimuthCenter = 16,
+        HotineObliqueMercator = 17,
+        HotineObliqueMercatorTwoPointNaturalOrigin = 18,
+        InternationalMapOfTheWorldPolyconic = 19,
+        Krovak = 20,
+        LambertAzimuthalEqualArea = 21,
+        LambertConformalConic = 22,
+        LambertConformalConic1SP = 23,
+        LambertConformalConicBelgium = 24,
+        MillerCylindrical = 25,
+        Mercator = 26,
+        Mollweide = 27,
+        NewZealandMapGrid = 28,
+        ObliqueStereographic = 29,
+        Orthographic = 30,
+        Polyconic = 31,
+        PolarStereographic = 32,
+        Robinson = 33,
+        Sinusoidal = 34,
+        Stereographic = 35,
+        SwissObliqueCylindrical = 36,
+        TransverseMercator = 37,
+        TransverseMercatorMapInfo = 38,
+        TunisiaMiningGrid = 39,
+        TransverseMercatorSouthOriented = 40,
+        TwoPointEquidistant = 41,
+        VanDerGrinten = 42,
+        Wagner = 43,
+        QuestionMarkProjection = 44,
+        OtherProjection = 45
+    };
+
+    // A reusable transformation from a projected system to latitude and
+    // longitude, for converting many points. Made by transform_point_to_lat_long
+    // with a geographic-system name; used by the holders of its shared pointer,
+    // without a lock of its own.
+    class PointToLatLongTransform
+    {
+    public:
+        ~PointToLatLongTransform();
+        PointToLatLongTransform(const PointToLatLongTransform&) = delete;
+        PointToLatLongTransform& operator=(const PointToLatLongTransform&) = delete;
+
+        // (latitude, longitude) of the point (x, y); z is not used. (0, 0)
+        // with ok false when there is no transformation or it fails for the
+        // point.
+        std::pair<double, double> transform(double x, double y, double z, bool* ok = nullptr) const;
+
+        // Whether a transformation could be made at all.
+        bool is_valid() const { return m_transformation != nullptr; }
+        // True when the geographic system asked for was not known to OGR and
+        // the source's own geographic system is used in its place.
+        bool fell_back_to_own_geographic_system() const { return m_fell_back; }
+
+    private:
+        friend class RKCoordinateSystem;
+        PointToLatLongTransform(const RKCoordinateSystem* source, const QString& geographicSystem);
+
+        OGRCoordinateTransformation* m_transformation = nullptr;
+        OGRSpatialReference* m_geographic = nullptr;
+        bool m_fell_back = false;
+    };
+
+    // "Undefined".
+    RKCoordinateSystem();
+    // An empty text or "unknown" gives "Undefined"; a WKT that OGR imports and
+    // can use is kept byte for byte; a usable proj4 text is replaced by the WKT
+    // that OGR exports from it; anything else gives "Undefined". Never fails.
+    explicit RKCoordinateSystem(const std::string& definition);
+    // Copies the definition only; the copy builds its own spatial reference.
+    RKCoordinateSystem(const RKCoordinateSystem& other);
+    // Copies the definition and releases every spatial reference handed out.
+    RKCoordinateSystem& operator=(const RKCoordinateSystem& other);
+    ~RKCoordinateSystem();
+
+    // Equal definitions, or systems that OGR finds the same.
+    bool operator==(const RKCoordinateSystem& other) const;
+    bool operator!=(const RKCoordinateSystem& other) const { return !(*this == other); }
+
+    // The definition text.
+    std::string wkt() const;
+    // Replaces the definition by the text as it stands, without any test.
+    void wkt(const std::string& text);
+    // The spatial reference of the definition; empty (neither geographic nor
+    // projected) when the text does not import. Never null; owned by this
+    // object and valid until it is destroyed or assigned to, also when the
+    // definition changes in between.
+    OGRSpatialReference* reference() const;
+    CoordSysType coord_system_type() const;
+    // The proj4 text of the system; "Undefined" when OGR cannot export it.
+    std::string proj4() const;
+    // The system as ESRI WKT (.prj files); empty for an undefined system.
+    std::string esri_wkt() const;
+    // Reads the definition as ESRI WKT and stores OGR's WKT; false and no
+    // change when OGR reports an error.
+    bool morphFromESRI();
+    void set_from_spatial_reference(const OGRSpatialReference* reference);
+    // Whether a transformation from this system to its own geographic system
+    // can be made.
+    bool valid_transform_to_lat_long() const;
+
+    // Geographic system and ellipsoid.
+    // Makes this system the bare geographic system of the other.
+    void copy_geographic_system(const RKCoordinateSystem& other);
+    // The datum name; "undefined" when there is none.
+    std::string geographic_system_name() const;
+    // Compares whole systems, not only their geographic parts.
+    bool has_same_geo_system_as_WKT(const std::string& text) const;
+    bool has_same_geo_system_as_epsg(int code) const;
+    bool has_same_geo_system_as_well_known(const std::string& name) const;
+    // Takes the system of the EPSG code, geographic or projected. An unknown
+    // code makes the system "Undefined" and returns false.
+    bool set_epsg_geographic_system(int code);
+    // Replaces the geographic system by OGR's well-known one ("WGS84",
+    // "NAD27", "NAD83", ...); an undefined system becomes that geographic
+    // system. An unknown name leaves the system's geographic part as it was.
+    void set_well_known_geographic_system(const std::string& name);
+    // Ellipsoid axes in metres and the inverse flattening; ok becomes false
+    // when the system has no ellipsoid.
+    double semi_major(bool* ok = nullptr) const;
+    double semi_minor(bool* ok = nullptr) const;
+    double inverse_flattening(bool* ok = nullptr) const;
+    // The prime meridian's offset from Greenwich in degrees; ok becomes false
+    // when the system has no geographic part.
+    double prime_meridian(bool* ok = nullptr) const;
+
+    // UTM and summaries.
+    // The UTM zone number; 0 for a system that is not UTM.
+    int utm_zone() const;
+    // True for a UTM system of the northern hemisphere; false for any other.
+    bool utm_zone_is_north() const;
+    // One line for the user, "Coordinate System: <datum>   Projection:<projection>".
+    std::string summary() const;
+    // The false easting and northing of an EPSG system, in its linear unit.
+    // False and the outputs unchanged for a code OGR does not know; false with
+    // the outputs written unless both are greater than 0.
+    static bool false_easting_and_northing(int epsg, double& falseEasting, double& falseNorthing);
+    // The angle from grid north to true north at a point, in degrees,
+    // positive when true north points east of grid north; 0 for a system that
+    // is not a valid projected one or where it cannot be computed.
+    double deviation_between_grid_north_and_true_north(double latitude, double longitude) const;
+
+    // Transformations. The caller owns what the creators return (release a
+    // transformation with OGRCoordinateTransformation::DestroyCT and an image
+    // transformer with GDALDestroyGenImgProjTransformer); null when none can
+    // be made. The creation runs under the class-wide mutex.
+    static OGRCoordinateTransformation* createCoordinateTransfThreadSafely(
+        OGRSpatialReference* source, OGRSpatialReference* target);
+    static void* gdalCreateGenImgProjTransformerThreadSafely(GDALDataset* source, const char* sourceWkt,
+        GDALDataset* destination, const char* destinationWkt, int useGcps);
+    // From this system to the target; GDAL failures are turned into null.
+    OGRCoordinateTransformation* create_transform(const RKCoordinateSystem& target) const;
+
+    // Single points; each call makes and releases its own transformation.
+    // For many points take a PointToLatLongTransform or create_transform.
+    // A system that is not a valid projected one, a transformation that cannot
+    // be made and a point that does not transform all give (0, 0) with ok false.
+    //
+    // (easting, northing) of a latitude and longitude on this system's own
+    // geographic system.
+    std::pair<double, double> transform_lat_long_to_point(
+        double latitude, double longitude, bool* ok = nullptr) const;
+    // (easting, northing) of a WGS 84 latitude and longitude.
+    std::pair<double, double> transform_lat_long_to_point_using_wgs84(
+        double latitude, double longitude, bool* ok = nullptr) const;
+    // The opposite of transform_lat_long_to_point_using_wgs84: the point
+    // x = second, y = first of this system as WGS 84 (longitude, latitude).
+    std::pair<double, double> transform_lat_long_to_point_from_wgs84(
+        double first, double second, bool* ok = nullptr) const;
+    // (latitude, longitude) of the point (x, y) on the named geographic system
+    // (OGR's well-known names such as "WGS84", "NAD27", "EPSG:4258"); z is
+    // not used. An empty name means this system's own geographic system, and
+    // so does a name that OGR does not know: fellBack tells the latter.
+    std::pair<double, double> transform_point_to_lat_long(double x, double y, double z,
+        const QString& geographicSystem, bool* ok = nullptr, bool* fellBack = nullptr) const;
+    // A reusable transformation to the named geographic system, chosen as above.
+    std::shared_ptr<PointToLatLongTransform> transform_point_to_lat_long(
+        const QString& geographicSystem) const;
+
+    // Projection recognition.
+    ProjectionType projection_type() const;
+    // The display name of a projection type; "Other" when it has none.
+    static QString projection_name(ProjectionType type);
+    // The value of the definition's PROJECTION node; "Undefined" without one.
+    std::string projection_string() const;
+    // "UTM ( zone:31N )" for UTM, projection_string() for other valid
+    // projected systems, empty otherwise.
+    std::string projection_summary() const;
+
+private:
+    struct ReferenceDeleter
+    {
+        void operator()(OGRSpatialReference* reference) const;
+    };
+    using ReferencePtr = std::unique_ptr<OGRSpatialReference, ReferenceDeleter>;
+
+    // A new, empty spatial reference in OGR's traditional GIS axis order.
+    static ReferencePtr make_reference();
+    // A copy of reference() in the same axis order.
+    ReferencePtr clone_reference() const;
+    // An empty projected system named "projection" over this system's
+    // geographic system; the projection setters start from it.
+    ReferencePtr new_reference() const;
+    // OGR's sameness test of two systems. The axis mappings are not compared:
+    // every reference made here reads x as longitude or easting, whatever
+    // axis order its definition names.
+    static bool same_system(const OGRSpatialReference* first, const OGRSpatialReference* second);
+    // Makes the WKT that OGR exports from the reference the definition;
+    // "Undefined" when there is nothing to export.
+    void store_exported(const OGRSpatialReference& reference);
+    void set_definition(const std::string& text);
+
+    bool valid_wkt(const std::string& text) const;
+    bool validProj4(const std::string& text, std::string& output) const;
+    // The validity test: a transformation from the reference to its own
+    // geographic system can be made, and PROJ can set up its projection.
+    static bool valid_transform_to_lat_long(OGRSpatialReference* reference);
+    // The geographic system named for the conversions to latitude and
+    // longitude; this system's own one for an empty or unknown name.
+    ReferencePtr geographic_system_for(const QString& name, bool* fellBack) const;
+    // Shared by the three latitude/longitude-to-point conversions.
+    enum class LatLongSource
+    {
+        Own,
+        FromWgs84,
+        ToWgs84
+    };
+    std::pair<double, double> transform_to_point(
+        LatLongSource source, double first, double second, bool* ok) const;
+
+    std::string m_definition;
+    mutable ReferencePtr m_reference;
+    mutable bool m_reference_valid = false;
+    // Set once reference() has tried the current definition, so that an
+    // unusable text does not make a new empty reference on every call.
+    mutable bool m_reference_tried = false;
+    // References handed out for earlier definitions, kept alive until the
+    // object is destroyed or assigned to.
+    mutable std::vector<ReferencePtr> m_superseded;
+
+    // Held around every creation of an OGR coordinate transformation or GDAL
+    // image transformer; not recursive.
+    static QMutex m_mutex;
+};
+
+} // namespace rkBase
