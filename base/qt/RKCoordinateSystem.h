@@ -1,7 +1,12 @@
 #pragma once
 
+#include "base/qt/CoordinateSystemParameter.h"
+
+#include <QList>
 #include <QMutex>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 
 #include <memory>
 #include <string>
@@ -211,6 +216,27 @@ public:
     // is not a valid projected one or where it cannot be computed.
     double deviation_between_grid_north_and_true_north(double latitude, double longitude) const;
 
+    // US State Plane zones, by state and zone name ("" for a state with a
+    // single zone), for NAD83 (nad83 true) or NAD27. The lists hold the zones
+    // that the installed GDAL can build; they are built once, on first use.
+    //
+    // The states in the order users see them ("ALABAMA" ... "WYOMING",
+    // "ALASKA", "HAWAII", ...).
+    static const QStringList& states(bool nad83);
+    // The zones of a state; empty for a name that is not a state. Names are
+    // matched exactly.
+    static QStringList state_plane_zones(const QString& state, bool nad83);
+    // Makes the system the named zone in metres; false and no change for a
+    // zone that is not listed.
+    bool setStatePlane(const QString& state, const QString& zone, bool nad83);
+    // Makes the system the zone with the given code (state number times 100
+    // plus zone number) in the given linear unit; false and no change when
+    // OGR rejects the code.
+    bool set_StatePlane(int code, bool nad83, const char* unitName, double unitSizeInMetres);
+    // Recognises a listed zone in metres; NAD27 is tried first. The outputs
+    // are left alone when nothing matches.
+    bool is_state_plane_projection(QString& state, QString& zone, bool& nad83) const;
+
     // Transformations. The caller owns what the creators return (release a
     // transformation with OGRCoordinateTransformation::DestroyCT and an image
     // transformer with GDALDestroyGenImgProjTransformer); null when none can
@@ -248,10 +274,40 @@ public:
     std::shared_ptr<PointToLatLongTransform> transform_point_to_lat_long(
         const QString& geographicSystem) const;
 
-    // Projection recognition.
+    // The projection catalogue: the projections a user can choose, each with
+    // its parameter descriptors. The order of a projection's descriptors is
+    // the argument order of its setter and the order of its read-back. The
+    // catalogue is built once, on first use, by whichever thread comes first.
+    //
+    // The projection of this system; NotProjected unless it is a valid
+    // projected system.
     ProjectionType projection_type() const;
     // The display name of a projection type; "Other" when it has none.
     static QString projection_name(ProjectionType type);
+    // The display names, "UTM" first, then in ascending order.
+    static QStringList projection_names();
+    // The descriptors of a named projection; empty for a name not in the catalogue.
+    static QList<CoordinateSystemParameter> projection_parameters(const QString& name);
+    // The current values of this system's projection parameters in catalogue
+    // order: angles in degrees, lengths in metres, fractions as stored, the
+    // UTM zone and Eckert and Wagner variants as int, the hemisphere as bool
+    // (true for north). Empty for a system that is not a valid projected one.
+    QList<QVariant> projection_parameters() const;
+    // The standard projections known by their EPSG codes: "CH1903+ / LV95",
+    // "UK National Grid", "WGS84 Web Mercator".
+    static QStringList standardProjectionNames();
+    // Whether this system is one of the standard projections; index is its
+    // position in standardProjectionNames(), 3 when none matches.
+    bool isStandardProjection(QString& name, int& index) const;
+    // Makes this system the named standard projection; any other name changes nothing.
+    void setStandardProjection(const QString& name);
+    // Single projection parameters as the definition holds them (in its own
+    // units); 0 when it has none.
+    double projection_central_meridian() const;
+    double projection_false_easting() const;
+    double projection_false_northing() const;
+    double projection_lattitude_of_origin() const;
+    double projection_scale_factor() const;
     // The value of the definition's PROJECTION node; "Undefined" without one.
     std::string projection_string() const;
     // "UTM ( zone:31N )" for UTM, projection_string() for other valid

@@ -3,7 +3,9 @@
 #include "base/qt/GDALErrorHandler.h"
 #include "base/qt/RKCoordinateSystem.h"
 
+#include <cpl_conv.h>
 #include <cpl_error.h>
+#include <ogr_spatialref.h>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +45,20 @@ inline rkBase::RKCoordinateSystem fromEpsg(int code)
     rkBase::RKCoordinateSystem system;
     EXPECT_TRUE(system.set_epsg_geographic_system(code)) << "EPSG " << code;
     return system;
+}
+
+// The WKT 2 text of an EPSG system: the same system as fromEpsg(code) in
+// other words.
+inline std::string wkt2OfEpsg(int code)
+{
+    OGRSpatialReference reference;
+    EXPECT_EQ(reference.importFromEPSG(code), OGRERR_NONE);
+    char* text = nullptr;
+    const char* const format[] = {"FORMAT=WKT2_2019", nullptr};
+    EXPECT_EQ(reference.exportToWkt(&text, format), OGRERR_NONE);
+    const std::string result = text ? text : "";
+    CPLFree(text);
+    return result;
 }
 
 // A Lambert conformal conic projection whose standard parallels lie

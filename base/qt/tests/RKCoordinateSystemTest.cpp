@@ -6,7 +6,6 @@
 
 #include <QStringList>
 
-#include <cpl_conv.h>
 #include <ogr_spatialref.h>
 
 #include <gtest/gtest.h>
@@ -139,13 +138,7 @@ TEST_F(CoordinateSystem, ComparesDefinitionsThenMeanings)
     EXPECT_EQ(copy, utm);
     EXPECT_EQ(copy.wkt(), utm.wkt());
     // The same system in WKT 2.
-    OGRSpatialReference reference;
-    ASSERT_EQ(reference.importFromEPSG(32631), OGRERR_NONE);
-    char* wkt2 = nullptr;
-    const char* const format[] = {"FORMAT=WKT2_2019", nullptr};
-    ASSERT_EQ(reference.exportToWkt(&wkt2, format), OGRERR_NONE);
-    const RKCoordinateSystem other(wkt2);
-    CPLFree(wkt2);
+    const RKCoordinateSystem other(coordinate_test::wkt2OfEpsg(32631));
     EXPECT_NE(other.wkt(), utm.wkt());
     EXPECT_EQ(other, utm);
     // A geographic system without axes and one that names them are the same.
