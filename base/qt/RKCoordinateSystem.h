@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -216,6 +217,97 @@ public:
     // is not a valid projected one or where it cannot be computed.
     double deviation_between_grid_north_and_true_north(double latitude, double longitude) const;
 
+    // Projection set-up. Each setter makes the system a projected system of
+    // one projection over its current geographic system (datum, ellipsoid,
+    // prime meridian, angular unit), with the arguments in the order of the
+    // projection's catalogue descriptors: angles in degrees, distances in
+    // metres. False and no change when OGR rejects the arguments; OGR's own
+    // checks are the only ones. None of them takes the class-wide mutex.
+    //
+    // UTM: the zone and the hemisphere (true for north); the result of OGR is
+    // stored as it comes.
+    void set_utm_projection(int zone, bool north);
+    bool set_albers_projection(double firstStandardParallel, double secondStandardParallel,
+        double centreLatitude, double centreLongitude, double falseEasting, double falseNorthing);
+    bool set_azimuthal_equidistant_projection(
+        double centreLatitude, double centreLongitude, double falseEasting, double falseNorthing);
+    bool set_bonne_projection(
+        double standardParallel, double centralMeridian, double falseEasting, double falseNorthing);
+    bool set_cassini_soldner_projection(
+        double centreLatitude, double centreLongitude, double falseEasting, double falseNorthing);
+    bool set_cyclindrical_equal_area_projection(
+        double standardParallel, double centralMeridian, double falseEasting, double falseNorthing);
+    bool set_eckert_projection(
+        int variation, double centralMeridian, double falseEasting, double falseNorthing);
+    bool set_equidistant_conic_projection(double standardParallel1, double standardParallel2,
+        double centreLatitude, double centreLongitude, double falseEasting, double falseNorthing);
+    bool set_equirectangular_projection(
+        double centreLatitude, double centreLongitude, double falseEasting, double falseNorthing);
+    bool set_equirectangular2(double centreLatitude, double centreLongitude, double pseudoStandardParallel,
+        double falseEasting, double falseNorthing);
+    bool set_GEOS(double centralMeridian, double satelliteHeight, double falseEasting, double falseNorthing);
+    bool set_GH(double centralMeridian, double falseEasting, double falseNorthing);
+    bool set_GS(double centralMeridian, double falseEasting, double falseNorthing);
+    bool set_GaussSchreiberTMercator(double centreLatitude, double centreLongitude, double scaleFactor,
+        double falseEasting, double falseNorthing);
+    bool set_HOM(double centreLatitude, double centreLongitude, double azimuth, double rectifiedGridAngle,
+        double scaleFactor, double falseEasting, double falseNorthing);
+    bool set_HOMAC(double centreLatitude, double centreLongitude, double azimuth, double rectifiedGridAngle,
+        double scaleFactor, double falseEasting, double falseNorthing);
+    bool set_Krovak(double centreLatitude, double centreLongitude, double azimuth,
+        double pseudoStandardParallel, double scaleFactor, double falseEasting, double falseNorthing);
+    bool set_LAEA(double centreLatitude, double centreLongitude, double falseEasting, double falseNorthing);
+    bool set_lambert_conformal_conic_projection(double northernStandardParallel,
+        double southernStandardParallel, double latitudeOfGridOrigin, double centralMeridian,
+        double falseEasting, double falseNorthing);
+    bool set_LCC(double northernStandardParallel, double southernStandardParallel,
+        double latitudeOfGridOrigin, double centralMeridian, double falseEasting, double falseNorthing);
+    bool set_LCC1SP(double latitudeOfOrigin, double centreLongitude, double scaleFactor, double falseEasting,
+        double falseNorthing);
+    bool set_LCCB(double standardParallel1, double standardParallel2, double centreLatitude,
+        double centreLongitude, double falseEasting, double falseNorthing);
+    bool set_MC(double centreLatitude, double centreLongitude, double falseEasting, double falseNorthing);
+    bool set_mercator_projection(double latitudeOfOrigin, double centreLongitude, double scaleFactor,
+        double falseEasting, double falseNorthing);
+    bool set_Mollweide(double centralMeridian, double falseEasting, double falseNorthing);
+    bool set_NZMG(double latitudeOfOrigin, double centreLongitude, double falseEasting, double falseNorthing);
+    bool set_OS(double latitudeOfOrigin, double centreLongitude, double scaleFactor, double falseEasting,
+        double falseNorthing);
+    bool set_Orthographic(
+        double latitudeOfOrigin, double centreLongitude, double falseEasting, double falseNorthing);
+    bool set_Polyconic(
+        double latitudeOfOrigin, double centreLongitude, double falseEasting, double falseNorthing);
+    bool set_PS(double latitudeOfOrigin, double centreLongitude, double scaleFactor, double falseEasting,
+        double falseNorthing);
+    bool set_Robinson(double centreLongitude, double falseEasting, double falseNorthing);
+    bool set_Sinusoidal(double centreLongitude, double falseEasting, double falseNorthing);
+    bool set_Stereographic(double latitudeOfOrigin, double centreLongitude, double scaleFactor,
+        double falseEasting, double falseNorthing);
+    bool set_SOC(double centreLatitude, double centralMeridian, double falseEasting, double falseNorthing);
+    bool set_transverse_mercator_projection(double centreLatitude, double centreLongitude, double scaleFactor,
+        double falseEasting, double falseNorthing);
+    bool set_TMSO(double centreLatitude, double centreLongitude, double scaleFactor, double falseEasting,
+        double falseNorthing);
+    bool set_TMG(double centreLatitude, double centreLongitude, double falseEasting, double falseNorthing);
+    bool set_TPED(double firstPointLatitude, double firstPointLongitude, double secondPointLatitude,
+        double secondPointLongitude, double falseEasting, double falseNorthing);
+    bool set_VDG(double centreLongitude, double falseEasting, double falseNorthing);
+    // Projections outside the catalogue (recognised as Gnomonic,
+    // HotineObliqueMercatorTwoPointNaturalOrigin,
+    // InternationalMapOfTheWorldPolyconic, TransverseMercatorMapInfo and
+    // Wagner); the variant name is the PROJECTION name of the variant, such as
+    // "Transverse_Mercator_MapInfo_21".
+    bool set_Gnomonic(
+        double centreLatitude, double centralMeridian, double falseEasting, double falseNorthing);
+    bool set_HOM2PNO(double centreLatitude, double firstPointLatitude, double firstPointLongitude,
+        double secondPointLatitude, double secondPointLongitude, double scaleFactor, double falseEasting,
+        double falseNorthing);
+    bool set_IWMPolyconic(double firstPointLatitude, double secondPointLatitude, double centralMeridian,
+        double falseEasting, double falseNorthing);
+    bool set_TMVariant(const char* variantName, double centreLatitude, double centralMeridian,
+        double scaleFactor, double falseEasting, double falseNorthing);
+    bool set_Wagner(int variation, double centreLatitude, double falseEasting, double falseNorthing);
+
     // US State Plane zones, by state and zone name ("" for a state with a
     // single zone), for NAD83 (nad83 true) or NAD27. The lists hold the zones
     // that the installed GDAL can build; they are built once, on first use.
@@ -332,6 +424,9 @@ private:
     // every reference made here reads x as longitude or easting, whatever
     // axis order its definition names.
     static bool same_system(const OGRSpatialReference* first, const OGRSpatialReference* second);
+    // Starts from new_reference(), lets the setter fill it and stores the
+    // result unless the setter returns an OGR error (non-zero).
+    bool apply_projection(const std::function<int(OGRSpatialReference&)>& setter);
     // Makes the WKT that OGR exports from the reference the definition;
     // "Undefined" when there is nothing to export.
     void store_exported(const OGRSpatialReference& reference);
