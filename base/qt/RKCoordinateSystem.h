@@ -329,6 +329,14 @@ public:
     // are left alone when nothing matches.
     bool is_state_plane_projection(QString& state, QString& zone, bool& nad83) const;
 
+    // The area of use of an EPSG system in its own coordinates: longitude
+    // and latitude in degrees for a geographic system (longitudes may lie
+    // beyond +-180 for areas across the 180 degree meridian), easting and
+    // northing of the south-west and north-east corners for a valid projected
+    // one. False, with the outputs unchanged, for a code OGR does not know or
+    // the table does not list, and for other systems.
+    static bool area_of_use(int epsg, double& minimumX, double& minimumY, double& maximumX, double& maximumY);
+
     // Transformations. The caller owns what the creators return (release a
     // transformation with OGRCoordinateTransformation::DestroyCT and an image
     // transformer with GDALDestroyGenImgProjTransformer); null when none can
