@@ -35,9 +35,10 @@ namespace rkBase {
 // Angles are degrees, distances metres unless the system's unit says otherwise.
 //
 // Errors: queries report failure through their results ("Undefined", an empty
-// text, CS_UNDEFINED, false, 0, (0, 0)). Setters that import an outside code
-// let rkx::rkUtils::GDALException through when the GDAL error handler is
-// installed, and then leave the system as it was.
+// text, CS_UNDEFINED, false, 0, (0, 0)) and never throw. When the system's GDAL
+// error handler is installed, a setter whose OGR call fails lets
+// rkx::rkUtils::GDALException through and leaves the system as it was;
+// without it the setter reports the failure through its result.
 //
 // Threads: an object is a value used by one thread at a time (its cached
 // spatial reference is filled without a lock). Different objects may be used

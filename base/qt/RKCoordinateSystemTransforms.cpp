@@ -108,6 +108,7 @@ OGRCoordinateTransformation* RKCoordinateSystem::create_transform(const RKCoordi
         to->importFromWkt(target.m_definition.c_str());
     }
     try {
+        CPLErrorHandlerPusher quiet(CPLQuietErrorHandler);
         QMutexLocker lock(&m_mutex);
         return OGRCreateCoordinateTransformation(from.get(), to.get());
     } catch (const rkx::rkUtils::GDALException&) {
@@ -170,6 +171,8 @@ std::pair<double, double> RKCoordinateSystem::transform_to_point(
 
     OGRCoordinateTransformation* created = nullptr;
     {
+        // A transformation that cannot be made is answered with (0, 0).
+        CPLErrorHandlerPusher quiet(CPLQuietErrorHandler);
         QMutexLocker lock(&m_mutex);
         created = source == LatLongSource::ToWgs84
             ? OGRCreateCoordinateTransformation(projected, geographic.get())
@@ -212,6 +215,7 @@ std::pair<double, double> RKCoordinateSystem::transform_point_to_lat_long(
 
     OGRCoordinateTransformation* created = nullptr;
     {
+        CPLErrorHandlerPusher quiet(CPLQuietErrorHandler);
         QMutexLocker lock(&m_mutex);
         created = OGRCreateCoordinateTransformation(projected, geographic.get());
     }
@@ -234,6 +238,8 @@ RKCoordinateSystem::PointToLatLongTransform::PointToLatLongTransform(
         return;
     OGRSpatialReference* projected = source->reference();
     ReferencePtr geographic = source->geographic_system_for(geographicSystem, &m_fell_back);
+    // Without a transformation, transform() answers (0, 0).
+    CPLErrorHandlerPusher quiet(CPLQuietErrorHandler);
     QMutexLocker lock(&m_mutex);
     m_transformation = OGRCreateCoordinateTransformation(projected, geographic.get());
     m_geographic = geographic.release();

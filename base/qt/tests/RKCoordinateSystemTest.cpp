@@ -109,6 +109,27 @@ TEST_F(CoordinateSystemWithGdalHandler, UnusableTextsDoNotThrowThroughTheHandler
     EXPECT_EQ(garbage, RKCoordinateSystem()) << "two systems without a definition are the same";
 }
 
+TEST_F(CoordinateSystemWithGdalHandler, QueriesAnswerThroughTheirResults)
+{
+    const RKCoordinateSystem undefined;
+    bool ok = true;
+    EXPECT_EQ(undefined.transform_lat_long_to_point(10, 20, &ok), std::make_pair(0.0, 0.0));
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(undefined.transform_point_to_lat_long("WGS84")->transform(1, 2, 0), std::make_pair(0.0, 0.0));
+    EXPECT_TRUE(undefined.projection_parameters().isEmpty());
+    QString name, zone;
+    int index = 0;
+    bool nad83 = false;
+    EXPECT_FALSE(undefined.isStandardProjection(name, index));
+    EXPECT_FALSE(undefined.is_state_plane_projection(name, zone, nad83));
+    EXPECT_FALSE(undefined.has_same_geo_system_as_epsg(999999));
+    double a = 0, b = 0, c = 0, d = 0;
+    EXPECT_FALSE(RKCoordinateSystem::area_of_use(999999, a, b, c, d));
+    EXPECT_EQ(undefined.create_transform(fromEpsg(4326)), nullptr);
+    EXPECT_EQ(undefined.esri_wkt(), "");
+    EXPECT_EQ(fromEpsg(32631).deviation_between_grid_north_and_true_north(95.0, 3.0), 0.0);
+}
+
 TEST_F(CoordinateSystem, KeepsAUsableWktByteForByte)
 {
     // Pretty-printed, as gdalsrsinfo writes it: the text is not reformatted.
