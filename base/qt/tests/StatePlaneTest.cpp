@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 namespace {
 
 using coordinate_test::fromEpsg;
@@ -21,6 +24,31 @@ int zoneCount(bool nad83)
     for (const QString& state : RKCoordinateSystem::states(nad83))
         count += RKCoordinateSystem::state_plane_zones(state, nad83).size();
     return count;
+}
+
+// The class-wide tables are built on first use by whichever thread comes
+// first; threads that arrive meanwhile wait for the one build. Run alone (as
+// CTest runs each test), this is the first use in the process.
+TEST_F(StatePlane, BuildsTheTablesOnceForConcurrentFirstUse)
+{
+    constexpr int threadCount = 8;
+    std::vector<int> stateCounts(threadCount), projectionCounts(threadCount);
+    std::vector<const QStringList*> lists(threadCount);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < threadCount; ++i) {
+        threads.emplace_back([&, i] {
+            lists[i] = &RKCoordinateSystem::states(i % 2 == 0);
+            stateCounts[i] = lists[i]->size();
+            projectionCounts[i] = RKCoordinateSystem::projection_names().size();
+        });
+    }
+    for (auto& thread : threads)
+        thread.join();
+    for (int i = 0; i < threadCount; ++i) {
+        EXPECT_EQ(stateCounts[i], i % 2 == 0 ? 51 : 53);
+        EXPECT_EQ(projectionCounts[i], 38);
+        EXPECT_EQ(lists[i], lists[i % 2]) << "one table per datum";
+    }
 }
 
 TEST_F(StatePlane, ListsTheStatesInTheirOwnOrder)
