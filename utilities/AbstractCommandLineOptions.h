@@ -10,7 +10,7 @@ class AbstractCommandLineOptions
 {
 public:
     virtual ~AbstractCommandLineOptions();
-    // The spec string; the same pointer, alive as long as the library, on every call.
+    // Its option spec string; the same pointer, alive as long as the library, on every call.
     virtual const char* options() const = 0;
 
 protected:

@@ -11,7 +11,7 @@ namespace nquarex::utilities {
 
 namespace {
 
-// The spec without its hidden marker.
+// An option spec without its hidden marker.
 const char* stripped(const char* spec)
 {
     return *spec == '-' ? spec + 1 : spec;
@@ -74,7 +74,7 @@ std::string keyword(const char* s)
     return std::string(text, std::strcspn(text, " "));
 }
 
-// The value's name; null when the spec gives none.
+// The value's name; null when an option spec gives none.
 const char* valueName(const char* s)
 {
     const char* text = longText(s);
@@ -93,7 +93,7 @@ enum class Match
     Exact
 };
 
-// Compares the spec's long text with the typed text, ignoring letter case,
+// Compares an option spec's long text with the typed text, ignoring letter case,
 // over at most length characters when length is above 0. The typed text
 // ends at its NUL or a blank.
 Match compareKeyword(const char* spec, const char* typed, int length)
