@@ -1,0 +1,39 @@
+#include "base/qt/AgeUnitManager.h"
+
+namespace rkBase {
+
+AgeUnitManager::AgeUnitManager(const std::string& category, DisplayUnitManager* manager)
+    : UnitManager("Age", category, 1, 0, 0, manager)
+{
+    setup(1);
+}
+
+AgeUnitManager::~AgeUnitManager() = default;
+
+int AgeUnitManager::numUnits() const
+{
+    return 1;
+}
+
+void AgeUnitManager::getMSPSystem(int unit, int& first, int& second, int& third) const
+{
+    first = -1;
+    second = -1;
+    third = -1;
+    switch (unit) {
+    case 0:
+        third = 0;
+        break;
+    default:
+        break;
+    }
+}
+
+void AgeUnitManager::initUnitTables()
+{
+    m_factors.push_back(-1.0);
+    m_unitNames.append(QStringLiteral("million year"));
+    m_unitTags.append(QStringLiteral("Ma"));
+}
+
+} // namespace rkBase

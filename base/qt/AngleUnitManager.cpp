@@ -1,0 +1,59 @@
+#include "base/qt/AngleUnitManager.h"
+
+#include "base/qt/rkProductInfo.h"
+
+namespace rkBase {
+
+namespace {
+
+// The field product shows whole degrees.
+int anglePrecision()
+{
+    return rkProductInfo::const_instance().product_name() == "FieldQuarex" ? 0 : 2;
+}
+
+} // namespace
+
+AngleUnitManager::AngleUnitManager(const std::string& category, DisplayUnitManager* manager)
+    : UnitManager("Angle", category, 4, 0, 0, manager)
+{
+    setup(anglePrecision());
+}
+
+AngleUnitManager::~AngleUnitManager() = default;
+
+void AngleUnitManager::getMSPSystem(int unit, int& first, int& second, int& third) const
+{
+    first = -1;
+    second = -1;
+    third = -1;
+    switch (unit) {
+    case 0:
+    case 2:
+    case 3:
+        first = 0;
+        second = 2;
+        third = 3;
+        break;
+    default:
+        break;
+    }
+}
+
+void AngleUnitManager::initUnitTables()
+{
+    m_factors.push_back(1.0);
+    m_factors.push_back(57.2957795);
+    m_factors.push_back(0.0166666667);
+    m_factors.push_back(0.000277777778);
+    m_unitNames.append(QStringLiteral("degree"));
+    m_unitNames.append(QStringLiteral("radian"));
+    m_unitNames.append(QStringLiteral("minute"));
+    m_unitNames.append(QStringLiteral("second"));
+    m_unitTags.append(QStringLiteral("deg"));
+    m_unitTags.append(QStringLiteral("rad"));
+    m_unitTags.append(QStringLiteral("'"));
+    m_unitTags.append(QStringLiteral("\""));
+}
+
+} // namespace rkBase

@@ -1,0 +1,40 @@
+#include "base/qt/FractionUnitManager.h"
+
+namespace rkBase {
+
+FractionUnitManager::FractionUnitManager(const std::string& category, DisplayUnitManager* manager)
+    : UnitManager("Fraction", category, 2, 0, 0, manager)
+{
+    setup(4);
+}
+
+FractionUnitManager::~FractionUnitManager() = default;
+
+void FractionUnitManager::getMSPSystem(int unit, int& first, int& second, int& third) const
+{
+    first = -1;
+    second = -1;
+    third = -1;
+    switch (unit) {
+    case 0:
+    case 1:
+        first = 0;
+        second = 1;
+        third = 0;
+        break;
+    default:
+        break;
+    }
+}
+
+void FractionUnitManager::initUnitTables()
+{
+    m_factors.push_back(1.0);
+    m_factors.push_back(0.01);
+    m_unitNames.append(QStringLiteral("fraction"));
+    m_unitNames.append(QStringLiteral("percent"));
+    m_unitTags.append(QStringLiteral(""));
+    m_unitTags.append(QStringLiteral("%"));
+}
+
+} // namespace rkBase

@@ -1,0 +1,40 @@
+#include "base/qt/SpecificHeatCapacityUnitManager.h"
+
+namespace rkBase {
+
+SpecificHeatCapacityUnitManager::SpecificHeatCapacityUnitManager(
+    const std::string& category, DisplayUnitManager* manager)
+    : UnitManager("Specific Heat Capacity", category, 1, 0, 0, manager)
+{
+    setup(3);
+}
+
+SpecificHeatCapacityUnitManager::~SpecificHeatCapacityUnitManager() = default;
+
+int SpecificHeatCapacityUnitManager::numUnits() const
+{
+    return 1;
+}
+
+void SpecificHeatCapacityUnitManager::getMSPSystem(int unit, int& first, int& second, int& third) const
+{
+    first = -1;
+    second = -1;
+    third = -1;
+    switch (unit) {
+    case 0:
+        third = 0;
+        break;
+    default:
+        break;
+    }
+}
+
+void SpecificHeatCapacityUnitManager::initUnitTables()
+{
+    m_factors.push_back(-1.0);
+    m_unitNames.append(QString("kcal/kilogram") + middleDotString() + "kelvin");
+    m_unitTags.append(QString("kcal/(kg") + middleDotString() + "K)");
+}
+
+} // namespace rkBase

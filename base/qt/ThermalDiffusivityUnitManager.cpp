@@ -1,0 +1,40 @@
+#include "base/qt/ThermalDiffusivityUnitManager.h"
+
+namespace rkBase {
+
+ThermalDiffusivityUnitManager::ThermalDiffusivityUnitManager(
+    const std::string& category, DisplayUnitManager* manager)
+    : UnitManager("Thermal Diffusivity", category, 1, 0, 0, manager)
+{
+    setup(7);
+}
+
+ThermalDiffusivityUnitManager::~ThermalDiffusivityUnitManager() = default;
+
+int ThermalDiffusivityUnitManager::numUnits() const
+{
+    return 1;
+}
+
+void ThermalDiffusivityUnitManager::getMSPSystem(int unit, int& first, int& second, int& third) const
+{
+    first = -1;
+    second = -1;
+    third = -1;
+    switch (unit) {
+    case 0:
+        third = 0;
+        break;
+    default:
+        break;
+    }
+}
+
+void ThermalDiffusivityUnitManager::initUnitTables()
+{
+    m_factors.push_back(-1.0);
+    m_unitNames.append(QStringLiteral("square metre/second"));
+    m_unitTags.append(QString("m") + squaredString() + "/s");
+}
+
+} // namespace rkBase

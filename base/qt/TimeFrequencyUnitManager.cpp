@@ -1,0 +1,39 @@
+#include "base/qt/TimeFrequencyUnitManager.h"
+
+namespace rkBase {
+
+TimeFrequencyUnitManager::TimeFrequencyUnitManager(const std::string& category, DisplayUnitManager* manager)
+    : UnitManager("frequency", category, 1, 0, 0, manager)
+{
+    setup(2);
+}
+
+TimeFrequencyUnitManager::~TimeFrequencyUnitManager() = default;
+
+int TimeFrequencyUnitManager::numUnits() const
+{
+    return 1;
+}
+
+void TimeFrequencyUnitManager::getMSPSystem(int unit, int& first, int& second, int& third) const
+{
+    first = -1;
+    second = -1;
+    third = -1;
+    switch (unit) {
+    case 0:
+        third = 0;
+        break;
+    default:
+        break;
+    }
+}
+
+void TimeFrequencyUnitManager::initUnitTables()
+{
+    m_factors.push_back(1.0);
+    m_unitNames.append(QStringLiteral("hertz"));
+    m_unitTags.append(QStringLiteral("Hz"));
+}
+
+} // namespace rkBase

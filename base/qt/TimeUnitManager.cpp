@@ -1,0 +1,45 @@
+#include "base/qt/TimeUnitManager.h"
+
+namespace rkBase {
+
+TimeUnitManager::TimeUnitManager(const std::string& category, DisplayUnitManager* manager)
+    : UnitManager("Time", category, 3, 2, 0, manager)
+{
+    setup(2);
+}
+
+TimeUnitManager::~TimeUnitManager() = default;
+
+int TimeUnitManager::numUnits() const
+{
+    return 2;
+}
+
+void TimeUnitManager::getMSPSystem(int unit, int& first, int& second, int& third) const
+{
+    first = -1;
+    second = -1;
+    third = -1;
+    switch (unit) {
+    case 1:
+        third = 1;
+        break;
+    default:
+        break;
+    }
+}
+
+void TimeUnitManager::initUnitTables()
+{
+    m_factors.push_back(-1.0);
+    m_factors.push_back(-1000.0);
+    m_factors.push_back(1.0);
+    m_unitNames.append(QStringLiteral("millisecond"));
+    m_unitNames.append(QStringLiteral("second"));
+    m_unitNames.append(QStringLiteral("model time"));
+    m_unitTags.append(QStringLiteral("ms"));
+    m_unitTags.append(QStringLiteral("secs"));
+    m_unitTags.append(QStringLiteral("mtime"));
+}
+
+} // namespace rkBase
