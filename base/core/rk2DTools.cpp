@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
 
 namespace {
 
@@ -839,6 +841,423 @@ int lengthAlong2D(const Line& line, const gdfVertex& p, double& length, bool ext
         return -2;
     }
     return -1;
+}
+
+// ------------------------------------------------------ clean-up, thinning
+
+bool removeDuplicateAdjacentVertices(Line& line, double tol)
+{
+    const std::size_t n = line.size();
+    if (n < 2)
+        return false;
+    // Marks compare neighbours of the input, before anything is removed.
+    std::vector<bool> drop(n, false);
+    for (std::size_t i = 1; i < n; ++i)
+        drop[i] = line[i - 1].equalXY(line[i], tol);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        if (!drop[i])
+            line[kept++] = line[i];
+    line.resize(kept);
+    return kept != n;
+}
+
+bool removeDuplicateAdjacentVertices(const Line& line, std::vector<int>& indices, double tol)
+{
+    const std::size_t n = indices.size();
+    if (n < 2)
+        return false;
+    std::vector<bool> drop(n, false);
+    for (std::size_t j = 1; j < n; ++j)
+        drop[j] = line[indices[j - 1]].equalXY(line[indices[j]], tol);
+    std::size_t kept = 0;
+    for (std::size_t j = 0; j < n; ++j)
+        if (!drop[j])
+            indices[kept++] = indices[j];
+    indices.resize(kept);
+    return kept != n;
+}
+
+bool removeDuplicateVertices(Line& line, double tol)
+{
+    const std::size_t n = line.size();
+    if (n < 2)
+        return false;
+    std::vector<bool> drop(n, false);
+    for (std::size_t j = 0; j < n; ++j) {
+        if (drop[j])
+            continue;
+        for (std::size_t k = j + 1; k < n; ++k)
+            if (!drop[k] && line[j].equalXY(line[k], tol))
+                drop[k] = true;
+    }
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        if (!drop[i])
+            line[kept++] = line[i];
+    line.resize(kept);
+    return kept != n;
+}
+
+bool downSampleLineUsingChangeInAngle(const Line& in, Line& out, double percent)
+{
+    if (in.empty())
+        return false;
+    if (&in == &out) {
+        // Appending to the list being read would invalidate it: read a copy.
+        const Line copy(in);
+        return downSampleLineUsingChangeInAngle(copy, out, percent);
+    }
+    if (in.size() == 1) {
+        out.push_back(in.front());
+        return true;
+    }
+    const std::size_t before = out.size();
+    double reference = angle(in[0], in[1]);
+    out.push_back(in[0]);
+    for (std::size_t i = 2; i < in.size(); ++i) {
+        const double a = angle(in[i - 1], in[i]);
+        const double allowed = std::fabs(reference * percent / 100.0);
+        if (a < reference - allowed || a > reference + allowed) {
+            out.push_back(in[i - 1]);
+            reference = a;
+        }
+    }
+    out.push_back(in.back());
+    // Judged on what this call appended, so that a list that already held
+    // vertices does not change the answer.
+    const std::size_t appended = out.size() - before;
+    return appended != 0 && appended != in.size();
+}
+
+bool getDownSampleAngle(const Line& line, int count, double& angle)
+{
+    (void)line;
+    (void)count;
+    (void)angle;
+    return false;
+}
+
+bool conditionPolygon(Line& polygon, double tol)
+{
+    removeDuplicateAdjacentVertices(polygon, tol);
+    const int n = int(polygon.size());
+    if (n < 3)
+        return false;
+    const double growthLimit = 1.5 * n;
+
+    // The bounds stay those of the count before any insertion.
+    for (int i = 0; i <= n - 4; ++i) {
+        for (int j = i + 2; j <= n - 2; ++j) {
+            // The first and last segments meet at the closing vertex.
+            if (i == 0 && j == n - 2)
+                continue;
+            gdfVertex hit;
+            if (!getSegmentSegmentIntersect(polygon[i], polygon[i + 1], polygon[j], polygon[j + 1], hit, 0.0))
+                continue;
+            const bool touch = hit.equalXY(polygon[i], tol) || hit.equalXY(polygon[i + 1], tol)
+                || hit.equalXY(polygon[j], tol) || hit.equalXY(polygon[j + 1], tol);
+            if (!touch) {
+                if (double(polygon.size()) > growthLimit)
+                    return false;
+                polygon.insert(polygon.begin() + i + 1, hit);
+                --i; // examine the shortened segment i again
+            }
+            break; // only the first hit of each segment is looked at
+        }
+    }
+
+    if (polygon.back().equal(polygon.front(), tol))
+        polygon.back() = polygon.front();
+    return true;
+}
+
+// ---------------------------------------------- polygon assembly, splitting
+
+bool fastSplitLineWithLine(const Line& line, const Line& cutter, std::vector<Line>& pieces, double tol)
+{
+    // 0.01 as a single-precision value: a crossing this close to a segment's
+    // start was taken by the previous segment's end.
+    constexpr double kAtStart = 0.009999999776482582;
+    constexpr double kMerge = 1e-5;
+    const int n = int(line.size());
+    if (n < 2 || cutter.size() < 2)
+        return false;
+
+    struct Split
+    {
+        int next; // index of the line vertex after the crossing
+        gdfVertex point;
+    };
+    std::vector<Split> splits;
+    std::vector<std::pair<double, gdfVertex>> onSegment;
+    for (int j = 0; j + 1 < n; ++j) {
+        const gdfVertex& a = line[j];
+        const gdfVertex& b = line[j + 1];
+        onSegment.clear();
+        gdfVertex hit;
+        for (std::size_t k = 1; k < cutter.size(); ++k) {
+            if (!getSegmentSegmentIntersect(a, b, cutter[k - 1], cutter[k], hit, tol))
+                continue;
+            if (std::fabs(hit.x() - a.x()) <= kAtStart && std::fabs(hit.y() - a.y()) <= kAtStart)
+                continue;
+            const double along = a.mapDistance(hit);
+            const double length = a.mapDistance(b);
+            if (a.z() != b.z() && length > 0.0)
+                hit.z() = a.z() + along / length * (b.z() - a.z());
+            else
+                hit.z() = a.z();
+            onSegment.emplace_back(along, hit);
+        }
+        // A cutter may cross one segment in any order; the pieces need the
+        // crossings in the order of the line.
+        std::stable_sort(onSegment.begin(), onSegment.end(),
+            [](const auto& l, const auto& r) { return l.first < r.first; });
+        for (const auto& [along, point] : onSegment) {
+            (void)along;
+            if (!splits.empty() && splits.back().point.equalXY(point, kMerge))
+                continue;
+            splits.push_back({j + 1, point});
+        }
+    }
+    if (splits.size() < 2)
+        return !splits.empty();
+
+    int start = 0;
+    bool carry = false;
+    gdfVertex carried;
+    const auto addPiece = [&](int end, const gdfVertex* crossing) {
+        Line piece;
+        if (carry && carried != line[start])
+            piece.push_back(carried);
+        for (int v = start; v < end; ++v)
+            piece.push_back(line[v]);
+        if (crossing && (piece.empty() || *crossing != piece.back()))
+            piece.push_back(*crossing);
+        carry = piece.size() >= 2;
+        if (carry) {
+            carried = piece.back();
+            pieces.push_back(std::move(piece));
+        }
+    };
+    for (const Split& split : splits) {
+        addPiece(split.next, &split.point);
+        start = split.next;
+    }
+    addPiece(n, nullptr);
+    return true;
+}
+
+int combineBoundaries(const Line& first, const Line& second, Line& out, double x, double tol, bool& touching)
+{
+    (void)x;
+    // Crossed segment of the first boundary → (crossed segment of the second, crossing).
+    std::map<int, std::pair<int, gdfVertex>> crossings;
+    gdfVertex hit;
+    for (int i = 0; i + 1 < int(first.size()); ++i) {
+        const gdfVertex& a = first[i];
+        const gdfVertex& b = first[i + 1];
+        for (int j = 0; j + 1 < int(second.size()); ++j) {
+            const gdfVertex& g = second[j];
+            const gdfVertex& h = second[j + 1];
+            if (a == g || a == h || b == g || b == h) {
+                touching = true;
+                continue;
+            }
+            if (getSegmentSegmentIntersect(a, b, g, h, hit, tol))
+                crossings.emplace(i, std::make_pair(j, hit)); // a key keeps its first crossing
+        }
+    }
+    const int r = int(crossings.size());
+    if (r < 2)
+        return 0;
+
+    std::vector<int> keys;
+    for (const auto& entry : crossings)
+        keys.push_back(entry.first);
+    const int n = int(first.size());
+
+    // The stretch through the end and the start counts as one.
+    double best = calcLength(first, 0, keys.front()) + calcLength(first, keys.back(), n - 1);
+    int chosen = 0; // 0: the wrap stretch, t > 0: between keys[t − 1] and keys[t]
+    for (int t = 1; t < r; ++t) {
+        const double length = calcLength(first, keys[t - 1], keys[t]);
+        if (length > best) {
+            best = length;
+            chosen = t;
+        }
+    }
+
+    Line outline;
+    int opening = 0;
+    int closing = 0;
+    if (chosen == 0) {
+        opening = keys.back();
+        closing = keys.front();
+        outline.push_back(crossings[opening].second);
+        for (int v = opening + 1; v < n; ++v)
+            outline.push_back(first[v]);
+        for (int v = 0; v <= closing; ++v)
+            outline.push_back(first[v]);
+    } else {
+        opening = keys[chosen - 1];
+        closing = keys[chosen];
+        outline.push_back(crossings[opening].second);
+        for (int v = opening + 1; v <= closing; ++v)
+            outline.push_back(first[v]);
+    }
+    if (crossings[closing].second != outline.back())
+        outline.push_back(crossings[closing].second);
+
+    // Back from the closing crossing to the opening one, the longer way
+    // around the second boundary.
+    const int jo = crossings[opening].first;
+    const int jc = crossings[closing].first;
+    const int m = int(second.size());
+    const int half = m / 2;
+    if (jo < jc) {
+        if (jc - jo > half) {
+            for (int v = jc; v > jo; --v)
+                outline.push_back(second[v]);
+        } else {
+            for (int v = jc + 1; v < m; ++v)
+                outline.push_back(second[v]);
+            for (int v = 0; v <= jo; ++v)
+                outline.push_back(second[v]);
+        }
+    } else {
+        if (jo - jc > half) {
+            for (int v = jc + 1; v <= jo; ++v)
+                outline.push_back(second[v]);
+        } else {
+            for (int v = jc; v >= 0; --v)
+                outline.push_back(second[v]);
+            for (int v = m - 1; v > jo; --v)
+                outline.push_back(second[v]);
+        }
+    }
+
+    removeDuplicateAdjacentVertices(outline, tol);
+    out = std::move(outline);
+    return out.size() >= 2 ? r : 0;
+}
+
+bool completePolygon(const Line& polygon, Line& line, double tol)
+{
+    const int n = int(polygon.size());
+    const int m = int(line.size());
+    if (n < 5 || m < 5)
+        return false;
+    const double step = calcLength(polygon) / n;
+    if (step > line.front().distance(line.back()))
+        return false;
+
+    const gdfVertex start = line[0] + unit(line[0] - line[1]) * step;
+    const gdfVertex end = line[m - 1] + unit(line[m - 1] - line[m - 2]) * step;
+    int s = -1;
+    int e = -1;
+    gdfVertex hit;
+    for (int i = 0; i + 1 < n; ++i) {
+        if (getSegmentSegmentIntersect(polygon[i], polygon[i + 1], start, line[1], hit, tol))
+            s = i;
+        if (getSegmentSegmentIntersect(polygon[i], polygon[i + 1], line[m - 2], end, hit, tol))
+            e = i;
+        if (s >= 0 && e >= 0)
+            break;
+    }
+    if (s < 0 || e < 0)
+        return false;
+
+    // The polygon's vertices from the end crossing back to the start crossing.
+    const int k = e + 1;
+    const int half = n / 2;
+    if (s == k) {
+        line.push_back(polygon[s]);
+    } else if (s < k) {
+        if (k - s < half) {
+            for (int v = e; v > s; --v)
+                line.push_back(polygon[v]);
+        } else {
+            for (int v = e + 1; v < n; ++v)
+                line.push_back(polygon[v]);
+            for (int v = 0; v <= s; ++v)
+                line.push_back(polygon[v]);
+        }
+    } else {
+        if (s - k < half) {
+            for (int v = e + 1; v <= s; ++v)
+                line.push_back(polygon[v]);
+        } else {
+            for (int v = e; v >= 0; --v)
+                line.push_back(polygon[v]);
+            for (int v = n - 1; v > s; --v)
+                line.push_back(polygon[v]);
+        }
+    }
+
+    removeDuplicateAdjacentVertices(line, tol);
+    if (line.front() != line.back())
+        line.push_back(line.front());
+    return true;
+}
+
+bool tidyIntersectingPolygons(Line& first, Line& second, double tol)
+{
+    if (first.size() < 2 || second.size() < 2)
+        return false;
+    const std::size_t firstCount = first.size();
+    const std::size_t secondCount = second.size();
+
+    gdfVertex hit;
+    for (int i = int(first.size()) - 1; i >= 1; --i) {
+        // The segment as it stood when i was reached; insertions go between its ends.
+        const gdfVertex fi = first[i];
+        const gdfVertex fp = first[i - 1];
+        for (int j = int(second.size()) - 1; j >= 1; --j) {
+            if (!getSegmentSegmentIntersect(fi, fp, second[j], second[j - 1], hit, tol))
+                continue;
+            if (!hit.equalXY(second[j], tol) && !hit.equalXY(second[j - 1], tol))
+                second.insert(second.begin() + j, hit);
+            if (!hit.equalXY(fi, tol) && !hit.equalXY(fp, tol)) {
+                gdfVertex onFirst(hit);
+                if (fp.x() != fi.x())
+                    onFirst.z() = fi.z() + (hit.x() - fi.x()) / (fp.x() - fi.x()) * (fp.z() - fi.z());
+                else if (fp.y() != fi.y())
+                    onFirst.z() = fi.z() + (hit.y() - fi.y()) / (fp.y() - fi.y()) * (fp.z() - fi.z());
+                else
+                    onFirst.z() = fi.z();
+                first.insert(first.begin() + i, onFirst);
+            }
+        }
+    }
+    return first.size() != firstCount || second.size() != secondCount;
+}
+
+bool identifyInnerOuterPolygons(
+    std::vector<Line>& polygons, std::vector<Line>& inner, double reach, double tol)
+{
+    const auto liesInside = [&](const Line& candidate, const Line& container) {
+        if (candidate.empty())
+            return true;
+        double minX = 0.0, maxX = 0.0, minY = 0.0, maxY = 0.0;
+        if (!calculateMinMax(container, minX, maxX, minY, maxY))
+            return false;
+        for (const gdfVertex& v : candidate)
+            if (!vertexInsidePolygon(container, v, reach, minX, maxX, minY, maxY, tol))
+                return false;
+        return true;
+    };
+
+    for (int i = int(polygons.size()) - 1; i >= 0; --i) {
+        for (int k = int(polygons.size()) - 1; k >= 0; --k) {
+            if (k == i || !liesInside(polygons[i], polygons[k]))
+                continue;
+            inner.push_back(polygons[i]);
+            polygons.erase(polygons.begin() + i);
+            break;
+        }
+    }
+    return !inner.empty();
 }
 
 } // namespace rk2DTools

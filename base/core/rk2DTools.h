@@ -221,4 +221,72 @@ bool vertexInsidePolygon(const std::vector<gdfVertex>& polygon, const gdfVertex&
 // length 0.
 int lengthAlong2D(const std::vector<gdfVertex>& line, const gdfVertex& p, double& length, bool extend);
 
+// ----------------------------------------------------- clean-up, thinning
+//
+// Closeness here is in x and y only: within tol means |dx| < tol and
+// |dy| < tol, so a tolerance of 0 or less finds no duplicates at all.
+
+// Drops every vertex that lies within tol of its predecessor in the input, so
+// a run of close vertices shrinks to its first vertex even where the run as a
+// whole spans more than tol. True when the count changed.
+bool removeDuplicateAdjacentVertices(std::vector<gdfVertex>& line, double tol);
+// The same over the vertices that the index list names, in its order; only
+// the index list is edited.
+bool removeDuplicateAdjacentVertices(
+    const std::vector<gdfVertex>& line, std::vector<int>& indices, double tol);
+// Drops every vertex that lies within tol of an earlier surviving vertex
+// (closeness to the survivor, not along chains). True when the count changed.
+bool removeDuplicateVertices(std::vector<gdfVertex>& line, double tol);
+// Thins a line by the change of its bearing, appending to out without
+// clearing it: a vertex is kept where the bearing of the next segment leaves
+// the reference bearing by more than percent of that bearing (not degrees;
+// bearings do not wrap across north). The first and last vertices are always
+// kept. False for an empty line and when no vertex was dropped.
+bool downSampleLineUsingChangeInAngle(
+    const std::vector<gdfVertex>& in, std::vector<gdfVertex>& out, double percent);
+// No bearing is derived for thinning: always false, angle untouched.
+bool getDownSampleAngle(const std::vector<gdfVertex>& line, int count, double& angle);
+// Removes adjacent duplicates, inserts the points where the polygon crosses
+// itself and snaps a last vertex lying within tol of the first (in x, y and z)
+// onto it. False for fewer than three vertices and when the polygon would
+// grow beyond 1.5 times its count, keeping the changes made until then.
+bool conditionPolygon(std::vector<gdfVertex>& polygon, double tol);
+
+// ------------------------------------------------ polygon assembly, splitting
+
+// Cuts the line at its crossings with the cutter and appends the pieces.
+// Crossings within 0.01 of a segment's start vertex are left to the previous
+// segment, crossings within 1e-5 of the previous one are merged, and the z of
+// a crossing is interpolated along the line. Pieces are made only for two or
+// more crossings: one crossing leaves pieces as they were. True when a
+// crossing was found; false for lines of fewer than two vertices.
+bool fastSplitLineWithLine(const std::vector<gdfVertex>& line, const std::vector<gdfVertex>& cutter,
+    std::vector<std::vector<gdfVertex>>& pieces, double tol);
+// Joins two crossing boundaries into one outline: the longest stretch of the
+// first boundary between two consecutive crossings (the stretch through its
+// end and start counting as one), then back along the second boundary the
+// longer way around. Segment pairs that share an end vertex exactly are not
+// tested and set touching (which is never cleared). Returns the number of
+// crossed segments of the first boundary and replaces out, or returns 0 and
+// leaves out as it was when fewer than two segments are crossed. x is not read.
+int combineBoundaries(const std::vector<gdfVertex>& first, const std::vector<gdfVertex>& second,
+    std::vector<gdfVertex>& out, double x, double tol, bool& touching);
+// Closes an open line into a polygon along a boundary polygon: both ends are
+// extended by the polygon's mean edge length to meet its edges, and the
+// polygon's vertices between the two meeting edges are appended, then the
+// first vertex. False, with the line unchanged, when either has fewer than
+// five vertices, when the line's ends lie closer than the mean edge length or
+// when an extended end meets no edge.
+bool completePolygon(const std::vector<gdfVertex>& polygon, std::vector<gdfVertex>& line, double tol);
+// Inserts the crossings of the two lines into both, except where a crossing
+// lies within tol of a vertex of the crossed segment. Each inserted vertex
+// takes its z from the segment it is inserted into. True when either grew.
+bool tidyIntersectingPolygons(std::vector<gdfVertex>& first, std::vector<gdfVertex>& second, double tol);
+// Moves every polygon that lies inside another one (each vertex within the
+// other's extent and inside it, see vertexInsidePolygon with reach) from
+// polygons to the end of inner, working from the last polygon to the first.
+// True when inner is not empty, including what it held before.
+bool identifyInnerOuterPolygons(std::vector<std::vector<gdfVertex>>& polygons,
+    std::vector<std::vector<gdfVertex>>& inner, double reach, double tol);
+
 } // namespace rk2DTools

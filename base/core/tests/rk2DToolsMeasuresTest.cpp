@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -28,6 +30,12 @@ struct BearingCase
     gdfVertex to;
     double expected;
 };
+
+// Readable test names in the test listing.
+void PrintTo(const BearingCase& c, std::ostream* os)
+{
+    *os << "to (" << c.to.x() << ", " << c.to.y() << ")";
+}
 
 class Bearing : public ::testing::TestWithParam<BearingCase>
 {
@@ -198,6 +206,12 @@ struct SegmentCase
     bool hit;
     gdfVertex expected;
 };
+
+// Readable test names in the test listing.
+void PrintTo(const SegmentCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class SegmentIntersect : public ::testing::TestWithParam<SegmentCase>
 {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <vector>
 
@@ -268,6 +270,12 @@ struct InsideCase
     bool inside;
 };
 
+// Readable test names in the test listing.
+void PrintTo(const InsideCase& c, std::ostream* os)
+{
+    *os << "(" << c.p.x() << ", " << c.p.y() << ")";
+}
+
 class PointInSquare : public ::testing::TestWithParam<InsideCase>
 {
 };
@@ -313,6 +321,12 @@ struct AlongCase
     int index;
     double length;
 };
+
+// Readable test names in the test listing.
+void PrintTo(const AlongCase& c, std::ostream* os)
+{
+    *os << "(" << c.p.x() << ", " << c.p.y() << (c.extend ? ") extended" : ")");
+}
 
 class LengthAlong : public ::testing::TestWithParam<AlongCase>
 {
