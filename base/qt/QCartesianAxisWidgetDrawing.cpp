@@ -270,6 +270,12 @@ void QCartesianAxisWidget::paintAxes(QPainter& painter, double sx, double sy)
 
     const int n = int(m_labels.size());
     if (n > 0) {
+        // A repaint without a new layout (a new title or position) tests and
+        // paints the labels again instead of skipping those taken before.
+        for (PositionInfo& label : m_labels) {
+            label.drawn = false;
+            label.fit = 0;
+        }
         std::vector<QRect> rects(static_cast<std::size_t>(n));
         const double levels[3] = {10.0 * m_step, 5.0 * m_step, m_step};
         const auto belongs = [&](double value, int level) {

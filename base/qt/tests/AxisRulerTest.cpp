@@ -418,6 +418,12 @@ TEST(AxisRulerDrawing, LevelsThinTheLabelsAndGreyTheTicksOfHiddenOnes)
     }
     EXPECT_TRUE(ink);
 
+    // A new title repaints without a new layout and keeps the labels.
+    ruler.setDrawTitle(true);
+    ruler.setTitle(QStringLiteral("Offset"));
+    EXPECT_TRUE(sameImage(ruler.pixmap().toImage().copy(0, 20, 216, 30), picture.copy(0, 20, 216, 30)));
+    ruler.setDrawTitle(false);
+
     ruler.setUseHighlightedColour(true);
     ruler.redraw();
     const QImage highlighted = ruler.pixmap().toImage();
