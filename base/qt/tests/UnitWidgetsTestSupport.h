@@ -5,9 +5,13 @@
 #include "base/qt/UnitRegistry.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QColor>
+#include <QPointer>
 #include <QStringList>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -81,6 +85,36 @@ private:
     static inline QtMessageHandler s_previous = nullptr;
     QStringList m_reports;
     std::unique_ptr<QAbstractItemModelTester> m_tester;
+};
+
+// Acts on every modal dialog of class Dialog that shows while the watcher
+// lives: a modal dialog runs its own event loop, so the action comes from a
+// timer. Counts the dialogs it acted on.
+template<class Dialog>
+class WhenModal
+{
+public:
+    explicit WhenModal(std::function<void(Dialog*)> act)
+        : m_act(std::move(act))
+    {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || !dialog->isVisible() || dialog == m_last)
+                return;
+            m_last = dialog;
+            ++m_count;
+            m_act(dialog);
+        });
+        m_timer.start();
+    }
+    int count() const { return m_count; }
+
+private:
+    std::function<void(Dialog*)> m_act;
+    QTimer m_timer;
+    QPointer<Dialog> m_last;
+    int m_count = 0;
 };
 
 } // namespace unitWidgetsTest
