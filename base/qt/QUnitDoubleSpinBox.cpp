@@ -33,6 +33,11 @@ QUnitDoubleSpinBox::QUnitDoubleSpinBox(QWidget* parent)
 
 QUnitDoubleSpinBox::~QUnitDoubleSpinBox() = default;
 
+UnitRegistry* QUnitDoubleSpinBox::registry() const
+{
+    return m_registry.data();
+}
+
 void QUnitDoubleSpinBox::unitManager(
     std::shared_ptr<UnitManager> manager, UnitRegistry* registry, std::string attribute)
 {

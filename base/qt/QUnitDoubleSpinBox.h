@@ -35,7 +35,7 @@ public:
     void unitManager(std::shared_ptr<UnitManager> manager, UnitRegistry* registry, std::string attribute);
     void unitManagerByAttribute(UnitRegistry* registry, std::string attribute);
     std::shared_ptr<UnitManager> unitManager() const { return m_unitManager; }
-    UnitRegistry* registry() const { return m_registry.data(); }
+    UnitRegistry* registry() const;
     // Stores the name only; the next binding uses it.
     void setAttributeName(const std::string& name) { m_attributeName = name; }
     const std::string& attributeName() const { return m_attributeName; }

@@ -32,6 +32,11 @@ QUnitLabel::QUnitLabel(QWidget* parent)
 
 QUnitLabel::~QUnitLabel() = default;
 
+UnitRegistry* QUnitLabel::registry() const
+{
+    return m_registry.data();
+}
+
 void QUnitLabel::setUnitManager(
     std::shared_ptr<UnitManager> manager, UnitRegistry* registry, std::string attribute)
 {

@@ -31,7 +31,7 @@ public:
     void setUnitManager(std::shared_ptr<UnitManager> manager, UnitRegistry* registry, std::string attribute);
     void setUnitManagerByAttribute(UnitRegistry* registry, std::string attribute);
     std::shared_ptr<UnitManager> unitManager() const { return m_unitManager; }
-    UnitRegistry* registry() const { return m_registry.data(); }
+    UnitRegistry* registry() const;
     // Stores the name and shows the value again.
     void setAttributeName(const std::string& name);
     const std::string& attributeName() const { return m_attributeName; }

@@ -36,6 +36,11 @@ QUnitLineEdit::QUnitLineEdit(QWidget* parent)
 
 QUnitLineEdit::~QUnitLineEdit() = default;
 
+UnitRegistry* QUnitLineEdit::registry() const
+{
+    return m_registry.data();
+}
+
 void QUnitLineEdit::unitManager(
     std::shared_ptr<UnitManager> manager, UnitRegistry* registry, std::string attribute)
 {

@@ -32,7 +32,7 @@ public:
     void unitManager(std::shared_ptr<UnitManager> manager, UnitRegistry* registry, std::string attribute);
     void unitManagerByAttribute(UnitRegistry* registry, std::string attribute);
     std::shared_ptr<UnitManager> unitManager() const { return m_unitManager; }
-    UnitRegistry* registry() const { return m_registry.data(); }
+    UnitRegistry* registry() const;
 
     // Stores the value within the limits and shows it; `announce` emits
     // modelValueChanged with the value as passed.
