@@ -39,6 +39,14 @@ inline void chooseItem(QComboBox* combo, const QString& text)
     ASSERT_EQ(combo->currentText(), text);
 }
 
+// Clicks a button where a user does: on its indicator at the left. A radio
+// button or check box that its layout stretched reacts only to clicks on its
+// indicator and text, not to its empty middle.
+inline void click(QAbstractButton* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(6, button->height() / 2));
+}
+
 // Types a whole new text into a spin box, as a user who selects its text first.
 inline void typeInto(QSpinBox* spin, const QString& text)
 {
@@ -68,17 +76,19 @@ struct FileDialogSeen
 
 // Answers the next modal file dialog: picks the path, or cancels for an
 // empty one. The answer bypasses the dialog's own checks, so a path that
-// does not exist or is a folder arrives as a user's typed name would.
-inline void answerFileDialog(const QString& path, FileDialogSeen* seen = nullptr)
+// does not exist or is a folder arrives as a user's typed name would. The
+// caller owns the watching timer, so that it ends with the test step even
+// when no dialog came.
+inline std::unique_ptr<QTimer> answerFileDialog(const QString& path, FileDialogSeen* seen = nullptr)
 {
-    auto* timer = new QTimer;
+    auto timer = std::make_unique<QTimer>();
     timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, path, seen] {
+    QTimer* watcher = timer.get();
+    QObject::connect(watcher, &QTimer::timeout, [watcher, path, seen] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (dialog == nullptr || !dialog->isVisible())
             return;
-        timer->stop();
-        timer->deleteLater();
+        watcher->stop();
         if (seen) {
             seen->shown = true;
             seen->caption = dialog->windowTitle();
@@ -93,6 +103,7 @@ inline void answerFileDialog(const QString& path, FileDialogSeen* seen = nullptr
         }
     });
     timer->start();
+    return timer;
 }
 
 // What a modal message box said.
@@ -105,16 +116,17 @@ struct MessageSeen
 };
 
 // Closes the next modal message box with its OK button and reports it. The
-// returned timer is still running when no box came; stop it then.
-inline QTimer* answerMessageBox(MessageSeen* seen)
+// caller owns the watching timer, as with answerFileDialog.
+inline std::unique_ptr<QTimer> answerMessageBox(MessageSeen* seen)
 {
-    auto* timer = new QTimer;
+    auto timer = std::make_unique<QTimer>();
     timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, seen] {
+    QTimer* watcher = timer.get();
+    QObject::connect(watcher, &QTimer::timeout, [watcher, seen] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr || !box->isVisible())
             return;
-        timer->stop();
+        watcher->stop();
         seen->shown = true;
         seen->title = box->windowTitle();
         seen->text = box->text();
