@@ -138,6 +138,9 @@ QCoordinatesSelectorImpl::QCoordinatesSelectorImpl(QWidget* parent, UnitRegistry
     slot_epsg_value_changed(4326);
 
     initialise_geog_edit();
+    // The code's slot ran before the name list was filled; the list starts
+    // at the name of the current code rather than at its first name.
+    select_datum_name_of_current_code();
 
     m_wktGroup->hide();
     m_load_button->hide();
@@ -215,7 +218,12 @@ void QCoordinatesSelectorImpl::initialise_projection_names()
     m_projection_combo->addItem(noneItem, QVariant());
     m_projection_combo->addItems(RKCoordinateSystem::projection_names());
     initialise_state_plane_names();
-    m_standardProjectionCombo->addItems(RKCoordinateSystem::standardProjectionNames());
+    // Appended to what the list holds, each name once, so that a repeated
+    // initialisation does not list a projection twice.
+    for (const QString& name : RKCoordinateSystem::standardProjectionNames()) {
+        if (m_standardProjectionCombo->findText(name) < 0)
+            m_standardProjectionCombo->addItem(name);
+    }
 }
 
 void QCoordinatesSelectorImpl::initialise_state_plane_names()
@@ -505,12 +513,18 @@ void QCoordinatesSelectorImpl::slot_epsg_value_changed(int)
         }
     }
 
+    select_datum_name_of_current_code();
+    set_values_from_ui();
+    coordinate_parameters_changed();
+}
+
+void QCoordinatesSelectorImpl::select_datum_name_of_current_code()
+{
+    // Of several names of one code, the last in name order stays selected.
     for (auto it = m_s_geo_systems.constBegin(); it != m_s_geo_systems.constEnd(); ++it) {
         if (it.value() == m_current_epsg)
             selectText(m_geog_combo, it.key());
     }
-    set_values_from_ui();
-    coordinate_parameters_changed();
 }
 
 void QCoordinatesSelectorImpl::slot_geog_combo_changed(const QString& name)
@@ -521,10 +535,7 @@ void QCoordinatesSelectorImpl::slot_geog_combo_changed(const QString& name)
         m_epsg_spin->setValue(m_current_epsg);
     } else {
         m_epsg_spin->setValue(m_current_epsg);
-        for (auto it = m_s_geo_systems.constBegin(); it != m_s_geo_systems.constEnd(); ++it) {
-            if (it.value() == m_current_epsg)
-                selectText(m_geog_combo, it.key());
-        }
+        select_datum_name_of_current_code();
     }
     coordinate_parameters_changed();
 }

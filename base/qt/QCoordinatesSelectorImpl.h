@@ -126,6 +126,8 @@ private:
     void showCorrectGroupBoxes();
     // Builds the system from the controls and shows its datum.
     void set_values_from_ui();
+    // Selects the datum name of m_current_epsg in the name list.
+    void select_datum_name_of_current_code();
     // The current text of the projection list.
     QString projection_type() const;
 

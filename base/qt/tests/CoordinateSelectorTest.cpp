@@ -119,6 +119,8 @@ TEST_F(CoordinateSelector, ListsItsChoices)
     EXPECT_EQ(items(s.m_geo_combo), QStringList({"None", "WGS84", "NAD27", "NAD83", "EPSG"}));
     EXPECT_EQ(items(s.m_projection_combo), QStringList("None") + RKCoordinateSystem::projection_names());
     EXPECT_EQ(items(s.m_standardProjectionCombo), RKCoordinateSystem::standardProjectionNames());
+    s.initialise_projection_names();
+    EXPECT_EQ(items(s.m_standardProjectionCombo), RKCoordinateSystem::standardProjectionNames());
     EXPECT_EQ(items(s.m_state_combo), RKCoordinateSystem::states(false));
     EXPECT_EQ(
         items(s.m_zone_combo), RKCoordinateSystem::state_plane_zones(s.m_state_combo->currentText(), false));
@@ -206,6 +208,7 @@ TEST_F(CoordinateSelector, ChoosingEpsgBuildsTheSystemOfTheCode)
     EXPECT_TRUE(shown(s.m_epsg_frame_2));
     EXPECT_TRUE(shown(s.m_geog_combo));
     EXPECT_EQ(s.m_epsg_spin->value(), 4326);
+    EXPECT_EQ(s.m_geog_combo->currentText(), "WGS_1984");
     EXPECT_EQ(s.coordinate_system_from_ui(), fromEpsg(4326));
 
     // A datum name selects the largest listed code of that datum.
