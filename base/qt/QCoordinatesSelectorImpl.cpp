@@ -187,15 +187,12 @@ void QCoordinatesSelectorImpl::initialise_geog_systems()
 {
     initialise_valid_epsg_vals();
     // A code that GDAL cannot import is entered under the name of an
-    // undefined system, whether GDAL reports it by result or by throwing.
+    // undefined system; the quiet handler keeps GDAL's error handler from
+    // turning that into an exception during construction.
     CPLErrorHandlerPusher quiet(CPLQuietErrorHandler);
     for (const int code : qAsConst(m_s_valid_epsg_vals)) {
         RKCoordinateSystem system;
-        try {
-            system.set_epsg_geographic_system(code);
-        } catch (const rkx::rkUtils::GDALException&) {
-            system = RKCoordinateSystem();
-        }
+        system.set_epsg_geographic_system(code);
         // Later codes of the same datum name replace earlier ones.
         m_s_geo_systems.insert(QString::fromStdString(system.geographic_system_name()), code);
     }
