@@ -64,8 +64,15 @@ GDALDriver* GDALImageUtilities::creating_driver(const char* name)
 void GDALImageUtilities::discard_output(GDALDataset* output, const QString& outPath)
 {
     close_dataset(output);
-    if (!outPath.isEmpty())
-        QFile::remove(outPath);
+    remove_written_file(outPath);
+}
+
+void GDALImageUtilities::remove_written_file(const QString& path)
+{
+    if (path.isEmpty())
+        return;
+    QFile::remove(path);
+    QFile::remove(path + ".aux.xml");
 }
 
 GDALDataset* GDALImageUtilities::try_get_gdal_dataset_readonly(const QString& path)

@@ -44,8 +44,10 @@ public:
         const QFileInfo now(m_path);
         if (!now.exists())
             return;
-        if (!m_existed || now.size() != m_size || now.lastModified() != m_modified)
+        if (!m_existed || now.size() != m_size || now.lastModified() != m_modified) {
             QFile::remove(m_path);
+            QFile::remove(m_path + ".aux.xml");
+        }
     }
 
 private:
@@ -269,7 +271,7 @@ bool GDALImageUtilities::perform_clip(
         GDALDataset* done = output;
         output = nullptr;
         if (!close_dataset(done)) {
-            QFile::remove(outPath);
+            remove_written_file(outPath);
             return false;
         }
         return true;
@@ -316,7 +318,7 @@ bool GDALImageUtilities::perform_texture_clip(
         GDALDataset* done = output;
         output = nullptr;
         if (!close_dataset(done)) {
-            QFile::remove(outPath);
+            remove_written_file(outPath);
             return false;
         }
         return true;
@@ -385,7 +387,7 @@ bool GDALImageUtilities::perform_downsample(GDALDataset* source, const QString& 
         GDALDataset* done = output;
         output = nullptr;
         if (!close_dataset(done)) {
-            QFile::remove(outPath);
+            remove_written_file(outPath);
             return false;
         }
         return true;
