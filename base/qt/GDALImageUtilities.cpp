@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMutexLocker>
 #include <QPointF>
 #include <QTemporaryFile>
@@ -65,6 +66,15 @@ void GDALImageUtilities::discard_output(GDALDataset* output, const QString& outP
 {
     close_dataset(output);
     remove_written_file(outPath);
+}
+
+bool GDALImageUtilities::writes_over(GDALDataset* source, const QString& outPath)
+{
+    if (!source || outPath.isEmpty())
+        return false;
+    const QFileInfo target(outPath);
+    const QFileInfo input(QFile::decodeName(source->GetDescription()));
+    return target.exists() && input.exists() && target.canonicalFilePath() == input.canonicalFilePath();
 }
 
 void GDALImageUtilities::remove_written_file(const QString& path)

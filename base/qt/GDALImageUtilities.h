@@ -266,6 +266,9 @@ private:
     // Closes an output that could not be completed (when not null) and
     // removes its file, so that no half-written file is left behind.
     static void discard_output(GDALDataset* output, const QString& outPath);
+    // Whether outPath names the file that the data set was opened from:
+    // writing there would destroy what is being read.
+    static bool writes_over(GDALDataset* source, const QString& outPath);
     // Removes a file that GDAL wrote together with the side-car file in
     // which GDAL keeps what the format itself cannot hold.
     static void remove_written_file(const QString& path);

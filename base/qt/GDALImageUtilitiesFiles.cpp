@@ -331,7 +331,7 @@ bool GDALImageUtilities::perform_texture_clip(
 bool GDALImageUtilities::perform_downsample(GDALDataset* source, const QString& outPath, const QSize& size,
     bool writeGeoTransform, rkBase::AbstractProgress*)
 {
-    if (!source || size.width() < 1 || size.height() < 1)
+    if (!source || size.width() < 1 || size.height() < 1 || writes_over(source, outPath))
         return false;
     GDALDataset* output = nullptr;
     try {
@@ -465,6 +465,11 @@ bool GDALImageUtilities::copyAsPng(
             }
             return true;
         }
+        if (writes_over(input, destination)) {
+            close_dataset(input);
+            errorText = "Failed to covert image to png format";
+            return false;
+        }
         GDALDriver* png = GetGDALDriverManager()->GetDriverByName("PNG");
         if (!png) {
             errorText = "Failed to find png driver - Quarex installation possibly corrupt";
@@ -536,7 +541,7 @@ bool GDALImageUtilities::copyAsPng(
 bool GDALImageUtilities::saveWithDriver(GDALDataset* source, const QString& outPath,
     const QString& driverName, rkBase::AbstractProgress* progress)
 {
-    if (!source)
+    if (!source || writes_over(source, outPath))
         return false;
     ProgressBinding binding(progress, 100);
     const OutputBefore before(outPath);

@@ -187,7 +187,7 @@ bool GDALImageUtilities::warp_dataset(GDALDataset* source, const QString& outPat
 {
     const std::string fromWkt = from.wkt();
     const std::string toWkt = to.wkt();
-    if (!source || maxSize < 1)
+    if (!source || maxSize < 1 || writes_over(source, outPath))
         return false;
     ProgressBinding binding(progress, 0);
     GDALDataset* output = nullptr;

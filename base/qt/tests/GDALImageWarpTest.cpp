@@ -449,3 +449,25 @@ TEST_F(WarpTest, RegeoreferencingMissingFilesFails)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WarpTest, NothingIsWrittenOverTheFileBeingRead)
+{
+    const rkBase::RKCoordinateSystem utm = epsg(32630);
+    writeRaster(path("scene.tif"), 30, 20, 1, GDT_Byte, block, &utmNorthUp, utm.wkt());
+    const QByteArray before = readBytes(path("scene.tif"));
+    const QString same = path("scene.tif");
+    // The same file under another spelling of its name.
+    const QString alias = path("./scene.tif");
+
+    QRectF bounds;
+    QString error;
+    EXPECT_FALSE(GDALImageUtilities::transform_file(same, alias, utm, epsg(4326), bounds, nullptr, true));
+    EXPECT_FALSE(GDALImageUtilities::perform_downsample(same, alias, 10, nullptr));
+    EXPECT_FALSE(GDALImageUtilities::saveWithDriver(same, alias, "GTiff", nullptr));
+    EXPECT_FALSE(GDALImageUtilities::copyAsPng(same, alias, error, nullptr));
+    EXPECT_EQ(readBytes(same), before);
+}
+
+} // namespace
