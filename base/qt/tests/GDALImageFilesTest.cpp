@@ -10,7 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <cmath>
+#include <csignal>
+#include <cstdlib>
 #include <functional>
 
 using namespace gdal_image_test;
@@ -305,6 +309,25 @@ TEST_F(ImageFilesTest, TruncatedRastersFailWithoutLeavingFiles)
     for (const char* name : {"clip.tif", "texture.tif", "small.tif", "cut.png", "copy.tif"})
         EXPECT_FALSE(QFileInfo::exists(path(name))) << name;
     EXPECT_EQ(readBytes(path("cut.tif")), whole.left(whole.size() / 2)) << "the input is left alone";
+}
+
+TEST_F(ImageFilesTest, FullDiskIsAFailureAndNotACrash)
+{
+    // GDAL writes cached blocks when the output is closed, inside GDAL's own
+    // destructors; a failure there must come back as a result.
+    GDALDataset* source = makeRaster(
+        "big", 1000, 1000, 1, GDT_Byte, [](int, int column, int row) { return (column + row) % 256; }, "MEM");
+    const QString output = path("clip.tif");
+    const auto clipOnAFullDisk = [source, output]() {
+        // The child process may write no more than 64 KiB to any file.
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit {65536, 65536};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const bool done = GDALImageUtilities::perform_clip(source, output, QRect(0, 0, 1000, 1000), nullptr);
+        std::_Exit(done ? 1 : (QFileInfo::exists(output) ? 2 : 0));
+    };
+    EXPECT_EXIT(clipOnAFullDisk(), ::testing::ExitedWithCode(0), "");
+    GDALClose(source);
 }
 
 // --- PNG conversion and copies with a driver ---------------------------------------
