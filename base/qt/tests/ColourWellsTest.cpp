@@ -245,6 +245,8 @@ TEST(QRkColorWell, DragStartsBeyondTheStartDistanceOnly)
 
 TEST(QRkColorWell, SettingsKeepGridAndOpaqueColours)
 {
+    // Missing settings fall back on the stratigraphic palette once it is filled.
+    QRkColorWell::initRGB2();
     QRkColorWell wells(nullptr, 2, 7, QRkColorWell::initRGB());
     sendDrop(wells, wells.cellGeometry(0, 0).center(), QColor(9, 8, 7));
     wells.writeSettings(QStringLiteral("wellsTest"));
