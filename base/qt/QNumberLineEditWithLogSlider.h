@@ -3,7 +3,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "ui_QNumberLineEditWithLogSlider.h"
+#include "base/qt/ui_QNumberLineEditWithLogSlider.h"
 
 // A positive real value set through its exponent: the edit and the slider hold
 // the exponent e, the value is base^e, shown after the edit as "=" value and units.

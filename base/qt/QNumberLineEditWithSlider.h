@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "ui_QNumberLineEditWithSlider.h"
+#include "base/qt/ui_QNumberLineEditWithSlider.h"
 
 // A real value that can be typed into a number edit or dragged with the slider
 // beside it. The slider spans [minimum, maximum] over its positions (0 to 99);

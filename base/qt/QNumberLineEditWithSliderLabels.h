@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "ui_QNumberLineEditWithSliderLabels.h"
+#include "base/qt/ui_QNumberLineEditWithSliderLabels.h"
 
 // A real value that can be typed into a number edit or dragged with the slider
 // above a label at each of its ends. The slider spans [minimum, maximum] over its positions (0 to 99);
