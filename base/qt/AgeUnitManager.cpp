@@ -31,9 +31,9 @@ void AgeUnitManager::getMSPSystem(int unit, int& first, int& second, int& third)
 
 void AgeUnitManager::initUnitTables()
 {
-    m_factors.push_back(-1.0);
-    m_unitNames.append(QStringLiteral("million year"));
-    m_unitTags.append(QStringLiteral("Ma"));
+    appendUnits({
+        {-1.0, "million year", "Ma"},
+    });
 }
 
 } // namespace rkBase

@@ -42,18 +42,12 @@ void AngleUnitManager::getMSPSystem(int unit, int& first, int& second, int& thir
 
 void AngleUnitManager::initUnitTables()
 {
-    m_factors.push_back(1.0);
-    m_factors.push_back(57.2957795);
-    m_factors.push_back(0.0166666667);
-    m_factors.push_back(0.000277777778);
-    m_unitNames.append(QStringLiteral("degree"));
-    m_unitNames.append(QStringLiteral("radian"));
-    m_unitNames.append(QStringLiteral("minute"));
-    m_unitNames.append(QStringLiteral("second"));
-    m_unitTags.append(QStringLiteral("deg"));
-    m_unitTags.append(QStringLiteral("rad"));
-    m_unitTags.append(QStringLiteral("'"));
-    m_unitTags.append(QStringLiteral("\""));
+    appendUnits({
+        {1.0, "degree", "deg"},
+        {57.2957795, "radian", "rad"},
+        {0.0166666667, "minute", "'"},
+        {0.000277777778, "second", "\""},
+    });
 }
 
 } // namespace rkBase

@@ -28,9 +28,9 @@ void DimensionlessUnitManager::getMSPSystem(int unit, int& first, int& second, i
 
 void DimensionlessUnitManager::initUnitTables()
 {
-    m_factors.push_back(1.0);
-    m_unitNames.append(QStringLiteral(""));
-    m_unitTags.append(QStringLiteral(""));
+    appendUnits({
+        {1.0, "", ""},
+    });
 }
 
 } // namespace rkBase

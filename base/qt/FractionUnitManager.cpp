@@ -29,12 +29,10 @@ void FractionUnitManager::getMSPSystem(int unit, int& first, int& second, int& t
 
 void FractionUnitManager::initUnitTables()
 {
-    m_factors.push_back(1.0);
-    m_factors.push_back(0.01);
-    m_unitNames.append(QStringLiteral("fraction"));
-    m_unitNames.append(QStringLiteral("percent"));
-    m_unitTags.append(QStringLiteral(""));
-    m_unitTags.append(QStringLiteral("%"));
+    appendUnits({
+        {1.0, "fraction", ""},
+        {0.01, "percent", "%"},
+    });
 }
 
 } // namespace rkBase

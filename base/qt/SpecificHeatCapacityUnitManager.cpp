@@ -32,9 +32,10 @@ void SpecificHeatCapacityUnitManager::getMSPSystem(int unit, int& first, int& se
 
 void SpecificHeatCapacityUnitManager::initUnitTables()
 {
-    m_factors.push_back(-1.0);
-    m_unitNames.append(QString("kcal/kilogram") + middleDotString() + "kelvin");
-    m_unitTags.append(QString("kcal/(kg") + middleDotString() + "K)");
+    appendUnits({
+        {-1.0, QString("kcal/kilogram") + middleDotString() + "kelvin",
+            QString("kcal/(kg") + middleDotString() + "K)"},
+    });
 }
 
 } // namespace rkBase

@@ -32,9 +32,10 @@ void ThermalConductivityUnitManager::getMSPSystem(int unit, int& first, int& sec
 
 void ThermalConductivityUnitManager::initUnitTables()
 {
-    m_factors.push_back(-1.0);
-    m_unitNames.append(QString("watt/(metre") + middleDotString() + "kelvin)");
-    m_unitTags.append(QString("W/(m") + middleDotString() + "K)");
+    appendUnits({
+        {-1.0, QString("watt/(metre") + middleDotString() + "kelvin)",
+            QString("W/(m") + middleDotString() + "K)"},
+    });
 }
 
 } // namespace rkBase

@@ -32,9 +32,9 @@ void ThermalDiffusivityUnitManager::getMSPSystem(int unit, int& first, int& seco
 
 void ThermalDiffusivityUnitManager::initUnitTables()
 {
-    m_factors.push_back(-1.0);
-    m_unitNames.append(QStringLiteral("square metre/second"));
-    m_unitTags.append(QString("m") + squaredString() + "/s");
+    appendUnits({
+        {-1.0, "square metre/second", QString("m") + squaredString() + "/s"},
+    });
 }
 
 } // namespace rkBase

@@ -31,9 +31,9 @@ void TimeFrequencyUnitManager::getMSPSystem(int unit, int& first, int& second, i
 
 void TimeFrequencyUnitManager::initUnitTables()
 {
-    m_factors.push_back(1.0);
-    m_unitNames.append(QStringLiteral("hertz"));
-    m_unitTags.append(QStringLiteral("Hz"));
+    appendUnits({
+        {1.0, "hertz", "Hz"},
+    });
 }
 
 } // namespace rkBase

@@ -39,6 +39,15 @@ void UnitManager::setup(int precision)
         m_displayUnitManager->registerUnit(m_category, m_defaultDisplayUnit, m_precision, m_unitNames);
 }
 
+void UnitManager::appendUnits(std::initializer_list<UnitRow> rows)
+{
+    for (const UnitRow& row : rows) {
+        m_factors.push_back(row.factor);
+        m_unitNames.append(row.name);
+        m_unitTags.append(row.tag);
+    }
+}
+
 void UnitManager::onDisplayUnitManagerNeedCleaning()
 {
     m_displayUnitManager = nullptr;

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,16 @@ protected:
     void setup(int precision);
     // Appends the factors, then the names, then the tags of the quantity.
     virtual void initUnitTables() = 0;
+
+    // One unit of a quantity's table.
+    struct UnitRow
+    {
+        double factor; // size of the unit in the quantity's reference unit
+        QString name;
+        QString tag;
+    };
+    // Appends the rows' factors, names and tags to the table, in the rows' order.
+    void appendUnits(std::initializer_list<UnitRow> rows);
 
     std::vector<double> m_factors; // size of one unit in the quantity's reference unit
     QStringList m_unitNames;
