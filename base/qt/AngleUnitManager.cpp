@@ -24,19 +24,11 @@ AngleUnitManager::~AngleUnitManager() = default;
 
 void AngleUnitManager::getMSPSystem(int unit, int& first, int& second, int& third) const
 {
-    first = -1;
-    second = -1;
-    third = -1;
-    switch (unit) {
-    case 0:
-    case 2:
-    case 3:
+    UnitManager::getMSPSystem(unit, first, second, third);
+    if (unit == 0 || unit == 2 || unit == 3) {
         first = 0;
         second = 2;
         third = 3;
-        break;
-    default:
-        break;
     }
 }
 

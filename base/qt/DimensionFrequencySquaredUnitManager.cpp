@@ -13,21 +13,12 @@ DimensionFrequencySquaredUnitManager::~DimensionFrequencySquaredUnitManager() = 
 
 void DimensionFrequencySquaredUnitManager::getMSPSystem(int unit, int& first, int& second, int& third) const
 {
-    first = -1;
-    second = -1;
-    third = -1;
-    switch (unit) {
-    case 0:
-    case 1:
+    UnitManager::getMSPSystem(unit, first, second, third);
+    if (unit == 0 || unit == 1) {
         first = 1;
         second = 0;
-        break;
-    case 2:
-    case 3:
+    } else if (unit == 2 || unit == 3) {
         first = 2;
-        break;
-    default:
-        break;
     }
 }
 

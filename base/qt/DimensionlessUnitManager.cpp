@@ -12,17 +12,11 @@ DimensionlessUnitManager::~DimensionlessUnitManager() = default;
 
 void DimensionlessUnitManager::getMSPSystem(int unit, int& first, int& second, int& third) const
 {
-    first = -1;
-    second = -1;
-    third = -1;
-    switch (unit) {
-    case 0:
+    UnitManager::getMSPSystem(unit, first, second, third);
+    if (unit == 0) {
         first = 0;
         second = 0;
         third = 0;
-        break;
-    default:
-        break;
     }
 }
 

@@ -12,18 +12,11 @@ FractionUnitManager::~FractionUnitManager() = default;
 
 void FractionUnitManager::getMSPSystem(int unit, int& first, int& second, int& third) const
 {
-    first = -1;
-    second = -1;
-    third = -1;
-    switch (unit) {
-    case 0:
-    case 1:
+    UnitManager::getMSPSystem(unit, first, second, third);
+    if (unit == 0 || unit == 1) {
         first = 0;
         second = 1;
         third = 0;
-        break;
-    default:
-        break;
     }
 }
 

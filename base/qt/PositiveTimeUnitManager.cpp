@@ -17,22 +17,9 @@ int PositiveTimeUnitManager::numUnits() const
 
 void PositiveTimeUnitManager::getMSPSystem(int unit, int& first, int& second, int& third) const
 {
-    first = -1;
-    second = -1;
-    third = -1;
-    switch (unit) {
-    case 1:
-        third = 1;
-        break;
-    case 2:
-        third = 2;
-        break;
-    case 3:
-        third = 3;
-        break;
-    default:
-        break;
-    }
+    UnitManager::getMSPSystem(unit, first, second, third);
+    if (unit >= 1 && unit <= 3)
+        third = unit;
 }
 
 void PositiveTimeUnitManager::initUnitTables()

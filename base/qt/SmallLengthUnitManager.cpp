@@ -19,19 +19,11 @@ SmallLengthUnitManager::~SmallLengthUnitManager() = default;
 
 void SmallLengthUnitManager::getMSPSystem(int unit, int& first, int& second, int& third) const
 {
-    first = -1;
-    second = -1;
-    third = -1;
-    switch (unit) {
-    case 2:
-    case 3:
-    case 4:
+    UnitManager::getMSPSystem(unit, first, second, third);
+    if (unit >= 2 && unit <= 4) {
         first = 4;
         second = 2;
         third = 4;
-        break;
-    default:
-        break;
     }
 }
 

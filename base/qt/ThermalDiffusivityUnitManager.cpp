@@ -18,16 +18,9 @@ int ThermalDiffusivityUnitManager::numUnits() const
 
 void ThermalDiffusivityUnitManager::getMSPSystem(int unit, int& first, int& second, int& third) const
 {
-    first = -1;
-    second = -1;
-    third = -1;
-    switch (unit) {
-    case 0:
+    UnitManager::getMSPSystem(unit, first, second, third);
+    if (unit == 0)
         third = 0;
-        break;
-    default:
-        break;
-    }
 }
 
 void ThermalDiffusivityUnitManager::initUnitTables()

@@ -17,16 +17,9 @@ int TimeFrequencyUnitManager::numUnits() const
 
 void TimeFrequencyUnitManager::getMSPSystem(int unit, int& first, int& second, int& third) const
 {
-    first = -1;
-    second = -1;
-    third = -1;
-    switch (unit) {
-    case 0:
+    UnitManager::getMSPSystem(unit, first, second, third);
+    if (unit == 0)
         third = 0;
-        break;
-    default:
-        break;
-    }
 }
 
 void TimeFrequencyUnitManager::initUnitTables()

@@ -17,16 +17,9 @@ int TimeUnitManager::numUnits() const
 
 void TimeUnitManager::getMSPSystem(int unit, int& first, int& second, int& third) const
 {
-    first = -1;
-    second = -1;
-    third = -1;
-    switch (unit) {
-    case 1:
+    UnitManager::getMSPSystem(unit, first, second, third);
+    if (unit == 1)
         third = 1;
-        break;
-    default:
-        break;
-    }
 }
 
 void TimeUnitManager::initUnitTables()
