@@ -497,6 +497,14 @@ private:
     void removeLastUndoAction();
     void removeLastRedoAction();
     void appendUndoLimited(MatrixDataRestore* record);
+    // Undoing and redoing share their steps: undoing applies records of the undo
+    // list and keeps their counter records in the redo list, redoing the other
+    // way round (there with the undo list's limit).
+    void applyNewest(bool undoing, bool recurse);
+    void applyChosen(bool undoing, QAction* action, QMenu* menu);
+    // Keeps the counter record of a step in the other list and deletes the
+    // newest record of the list the step came from.
+    void passOn(bool undoing, MatrixDataRestore* counter);
     void deleteChildren();
     void copyChildrenFrom(const MatrixData& source, QList<MatrixData*>& copies);
     QList<MatrixData*> everyLeaf() const;
