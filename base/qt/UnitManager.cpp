@@ -344,7 +344,7 @@ QString& UnitManager::printValueMSP(QString& text, double value, int from, int t
     return text;
 }
 
-bool UnitManager::parseNumber(const QString& text, double& value, int* unit) const
+bool UnitManager::readNumber(const QString& text, double& value, QString& tag) const
 {
     if (m_displayUnitManager == nullptr)
         return false;
@@ -355,7 +355,15 @@ bool UnitManager::parseNumber(const QString& text, double& value, int* unit) con
     value = pattern.cap(1).toDouble(&ok);
     if (!ok)
         return false;
-    const QString tag = pattern.cap(3);
+    tag = pattern.cap(3);
+    return true;
+}
+
+bool UnitManager::parseNumber(const QString& text, double& value, int* unit) const
+{
+    QString tag;
+    if (!readNumber(text, value, tag))
+        return false;
     const int source = tag.isEmpty() ? displayUnit() : getUnitKey(tag);
     if (source == -1)
         return false;
@@ -366,25 +374,16 @@ bool UnitManager::parseNumber(const QString& text, double& value, int* unit) con
 
 bool UnitManager::parseValue(const QString& text, double& value, int to, int* unit) const
 {
-    if (m_displayUnitManager == nullptr)
+    QString tag;
+    if (!readNumber(text, value, tag))
         return false;
-    if (to == -1)
-        to = m_modelUnit;
     int source = displayUnit();
-    QRegExp pattern(m_valuePattern, Qt::CaseSensitive, QRegExp::RegExp);
-    if (pattern.indexIn(text, 0) < 0)
-        return false;
-    bool ok = false;
-    value = pattern.cap(1).toDouble(&ok);
-    if (!ok)
-        return false;
-    const QString tag = pattern.cap(3);
     if (!tag.isEmpty()) {
         source = getUnitKey(tag);
         if (source == -1)
             return false;
     }
-    value = convert(value, source, to);
+    value = convert(value, source, to == -1 ? m_modelUnit : to);
     if (unit != nullptr)
         *unit = source;
     return true;

@@ -134,6 +134,9 @@ private:
     void resolveUnits(int& from, int& to) const;
     QString& printPlain(QString& text, double value, int from, int to, int width, bool magnitude) const;
     void rebaseFactors(int unit);
+    // Reads the number and the typed tag (empty without one) of `text`; false
+    // without a display-unit manager or a readable number.
+    bool readNumber(const QString& text, double& value, QString& tag) const;
 
     DisplayUnitManager* m_displayUnitManager = nullptr;
     QString m_valuePattern;
