@@ -13,13 +13,7 @@ DimensionFrequencyUnitManager::~DimensionFrequencyUnitManager() = default;
 
 void DimensionFrequencyUnitManager::getMSPSystem(int unit, int& first, int& second, int& third) const
 {
-    UnitManager::getMSPSystem(unit, first, second, third);
-    if (unit == 0 || unit == 1) {
-        first = 1;
-        second = 0;
-    } else if (unit == 2 || unit == 3) {
-        first = 2;
-    }
+    getMetricImperialMSPSystem(unit, first, second, third);
 }
 
 void DimensionFrequencyUnitManager::initUnitTables()

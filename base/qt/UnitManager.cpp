@@ -65,6 +65,17 @@ void UnitManager::getMSPSystem(int, int& first, int& second, int& third) const
     third = -1;
 }
 
+void UnitManager::getMetricImperialMSPSystem(int unit, int& first, int& second, int& third) const
+{
+    UnitManager::getMSPSystem(unit, first, second, third);
+    if (unit == 0 || unit == 1) {
+        first = 1;
+        second = 0;
+    } else if (unit == 2 || unit == 3) {
+        first = 2;
+    }
+}
+
 double UnitManager::convert(double value, int from, int to) const
 {
     if (from == to)

@@ -120,6 +120,10 @@ protected:
     };
     // Appends the rows' factors, names and tags to the table, in the rows' order.
     void appendUnits(std::initializer_list<UnitRow> rows);
+    // The composite units of a table ordered metre, kilometre, foot, mile (or
+    // their inverses): kilometres and metres for the metric units, feet for the
+    // others.
+    void getMetricImperialMSPSystem(int unit, int& first, int& second, int& third) const;
 
     std::vector<double> m_factors; // size of one unit in the quantity's reference unit
     QStringList m_unitNames;
