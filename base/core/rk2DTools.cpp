@@ -93,17 +93,6 @@ bool aheadOnAxis(double direction, double origin, double hit)
     return true;
 }
 
-// Foot of the perpendicular from p on the segment a–b, found with a test
-// segment through p that reaches the segment's length to each side.
-bool perpendicularFoot(const gdfVertex& a, const gdfVertex& b, const gdfVertex& p, gdfVertex& foot)
-{
-    const double ex = b.x() - a.x();
-    const double ey = b.y() - a.y();
-    const gdfVertex q1(p.x() - ey, p.y() + ex, 0.0);
-    const gdfVertex q2(p.x() + ey, p.y() - ex, 0.0);
-    return rk2DTools::getSegmentSegmentIntersect(a, b, q1, q2, foot, 0.0);
-}
-
 // Shared walk of the nearest and farthest searches: test(i, hit) tries
 // segment i; a hit replaces the best when better(distance, best) holds.
 template<typename Test, typename Better>
@@ -810,7 +799,7 @@ int lengthAlong2D(const Line& line, const gdfVertex& p, double& length, bool ext
     gdfVertex bestFoot;
     gdfVertex foot;
     for (int i = 0; i + 1 < n; ++i) {
-        if (!perpendicularFoot(line[i], line[i + 1], p, foot))
+        if (!nearestPointOnLine(line[i], line[i + 1], p, foot, 0.0))
             continue;
         const double d = foot.mapDistance(p);
         if (d < bestDistance) {
@@ -830,13 +819,13 @@ int lengthAlong2D(const Line& line, const gdfVertex& p, double& length, bool ext
     // Far extensions of the first and last segments.
     const gdfVertex& v0 = line[0];
     const gdfVertex e0 = v0 + (v0 - line[1]) * 10000.0;
-    if (perpendicularFoot(e0, v0, p, foot)) {
+    if (nearestPointOnLine(e0, v0, p, foot, 0.0)) {
         length = -v0.mapDistance(foot);
         return 0;
     }
     const gdfVertex& vn = line[n - 1];
     const gdfVertex e1 = vn + (vn - line[n - 2]) * 10000.0;
-    if (perpendicularFoot(vn, e1, p, foot)) {
+    if (nearestPointOnLine(vn, e1, p, foot, 0.0)) {
         length = calcLength(line) + vn.mapDistance(foot);
         return -2;
     }
