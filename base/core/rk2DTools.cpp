@@ -146,6 +146,57 @@ bool farther(double d, double best)
     return d > best;
 }
 
+// A test of a ray or bi-vector (origin, direction) against the segment s0–s1.
+using RaySegmentTest = bool (*)(const gdfVertex& origin, const gdfVertex& direction, const gdfVertex& s0,
+    const gdfVertex& s1, gdfVertex& out, double tol);
+
+// The first segment of the line, in order, that the test hits.
+bool firstRayLineHit(RaySegmentTest test, const gdfVertex& origin, const gdfVertex& direction,
+    const Line& line, gdfVertex& out, double tol)
+{
+    const gdfVertex o(origin), d(direction); // out may be the origin or the direction itself
+    for (std::size_t i = 1; i < line.size(); ++i)
+        if (test(o, d, line[i - 1], line[i], out, tol))
+            return true;
+    return false;
+}
+
+// Every hit of the test on the segments of the line, in order, in place of
+// what hits held.
+bool everyRayLineHit(RaySegmentTest test, const gdfVertex& origin, const gdfVertex& direction,
+    const Line& line, Line& hits, double tol)
+{
+    hits.clear();
+    gdfVertex hit;
+    for (std::size_t i = 1; i < line.size(); ++i)
+        if (test(origin, direction, line[i - 1], line[i], hit, tol))
+            hits.push_back(hit);
+    return !hits.empty();
+}
+
+// The hit of the test on the line's segments nearest to or farthest from the origin.
+template<typename Better>
+bool bestRayLineHit(RaySegmentTest test, const gdfVertex& origin, const gdfVertex& direction,
+    const Line& line, double start, Better better, gdfVertex& out, double tol)
+{
+    const gdfVertex o(origin), d(direction);
+    const auto hits = [&](int i, gdfVertex& hit) { return test(o, d, line[i], line[i + 1], hit, tol); };
+    return bestHit(int(line.size()) - 1, o, start, hits, better, out);
+}
+
+// The hit of the segment a–b on the line's segments nearest to or farthest
+// from the reference, with the index of the line's segment.
+template<typename Better>
+bool bestLineSegmentHit(const Line& line, const gdfVertex& a, const gdfVertex& b, const gdfVertex& reference,
+    double start, Better better, gdfVertex& out, int* segment, double tol)
+{
+    const gdfVertex va(a), vb(b);
+    const auto hits = [&](int i, gdfVertex& hit) {
+        return rk2DTools::getSegmentSegmentIntersect(line[i], line[i + 1], va, vb, hit, tol);
+    };
+    return bestHit(int(line.size()) - 1, reference, start, hits, better, out, segment);
+}
+
 } // namespace
 
 namespace rk2DTools {
@@ -559,43 +610,25 @@ bool getBiVectorBiVectorIntersect(const gdfVertex& origin1, const gdfVertex& dir
 bool getVectorLineIntersect(
     const gdfVertex& origin, const gdfVertex& direction, const Line& line, gdfVertex& out, double tol)
 {
-    const gdfVertex o(origin), d(direction);
-    for (std::size_t i = 1; i < line.size(); ++i)
-        if (getVectorSegmentIntersect(o, d, line[i - 1], line[i], out, tol))
-            return true;
-    return false;
+    return firstRayLineHit(getVectorSegmentIntersect, origin, direction, line, out, tol);
 }
 
 bool getVectorLineIntersect(
     const gdfVertex& origin, const gdfVertex& direction, const Line& line, Line& hits, double tol)
 {
-    hits.clear();
-    gdfVertex hit;
-    for (std::size_t i = 1; i < line.size(); ++i)
-        if (getVectorSegmentIntersect(origin, direction, line[i - 1], line[i], hit, tol))
-            hits.push_back(hit);
-    return !hits.empty();
+    return everyRayLineHit(getVectorSegmentIntersect, origin, direction, line, hits, tol);
 }
 
 bool getBiVectorLineIntersect(
     const gdfVertex& origin, const gdfVertex& direction, const Line& line, gdfVertex& out, double tol)
 {
-    const gdfVertex o(origin), d(direction);
-    for (std::size_t i = 1; i < line.size(); ++i)
-        if (getBiVectorSegmentIntersect(o, d, line[i - 1], line[i], out, tol))
-            return true;
-    return false;
+    return firstRayLineHit(getBiVectorSegmentIntersect, origin, direction, line, out, tol);
 }
 
 bool getBiVectorLineIntersect(
     const gdfVertex& origin, const gdfVertex& direction, const Line& line, Line& hits, double tol)
 {
-    hits.clear();
-    gdfVertex hit;
-    for (std::size_t i = 1; i < line.size(); ++i)
-        if (getBiVectorSegmentIntersect(origin, direction, line[i - 1], line[i], hit, tol))
-            hits.push_back(hit);
-    return !hits.empty();
+    return everyRayLineHit(getBiVectorSegmentIntersect, origin, direction, line, hits, tol);
 }
 
 bool getLineSegmentIntersect(const Line& line, const gdfVertex& a, const gdfVertex& b, Line& hits, double tol)
@@ -651,11 +684,7 @@ bool getLineLineIntersect(const Line& line1, const Line& line2, gdfVertex& out, 
 bool getNearestVectorLineIntersect(
     const gdfVertex& origin, const gdfVertex& direction, const Line& line, gdfVertex& out, double tol)
 {
-    const gdfVertex o(origin), d(direction);
-    const auto test = [&](int i, gdfVertex& hit) {
-        return getVectorSegmentIntersect(o, d, line[i], line[i + 1], hit, tol);
-    };
-    return bestHit(int(line.size()) - 1, o, kNoDistance, test, nearer, out);
+    return bestRayLineHit(getVectorSegmentIntersect, origin, direction, line, kNoDistance, nearer, out, tol);
 }
 
 bool getFarthestVectorLineIntersect(
@@ -668,31 +697,21 @@ bool getFarthestVectorLineIntersect(
 bool getNearestBiVectorLineIntersect(
     const gdfVertex& origin, const gdfVertex& direction, const Line& line, gdfVertex& out, double tol)
 {
-    const gdfVertex o(origin), d(direction);
-    const auto test = [&](int i, gdfVertex& hit) {
-        return getBiVectorSegmentIntersect(o, d, line[i], line[i + 1], hit, tol);
-    };
-    return bestHit(int(line.size()) - 1, o, kNoDistance, test, nearer, out);
+    return bestRayLineHit(
+        getBiVectorSegmentIntersect, origin, direction, line, kNoDistance, nearer, out, tol);
 }
 
 bool getFarthestBiVectorLineIntersect(
     const gdfVertex& origin, const gdfVertex& direction, const Line& line, gdfVertex& out, double tol)
 {
-    const gdfVertex o(origin), d(direction);
-    const auto test = [&](int i, gdfVertex& hit) {
-        return getBiVectorSegmentIntersect(o, d, line[i], line[i + 1], hit, tol);
-    };
-    return bestHit(int(line.size()) - 1, o, -kNoDistance, test, farther, out);
+    return bestRayLineHit(
+        getBiVectorSegmentIntersect, origin, direction, line, -kNoDistance, farther, out, tol);
 }
 
 bool getNearestLineSegmentIntersect(const Line& line, const gdfVertex& a, const gdfVertex& b,
     const gdfVertex& reference, gdfVertex& out, int& segment, double tol)
 {
-    const gdfVertex va(a), vb(b);
-    const auto test = [&](int i, gdfVertex& hit) {
-        return getSegmentSegmentIntersect(line[i], line[i + 1], va, vb, hit, tol);
-    };
-    return bestHit(int(line.size()) - 1, reference, kNoDistance, test, nearer, out, &segment);
+    return bestLineSegmentHit(line, a, b, reference, kNoDistance, nearer, out, &segment, tol);
 }
 
 bool getNearestLineSegmentIntersect(const Line& line, const gdfVertex& a, const gdfVertex& b,
@@ -705,11 +724,7 @@ bool getNearestLineSegmentIntersect(const Line& line, const gdfVertex& a, const 
 bool getFarthestLineSegmentIntersect(const Line& line, const gdfVertex& a, const gdfVertex& b,
     const gdfVertex& reference, gdfVertex& out, double tol)
 {
-    const gdfVertex va(a), vb(b);
-    const auto test = [&](int i, gdfVertex& hit) {
-        return getSegmentSegmentIntersect(line[i], line[i + 1], va, vb, hit, tol);
-    };
-    return bestHit(int(line.size()) - 1, reference, -kNoDistance, test, farther, out);
+    return bestLineSegmentHit(line, a, b, reference, -kNoDistance, farther, out, nullptr, tol);
 }
 
 bool getNearestLineLineIntersect(
