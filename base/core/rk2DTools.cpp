@@ -146,6 +146,19 @@ bool farther(double d, double best)
     return d > best;
 }
 
+// Keeps the items whose drop mark is false, in their order; true when any was dropped.
+template<typename T>
+bool dropMarked(std::vector<T>& items, const std::vector<bool>& drop)
+{
+    const std::size_t n = items.size();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        if (!drop[i])
+            items[kept++] = items[i];
+    items.resize(kept);
+    return kept != n;
+}
+
 // A test of a ray or bi-vector (origin, direction) against the segment s0–s1.
 using RaySegmentTest = bool (*)(const gdfVertex& origin, const gdfVertex& direction, const gdfVertex& s0,
     const gdfVertex& s1, gdfVertex& out, double tol);
@@ -858,12 +871,7 @@ bool removeDuplicateAdjacentVertices(Line& line, double tol)
     std::vector<bool> drop(n, false);
     for (std::size_t i = 1; i < n; ++i)
         drop[i] = line[i - 1].equalXY(line[i], tol);
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < n; ++i)
-        if (!drop[i])
-            line[kept++] = line[i];
-    line.resize(kept);
-    return kept != n;
+    return dropMarked(line, drop);
 }
 
 bool removeDuplicateAdjacentVertices(const Line& line, std::vector<int>& indices, double tol)
@@ -874,12 +882,7 @@ bool removeDuplicateAdjacentVertices(const Line& line, std::vector<int>& indices
     std::vector<bool> drop(n, false);
     for (std::size_t j = 1; j < n; ++j)
         drop[j] = line[indices[j - 1]].equalXY(line[indices[j]], tol);
-    std::size_t kept = 0;
-    for (std::size_t j = 0; j < n; ++j)
-        if (!drop[j])
-            indices[kept++] = indices[j];
-    indices.resize(kept);
-    return kept != n;
+    return dropMarked(indices, drop);
 }
 
 bool removeDuplicateVertices(Line& line, double tol)
@@ -895,12 +898,7 @@ bool removeDuplicateVertices(Line& line, double tol)
             if (!drop[k] && line[j].equalXY(line[k], tol))
                 drop[k] = true;
     }
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < n; ++i)
-        if (!drop[i])
-            line[kept++] = line[i];
-    line.resize(kept);
-    return kept != n;
+    return dropMarked(line, drop);
 }
 
 bool downSampleLineUsingChangeInAngle(const Line& in, Line& out, double percent)
