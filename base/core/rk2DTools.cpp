@@ -26,6 +26,13 @@ gdfVertex unit(const gdfVertex& v)
     return u;
 }
 
+// Whether (x, y) lies in the x-y box of the segment a–b widened by tol on each side.
+bool withinWidenedBox(double x, double y, const gdfVertex& a, const gdfVertex& b, double tol)
+{
+    return x >= std::min(a.x(), b.x()) - tol && x <= std::max(a.x(), b.x()) + tol
+        && y >= std::min(a.y(), b.y()) - tol && y <= std::max(a.y(), b.y()) + tol;
+}
+
 // The segment of the intersection as slope and intercept, ends ordered by x.
 struct SlopeSegment
 {
@@ -54,12 +61,7 @@ struct SlopeSegment
     bool horizontal() const { return slope == 0.0; }
     bool vertical() const { return slope == kVerticalSlope; }
 
-    bool accepts(double x, double y, double tol) const
-    {
-        const double lowY = std::min(left.y(), right.y());
-        const double highY = std::max(left.y(), right.y());
-        return x >= left.x() - tol && x <= right.x() + tol && y >= lowY - tol && y <= highY + tol;
-    }
+    bool accepts(double x, double y, double tol) const { return withinWidenedBox(x, y, left, right, tol); }
 };
 
 // The intersection core shared by the three line-line forms: writes out and
@@ -522,8 +524,7 @@ bool getVectorSegmentIntersect(const gdfVertex& origin, const gdfVertex& directi
         return false;
     if (d.y() < 0.0 ? out.y() > o.y() : out.y() < o.y())
         return false;
-    return out.x() >= std::min(a.x(), b.x()) - tol && out.x() <= std::max(a.x(), b.x()) + tol
-        && out.y() >= std::min(a.y(), b.y()) - tol && out.y() <= std::max(a.y(), b.y()) + tol;
+    return withinWidenedBox(out.x(), out.y(), a, b, tol);
 }
 
 bool getVectorSegmentIntersect2(const gdfVertex& origin, const gdfVertex& direction, const gdfVertex& s0,
@@ -560,8 +561,7 @@ bool getBiVectorSegmentIntersect(const gdfVertex& origin, const gdfVertex& direc
         return false;
     if (out == a || out == b)
         return true;
-    return out.x() >= std::min(a.x(), b.x()) - tol && out.x() <= std::max(a.x(), b.x()) + tol
-        && out.y() >= std::min(a.y(), b.y()) - tol && out.y() <= std::max(a.y(), b.y()) + tol;
+    return withinWidenedBox(out.x(), out.y(), a, b, tol);
 }
 
 bool getVectorVectorIntersect(const gdfVertex& origin1, const gdfVertex& direction1, const gdfVertex& origin2,
