@@ -492,6 +492,8 @@ private:
     static QString csvFileTableSeparator();
 
     void appendRedoAction(MatrixDataRestore* record);
+    // The minimum (0), mean (1) or maximum (2); null for any other number.
+    QVariant minMeanMaxValue(int which);
     MatrixDataRestore* undo(int index, bool recurse);
     MatrixDataRestore* redo(int index, bool recurse);
     void removeLastUndoAction();
