@@ -27,15 +27,7 @@ DynamicLoader::~DynamicLoader() = default;
 
 std::unique_ptr<DynamicLoader>& DynamicLoader::get_instance()
 {
-    static std::unique_ptr<DynamicLoader> holder;
-    static bool destructorMade = false;
-    if (!holder)
-        holder.reset(new DynamicLoader());
-    if (!destructorMade) {
-        destructorMade = true;
-        new rkBase::TrkDestructor<DynamicLoader>(holder.get(), rkBase::rkDestructionPhase(5));
-    }
-    return holder;
+    return rkBase::singletonHolder<DynamicLoader>([] { return new DynamicLoader(); });
 }
 
 void DynamicLoader::destroy_instance()

@@ -53,15 +53,7 @@ Hardware::~Hardware() = default;
 
 std::unique_ptr<Hardware>& Hardware::get_instance()
 {
-    static std::unique_ptr<Hardware> holder;
-    static bool destructorMade = false;
-    if (!holder)
-        holder.reset(new Hardware());
-    if (!destructorMade) {
-        destructorMade = true;
-        new rkBase::TrkDestructor<Hardware>(holder.get(), rkBase::rkDestructionPhase(5));
-    }
-    return holder;
+    return rkBase::singletonHolder<Hardware>([] { return new Hardware(); });
 }
 
 void Hardware::destroy_instance()

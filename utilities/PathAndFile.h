@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ios>
 #include <string>
 
 namespace nquarex::utilities {
@@ -37,7 +38,44 @@ public:
     // The file name without its extension.
     std::string FileNameOnly() const;
 
+protected:
+    // The opening steps of the file stream classes, each a standard file
+    // stream and a PathAndFile at once; `stream` is that object itself and
+    // `mode` already holds the bit its kind of stream adds. The result is the
+    // one of the stream's Open: -1 when a file is open already (nothing
+    // changes), 0 when no name is held, else 1 with success or failure in the
+    // stream's state.
+    template<class FileStream>
+    int openStream(FileStream& stream, const std::string& fileName, std::ios_base::openmode mode)
+    {
+        if (stream.is_open())
+            return -1;
+        SetPathAndFileName(fileName);
+        openHeldName(stream, mode);
+        return 1;
+    }
+    template<class FileStream>
+    int openStream(FileStream& stream, std::ios_base::openmode mode)
+    {
+        if (m_name.empty())
+            return 0;
+        if (stream.is_open())
+            return -1;
+        openHeldName(stream, mode);
+        return 1;
+    }
+
 private:
+    template<class FileStream>
+    void openHeldName(FileStream& stream, std::ios_base::openmode mode)
+    {
+        stream.open(m_name, mode);
+        if (stream.is_open())
+            stream.clear();
+        else
+            stream.setstate(std::ios_base::failbit);
+    }
+
     std::string m_name;
     bool m_windows;
 };

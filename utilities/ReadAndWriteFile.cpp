@@ -31,36 +31,18 @@ ReadAndWriteFile::~ReadAndWriteFile() = default;
 
 int ReadAndWriteFile::Open(const std::string& fileName, int mode)
 {
-    if (is_open())
-        return -1;
-    SetPathAndFileName(fileName);
-    openHeld(mode);
-    return 1;
+    return openStream(*this, fileName, openMode(mode));
 }
 
 int ReadAndWriteFile::Open(int mode)
 {
-    if (PathAndFileName().empty())
-        return 0;
-    if (is_open())
-        return -1;
-    openHeld(mode);
-    return 1;
+    return openStream(*this, openMode(mode));
 }
 
 void ReadAndWriteFile::Close()
 {
     if (is_open())
         close();
-}
-
-void ReadAndWriteFile::openHeld(int mode)
-{
-    open(PathAndFileName(), openMode(mode));
-    if (is_open())
-        clear();
-    else
-        setstate(std::ios_base::failbit);
 }
 
 } // namespace nquarex::utilities

@@ -27,9 +27,6 @@ public:
     int Open(int mode = std::ios_base::in);
     // Closes an open file; a failed close sets the fail bit.
     void Close();
-
-private:
-    void openHeld(int mode);
 };
 
 } // namespace nquarex::utilities

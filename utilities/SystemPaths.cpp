@@ -25,15 +25,7 @@ SystemPaths::~SystemPaths() = default;
 
 std::unique_ptr<SystemPaths>& SystemPaths::get_instance()
 {
-    static std::unique_ptr<SystemPaths> holder;
-    static bool destructorMade = false;
-    if (!holder)
-        holder.reset(new SystemPaths());
-    if (!destructorMade) {
-        destructorMade = true;
-        new rkBase::TrkDestructor<SystemPaths>(holder.get(), rkBase::rkDestructionPhase(5));
-    }
-    return holder;
+    return rkBase::singletonHolder<SystemPaths>([] { return new SystemPaths(); });
 }
 
 void SystemPaths::destroy_instance()

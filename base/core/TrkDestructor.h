@@ -2,6 +2,8 @@
 
 #include "base/core/rkDestructor.h"
 
+#include <memory>
+
 namespace rkBase {
 
 // The destructor object of a singleton class T. T declares a static
@@ -33,5 +35,23 @@ private:
     // inspection in a debugger only, the action goes through T itself.
     T* m_instance;
 };
+
+// The holder behind a get_instance() of that pattern: `make` creates the
+// object on the first call and again once destroy_instance() has emptied the
+// holder; the destructor object is made on the first call only. Each caller
+// keeps a holder of its own, so T's get_instance() is its only caller.
+template<class T, class Make>
+std::unique_ptr<T>& singletonHolder(Make make, rkDestructionPhase phase = rkDestructionPhase(5))
+{
+    static std::unique_ptr<T> holder;
+    static bool destructorMade = false;
+    if (!holder)
+        holder.reset(make());
+    if (!destructorMade) {
+        destructorMade = true;
+        new TrkDestructor<T>(holder.get(), phase);
+    }
+    return holder;
+}
 
 } // namespace rkBase

@@ -26,6 +26,13 @@ gdfVertex unit(const gdfVertex& v)
     return u;
 }
 
+// Whether (x, y) lies in the x-y box of the segment a–b widened by tol on each side.
+bool withinWidenedBox(double x, double y, const gdfVertex& a, const gdfVertex& b, double tol)
+{
+    return x >= std::min(a.x(), b.x()) - tol && x <= std::max(a.x(), b.x()) + tol
+        && y >= std::min(a.y(), b.y()) - tol && y <= std::max(a.y(), b.y()) + tol;
+}
+
 // The segment of the intersection as slope and intercept, ends ordered by x.
 struct SlopeSegment
 {
@@ -54,12 +61,7 @@ struct SlopeSegment
     bool horizontal() const { return slope == 0.0; }
     bool vertical() const { return slope == kVerticalSlope; }
 
-    bool accepts(double x, double y, double tol) const
-    {
-        const double lowY = std::min(left.y(), right.y());
-        const double highY = std::max(left.y(), right.y());
-        return x >= left.x() - tol && x <= right.x() + tol && y >= lowY - tol && y <= highY + tol;
-    }
+    bool accepts(double x, double y, double tol) const { return withinWidenedBox(x, y, left, right, tol); }
 };
 
 // The intersection core shared by the three line-line forms: writes out and
@@ -91,17 +93,6 @@ bool aheadOnAxis(double direction, double origin, double hit)
     if (direction < 0.0)
         return hit <= origin;
     return true;
-}
-
-// Foot of the perpendicular from p on the segment a–b, found with a test
-// segment through p that reaches the segment's length to each side.
-bool perpendicularFoot(const gdfVertex& a, const gdfVertex& b, const gdfVertex& p, gdfVertex& foot)
-{
-    const double ex = b.x() - a.x();
-    const double ey = b.y() - a.y();
-    const gdfVertex q1(p.x() - ey, p.y() + ex, 0.0);
-    const gdfVertex q2(p.x() + ey, p.y() - ex, 0.0);
-    return rk2DTools::getSegmentSegmentIntersect(a, b, q1, q2, foot, 0.0);
 }
 
 // Shared walk of the nearest and farthest searches: test(i, hit) tries
@@ -155,6 +146,70 @@ bool nearer(double d, double best)
 bool farther(double d, double best)
 {
     return d > best;
+}
+
+// Keeps the items whose drop mark is false, in their order; true when any was dropped.
+template<typename T>
+bool dropMarked(std::vector<T>& items, const std::vector<bool>& drop)
+{
+    const std::size_t n = items.size();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        if (!drop[i])
+            items[kept++] = items[i];
+    items.resize(kept);
+    return kept != n;
+}
+
+// A test of a ray or bi-vector (origin, direction) against the segment s0–s1.
+using RaySegmentTest = bool (*)(const gdfVertex& origin, const gdfVertex& direction, const gdfVertex& s0,
+    const gdfVertex& s1, gdfVertex& out, double tol);
+
+// The first segment of the line, in order, that the test hits.
+bool firstRayLineHit(RaySegmentTest test, const gdfVertex& origin, const gdfVertex& direction,
+    const Line& line, gdfVertex& out, double tol)
+{
+    const gdfVertex o(origin), d(direction); // out may be the origin or the direction itself
+    for (std::size_t i = 1; i < line.size(); ++i)
+        if (test(o, d, line[i - 1], line[i], out, tol))
+            return true;
+    return false;
+}
+
+// Every hit of the test on the segments of the line, in order, in place of
+// what hits held.
+bool everyRayLineHit(RaySegmentTest test, const gdfVertex& origin, const gdfVertex& direction,
+    const Line& line, Line& hits, double tol)
+{
+    hits.clear();
+    gdfVertex hit;
+    for (std::size_t i = 1; i < line.size(); ++i)
+        if (test(origin, direction, line[i - 1], line[i], hit, tol))
+            hits.push_back(hit);
+    return !hits.empty();
+}
+
+// The hit of the test on the line's segments nearest to or farthest from the origin.
+template<typename Better>
+bool bestRayLineHit(RaySegmentTest test, const gdfVertex& origin, const gdfVertex& direction,
+    const Line& line, double start, Better better, gdfVertex& out, double tol)
+{
+    const gdfVertex o(origin), d(direction);
+    const auto hits = [&](int i, gdfVertex& hit) { return test(o, d, line[i], line[i + 1], hit, tol); };
+    return bestHit(int(line.size()) - 1, o, start, hits, better, out);
+}
+
+// The hit of the segment a–b on the line's segments nearest to or farthest
+// from the reference, with the index of the line's segment.
+template<typename Better>
+bool bestLineSegmentHit(const Line& line, const gdfVertex& a, const gdfVertex& b, const gdfVertex& reference,
+    double start, Better better, gdfVertex& out, int* segment, double tol)
+{
+    const gdfVertex va(a), vb(b);
+    const auto hits = [&](int i, gdfVertex& hit) {
+        return rk2DTools::getSegmentSegmentIntersect(line[i], line[i + 1], va, vb, hit, tol);
+    };
+    return bestHit(int(line.size()) - 1, reference, start, hits, better, out, segment);
 }
 
 } // namespace
@@ -469,8 +524,7 @@ bool getVectorSegmentIntersect(const gdfVertex& origin, const gdfVertex& directi
         return false;
     if (d.y() < 0.0 ? out.y() > o.y() : out.y() < o.y())
         return false;
-    return out.x() >= std::min(a.x(), b.x()) - tol && out.x() <= std::max(a.x(), b.x()) + tol
-        && out.y() >= std::min(a.y(), b.y()) - tol && out.y() <= std::max(a.y(), b.y()) + tol;
+    return withinWidenedBox(out.x(), out.y(), a, b, tol);
 }
 
 bool getVectorSegmentIntersect2(const gdfVertex& origin, const gdfVertex& direction, const gdfVertex& s0,
@@ -507,8 +561,7 @@ bool getBiVectorSegmentIntersect(const gdfVertex& origin, const gdfVertex& direc
         return false;
     if (out == a || out == b)
         return true;
-    return out.x() >= std::min(a.x(), b.x()) - tol && out.x() <= std::max(a.x(), b.x()) + tol
-        && out.y() >= std::min(a.y(), b.y()) - tol && out.y() <= std::max(a.y(), b.y()) + tol;
+    return withinWidenedBox(out.x(), out.y(), a, b, tol);
 }
 
 bool getVectorVectorIntersect(const gdfVertex& origin1, const gdfVertex& direction1, const gdfVertex& origin2,
@@ -570,43 +623,25 @@ bool getBiVectorBiVectorIntersect(const gdfVertex& origin1, const gdfVertex& dir
 bool getVectorLineIntersect(
     const gdfVertex& origin, const gdfVertex& direction, const Line& line, gdfVertex& out, double tol)
 {
-    const gdfVertex o(origin), d(direction);
-    for (std::size_t i = 1; i < line.size(); ++i)
-        if (getVectorSegmentIntersect(o, d, line[i - 1], line[i], out, tol))
-            return true;
-    return false;
+    return firstRayLineHit(getVectorSegmentIntersect, origin, direction, line, out, tol);
 }
 
 bool getVectorLineIntersect(
     const gdfVertex& origin, const gdfVertex& direction, const Line& line, Line& hits, double tol)
 {
-    hits.clear();
-    gdfVertex hit;
-    for (std::size_t i = 1; i < line.size(); ++i)
-        if (getVectorSegmentIntersect(origin, direction, line[i - 1], line[i], hit, tol))
-            hits.push_back(hit);
-    return !hits.empty();
+    return everyRayLineHit(getVectorSegmentIntersect, origin, direction, line, hits, tol);
 }
 
 bool getBiVectorLineIntersect(
     const gdfVertex& origin, const gdfVertex& direction, const Line& line, gdfVertex& out, double tol)
 {
-    const gdfVertex o(origin), d(direction);
-    for (std::size_t i = 1; i < line.size(); ++i)
-        if (getBiVectorSegmentIntersect(o, d, line[i - 1], line[i], out, tol))
-            return true;
-    return false;
+    return firstRayLineHit(getBiVectorSegmentIntersect, origin, direction, line, out, tol);
 }
 
 bool getBiVectorLineIntersect(
     const gdfVertex& origin, const gdfVertex& direction, const Line& line, Line& hits, double tol)
 {
-    hits.clear();
-    gdfVertex hit;
-    for (std::size_t i = 1; i < line.size(); ++i)
-        if (getBiVectorSegmentIntersect(origin, direction, line[i - 1], line[i], hit, tol))
-            hits.push_back(hit);
-    return !hits.empty();
+    return everyRayLineHit(getBiVectorSegmentIntersect, origin, direction, line, hits, tol);
 }
 
 bool getLineSegmentIntersect(const Line& line, const gdfVertex& a, const gdfVertex& b, Line& hits, double tol)
@@ -662,11 +697,7 @@ bool getLineLineIntersect(const Line& line1, const Line& line2, gdfVertex& out, 
 bool getNearestVectorLineIntersect(
     const gdfVertex& origin, const gdfVertex& direction, const Line& line, gdfVertex& out, double tol)
 {
-    const gdfVertex o(origin), d(direction);
-    const auto test = [&](int i, gdfVertex& hit) {
-        return getVectorSegmentIntersect(o, d, line[i], line[i + 1], hit, tol);
-    };
-    return bestHit(int(line.size()) - 1, o, kNoDistance, test, nearer, out);
+    return bestRayLineHit(getVectorSegmentIntersect, origin, direction, line, kNoDistance, nearer, out, tol);
 }
 
 bool getFarthestVectorLineIntersect(
@@ -679,31 +710,21 @@ bool getFarthestVectorLineIntersect(
 bool getNearestBiVectorLineIntersect(
     const gdfVertex& origin, const gdfVertex& direction, const Line& line, gdfVertex& out, double tol)
 {
-    const gdfVertex o(origin), d(direction);
-    const auto test = [&](int i, gdfVertex& hit) {
-        return getBiVectorSegmentIntersect(o, d, line[i], line[i + 1], hit, tol);
-    };
-    return bestHit(int(line.size()) - 1, o, kNoDistance, test, nearer, out);
+    return bestRayLineHit(
+        getBiVectorSegmentIntersect, origin, direction, line, kNoDistance, nearer, out, tol);
 }
 
 bool getFarthestBiVectorLineIntersect(
     const gdfVertex& origin, const gdfVertex& direction, const Line& line, gdfVertex& out, double tol)
 {
-    const gdfVertex o(origin), d(direction);
-    const auto test = [&](int i, gdfVertex& hit) {
-        return getBiVectorSegmentIntersect(o, d, line[i], line[i + 1], hit, tol);
-    };
-    return bestHit(int(line.size()) - 1, o, -kNoDistance, test, farther, out);
+    return bestRayLineHit(
+        getBiVectorSegmentIntersect, origin, direction, line, -kNoDistance, farther, out, tol);
 }
 
 bool getNearestLineSegmentIntersect(const Line& line, const gdfVertex& a, const gdfVertex& b,
     const gdfVertex& reference, gdfVertex& out, int& segment, double tol)
 {
-    const gdfVertex va(a), vb(b);
-    const auto test = [&](int i, gdfVertex& hit) {
-        return getSegmentSegmentIntersect(line[i], line[i + 1], va, vb, hit, tol);
-    };
-    return bestHit(int(line.size()) - 1, reference, kNoDistance, test, nearer, out, &segment);
+    return bestLineSegmentHit(line, a, b, reference, kNoDistance, nearer, out, &segment, tol);
 }
 
 bool getNearestLineSegmentIntersect(const Line& line, const gdfVertex& a, const gdfVertex& b,
@@ -716,11 +737,7 @@ bool getNearestLineSegmentIntersect(const Line& line, const gdfVertex& a, const 
 bool getFarthestLineSegmentIntersect(const Line& line, const gdfVertex& a, const gdfVertex& b,
     const gdfVertex& reference, gdfVertex& out, double tol)
 {
-    const gdfVertex va(a), vb(b);
-    const auto test = [&](int i, gdfVertex& hit) {
-        return getSegmentSegmentIntersect(line[i], line[i + 1], va, vb, hit, tol);
-    };
-    return bestHit(int(line.size()) - 1, reference, -kNoDistance, test, farther, out);
+    return bestLineSegmentHit(line, a, b, reference, -kNoDistance, farther, out, nullptr, tol);
 }
 
 bool getNearestLineLineIntersect(
@@ -810,7 +827,7 @@ int lengthAlong2D(const Line& line, const gdfVertex& p, double& length, bool ext
     gdfVertex bestFoot;
     gdfVertex foot;
     for (int i = 0; i + 1 < n; ++i) {
-        if (!perpendicularFoot(line[i], line[i + 1], p, foot))
+        if (!nearestPointOnLine(line[i], line[i + 1], p, foot, 0.0))
             continue;
         const double d = foot.mapDistance(p);
         if (d < bestDistance) {
@@ -830,13 +847,13 @@ int lengthAlong2D(const Line& line, const gdfVertex& p, double& length, bool ext
     // Far extensions of the first and last segments.
     const gdfVertex& v0 = line[0];
     const gdfVertex e0 = v0 + (v0 - line[1]) * 10000.0;
-    if (perpendicularFoot(e0, v0, p, foot)) {
+    if (nearestPointOnLine(e0, v0, p, foot, 0.0)) {
         length = -v0.mapDistance(foot);
         return 0;
     }
     const gdfVertex& vn = line[n - 1];
     const gdfVertex e1 = vn + (vn - line[n - 2]) * 10000.0;
-    if (perpendicularFoot(vn, e1, p, foot)) {
+    if (nearestPointOnLine(vn, e1, p, foot, 0.0)) {
         length = calcLength(line) + vn.mapDistance(foot);
         return -2;
     }
@@ -854,12 +871,7 @@ bool removeDuplicateAdjacentVertices(Line& line, double tol)
     std::vector<bool> drop(n, false);
     for (std::size_t i = 1; i < n; ++i)
         drop[i] = line[i - 1].equalXY(line[i], tol);
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < n; ++i)
-        if (!drop[i])
-            line[kept++] = line[i];
-    line.resize(kept);
-    return kept != n;
+    return dropMarked(line, drop);
 }
 
 bool removeDuplicateAdjacentVertices(const Line& line, std::vector<int>& indices, double tol)
@@ -870,12 +882,7 @@ bool removeDuplicateAdjacentVertices(const Line& line, std::vector<int>& indices
     std::vector<bool> drop(n, false);
     for (std::size_t j = 1; j < n; ++j)
         drop[j] = line[indices[j - 1]].equalXY(line[indices[j]], tol);
-    std::size_t kept = 0;
-    for (std::size_t j = 0; j < n; ++j)
-        if (!drop[j])
-            indices[kept++] = indices[j];
-    indices.resize(kept);
-    return kept != n;
+    return dropMarked(indices, drop);
 }
 
 bool removeDuplicateVertices(Line& line, double tol)
@@ -891,12 +898,7 @@ bool removeDuplicateVertices(Line& line, double tol)
             if (!drop[k] && line[j].equalXY(line[k], tol))
                 drop[k] = true;
     }
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < n; ++i)
-        if (!drop[i])
-            line[kept++] = line[i];
-    line.resize(kept);
-    return kept != n;
+    return dropMarked(line, drop);
 }
 
 bool downSampleLineUsingChangeInAngle(const Line& in, Line& out, double percent)

@@ -1,5 +1,60 @@
 #include "base/core/rkSurveyCoordinatePoints.h"
 
+namespace {
+
+using Number = double rkSurveyPoint::*;
+
+// Keeps the smallest step between successive numbers of one kind.
+void noteStep(double number, double& last, double& interval)
+{
+    if (number == last)
+        return;
+    const double d = number > last ? number - last : last - number;
+    if (interval > d)
+        interval = d;
+    last = number;
+}
+
+// Takes the line from start to end as the longest one when it reaches farther
+// in the number `along` that runs along it.
+void keepLonger(Number along, const rkSurveyPoint& start, const rkSurveyPoint& end,
+    rkSurveyPoint& longestStart, rkSurveyPoint& longestEnd)
+{
+    if (end.*along - start.*along > longestEnd.*along - longestStart.*along) {
+        longestStart = start;
+        longestEnd = end;
+    }
+}
+
+// One point of the scan of the inlines or the crosslines: `line` numbers the
+// lines and `along` runs along them. The line being scanned is kept as the
+// longest one when a new one begins; along it the point widens its ends and
+// the smallest step between the traces.
+void scanLine(const rkSurveyPoint& p, Number line, Number along, rkSurveyPoint& start, rkSurveyPoint& end,
+    rkSurveyPoint& longestStart, rkSurveyPoint& longestEnd, double& interval)
+{
+    if (p.*line != start.*line) {
+        keepLonger(along, start, end, longestStart, longestEnd);
+        start = p;
+        end = p;
+        return;
+    }
+    const double position = p.*along;
+    if (position > end.*along) {
+        if (interval > position - end.*along)
+            interval = position - end.*along;
+    } else if (position < start.*along) {
+        if (interval > start.*along - position)
+            interval = start.*along - position;
+    }
+    if (position < start.*along)
+        start = p;
+    if (position > end.*along)
+        end = p;
+}
+
+} // namespace
+
 rkSurveyCoordinatePoints::~rkSurveyCoordinatePoints() = default;
 
 double rkSurveyCoordinatePoints::InlineInterval() const
@@ -27,70 +82,18 @@ void rkSurveyCoordinatePoints::AddPoint(double x, double y, double inlineNumber,
     }
 
     // Smallest steps between the numbers of successive traces.
-    if (inlineNumber != lastInline) {
-        const double d = inlineNumber > lastInline ? inlineNumber - lastInline : lastInline - inlineNumber;
-        if (inlineInterval > d)
-            inlineInterval = d;
-        lastInline = inlineNumber;
-    }
-    if (xlineNumber != lastXline) {
-        const double d = xlineNumber > lastXline ? xlineNumber - lastXline : lastXline - xlineNumber;
-        if (traceInterval > d)
-            traceInterval = d;
-        lastXline = xlineNumber;
-    }
+    noteStep(inlineNumber, lastInline, inlineInterval);
+    noteStep(xlineNumber, lastXline, traceInterval);
 
-    // Inline being scanned; the previous one is committed when a new one begins.
-    if (inlineNumber != currentInlineStart.inlineNumber) {
-        if (currentInlineEnd.xlineNumber - currentInlineStart.xlineNumber
-            > longestInlineEnd.xlineNumber - longestInlineStart.xlineNumber) {
-            longestInlineStart = currentInlineStart;
-            longestInlineEnd = currentInlineEnd;
-        }
-        currentInlineStart = p;
-        currentInlineEnd = p;
-    } else {
-        if (xlineNumber > currentInlineEnd.xlineNumber) {
-            if (traceInterval > xlineNumber - currentInlineEnd.xlineNumber)
-                traceInterval = xlineNumber - currentInlineEnd.xlineNumber;
-        } else if (xlineNumber < currentInlineStart.xlineNumber) {
-            if (traceInterval > currentInlineStart.xlineNumber - xlineNumber)
-                traceInterval = currentInlineStart.xlineNumber - xlineNumber;
-        }
-        if (xlineNumber < currentInlineStart.xlineNumber)
-            currentInlineStart = p;
-        if (xlineNumber > currentInlineEnd.xlineNumber)
-            currentInlineEnd = p;
-    }
-
+    scanLine(p, &rkSurveyPoint::inlineNumber, &rkSurveyPoint::xlineNumber, currentInlineStart,
+        currentInlineEnd, longestInlineStart, longestInlineEnd, traceInterval);
     if (minInlinePoint.inlineNumber > inlineNumber)
         minInlinePoint = p;
     if (inlineNumber > maxInlinePoint.inlineNumber)
         maxInlinePoint = p;
 
-    // The same for the crossline being scanned.
-    if (xlineNumber != currentXlineStart.xlineNumber) {
-        if (currentXlineEnd.inlineNumber - currentXlineStart.inlineNumber
-            > longestXlineEnd.inlineNumber - longestXlineStart.inlineNumber) {
-            longestXlineStart = currentXlineStart;
-            longestXlineEnd = currentXlineEnd;
-        }
-        currentXlineStart = p;
-        currentXlineEnd = p;
-    } else {
-        if (inlineNumber > currentXlineEnd.inlineNumber) {
-            if (inlineInterval > inlineNumber - currentXlineEnd.inlineNumber)
-                inlineInterval = inlineNumber - currentXlineEnd.inlineNumber;
-        } else if (inlineNumber < currentXlineStart.inlineNumber) {
-            if (inlineInterval > currentXlineStart.inlineNumber - inlineNumber)
-                inlineInterval = currentXlineStart.inlineNumber - inlineNumber;
-        }
-        if (inlineNumber < currentXlineStart.inlineNumber)
-            currentXlineStart = p;
-        if (inlineNumber > currentXlineEnd.inlineNumber)
-            currentXlineEnd = p;
-    }
-
+    scanLine(p, &rkSurveyPoint::xlineNumber, &rkSurveyPoint::inlineNumber, currentXlineStart, currentXlineEnd,
+        longestXlineStart, longestXlineEnd, inlineInterval);
     if (minXlinePoint.xlineNumber > xlineNumber)
         minXlinePoint = p;
     if (xlineNumber > maxXlinePoint.xlineNumber)
@@ -114,16 +117,10 @@ void rkSurveyCoordinatePoints::AddStoredPoint(double x, double y, double inlineN
 
 void rkSurveyCoordinatePoints::End()
 {
-    if (currentInlineEnd.xlineNumber - currentInlineStart.xlineNumber
-        > longestInlineEnd.xlineNumber - longestInlineStart.xlineNumber) {
-        longestInlineStart = currentInlineStart;
-        longestInlineEnd = currentInlineEnd;
-    }
-    if (currentXlineEnd.inlineNumber - currentXlineStart.inlineNumber
-        > longestXlineEnd.inlineNumber - longestXlineStart.inlineNumber) {
-        longestXlineStart = currentXlineStart;
-        longestXlineEnd = currentXlineEnd;
-    }
+    keepLonger(&rkSurveyPoint::xlineNumber, currentInlineStart, currentInlineEnd, longestInlineStart,
+        longestInlineEnd);
+    keepLonger(
+        &rkSurveyPoint::inlineNumber, currentXlineStart, currentXlineEnd, longestXlineStart, longestXlineEnd);
 }
 
 void rkSurveyCoordinatePoints::resetRecords()

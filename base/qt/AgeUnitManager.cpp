@@ -17,23 +17,16 @@ int AgeUnitManager::numUnits() const
 
 void AgeUnitManager::getMSPSystem(int unit, int& first, int& second, int& third) const
 {
-    first = -1;
-    second = -1;
-    third = -1;
-    switch (unit) {
-    case 0:
+    UnitManager::getMSPSystem(unit, first, second, third);
+    if (unit == 0)
         third = 0;
-        break;
-    default:
-        break;
-    }
 }
 
 void AgeUnitManager::initUnitTables()
 {
-    m_factors.push_back(-1.0);
-    m_unitNames.append(QStringLiteral("million year"));
-    m_unitTags.append(QStringLiteral("Ma"));
+    appendUnits({
+        {-1.0, "million year", "Ma"},
+    });
 }
 
 } // namespace rkBase

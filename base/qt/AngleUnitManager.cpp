@@ -24,36 +24,22 @@ AngleUnitManager::~AngleUnitManager() = default;
 
 void AngleUnitManager::getMSPSystem(int unit, int& first, int& second, int& third) const
 {
-    first = -1;
-    second = -1;
-    third = -1;
-    switch (unit) {
-    case 0:
-    case 2:
-    case 3:
+    UnitManager::getMSPSystem(unit, first, second, third);
+    if (unit == 0 || unit == 2 || unit == 3) {
         first = 0;
         second = 2;
         third = 3;
-        break;
-    default:
-        break;
     }
 }
 
 void AngleUnitManager::initUnitTables()
 {
-    m_factors.push_back(1.0);
-    m_factors.push_back(57.2957795);
-    m_factors.push_back(0.0166666667);
-    m_factors.push_back(0.000277777778);
-    m_unitNames.append(QStringLiteral("degree"));
-    m_unitNames.append(QStringLiteral("radian"));
-    m_unitNames.append(QStringLiteral("minute"));
-    m_unitNames.append(QStringLiteral("second"));
-    m_unitTags.append(QStringLiteral("deg"));
-    m_unitTags.append(QStringLiteral("rad"));
-    m_unitTags.append(QStringLiteral("'"));
-    m_unitTags.append(QStringLiteral("\""));
+    appendUnits({
+        {1.0, "degree", "deg"},
+        {57.2957795, "radian", "rad"},
+        {0.0166666667, "minute", "'"},
+        {0.000277777778, "second", "\""},
+    });
 }
 
 } // namespace rkBase

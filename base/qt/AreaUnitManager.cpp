@@ -12,18 +12,12 @@ AreaUnitManager::~AreaUnitManager() = default;
 
 void AreaUnitManager::initUnitTables()
 {
-    m_factors.push_back(1.0);
-    m_factors.push_back(1000000.0);
-    m_factors.push_back(0.09290304);
-    m_factors.push_back(2589988.110336);
-    m_unitNames.append(QStringLiteral("square metre"));
-    m_unitNames.append(QStringLiteral("square kilometre"));
-    m_unitNames.append(QStringLiteral("square foot"));
-    m_unitNames.append(QStringLiteral("square mile"));
-    m_unitTags.append(QString("m") + squaredString());
-    m_unitTags.append(QString("km") + squaredString());
-    m_unitTags.append(QString("ft") + squaredString());
-    m_unitTags.append(QString("mi") + squaredString());
+    appendUnits({
+        {1.0, "square metre", QString("m") + squaredString()},
+        {1000000.0, "square kilometre", QString("km") + squaredString()},
+        {0.09290304, "square foot", QString("ft") + squaredString()},
+        {2589988.110336, "square mile", QString("mi") + squaredString()},
+    });
 }
 
 } // namespace rkBase

@@ -12,12 +12,10 @@ DensityUnitManager::~DensityUnitManager() = default;
 
 void DensityUnitManager::initUnitTables()
 {
-    m_factors.push_back(0.001);
-    m_factors.push_back(1.0);
-    m_unitNames.append(QStringLiteral("kilogram/cubic metre"));
-    m_unitNames.append(QStringLiteral("gram/cubic centimetre"));
-    m_unitTags.append(QString("kg/m") + cubedString());
-    m_unitTags.append(QString("g/cm") + cubedString());
+    appendUnits({
+        {0.001, "kilogram/cubic metre", QString("kg/m") + cubedString()},
+        {1.0, "gram/cubic centimetre", QString("g/cm") + cubedString()},
+    });
 }
 
 } // namespace rkBase

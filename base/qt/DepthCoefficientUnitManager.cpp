@@ -13,18 +13,12 @@ DepthCoefficientUnitManager::~DepthCoefficientUnitManager() = default;
 
 void DepthCoefficientUnitManager::initUnitTables()
 {
-    m_factors.push_back(1.0);
-    m_factors.push_back(0.001);
-    m_factors.push_back(1.0 / m_metresPerFoot);
-    m_factors.push_back(1.0 / m_metresPerMile);
-    m_unitNames.append(QStringLiteral("1/metre"));
-    m_unitNames.append(QStringLiteral("1/kilometre"));
-    m_unitNames.append(QStringLiteral("1/foot"));
-    m_unitNames.append(QStringLiteral("1/mile"));
-    m_unitTags.append(QString("m") + invertedString());
-    m_unitTags.append(QString("km") + invertedString());
-    m_unitTags.append(QString("ft") + invertedString());
-    m_unitTags.append(QString("mi") + invertedString());
+    appendUnits({
+        {1.0, "1/metre", QString("m") + invertedString()},
+        {0.001, "1/kilometre", QString("km") + invertedString()},
+        {1.0 / m_metresPerFoot, "1/foot", QString("ft") + invertedString()},
+        {1.0 / m_metresPerMile, "1/mile", QString("mi") + invertedString()},
+    });
 }
 
 } // namespace rkBase

@@ -12,25 +12,19 @@ DimensionlessUnitManager::~DimensionlessUnitManager() = default;
 
 void DimensionlessUnitManager::getMSPSystem(int unit, int& first, int& second, int& third) const
 {
-    first = -1;
-    second = -1;
-    third = -1;
-    switch (unit) {
-    case 0:
+    UnitManager::getMSPSystem(unit, first, second, third);
+    if (unit == 0) {
         first = 0;
         second = 0;
         third = 0;
-        break;
-    default:
-        break;
     }
 }
 
 void DimensionlessUnitManager::initUnitTables()
 {
-    m_factors.push_back(1.0);
-    m_unitNames.append(QStringLiteral(""));
-    m_unitTags.append(QStringLiteral(""));
+    appendUnits({
+        {1.0, "", ""},
+    });
 }
 
 } // namespace rkBase

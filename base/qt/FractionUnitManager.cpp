@@ -12,29 +12,20 @@ FractionUnitManager::~FractionUnitManager() = default;
 
 void FractionUnitManager::getMSPSystem(int unit, int& first, int& second, int& third) const
 {
-    first = -1;
-    second = -1;
-    third = -1;
-    switch (unit) {
-    case 0:
-    case 1:
+    UnitManager::getMSPSystem(unit, first, second, third);
+    if (unit == 0 || unit == 1) {
         first = 0;
         second = 1;
         third = 0;
-        break;
-    default:
-        break;
     }
 }
 
 void FractionUnitManager::initUnitTables()
 {
-    m_factors.push_back(1.0);
-    m_factors.push_back(0.01);
-    m_unitNames.append(QStringLiteral("fraction"));
-    m_unitNames.append(QStringLiteral("percent"));
-    m_unitTags.append(QStringLiteral(""));
-    m_unitTags.append(QStringLiteral("%"));
+    appendUnits({
+        {1.0, "fraction", ""},
+        {0.01, "percent", "%"},
+    });
 }
 
 } // namespace rkBase

@@ -12,38 +12,17 @@ LengthUnitManager::~LengthUnitManager() = default;
 
 void LengthUnitManager::getMSPSystem(int unit, int& first, int& second, int& third) const
 {
-    first = -1;
-    second = -1;
-    third = -1;
-    switch (unit) {
-    case 0:
-    case 1:
-        first = 1;
-        second = 0;
-        break;
-    case 2:
-    case 3:
-        first = 2;
-        break;
-    default:
-        break;
-    }
+    getMetricImperialMSPSystem(unit, first, second, third);
 }
 
 void LengthUnitManager::initUnitTables()
 {
-    m_factors.push_back(1.0);
-    m_factors.push_back(1000.0);
-    m_factors.push_back(m_metresPerFoot);
-    m_factors.push_back(m_metresPerMile);
-    m_unitNames.append(QStringLiteral("metre"));
-    m_unitNames.append(QStringLiteral("kilometre"));
-    m_unitNames.append(QStringLiteral("foot"));
-    m_unitNames.append(QStringLiteral("mile"));
-    m_unitTags.append(QStringLiteral("m"));
-    m_unitTags.append(QStringLiteral("km"));
-    m_unitTags.append(QStringLiteral("ft"));
-    m_unitTags.append(QStringLiteral("mi"));
+    appendUnits({
+        {1.0, "metre", "m"},
+        {1000.0, "kilometre", "km"},
+        {m_metresPerFoot, "foot", "ft"},
+        {m_metresPerMile, "mile", "mi"},
+    });
 }
 
 } // namespace rkBase

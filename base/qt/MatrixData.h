@@ -492,11 +492,21 @@ private:
     static QString csvFileTableSeparator();
 
     void appendRedoAction(MatrixDataRestore* record);
+    // The minimum (0), mean (1) or maximum (2); null for any other number.
+    QVariant minMeanMaxValue(int which);
     MatrixDataRestore* undo(int index, bool recurse);
     MatrixDataRestore* redo(int index, bool recurse);
     void removeLastUndoAction();
     void removeLastRedoAction();
     void appendUndoLimited(MatrixDataRestore* record);
+    // Undoing and redoing share their steps: undoing applies records of the undo
+    // list and keeps their counter records in the redo list, redoing the other
+    // way round (there with the undo list's limit).
+    void applyNewest(bool undoing, bool recurse);
+    void applyChosen(bool undoing, QAction* action, QMenu* menu);
+    // Keeps the counter record of a step in the other list and deletes the
+    // newest record of the list the step came from.
+    void passOn(bool undoing, MatrixDataRestore* counter);
     void deleteChildren();
     void copyChildrenFrom(const MatrixData& source, QList<MatrixData*>& copies);
     QList<MatrixData*> everyLeaf() const;

@@ -134,20 +134,7 @@ void MatrixData::putDataOnStream(int row, QTextStream& stream, bool modelUnits) 
 
 void MatrixData::putMinMaxMeanDataOnStream(QTextStream& stream, int which)
 {
-    QVariant statistic;
-    switch (which) {
-    case 0:
-        statistic = minValue();
-        break;
-    case 1:
-        statistic = meanValue();
-        break;
-    case 2:
-        statistic = maxValue();
-        break;
-    default:
-        return;
-    }
+    const QVariant statistic = minMeanMaxValue(which);
     if (statistic.toString().isEmpty())
         return;
     stream << csvField(statistic, m_cellType, [this](double x) { return convertModelToDisplay(x); });

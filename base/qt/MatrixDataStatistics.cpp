@@ -63,6 +63,20 @@ QVariant MatrixData::maxValue()
     return m_maxValue;
 }
 
+QVariant MatrixData::minMeanMaxValue(int which)
+{
+    switch (which) {
+    case 0:
+        return minValue();
+    case 1:
+        return meanValue();
+    case 2:
+        return maxValue();
+    default:
+        return QVariant();
+    }
+}
+
 QVariant MatrixData::meanValue()
 {
     return m_meanValue;

@@ -90,21 +90,7 @@ QColor MatrixData::color(const QModelIndex& index)
 
 QColor MatrixData::minMaxMeanColor(const QModelIndex& index)
 {
-    QVariant statistic;
-    switch (index.row()) {
-    case 0:
-        statistic = minValue();
-        break;
-    case 1:
-        statistic = meanValue();
-        break;
-    case 2:
-        statistic = maxValue();
-        break;
-    default:
-        break;
-    }
-    return color(statistic.toString());
+    return color(minMeanMaxValue(index.row()).toString());
 }
 
 // ---- Look-up table editor ----

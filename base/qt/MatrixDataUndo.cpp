@@ -15,6 +15,21 @@ namespace {
 // The undo list keeps the 51 most recent records.
 constexpr size_t undoLimit = 50;
 
+void deleteAll(std::vector<MatrixDataRestore*>& records)
+{
+    for (MatrixDataRestore* record : records)
+        delete record;
+    records.clear();
+}
+
+void deleteNewest(std::vector<MatrixDataRestore*>& records)
+{
+    if (records.empty())
+        return;
+    delete records.back();
+    records.pop_back();
+}
+
 } // namespace
 
 // ---- Lists ----
@@ -31,11 +46,8 @@ void MatrixData::appendUndoLimited(MatrixDataRestore* record)
 void MatrixData::appendUndoAction(MatrixDataRestore* record, bool clearRedo)
 {
     appendUndoLimited(record);
-    if (clearRedo) {
-        for (MatrixDataRestore* redo : m_redoList)
-            delete redo;
-        m_redoList.clear();
-    }
+    if (clearRedo)
+        deleteAll(m_redoList);
 }
 
 void MatrixData::appendRedoAction(MatrixDataRestore* record)
@@ -45,28 +57,18 @@ void MatrixData::appendRedoAction(MatrixDataRestore* record)
 
 void MatrixData::clearUndoRedo()
 {
-    for (MatrixDataRestore* record : m_undoList)
-        delete record;
-    m_undoList.clear();
-    for (MatrixDataRestore* record : m_redoList)
-        delete record;
-    m_redoList.clear();
+    deleteAll(m_undoList);
+    deleteAll(m_redoList);
 }
 
 void MatrixData::removeLastUndoAction()
 {
-    if (m_undoList.empty())
-        return;
-    delete m_undoList.back();
-    m_undoList.pop_back();
+    deleteNewest(m_undoList);
 }
 
 void MatrixData::removeLastRedoAction()
 {
-    if (m_redoList.empty())
-        return;
-    delete m_redoList.back();
-    m_redoList.pop_back();
+    deleteNewest(m_redoList);
 }
 
 // ---- Undo and redo ----
@@ -99,65 +101,47 @@ MatrixDataRestore* MatrixData::redo(int index, bool recurse)
 
 void MatrixData::lastUndo(bool recurse)
 {
-    if (m_undoList.empty())
-        return;
-    MatrixDataRestore* record = m_undoList.back();
-    MatrixDataRestore* counter = undo(sizeUndoActions() - 1, recurse);
-    if (dynamic_cast<MatrixDataRestoreProxy*>(counter))
-        counter->setActionName(record->actionName());
-    appendRedoAction(counter);
-    removeLastUndoAction();
+    applyNewest(true, recurse);
 }
 
 void MatrixData::lastRedo(bool recurse)
 {
-    if (m_redoList.empty())
-        return;
-    MatrixDataRestore* record = m_redoList.back();
-    MatrixDataRestore* counter = redo(sizeRedoActions() - 1, recurse);
-    if (dynamic_cast<MatrixDataRestoreProxy*>(counter))
-        counter->setActionName(record->actionName());
-    appendUndoLimited(counter);
-    removeLastRedoAction();
+    applyNewest(false, recurse);
 }
 
 void MatrixData::undo(QAction* action, QMenu* menu)
 {
-    if (m_undoList.empty() || !menu)
-        return;
-    const QList<QAction*> items = menu->findChildren<QAction*>();
-    const int n = sizeUndoActions();
-    if (items.size() != n + 3)
-        return;
-    if (items.size() == 4) {
-        lastUndo(false);
-        return;
-    }
-    int target = action ? action->data().toInt() : -1;
-    if (target == -1)
-        target = n;
-    std::vector<MatrixDataRestore*> counters;
-    for (int i = 1; i <= n; ++i) {
-        if (items.at(i)->data().toInt() > target)
-            break;
-        counters.push_back(undo(n - i, false));
-    }
-    for (MatrixDataRestore* counter : counters) {
-        appendRedoAction(counter);
-        removeLastUndoAction();
-    }
+    applyChosen(true, action, menu);
 }
 
 void MatrixData::redo(QAction* action, QMenu* menu)
 {
-    if (m_redoList.empty() || !menu)
+    applyChosen(false, action, menu);
+}
+
+void MatrixData::applyNewest(bool undoing, bool recurse)
+{
+    const std::vector<MatrixDataRestore*>& from = undoing ? m_undoList : m_redoList;
+    if (from.empty())
+        return;
+    MatrixDataRestore* record = from.back();
+    const int last = static_cast<int>(from.size()) - 1;
+    MatrixDataRestore* counter = undoing ? undo(last, recurse) : redo(last, recurse);
+    if (dynamic_cast<MatrixDataRestoreProxy*>(counter))
+        counter->setActionName(record->actionName());
+    passOn(undoing, counter);
+}
+
+void MatrixData::applyChosen(bool undoing, QAction* action, QMenu* menu)
+{
+    const int n = undoing ? sizeUndoActions() : sizeRedoActions();
+    if (n == 0 || !menu)
         return;
     const QList<QAction*> items = menu->findChildren<QAction*>();
-    const int n = sizeRedoActions();
     if (items.size() != n + 3)
         return;
     if (items.size() == 4) {
-        lastRedo(false);
+        applyNewest(undoing, false);
         return;
     }
     int target = action ? action->data().toInt() : -1;
@@ -167,9 +151,18 @@ void MatrixData::redo(QAction* action, QMenu* menu)
     for (int i = 1; i <= n; ++i) {
         if (items.at(i)->data().toInt() > target)
             break;
-        counters.push_back(redo(n - i, false));
+        counters.push_back(undoing ? undo(n - i, false) : redo(n - i, false));
     }
-    for (MatrixDataRestore* counter : counters) {
+    for (MatrixDataRestore* counter : counters)
+        passOn(undoing, counter);
+}
+
+void MatrixData::passOn(bool undoing, MatrixDataRestore* counter)
+{
+    if (undoing) {
+        appendRedoAction(counter);
+        removeLastUndoAction();
+    } else {
         appendUndoLimited(counter);
         removeLastRedoAction();
     }

@@ -12,12 +12,11 @@ P32UnitManager::~P32UnitManager() = default;
 
 void P32UnitManager::initUnitTables()
 {
-    m_factors.push_back(1.0);
-    m_factors.push_back(1.0 / m_metresPerFoot);
-    m_unitNames.append(QStringLiteral("square metre/cubic metre"));
-    m_unitNames.append(QStringLiteral("square foot/cubic foot"));
-    m_unitTags.append(QString("m") + squaredString() + "/m" + cubedString());
-    m_unitTags.append(QString("ft") + squaredString() + "/ft" + cubedString());
+    appendUnits({
+        {1.0, "square metre/cubic metre", QString("m") + squaredString() + "/m" + cubedString()},
+        {1.0 / m_metresPerFoot, "square foot/cubic foot",
+            QString("ft") + squaredString() + "/ft" + cubedString()},
+    });
 }
 
 } // namespace rkBase

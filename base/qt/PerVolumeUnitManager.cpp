@@ -12,18 +12,14 @@ PerVolumeUnitManager::~PerVolumeUnitManager() = default;
 
 void PerVolumeUnitManager::initUnitTables()
 {
-    m_factors.push_back(1.0);
-    m_factors.push_back(1e-09);
-    m_factors.push_back(1.0 / (m_metresPerFoot * m_metresPerFoot * m_metresPerFoot));
-    m_factors.push_back(1.0 / (m_metresPerMile * m_metresPerMile * m_metresPerMile));
-    m_unitNames.append(QStringLiteral("1/cubic metre"));
-    m_unitNames.append(QStringLiteral("1/cubic kilometre"));
-    m_unitNames.append(QStringLiteral("1/cubic foot"));
-    m_unitNames.append(QStringLiteral("1/cubic mile"));
-    m_unitTags.append(QString("1/m") + cubedString());
-    m_unitTags.append(QString("1/km") + cubedString());
-    m_unitTags.append(QString("1/ft") + cubedString());
-    m_unitTags.append(QString("1/mi") + cubedString());
+    appendUnits({
+        {1.0, "1/cubic metre", QString("1/m") + cubedString()},
+        {1e-09, "1/cubic kilometre", QString("1/km") + cubedString()},
+        {1.0 / (m_metresPerFoot * m_metresPerFoot * m_metresPerFoot), "1/cubic foot",
+            QString("1/ft") + cubedString()},
+        {1.0 / (m_metresPerMile * m_metresPerMile * m_metresPerMile), "1/cubic mile",
+            QString("1/mi") + cubedString()},
+    });
 }
 
 } // namespace rkBase

@@ -17,38 +17,19 @@ int PositiveTimeUnitManager::numUnits() const
 
 void PositiveTimeUnitManager::getMSPSystem(int unit, int& first, int& second, int& third) const
 {
-    first = -1;
-    second = -1;
-    third = -1;
-    switch (unit) {
-    case 1:
-        third = 1;
-        break;
-    case 2:
-        third = 2;
-        break;
-    case 3:
-        third = 3;
-        break;
-    default:
-        break;
-    }
+    UnitManager::getMSPSystem(unit, first, second, third);
+    if (unit >= 1 && unit <= 3)
+        third = unit;
 }
 
 void PositiveTimeUnitManager::initUnitTables()
 {
-    m_factors.push_back(1.0);
-    m_factors.push_back(0.5);
-    m_factors.push_back(1000.0);
-    m_factors.push_back(500.0);
-    m_unitNames.append(QStringLiteral("millisecond twt"));
-    m_unitNames.append(QStringLiteral("millisecond owt"));
-    m_unitNames.append(QStringLiteral("second twt"));
-    m_unitNames.append(QStringLiteral("second owt"));
-    m_unitTags.append(QStringLiteral("ms twt"));
-    m_unitTags.append(QStringLiteral("ms owt"));
-    m_unitTags.append(QStringLiteral("s twt"));
-    m_unitTags.append(QStringLiteral("s owt"));
+    appendUnits({
+        {1.0, "millisecond twt", "ms twt"},
+        {0.5, "millisecond owt", "ms owt"},
+        {1000.0, "second twt", "s twt"},
+        {500.0, "second owt", "s owt"},
+    });
 }
 
 } // namespace rkBase

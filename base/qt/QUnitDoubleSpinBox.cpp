@@ -1,6 +1,5 @@
 #include "base/qt/QUnitDoubleSpinBox.h"
 
-#include "base/qt/DisplayUnitManager.h"
 #include "base/qt/UnitManager.h"
 #include "base/qt/UnitRegistry.h"
 
@@ -11,16 +10,6 @@
 #include <utility>
 
 namespace rkBase {
-
-namespace {
-
-// Property names are compared without regard to letter case.
-bool sameProperty(const std::string& a, const std::string& b)
-{
-    return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) == 0;
-}
-
-} // namespace
 
 QUnitDoubleSpinBox::QUnitDoubleSpinBox(QWidget* parent)
     : QAutoRepeatDoubleSpinBox(parent)
@@ -41,35 +30,8 @@ UnitRegistry* QUnitDoubleSpinBox::registry() const
 void QUnitDoubleSpinBox::unitManager(
     std::shared_ptr<UnitManager> manager, UnitRegistry* registry, std::string attribute)
 {
-    if (attribute != m_attributeName)
-        m_attributeName = std::move(attribute);
-
-    // Follow the registry given now: a widget bound again to another registry
-    // would otherwise keep listening to the old one and miss the new one's changes.
-    if (registry != m_registry) {
-        disconnect(m_registryConnection);
-        m_registry = registry;
-        if (registry != nullptr)
-            m_registryConnection = connect(registry, &UnitRegistry::property_changed, this,
-                &QUnitDoubleSpinBox::displayRegistryUnitChanged);
-    }
-
-    std::shared_ptr<UnitManager> candidate;
-    if (m_registry)
-        candidate = m_registry->property_unit_manager(m_attributeName);
-    if (!candidate)
-        candidate = std::move(manager);
-
-    if (candidate != m_unitManager) {
-        disconnect(m_displayConnection);
-        m_unitManager = std::move(candidate);
-        if (m_unitManager) {
-            if (DisplayUnitManager* display = m_unitManager->displayUnitManager())
-                m_displayConnection = connect(display, &DisplayUnitManager::displayChanged, this,
-                    &QUnitDoubleSpinBox::displayUnitChanged);
-            setSuffix(QLatin1Char(' ') + m_unitManager->getUnitTag(m_unitManager->displayUnit()));
-        }
-    }
+    if (UnitWidgets::bind(*this, std::move(manager), registry, std::move(attribute)) && m_unitManager)
+        setSuffix(QLatin1Char(' ') + m_unitManager->getUnitTag(m_unitManager->displayUnit()));
     updateValue();
 }
 
@@ -241,7 +203,7 @@ void QUnitDoubleSpinBox::displayUnitChanged(const QString& category)
 
 void QUnitDoubleSpinBox::displayRegistryUnitChanged(const std::string& name, int)
 {
-    if (!name.empty() && !sameProperty(name, m_attributeName))
+    if (!name.empty() && !UnitWidgets::sameProperty(name, m_attributeName))
         return;
     reshow();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/qt/QAutoRepeatDoubleSpinBox.h"
+#include "base/qt/UnitWidgets.h"
 
 #include <QMetaObject>
 #include <QPointer>
@@ -69,6 +70,10 @@ signals:
 protected:
     void focusOutEvent(QFocusEvent* event) override;
     void stepBy(int steps) override;
+
+private:
+    template<class Widget>
+    friend bool UnitWidgets::bind(Widget&, std::shared_ptr<UnitManager>, UnitRegistry*, std::string);
 
 private slots:
     void slotValueChanged(double displayValue);

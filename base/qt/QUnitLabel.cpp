@@ -1,6 +1,5 @@
 #include "base/qt/QUnitLabel.h"
 
-#include "base/qt/DisplayUnitManager.h"
 #include "base/qt/UnitManager.h"
 #include "base/qt/UnitRegistry.h"
 
@@ -15,11 +14,6 @@ namespace {
 
 // The model value of a label that has not been given one.
 constexpr double noValue = std::numeric_limits<double>::max();
-
-bool sameProperty(const std::string& a, const std::string& b)
-{
-    return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) == 0;
-}
 
 } // namespace
 
@@ -40,32 +34,7 @@ UnitRegistry* QUnitLabel::registry() const
 void QUnitLabel::setUnitManager(
     std::shared_ptr<UnitManager> manager, UnitRegistry* registry, std::string attribute)
 {
-    if (attribute != m_attributeName)
-        m_attributeName = std::move(attribute);
-
-    if (registry != m_registry) {
-        disconnect(m_registryConnection);
-        m_registry = registry;
-        if (registry != nullptr)
-            m_registryConnection = connect(
-                registry, &UnitRegistry::property_changed, this, &QUnitLabel::displayRegistryUnitChanged);
-    }
-
-    std::shared_ptr<UnitManager> candidate;
-    if (m_registry)
-        candidate = m_registry->property_unit_manager(m_attributeName);
-    if (!candidate)
-        candidate = std::move(manager);
-
-    if (candidate != m_unitManager) {
-        disconnect(m_displayConnection);
-        m_unitManager = std::move(candidate);
-        if (m_unitManager) {
-            if (DisplayUnitManager* display = m_unitManager->displayUnitManager())
-                m_displayConnection = connect(
-                    display, &DisplayUnitManager::displayChanged, this, &QUnitLabel::displayUnitChanged);
-        }
-    }
+    UnitWidgets::bind(*this, std::move(manager), registry, std::move(attribute));
 }
 
 void QUnitLabel::setUnitManagerByAttribute(UnitRegistry* registry, std::string attribute)
@@ -131,7 +100,7 @@ void QUnitLabel::displayRegistryUnitChanged(const std::string& name, int)
 {
     if (hasNoValue())
         return;
-    if (name.empty() || sameProperty(name, m_attributeName))
+    if (name.empty() || UnitWidgets::sameProperty(name, m_attributeName))
         reshow();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/qt/UnitWidgets.h"
+
 #include <QLabel>
 #include <QMetaObject>
 #include <QPointer>
@@ -51,6 +53,10 @@ public:
 signals:
     // After every showing of a value.
     void onDisplayChanged();
+
+private:
+    template<class Widget>
+    friend bool UnitWidgets::bind(Widget&, std::shared_ptr<UnitManager>, UnitRegistry*, std::string);
 
 private slots:
     void displayRegistryUnitChanged(const std::string& name, int index);

@@ -1,6 +1,5 @@
 #include "base/qt/QUnitLineEdit.h"
 
-#include "base/qt/DisplayUnitManager.h"
 #include "base/qt/UnitManager.h"
 #include "base/qt/UnitRegistry.h"
 
@@ -16,11 +15,6 @@ namespace {
 
 // The model value of an edit that has not been given one.
 constexpr double noValue = std::numeric_limits<double>::max();
-
-bool sameProperty(const std::string& a, const std::string& b)
-{
-    return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) == 0;
-}
 
 } // namespace
 
@@ -44,32 +38,7 @@ UnitRegistry* QUnitLineEdit::registry() const
 void QUnitLineEdit::unitManager(
     std::shared_ptr<UnitManager> manager, UnitRegistry* registry, std::string attribute)
 {
-    if (attribute != m_attributeName)
-        m_attributeName = std::move(attribute);
-
-    if (registry != m_registry) {
-        disconnect(m_registryConnection);
-        m_registry = registry;
-        if (registry != nullptr)
-            m_registryConnection = connect(
-                registry, &UnitRegistry::property_changed, this, &QUnitLineEdit::displayRegistryUnitChanged);
-    }
-
-    std::shared_ptr<UnitManager> candidate;
-    if (m_registry)
-        candidate = m_registry->property_unit_manager(m_attributeName);
-    if (!candidate)
-        candidate = std::move(manager);
-
-    if (candidate != m_unitManager) {
-        disconnect(m_displayConnection);
-        m_unitManager = std::move(candidate);
-        if (m_unitManager) {
-            if (DisplayUnitManager* display = m_unitManager->displayUnitManager())
-                m_displayConnection = connect(
-                    display, &DisplayUnitManager::displayChanged, this, &QUnitLineEdit::displayUnitChanged);
-        }
-    }
+    UnitWidgets::bind(*this, std::move(manager), registry, std::move(attribute));
     if (m_unitManager)
         displayUnitChanged(QString::fromStdString(m_unitManager->category()));
 }
@@ -197,7 +166,7 @@ void QUnitLineEdit::displayUnitChanged(const QString& category)
 
 void QUnitLineEdit::displayRegistryUnitChanged(const std::string& name, int)
 {
-    if (!name.empty() && !sameProperty(name, m_attributeName))
+    if (!name.empty() && !UnitWidgets::sameProperty(name, m_attributeName))
         return;
     if (m_unitManager)
         displayUnitChanged(QString::fromStdString(m_unitManager->category()));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/qt/UnitWidgets.h"
+
 #include <QLineEdit>
 #include <QMetaObject>
 #include <QPointer>
@@ -62,6 +64,10 @@ signals:
     void modelValueChanged(double value);
     // For users that time their own edits; this class never emits it.
     void timeOutElapsed();
+
+private:
+    template<class Widget>
+    friend bool UnitWidgets::bind(Widget&, std::shared_ptr<UnitManager>, UnitRegistry*, std::string);
 
 private slots:
     void textEditingFinished();

@@ -169,10 +169,8 @@ bool RKCoordinateSystem::set_lambert_conformal_conic_projection(double northernS
     double southernStandardParallel, double latitudeOfGridOrigin, double centralMeridian, double falseEasting,
     double falseNorthing)
 {
-    return apply_projection([&](OGRSpatialReference& projected) {
-        return projected.SetLCC(northernStandardParallel, southernStandardParallel, latitudeOfGridOrigin,
-            centralMeridian, falseEasting, falseNorthing);
-    });
+    return set_LCC(northernStandardParallel, southernStandardParallel, latitudeOfGridOrigin, centralMeridian,
+        falseEasting, falseNorthing);
 }
 
 bool RKCoordinateSystem::set_LCC(double northernStandardParallel, double southernStandardParallel,

@@ -18,23 +18,17 @@ int SpecificHeatCapacityUnitManager::numUnits() const
 
 void SpecificHeatCapacityUnitManager::getMSPSystem(int unit, int& first, int& second, int& third) const
 {
-    first = -1;
-    second = -1;
-    third = -1;
-    switch (unit) {
-    case 0:
+    UnitManager::getMSPSystem(unit, first, second, third);
+    if (unit == 0)
         third = 0;
-        break;
-    default:
-        break;
-    }
 }
 
 void SpecificHeatCapacityUnitManager::initUnitTables()
 {
-    m_factors.push_back(-1.0);
-    m_unitNames.append(QString("kcal/kilogram") + middleDotString() + "kelvin");
-    m_unitTags.append(QString("kcal/(kg") + middleDotString() + "K)");
+    appendUnits({
+        {-1.0, QString("kcal/kilogram") + middleDotString() + "kelvin",
+            QString("kcal/(kg") + middleDotString() + "K)"},
+    });
 }
 
 } // namespace rkBase

@@ -29,16 +29,12 @@ double TemperatureUnitManager::convert(double value, int from, int to) const
 
 void TemperatureUnitManager::initUnitTables()
 {
-    // Not used by the conversion; kept so that the table has one factor per unit.
-    m_factors.push_back(1.0);
-    m_factors.push_back(1.0);
-    m_factors.push_back(1.0);
-    m_unitNames.append(QStringLiteral("degree Celsius"));
-    m_unitNames.append(QStringLiteral("degree Fahrenheit"));
-    m_unitNames.append(QStringLiteral("kelvin"));
-    m_unitTags.append(degreeString() + "C");
-    m_unitTags.append(degreeString() + "F");
-    m_unitTags.append(QStringLiteral("K"));
+    // The factors are not used by the conversion; kept so that the table has one factor per unit.
+    appendUnits({
+        {1.0, "degree Celsius", degreeString() + "C"},
+        {1.0, "degree Fahrenheit", degreeString() + "F"},
+        {1.0, "kelvin", "K"},
+    });
 }
 
 } // namespace rkBase

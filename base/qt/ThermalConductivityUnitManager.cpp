@@ -18,23 +18,17 @@ int ThermalConductivityUnitManager::numUnits() const
 
 void ThermalConductivityUnitManager::getMSPSystem(int unit, int& first, int& second, int& third) const
 {
-    first = -1;
-    second = -1;
-    third = -1;
-    switch (unit) {
-    case 0:
+    UnitManager::getMSPSystem(unit, first, second, third);
+    if (unit == 0)
         third = 0;
-        break;
-    default:
-        break;
-    }
 }
 
 void ThermalConductivityUnitManager::initUnitTables()
 {
-    m_factors.push_back(-1.0);
-    m_unitNames.append(QString("watt/(metre") + middleDotString() + "kelvin)");
-    m_unitTags.append(QString("W/(m") + middleDotString() + "K)");
+    appendUnits({
+        {-1.0, QString("watt/(metre") + middleDotString() + "kelvin)",
+            QString("W/(m") + middleDotString() + "K)"},
+    });
 }
 
 } // namespace rkBase

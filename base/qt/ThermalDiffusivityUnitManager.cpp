@@ -18,23 +18,16 @@ int ThermalDiffusivityUnitManager::numUnits() const
 
 void ThermalDiffusivityUnitManager::getMSPSystem(int unit, int& first, int& second, int& third) const
 {
-    first = -1;
-    second = -1;
-    third = -1;
-    switch (unit) {
-    case 0:
+    UnitManager::getMSPSystem(unit, first, second, third);
+    if (unit == 0)
         third = 0;
-        break;
-    default:
-        break;
-    }
 }
 
 void ThermalDiffusivityUnitManager::initUnitTables()
 {
-    m_factors.push_back(-1.0);
-    m_unitNames.append(QStringLiteral("square metre/second"));
-    m_unitTags.append(QString("m") + squaredString() + "/s");
+    appendUnits({
+        {-1.0, "square metre/second", QString("m") + squaredString() + "/s"},
+    });
 }
 
 } // namespace rkBase

@@ -17,23 +17,16 @@ int TimeFrequencyUnitManager::numUnits() const
 
 void TimeFrequencyUnitManager::getMSPSystem(int unit, int& first, int& second, int& third) const
 {
-    first = -1;
-    second = -1;
-    third = -1;
-    switch (unit) {
-    case 0:
+    UnitManager::getMSPSystem(unit, first, second, third);
+    if (unit == 0)
         third = 0;
-        break;
-    default:
-        break;
-    }
 }
 
 void TimeFrequencyUnitManager::initUnitTables()
 {
-    m_factors.push_back(1.0);
-    m_unitNames.append(QStringLiteral("hertz"));
-    m_unitTags.append(QStringLiteral("Hz"));
+    appendUnits({
+        {1.0, "hertz", "Hz"},
+    });
 }
 
 } // namespace rkBase

@@ -17,29 +17,18 @@ int TimeUnitManager::numUnits() const
 
 void TimeUnitManager::getMSPSystem(int unit, int& first, int& second, int& third) const
 {
-    first = -1;
-    second = -1;
-    third = -1;
-    switch (unit) {
-    case 1:
+    UnitManager::getMSPSystem(unit, first, second, third);
+    if (unit == 1)
         third = 1;
-        break;
-    default:
-        break;
-    }
 }
 
 void TimeUnitManager::initUnitTables()
 {
-    m_factors.push_back(-1.0);
-    m_factors.push_back(-1000.0);
-    m_factors.push_back(1.0);
-    m_unitNames.append(QStringLiteral("millisecond"));
-    m_unitNames.append(QStringLiteral("second"));
-    m_unitNames.append(QStringLiteral("model time"));
-    m_unitTags.append(QStringLiteral("ms"));
-    m_unitTags.append(QStringLiteral("secs"));
-    m_unitTags.append(QStringLiteral("mtime"));
+    appendUnits({
+        {-1.0, "millisecond", "ms"},
+        {-1000.0, "second", "secs"},
+        {1.0, "model time", "mtime"},
+    });
 }
 
 } // namespace rkBase

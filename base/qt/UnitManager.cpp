@@ -39,6 +39,15 @@ void UnitManager::setup(int precision)
         m_displayUnitManager->registerUnit(m_category, m_defaultDisplayUnit, m_precision, m_unitNames);
 }
 
+void UnitManager::appendUnits(std::initializer_list<UnitRow> rows)
+{
+    for (const UnitRow& row : rows) {
+        m_factors.push_back(row.factor);
+        m_unitNames.append(row.name);
+        m_unitTags.append(row.tag);
+    }
+}
+
 void UnitManager::onDisplayUnitManagerNeedCleaning()
 {
     m_displayUnitManager = nullptr;
@@ -54,6 +63,17 @@ void UnitManager::getMSPSystem(int, int& first, int& second, int& third) const
     first = -1;
     second = -1;
     third = -1;
+}
+
+void UnitManager::getMetricImperialMSPSystem(int unit, int& first, int& second, int& third) const
+{
+    UnitManager::getMSPSystem(unit, first, second, third);
+    if (unit == 0 || unit == 1) {
+        first = 1;
+        second = 0;
+    } else if (unit == 2 || unit == 3) {
+        first = 2;
+    }
 }
 
 double UnitManager::convert(double value, int from, int to) const
@@ -335,7 +355,7 @@ QString& UnitManager::printValueMSP(QString& text, double value, int from, int t
     return text;
 }
 
-bool UnitManager::parseNumber(const QString& text, double& value, int* unit) const
+bool UnitManager::readNumber(const QString& text, double& value, QString& tag) const
 {
     if (m_displayUnitManager == nullptr)
         return false;
@@ -346,7 +366,15 @@ bool UnitManager::parseNumber(const QString& text, double& value, int* unit) con
     value = pattern.cap(1).toDouble(&ok);
     if (!ok)
         return false;
-    const QString tag = pattern.cap(3);
+    tag = pattern.cap(3);
+    return true;
+}
+
+bool UnitManager::parseNumber(const QString& text, double& value, int* unit) const
+{
+    QString tag;
+    if (!readNumber(text, value, tag))
+        return false;
     const int source = tag.isEmpty() ? displayUnit() : getUnitKey(tag);
     if (source == -1)
         return false;
@@ -357,25 +385,16 @@ bool UnitManager::parseNumber(const QString& text, double& value, int* unit) con
 
 bool UnitManager::parseValue(const QString& text, double& value, int to, int* unit) const
 {
-    if (m_displayUnitManager == nullptr)
+    QString tag;
+    if (!readNumber(text, value, tag))
         return false;
-    if (to == -1)
-        to = m_modelUnit;
     int source = displayUnit();
-    QRegExp pattern(m_valuePattern, Qt::CaseSensitive, QRegExp::RegExp);
-    if (pattern.indexIn(text, 0) < 0)
-        return false;
-    bool ok = false;
-    value = pattern.cap(1).toDouble(&ok);
-    if (!ok)
-        return false;
-    const QString tag = pattern.cap(3);
     if (!tag.isEmpty()) {
         source = getUnitKey(tag);
         if (source == -1)
             return false;
     }
-    value = convert(value, source, to);
+    value = convert(value, source, to == -1 ? m_modelUnit : to);
     if (unit != nullptr)
         *unit = source;
     return true;

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,20 @@ protected:
     // Appends the factors, then the names, then the tags of the quantity.
     virtual void initUnitTables() = 0;
 
+    // One unit of a quantity's table.
+    struct UnitRow
+    {
+        double factor; // size of the unit in the quantity's reference unit
+        QString name;
+        QString tag;
+    };
+    // Appends the rows' factors, names and tags to the table, in the rows' order.
+    void appendUnits(std::initializer_list<UnitRow> rows);
+    // The composite units of a table ordered metre, kilometre, foot, mile (or
+    // their inverses): kilometres and metres for the metric units, feet for the
+    // others.
+    void getMetricImperialMSPSystem(int unit, int& first, int& second, int& third) const;
+
     std::vector<double> m_factors; // size of one unit in the quantity's reference unit
     QStringList m_unitNames;
     QStringList m_unitTags;
@@ -123,6 +138,9 @@ private:
     void resolveUnits(int& from, int& to) const;
     QString& printPlain(QString& text, double value, int from, int to, int width, bool magnitude) const;
     void rebaseFactors(int unit);
+    // Reads the number and the typed tag (empty without one) of `text`; false
+    // without a display-unit manager or a readable number.
+    bool readNumber(const QString& text, double& value, QString& tag) const;
 
     DisplayUnitManager* m_displayUnitManager = nullptr;
     QString m_valuePattern;

@@ -5,6 +5,7 @@
 #include <QRegExp>
 
 #include <locale>
+#include <utility>
 
 namespace rkBase {
 
@@ -73,6 +74,22 @@ const UnitRegistry::AttributeInfo& noProperty()
 {
     static const UnitRegistry::AttributeInfo info;
     return info;
+}
+
+// Shows the property's values in `unit` of the manager's table.
+void showInUnit(UnitRegistry::AttributeInfo& info, const UnitManager& manager, int unit)
+{
+    info.display_unit = unit;
+    info.display_unit_name = manager.getUnitName(unit);
+    info.display_unit_tag = manager.getUnitTag(unit);
+}
+
+// Model and display unit of a property that moves to the manager's category:
+// indices into the new table, as the old ones would name other units there.
+void takeCategoryUnits(UnitRegistry::AttributeInfo& info, const UnitManager& manager)
+{
+    info.model_unit = manager.modelUnit();
+    showInUnit(info, manager, manager.displayUnit());
 }
 
 // The category a property without one takes from its lower-cased name.
@@ -264,10 +281,7 @@ UnitRegistry::const_iterator UnitRegistry::find_property(const std::string& name
 
 UnitRegistry::AttributeInfo* UnitRegistry::findInfo(const std::string& name)
 {
-    const auto it = find_property(name);
-    if (it == m_propertyIndex.end() || !isSlot(it->second))
-        return nullptr;
-    return &m_properties[static_cast<size_t>(it->second)];
+    return const_cast<AttributeInfo*>(std::as_const(*this).findInfo(name));
 }
 
 const UnitRegistry::AttributeInfo* UnitRegistry::findInfo(const std::string& name) const
@@ -695,15 +709,14 @@ std::pair<UnitRegistry::iterator, bool> UnitRegistry::insert_property(int index,
     } else {
         info.category = chosenCategory;
         info.model_unit = manager->modelUnit();
+        int shown = unit;
         if (unit == -1) {
-            info.display_unit
+            shown
                 = m_displayUnitManager.isNull() ? 0 : m_displayUnitManager->displayUnit(manager->category());
         } else {
-            info.display_unit = unit;
             info.unitEditable = true;
         }
-        info.display_unit_name = manager->getUnitName(info.display_unit);
-        info.display_unit_tag = manager->getUnitTag(info.display_unit);
+        showInUnit(info, *manager, shown);
     }
 
     const auto entry = m_propertyIndex.emplace(lowerName(name), slot).first;
@@ -813,12 +826,8 @@ bool UnitRegistry::erase_category(const std::string& key)
         if (info.category != key)
             continue;
         info.category = CATEGORY_DIMENSIONLESS;
-        if (dimensionless) {
-            info.model_unit = dimensionless->modelUnit();
-            info.display_unit = dimensionless->displayUnit();
-            info.display_unit_name = dimensionless->getUnitName(info.display_unit);
-            info.display_unit_tag = dimensionless->getUnitTag(info.display_unit);
-        }
+        if (dimensionless)
+            takeCategoryUnits(info, *dimensionless);
         emit property_changed(entry.first, entry.second);
     }
     m_categories.erase(category);
@@ -1054,12 +1063,7 @@ void UnitRegistry::set_property_category(const std::string& name, const std::str
         info->precision = p;
         emit property_changed(name, info->index);
     }
-    // Model and display unit are indices into the new category's table; the old
-    // indices would name other units there.
-    info->model_unit = manager->modelUnit();
-    info->display_unit = manager->displayUnit();
-    info->display_unit_name = manager->getUnitName(info->display_unit);
-    info->display_unit_tag = manager->getUnitTag(info->display_unit);
+    takeCategoryUnits(*info, *manager);
     emit property_changed(name, info->index);
 }
 
@@ -1182,11 +1186,8 @@ void UnitRegistry::onUpdateAllAttribute(const QString& category)
         if (!info.precisionEditable)
             info.precision = precision;
         const std::shared_ptr<UnitManager> manager = unitManagerOf(info);
-        if (!info.unitEditable && manager) {
-            info.display_unit = unit;
-            info.display_unit_tag = manager->getUnitTag(unit);
-            info.display_unit_name = manager->getUnitName(unit);
-        }
+        if (!info.unitEditable && manager)
+            showInUnit(info, *manager, unit);
     }
 }
 
@@ -1195,16 +1196,15 @@ void UnitRegistry::onUpdateAllAttribute(const QString& category)
 
 double UnitRegistry::convertModelToDisplay(const double& value, const int& index) const
 {
-    if (!isSlot(index))
-        return value;
-    const AttributeInfo& info = m_properties[static_cast<size_t>(index)];
-    const std::shared_ptr<UnitManager> manager = unitManagerOf(info);
-    if (!manager || info.display_unit == -1)
-        return value;
-    return manager->convert(value, info.model_unit, info.display_unit);
+    return convertForProperty(value, index, true);
 }
 
 double UnitRegistry::convertDisplayToModel(const double& value, const int& index) const
+{
+    return convertForProperty(value, index, false);
+}
+
+double UnitRegistry::convertForProperty(double value, int index, bool toDisplay) const
 {
     if (!isSlot(index))
         return value;
@@ -1212,7 +1212,8 @@ double UnitRegistry::convertDisplayToModel(const double& value, const int& index
     const std::shared_ptr<UnitManager> manager = unitManagerOf(info);
     if (!manager || info.display_unit == -1)
         return value;
-    return manager->convert(value, info.display_unit, info.model_unit);
+    return toDisplay ? manager->convert(value, info.model_unit, info.display_unit)
+                     : manager->convert(value, info.display_unit, info.model_unit);
 }
 
 bool UnitRegistry::parseValue(const QString& text, double& value, const std::string& name) const

@@ -405,6 +405,9 @@ private:
     AttributeInfo* findInfo(const std::string& name);
     const AttributeInfo* findInfo(const std::string& name) const;
     std::shared_ptr<UnitManager> unitManagerOf(const AttributeInfo& info) const;
+    // The value between the model and the display unit of the property in slot
+    // `index`; unchanged for a property without units.
+    double convertForProperty(double value, int index, bool toDisplay) const;
     void connectDisplayUnitManager();
     void addDefaultCategories();
     void addDefaultCategory(const std::shared_ptr<UnitManager>& manager, const QString& displayName,

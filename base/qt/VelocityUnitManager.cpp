@@ -12,12 +12,10 @@ VelocityUnitManager::~VelocityUnitManager() = default;
 
 void VelocityUnitManager::initUnitTables()
 {
-    m_factors.push_back(1.0);
-    m_factors.push_back(m_metresPerFoot);
-    m_unitNames.append(QStringLiteral("metre/second"));
-    m_unitNames.append(QStringLiteral("foot/second"));
-    m_unitTags.append(QStringLiteral("m/s"));
-    m_unitTags.append(QStringLiteral("ft/s"));
+    appendUnits({
+        {1.0, "metre/second", "m/s"},
+        {m_metresPerFoot, "foot/second", "ft/s"},
+    });
 }
 
 } // namespace rkBase

@@ -12,18 +12,12 @@ VolumeUnitManager::~VolumeUnitManager() = default;
 
 void VolumeUnitManager::initUnitTables()
 {
-    m_factors.push_back(1.0);
-    m_factors.push_back(m_metresPerFoot * m_metresPerFoot * m_metresPerFoot);
-    m_factors.push_back(1000000000.0);
-    m_factors.push_back(m_metresPerMile * m_metresPerMile * m_metresPerMile);
-    m_unitNames.append(QStringLiteral("cubic metre"));
-    m_unitNames.append(QStringLiteral("cubic foot"));
-    m_unitNames.append(QStringLiteral("cubic kilometre"));
-    m_unitNames.append(QStringLiteral("cubic mile"));
-    m_unitTags.append(QString("m") + cubedString());
-    m_unitTags.append(QString("ft") + cubedString());
-    m_unitTags.append(QString("km") + cubedString());
-    m_unitTags.append(QString("mi") + cubedString());
+    appendUnits({
+        {1.0, "cubic metre", QString("m") + cubedString()},
+        {m_metresPerFoot * m_metresPerFoot * m_metresPerFoot, "cubic foot", QString("ft") + cubedString()},
+        {1000000000.0, "cubic kilometre", QString("km") + cubedString()},
+        {m_metresPerMile * m_metresPerMile * m_metresPerMile, "cubic mile", QString("mi") + cubedString()},
+    });
 }
 
 } // namespace rkBase

@@ -134,3 +134,45 @@ TEST_F(FileStreams, FileBeingWrittenCanBeReadAtTheSameTime)
     EXPECT_EQ(line, "First line");
     EXPECT_EQ(both.FileExtension(), "txt");
 }
+
+template<class Stream>
+class FileStreamKinds : public FileStreams
+{
+};
+
+using StreamKinds = ::testing::Types<ReadFile, WriteFile, ReadAndWriteFile>;
+TYPED_TEST_SUITE(FileStreamKinds, StreamKinds);
+
+// The three kinds share their opening steps: 0 without a name, -1 on an open
+// stream (the old name kept), else 1 with the outcome in the stream's state,
+// which a later successful open clears again.
+TYPED_TEST(FileStreamKinds, OpenFollowsTheSameStepsForEveryKind)
+{
+    {
+        WriteFile seed(this->path("a.txt"));
+        seed << "a";
+    }
+    TypeParam stream;
+    EXPECT_EQ(stream.Open(std::ios_base::in), 0);
+    EXPECT_FALSE(stream.is_open());
+
+    EXPECT_EQ(stream.Open(this->path("a.txt"), std::ios_base::in), 1);
+    ASSERT_TRUE(stream.is_open());
+    EXPECT_TRUE(stream.good());
+    EXPECT_EQ(stream.Open(this->path("b.txt"), std::ios_base::in), -1);
+    EXPECT_EQ(stream.Open(std::ios_base::in), -1);
+    EXPECT_EQ(stream.PathAndFileName(), this->path("a.txt"));
+
+    stream.Close();
+    EXPECT_FALSE(stream.is_open());
+    // No kind can open a file in a folder that does not exist.
+    EXPECT_EQ(stream.Open(this->path("none/c.txt"), std::ios_base::in), 1);
+    EXPECT_TRUE(stream.fail());
+    EXPECT_EQ(stream.Open(std::ios_base::in), 1);
+    EXPECT_TRUE(stream.fail());
+    EXPECT_EQ(stream.FileName(), "c.txt");
+
+    EXPECT_EQ(stream.Open(this->path("a.txt"), std::ios_base::in), 1);
+    EXPECT_TRUE(stream.is_open());
+    EXPECT_TRUE(stream.good());
+}

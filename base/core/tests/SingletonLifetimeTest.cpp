@@ -136,6 +136,47 @@ TEST(DestructionManager, GuardDeletesSingletonsOnceAndForAll)
     EXPECT_EQ(Counted::alive, 0);
 }
 
+// A singleton whose holder comes from singletonHolder.
+class Remade
+{
+public:
+    static Remade& instance() { return *get_instance(); }
+    static int made;
+    static int destroyed;
+
+private:
+    Remade() { ++made; }
+    friend class rkBase::TrkDestructor<Remade>;
+
+    static std::unique_ptr<Remade>& get_instance()
+    {
+        return rkBase::singletonHolder<Remade>([] { return new Remade; }, rkDestructionPhase(4));
+    }
+    static void destroy_instance()
+    {
+        ++destroyed;
+        get_instance().reset();
+    }
+};
+int Remade::made = 0;
+int Remade::destroyed = 0;
+
+TEST(DestructionManager, SingletonHolderMakesTheObjectAgainButItsDestructorOnce)
+{
+    Remade& first = Remade::instance();
+    EXPECT_EQ(&Remade::instance(), &first);
+    EXPECT_EQ(Remade::made, 1);
+
+    rkDestructionManager::instance().destroy_objects();
+    EXPECT_EQ(Remade::destroyed, 1);
+
+    Remade::instance();
+    EXPECT_EQ(Remade::made, 2);
+    // One destructor object serves every life of the singleton.
+    rkDestructionManager::instance().destroy_objects();
+    EXPECT_EQ(Remade::destroyed, 2);
+}
+
 // An action that brings a new singleton into being during the run.
 class Spawner : public rkDestructor
 {

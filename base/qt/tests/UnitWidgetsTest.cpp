@@ -188,6 +188,44 @@ TEST_F(UnitWidgetsTest, LineEditFollowsTheRegistryItWasBoundToLast)
     EXPECT_EQ(edit.text(), "2.50 km");
 }
 
+// The value widgets share their binding: bound again to another registry, each
+// follows that registry's property changes and its display units.
+TEST_F(UnitWidgetsTest, EveryValueWidgetFollowsTheRegistryItWasBoundToLast)
+{
+    TestRegistry other;
+    other.addProperty("Throw", "Real", UnitRegistry::CATEGORY_XY, 256, QColor(), 2);
+    QUnitLabel label;
+    QUnitDoubleSpinBox box;
+    QUnitLineEdit edit;
+    label.setUnitManagerByAttribute(&registry, "Throw");
+    label.setUnitManagerByAttribute(&other, "Throw");
+    box.unitManagerByAttribute(&registry, "Throw");
+    box.unitManagerByAttribute(&other, "Throw");
+    edit.unitManagerByAttribute(&registry, "Throw");
+    edit.unitManagerByAttribute(&other, "Throw");
+    EXPECT_EQ(label.unitManager(), other.getXyUnitManager());
+    EXPECT_EQ(box.unitManager(), other.getXyUnitManager());
+    EXPECT_EQ(edit.unitManager(), other.getXyUnitManager());
+
+    box.setModelRange(0, 100000);
+    label.setModelValue(2500);
+    box.setModelValue(2500, false);
+    edit.setModelValue(2500, false);
+    EXPECT_EQ(label.text(), "2500.00 m");
+    EXPECT_EQ(box.decimals(), 2);
+    EXPECT_EQ(edit.text(), "2500.00 m");
+
+    other.set_property_precision("Throw", 1);
+    EXPECT_EQ(label.text(), "2500.0 m");
+    EXPECT_EQ(box.decimals(), 1);
+    EXPECT_EQ(edit.text(), "2500.0 m");
+
+    other.display().setUnit(UnitRegistry::CATEGORY_XY, kilometre);
+    EXPECT_EQ(label.text(), "2.5 km");
+    EXPECT_EQ(box.suffix(), " km");
+    EXPECT_EQ(edit.text(), "2.5 km");
+}
+
 // Spin box --------------------------------------------------------------------
 
 TEST_F(UnitWidgetsTest, SpinBoxShowsARegistryPropertyWithItsPrecisionAndTag)
