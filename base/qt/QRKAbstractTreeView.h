@@ -50,6 +50,9 @@ public:
     virtual bool isSectionTree() const { return false; }
     virtual bool isSectionDetailsTree() const { return false; }
 
+    // The view's own edit slot stays in reach beside the override below.
+    using QTreeView::edit;
+
     QRKAbstractItemModelNode* currentNode() const;
     QRKAbstractSubject* currentSubject() const;
     bool editStarted() const { return m_editStarted; }
@@ -86,7 +89,6 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
-    using QTreeView::edit;
 
     bool syncing() const { return m_syncing; }
 

@@ -26,7 +26,6 @@ public:
     // Drops the root's empty folders (they come back with their next object);
     // false when none was empty.
     virtual bool clearEmptyChildren();
-    using QRKAbstractTreeItemModel::clearEmptyChildren;
 
     // Each pair places an object of one kind in its folder: the first takes an
     // existing node, the second asks the subject for its tree node (null when
@@ -94,6 +93,7 @@ public:
     const QRKAbstractItemModelCompoundNode* osgEarthLayerFolder() const { return m_osgEarthLayerFolder; }
 
 protected:
+    using QRKAbstractTreeItemModel::clearEmptyChildren;
     // Puts the folder back at the end of the root when it had left, then
     // appends the node to it; a folder put back is repainted when `touchFolder`.
     void addToFolder(
