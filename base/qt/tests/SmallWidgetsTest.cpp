@@ -313,7 +313,7 @@ protected:
     }
 
     QWidget window;
-    QToolbarExpandable bar{&window};
+    QToolbarExpandable bar {&window};
     QList<QToolButton*> buttons;
     QToolButton* expand = nullptr;
 };
