@@ -58,6 +58,10 @@ if(NOT TARGET quarex::shapelib)
     INTERFACE_INCLUDE_DIRECTORIES ${SHAPELIB_INCLUDE_DIR})
 endif()
 
+# jQuery for the scripts of the start page, from Debian's libjs-jquery; the
+# page carries it in its resources.
+find_file(JQUERY_JS jquery.min.js PATHS /usr/share/javascript/jquery NO_DEFAULT_PATH REQUIRED)
+
 find_package(GTest REQUIRED)                # GTest::gtest, GTest::gmock
 find_package(benchmark CONFIG REQUIRED)     # benchmark::benchmark
 include(GoogleTest)
