@@ -21,6 +21,13 @@ void redirectUserFolders(const QString& root)
     ::setenv("XDG_DATA_HOME", (base + "/data").constData(), 1);
     ::setenv("XDG_CACHE_HOME", (base + "/cache").constData(), 1);
     ::setenv("XDG_RUNTIME_DIR", (base + "/runtime").constData(), 1);
+    // Machine-wide data folders: one of the test's own goes first, so that
+    // nothing is created in the machine's folders; the system's ones stay
+    // behind it for the data they hold (MIME types, fonts).
+    QByteArray systemData = qgetenv("XDG_DATA_DIRS");
+    if (systemData.isEmpty())
+        systemData = "/usr/local/share:/usr/share";
+    ::setenv("XDG_DATA_DIRS", (base + "/machine-data:" + systemData).constData(), 1);
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, root + "/settings");
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, root + "/settings");
 }
