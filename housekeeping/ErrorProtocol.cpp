@@ -64,9 +64,11 @@ ErrorProtocol::~ErrorProtocol()
     write_entry([](std::ostream& out) { out << "************** END OF ERROR LOG ***************\n"; });
 }
 
+std::unique_ptr<ErrorProtocol> ErrorProtocol::s_holder;
+
 std::unique_ptr<ErrorProtocol>& ErrorProtocol::get_instance()
 {
-    static std::unique_ptr<ErrorProtocol> holder;
+    std::unique_ptr<ErrorProtocol>& holder = s_holder;
     static std::mutex creation;
     static bool destructorMade = false;
     std::lock_guard<std::mutex> lock(creation);
@@ -81,9 +83,10 @@ std::unique_ptr<ErrorProtocol>& ErrorProtocol::get_instance()
 
 void ErrorProtocol::destroy_instance()
 {
-    std::unique_ptr<ErrorProtocol>& holder = get_instance();
-    ended_log_file() = holder->m_log_file_name;
-    holder.reset();
+    if (!s_holder)
+        return;
+    ended_log_file() = s_holder->m_log_file_name;
+    s_holder.reset();
 }
 
 ErrorProtocol& ErrorProtocol::instance()

@@ -72,8 +72,12 @@ private:
     ErrorProtocol(const ErrorProtocol&) = delete;
     ErrorProtocol& operator=(const ErrorProtocol&) = delete;
 
+    // Creates the singleton on first use.
     static std::unique_ptr<ErrorProtocol>& get_instance();
+    // Empties the holder; nothing when it is empty already.
     static void destroy_instance();
+
+    static std::unique_ptr<ErrorProtocol> s_holder;
 
     // Empties the file and writes the header.
     void open_log();

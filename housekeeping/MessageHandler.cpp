@@ -31,9 +31,11 @@ MessageHandler::~MessageHandler()
     m_queue.clear();
 }
 
+std::unique_ptr<MessageHandler> MessageHandler::s_holder;
+
 std::unique_ptr<MessageHandler>& MessageHandler::get_instance()
 {
-    static std::unique_ptr<MessageHandler> holder;
+    std::unique_ptr<MessageHandler>& holder = s_holder;
     static std::mutex creation;
     static bool destructorMade = false;
     std::lock_guard<std::mutex> lock(creation);
@@ -48,7 +50,7 @@ std::unique_ptr<MessageHandler>& MessageHandler::get_instance()
 
 void MessageHandler::destroy_instance()
 {
-    get_instance().reset();
+    s_holder.reset();
 }
 
 MessageHandler& MessageHandler::instance()

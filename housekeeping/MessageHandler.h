@@ -53,8 +53,12 @@ private:
         void operator()(Message* msg) const;
     };
 
+    // Creates the singleton on first use.
     static std::unique_ptr<MessageHandler>& get_instance();
+    // Empties the holder; nothing when it is empty already.
     static void destroy_instance();
+
+    static std::unique_ptr<MessageHandler> s_holder;
 
     std::deque<Message*> m_queue;
     std::mutex m_mutex;
