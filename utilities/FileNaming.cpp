@@ -1,5 +1,11 @@
 #include "utilities/FileNaming.h"
 
+#include "utilities/InvalidPath.h"
+#include "utilities/SystemPaths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
 #include <QUrl>
 
 namespace nquarex::utilities {
@@ -185,6 +191,48 @@ bool split_windows_path_and_file(const QString& path, QString& folder, QString& 
     folder = split.cap(1);
     file = split.cap(2);
     return true;
+}
+
+QString getCommonImageFileFormatsFilter()
+{
+    return QStringLiteral("PNG (*.png);;JPEG (*.jpg *.jpeg);;TIFF (*.tif *.tiff);;BMP (*.bmp)");
+}
+
+void makeValidImageFileName(QString& fileName, const QString& selectedFilter)
+{
+    static const QString commonFilter = getCommonImageFileFormatsFilter();
+
+    // Accepted when the common filter holds "*." and the suffix as a whole word.
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (!suffix.isEmpty()
+        && QRegExp(QRegExp::escape(QStringLiteral("*.") + suffix) + QStringLiteral("[^a-z]"))
+                .indexIn(commonFilter)
+            >= 0) {
+        return;
+    }
+
+    QRegExp wildcard(QStringLiteral(R"(\*\.([a-z]{3})[^a-z])"));
+    if (!selectedFilter.isEmpty() && wildcard.indexIn(selectedFilter) >= 0)
+        fileName += QStringLiteral(".") + wildcard.cap(1);
+    else
+        fileName += QStringLiteral(".png");
+}
+
+void getFilePath(QString& path)
+{
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("file_paths"));
+    if (settings.contains(QStringLiteral("last_open"))) {
+        path = QFileInfo(settings.value(QStringLiteral("last_open")).toString()).absolutePath();
+    } else {
+        try {
+            path = url_to_filesystem(SystemPaths::instance().user_documents_path());
+        } catch (InvalidPath& e) {
+            e.caught_here(__FILE__, __LINE__);
+            path = QDir::root().absolutePath();
+        }
+    }
+    settings.endGroup();
 }
 
 } // namespace nquarex::utilities

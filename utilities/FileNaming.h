@@ -53,4 +53,16 @@ std::string url_protocol(const std::string& url);
 // unchanged, for a path without a backslash.
 bool split_windows_path_and_file(const QString& path, QString& folder, QString& file);
 
+// The file-dialog filter of the common image formats: "PNG (*.png);;JPEG
+// (*.jpg *.jpeg);;TIFF (*.tif *.tiff);;BMP (*.bmp)".
+QString getCommonImageFileFormatsFilter();
+// Appends an extension to a file name whose own is none of png, jpg, jpeg,
+// tif, tiff and bmp (in any case): the first three-letter wildcard of the
+// selected filter, else png. An extension is appended, never replaced.
+void makeValidImageFileName(QString& fileName, const QString& selectedFilter);
+// The folder in which a file dialog starts: that of the file opened or saved
+// last (settings group "file_paths", key "last_open"), else the user's
+// documents folder, else the root folder. For the GUI thread.
+void getFilePath(QString& path);
+
 } // namespace nquarex::utilities
