@@ -1,5 +1,6 @@
 #include "housekeeping/tests/HkTestSupport.h"
 
+#include "housekeeping/ControllerManager.h"
 #include "housekeeping/ErrorProtocol.h"
 
 #include <fstream>
@@ -13,6 +14,15 @@ std::string readFile(const std::string& path)
     std::ostringstream content;
     content << in.rdbuf();
     return content.str();
+}
+
+void ensureControllers()
+{
+    static bool done = false;
+    if (!done) {
+        done = true;
+        nquarex::housekeeping::ControllerManager::instance().init();
+    }
 }
 
 LogWatch::LogWatch()

@@ -9,6 +9,10 @@ namespace hk_test {
 // The whole content of a file; empty when it cannot be read.
 std::string readFile(const std::string& path);
 
+// Runs ControllerManager::init() once per process, as the program does at
+// start after its libraries have registered their controllers.
+void ensureControllers();
+
 // The text that the error protocol's file received since mark() was called:
 // a test that expects a particular log line reads only what it caused.
 class LogWatch
