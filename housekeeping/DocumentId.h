@@ -2,6 +2,8 @@
 
 #include "housekeeping/Identifier.h"
 
+#include <QMetaType>
+
 namespace nquarex::housekeeping {
 
 // The identifier of a document for the length of a run, handed out from 1
@@ -14,3 +16,6 @@ public:
 };
 
 } // namespace nquarex::housekeeping
+
+// Document identifiers travel in signals (quick help, for one).
+Q_DECLARE_METATYPE(nquarex::housekeeping::DocumentId)
