@@ -39,6 +39,8 @@ QuickHelpManager::QuickHelpManager()
 {
     qRegisterMetaType<DocumentId>();
     qRegisterMetaType<DocumentId>("nquarex::housekeeping::DocumentId");
+    qRegisterMetaType<QuickHelpEntryId>("QuickHelpEntryId");
+    qRegisterMetaType<QuickHelpEntryId>("nquarex::housekeeping::QuickHelpEntryId");
     const char* const names[]
         = {"Current Tool", "View", "Navigator", "Selection", "Visibility", "Tools", "Editing", "File"};
     for (std::size_t section = 0; section < m_models.size(); ++section)

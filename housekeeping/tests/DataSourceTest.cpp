@@ -119,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(AllSpellings, UnitSpellings,
         Spelling {"MILLISECONDS", DataSource::Milliseconds},
         Spelling {"MILLISECOND", DataSource::Milliseconds}, Spelling {"msec", DataSource::Milliseconds},
         Spelling {"DECIMETRES", DataSource::Decimetres}, Spelling {"DECIMETRE", DataSource::Decimetres},
-        Spelling {"DM", DataSource::Decimetres}));
+        Spelling {"DM", DataSource::Decimetres}),
+    [](const ::testing::TestParamInfo<Spelling>& info) { return std::string(info.param.text); });
 
 TEST(DataSource, UnknownUnitsAreLoggedAndReadAsMetres)
 {

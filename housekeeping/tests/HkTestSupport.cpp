@@ -1,7 +1,15 @@
 #include "housekeeping/tests/HkTestSupport.h"
 
+#include "housekeeping/ApplicationManager.h"
 #include "housekeeping/ControllerManager.h"
 #include "housekeeping/ErrorProtocol.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 
 #include <fstream>
 #include <sstream>
@@ -53,6 +61,96 @@ int LogWatch::count(const std::string& text) const
     for (std::size_t at = all.find(text); at != std::string::npos; at = all.find(text, at + text.size()))
         ++n;
     return n;
+}
+
+DialogAnswers::DialogAnswers()
+    : m_timer(new QTimer(this))
+{
+    m_timer->setInterval(20);
+    connect(m_timer, &QTimer::timeout, this, &DialogAnswers::look);
+    m_timer->start();
+}
+
+DialogAnswers::~DialogAnswers() = default;
+
+DialogAnswers& DialogAnswers::button(QMessageBox::StandardButton answer)
+{
+    Answer next;
+    next.button = answer;
+    m_answers.push_back(next);
+    return *this;
+}
+
+DialogAnswers& DialogAnswers::file(const QString& name)
+{
+    Answer next;
+    next.isFile = true;
+    next.file = name;
+    m_answers.push_back(next);
+    return *this;
+}
+
+void DialogAnswers::look()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal)
+        return;
+    if (m_answers.empty()) {
+        // A box nobody expected: recorded and closed, so that the test fails
+        // on what it saw instead of waiting for ever.
+        if (qobject_cast<QMessageBox*>(modal) || qobject_cast<QFileDialog*>(modal)) {
+            seen.push_back({modal->windowTitle(), QStringLiteral("<unexpected>"), QMessageBox::NoButton,
+                QMessageBox::NoIcon, modal->parentWidget() != nullptr});
+            QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
+        }
+        return;
+    }
+    const Answer answer = m_answers.front();
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        if (answer.isFile)
+            return;
+        m_answers.pop_front();
+        seen.push_back({box->windowTitle(), box->text(), box->standardButtons(), box->icon(),
+            box->parentWidget() != nullptr});
+        // Queued: the answer may open the next box, which this timer must be
+        // free to see.
+        if (QAbstractButton* pressed = box->button(answer.button))
+            QMetaObject::invokeMethod(pressed, "click", Qt::QueuedConnection);
+        else
+            QMetaObject::invokeMethod(box, "reject", Qt::QueuedConnection);
+    } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+        if (!answer.isFile)
+            return;
+        m_answers.pop_front();
+        seen.push_back({dialog->windowTitle(), dialog->nameFilters().join(';'), QMessageBox::NoButton,
+            QMessageBox::NoIcon, dialog->parentWidget() != nullptr});
+        if (answer.file.isEmpty()) {
+            QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+        } else {
+            // Typed into the name field, as a user would: the dialog's
+            // selection follows its file model, which fills in later.
+            if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                edit->setText(answer.file);
+            else
+                dialog->selectFile(answer.file);
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        }
+    }
+}
+
+bool runMainLoop(const std::function<void()>& action)
+{
+    bool guardFired = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&guardFired] {
+        guardFired = true;
+        nquarex::housekeeping::ApplicationManager::const_instance().exit_main_loop();
+    });
+    guard.start(20000);
+    QTimer::singleShot(0, action);
+    nquarex::housekeeping::ApplicationManager::const_instance().main_loop();
+    return !guardFired;
 }
 
 } // namespace hk_test
