@@ -22,7 +22,13 @@ ApplicationMessage* ApplicationMessage::instance()
 
 ApplicationMessage& ApplicationMessage::class_instance()
 {
-    static auto* const emitter = new ApplicationMessage;
+    // A receiver on another thread than the dispatching one gets a copy
+    // through a queued connection, which needs the kind registered under the
+    // signal's parameter name.
+    static auto* const emitter = [] {
+        qRegisterMetaType<ApplicationMessage>("housekeeping::ApplicationMessage&");
+        return new ApplicationMessage;
+    }();
     return *emitter;
 }
 

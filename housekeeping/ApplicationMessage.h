@@ -2,6 +2,7 @@
 
 #include "housekeeping/Message.h"
 
+#include <QMetaType>
 #include <cstdint>
 
 namespace nquarex::housekeeping {
@@ -50,3 +51,6 @@ private:
 };
 
 } // namespace nquarex::housekeeping
+
+// Copied through queued connections to receivers of other threads.
+Q_DECLARE_METATYPE(nquarex::housekeeping::ApplicationMessage)

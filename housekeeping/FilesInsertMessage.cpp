@@ -23,7 +23,13 @@ FilesInsertMessage* FilesInsertMessage::instance()
 
 FilesInsertMessage& FilesInsertMessage::class_instance()
 {
-    static auto* const emitter = new FilesInsertMessage;
+    // A receiver on another thread than the dispatching one gets a copy
+    // through a queued connection, which needs the kind registered under the
+    // signal's parameter name.
+    static auto* const emitter = [] {
+        qRegisterMetaType<FilesInsertMessage>("housekeeping::FilesInsertMessage&");
+        return new FilesInsertMessage;
+    }();
     return *emitter;
 }
 

@@ -3,6 +3,7 @@
 #include "housekeeping/DocumentId.h"
 #include "housekeeping/Message.h"
 
+#include <QMetaType>
 #include <string>
 #include <vector>
 
@@ -49,3 +50,6 @@ private:
 };
 
 } // namespace nquarex::housekeeping
+
+// Copied through queued connections to receivers of other threads.
+Q_DECLARE_METATYPE(nquarex::housekeeping::FilesInsertMessage)

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QNetworkProxy>
+#include <QNetworkProxyFactory>
 #include <QSemaphore>
 #include <QSettings>
 #include <QSignalSpy>
@@ -107,6 +108,29 @@ TEST(ApplicationManager, DescribesTheSystemProxy)
         "System proxy: f:21 (FTP caching)");
     EXPECT_EQ(ApplicationManager::describe_proxies({QNetworkProxy(QNetworkProxy::DefaultProxy, "d", 1)}),
         "System proxy: d:1 (default)");
+}
+
+TEST(ApplicationManager, ReportsTheSystemProxyInTheBackground)
+{
+    const QByteArray saved = qgetenv("http_proxy");
+    qputenv("http_proxy", "http://proxy.example:3128");
+    manager().setUseSystemProxySettings(true);
+    hk_test::LogWatch log;
+    manager().updateProxySettings();
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_EQ(log.added(), "System proxy: proxy.example:3128 (HTTP)\n");
+
+    manager().setUseSystemProxySettings(false);
+    log.mark();
+    manager().updateProxySettings();
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_EQ(log.added(), "") << "no test without the system's proxy";
+    if (saved.isEmpty())
+        qunsetenv("http_proxy");
+    else
+        qputenv("http_proxy", saved);
+    manager().setUseSystemProxySettings(true);
+    QNetworkProxyFactory::setUseSystemConfiguration(false);
 }
 
 TEST(ApplicationManager, SignalsSuspensionOnlyOnAChange)

@@ -94,6 +94,11 @@ struct Spelling
     DataSource::Units units;
 };
 
+void PrintTo(const Spelling& spelling, std::ostream* out)
+{
+    *out << spelling.text;
+}
+
 class UnitSpellings : public ::testing::TestWithParam<Spelling>
 {
 };
