@@ -105,6 +105,12 @@ int main(int argc, char** argv)
         manager.top_level_widget(&window);
         manager.show(nullptr);
         print("window_visible", window.isVisible() ? "true" : "false");
+        QWidget other;
+        manager.show(&other);
+        print("other_visible", other.isVisible() ? "true" : "false");
+        // Activation reaches the application through the window system's events.
+        QCoreApplication::processEvents();
+        print("main_window_active", QApplication::activeWindow() == &window ? "true" : "false");
         Thrower thrower;
         std::thread worker;
         QTimer::singleShot(

@@ -171,6 +171,8 @@ TEST(ApplicationStart, RunsTheMainLoopUntilAFatalErrorEndsIt)
     ProbeRun probe;
     ASSERT_TRUE(probe.run("loop")) << probe.errors().toStdString();
     EXPECT_EQ(probe.value("window_visible"), "true");
+    EXPECT_EQ(probe.value("other_visible"), "true");
+    EXPECT_EQ(probe.value("main_window_active"), "true") << "show activates the main window, not the widget";
     EXPECT_EQ(probe.value("loop"), "ended");
     EXPECT_EQ(probe.value("in_loop"), "false");
     EXPECT_EQ(probe.value("exit"), "clean");

@@ -1,5 +1,7 @@
 #include "housekeeping/CommandId.h"
+#include "housekeeping/CommandManager.h"
 #include "housekeeping/DocumentId.h"
+#include "housekeeping/DocumentManager.h"
 
 #include <QVariant>
 
@@ -106,6 +108,18 @@ TEST(Identifiers, AreDistinctTypes)
     static_assert(!std::is_convertible_v<DocumentId, CommandId>);
     static_assert(!std::is_constructible_v<DocumentId, std::uint64_t>);
     SUCCEED();
+}
+
+TEST(Identifiers, AreHandedOutByTwoIndependentCounters)
+{
+    using nquarex::housekeeping::CommandManager;
+    using nquarex::housekeeping::DocumentManager;
+    const CommandId command = CommandManager::instance().createId();
+    const DocumentId document = DocumentManager::instance().createId();
+    EXPECT_GE(command.getId(), 1u);
+    EXPECT_GE(document.getId(), 1u);
+    EXPECT_EQ(DocumentManager::instance().createId().getId(), document.getId() + 1);
+    EXPECT_EQ(CommandManager::instance().createId().getId(), command.getId() + 1);
 }
 
 } // namespace

@@ -253,6 +253,18 @@ TEST_F(MessageDelivery, PostsFromWorkerThreadsAreDrainedInOrderOnTheGuiThread)
     EXPECT_FALSE(handlerTimer()->isActive());
 }
 
+// A message dispatched on a worker reaches a receiver of the GUI thread as a
+// copy through a queued connection, after the original is gone.
+TEST_F(MessageDelivery, ADispatchFromAWorkerReachesTheGuiThreadAsACopy)
+{
+    std::thread([] { Message::dispatch(filesMessage(5, "from worker")); }).join();
+    runUntilDelivered(receiver, 1);
+    ASSERT_EQ(receiver.deliveries.size(), 1u);
+    EXPECT_EQ(receiver.deliveries[0].file, "from worker");
+    EXPECT_EQ(receiver.deliveries[0].document, 5u);
+    EXPECT_EQ(receiver.deliveries[0].thread, QCoreApplication::instance()->thread());
+}
+
 // A single post from a worker while the GUI thread waits in its event loop.
 TEST_F(MessageDelivery, ALonePostFromAWorkerIsNotLeftWaiting)
 {
