@@ -96,15 +96,25 @@ void DialogAnswers::look()
     if (!modal)
         return;
     if (m_answers.empty()) {
-        // A box nobody expected: recorded and closed, so that the test fails
-        // on what it saw instead of waiting for ever.
-        if (qobject_cast<QMessageBox*>(modal) || qobject_cast<QFileDialog*>(modal)) {
-            seen.push_back({modal->windowTitle(), QStringLiteral("<unexpected>"), QMessageBox::NoButton,
-                QMessageBox::NoIcon, modal->parentWidget() != nullptr});
-            QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
+        // A box nobody expected: once it has stood for a while it is recorded
+        // and closed, so that the test fails on what it saw instead of
+        // waiting for ever. (A dialog that is just closing stands briefly.)
+        if (!qobject_cast<QMessageBox*>(modal) && !qobject_cast<QFileDialog*>(modal))
+            return;
+        if (modal != m_waiting) {
+            m_waiting = modal;
+            m_waited = 0;
+            return;
         }
+        if (++m_waited < 50)
+            return;
+        seen.push_back({modal->windowTitle(), QStringLiteral("<unexpected>"), QMessageBox::NoButton,
+            QMessageBox::NoIcon, modal->parentWidget() != nullptr});
+        m_waiting = nullptr;
+        QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
         return;
     }
+    m_waiting = nullptr;
     const Answer answer = m_answers.front();
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         if (answer.isFile)

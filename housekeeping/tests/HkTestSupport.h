@@ -10,6 +10,7 @@
 #include <vector>
 
 class QTimer;
+class QWidget;
 
 namespace hk_test {
 
@@ -74,6 +75,9 @@ private:
     };
     std::deque<Answer> m_answers;
     QTimer* m_timer;
+    // A modal window seen without an answer to give, and for how many looks.
+    QWidget* m_waiting = nullptr;
+    int m_waited = 0;
 };
 
 // Runs ApplicationManager::main_loop() with action started once the loop
