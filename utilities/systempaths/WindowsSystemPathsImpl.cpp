@@ -130,8 +130,7 @@ std::string WindowsSystemPathsImpl::user_preferences_path(SystemPaths::Permissio
     }
     const QString name = productVersionName();
     const QString path = productFolder(base, name);
-    const QDir baseFolder(base);
-    if (!baseFolder.exists() || (!name.isEmpty() && !baseFolder.exists(name))) {
+    if (!QFileInfo::exists(QDir::cleanPath(path))) {
         if (!QDir().mkpath(path)) {
             raise(1012,
                 QObject::tr("The ") + name
@@ -184,7 +183,7 @@ std::string WindowsSystemPathsImpl::host_specific_path(SystemPaths::Permission p
             __LINE__);
     const QString name = productVersionName();
     const QString path = productFolder(base, name);
-    if (permission == SystemPaths::ReadWrite && !name.isEmpty() && !QDir(base).exists(name)) {
+    if (permission == SystemPaths::ReadWrite && !QFileInfo::exists(QDir::cleanPath(path))) {
         if (!QDir().mkpath(path))
             raise(1017, QObject::tr("The directory for host-specific data storage could not be created."),
                 path, __LINE__);

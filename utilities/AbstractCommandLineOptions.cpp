@@ -1,0 +1,7 @@
+#include "utilities/AbstractCommandLineOptions.h"
+
+namespace nquarex::utilities {
+
+AbstractCommandLineOptions::~AbstractCommandLineOptions() = default;
+
+} // namespace nquarex::utilities

@@ -1,0 +1,7 @@
+#include "utilities/OptIterRwd.h"
+
+namespace nquarex::utilities {
+
+OptIterRwd::~OptIterRwd() = default;
+
+} // namespace nquarex::utilities
