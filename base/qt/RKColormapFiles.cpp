@@ -3,25 +3,24 @@
 
 #include "base/qt/RKColormap.h"
 
-#include "base/qt/QColorHSVInterpolator.h"
+#include "base/qt/QColormapWidget.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QFontMetrics>
-#include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
-#include <QPainter>
+#include <QPixmap>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringList>
 #include <QTextStream>
-#include <QTransform>
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -135,245 +134,6 @@ bool hasWholeComponents(const QVector<QStringList>& lines)
         }
     }
     return false;
-}
-
-// Draws a colour map as the legend bar shows it: the colour strip with the
-// minimum, maximum and the stop values that fit as labels, a reserved title
-// line (empty, as a map carries no title or unit). A vertical bar is drawn
-// along x and turned at the end, so x always runs from the minimum.
-class ColourBarPicture
-{
-public:
-    ColourBarPicture(const RKColormap& map, const QSize& size)
-        : m_map(map)
-        , m_width(size.width())
-        , m_height(size.height())
-        , m_vertical(!(size.width() > size.height()))
-        , m_font(QGuiApplication::font())
-        , m_metrics(m_font)
-    {
-    }
-
-    QImage draw();
-
-private:
-    static QString format(double v, int decimals)
-    {
-        return QStringLiteral("%1").arg(v, 0, 'f', decimals, QLatin1Char(' '));
-    }
-    int positionOf(double v, int length, double min, double range) const;
-    int labelStrip() const;
-
-    const RKColormap& m_map;
-    const int m_width;
-    const int m_height;
-    const bool m_vertical;
-    const QFont m_font;
-    const QFontMetrics m_metrics;
-    // The label precision of a bar without unit: two decimals.
-    static constexpr int precision = 2;
-};
-
-int ColourBarPicture::positionOf(double v, int length, double min, double range) const
-{
-    double p = 0.0;
-    if (m_map.scale() == RKColormap::Linear) {
-        p = std::fabs((v - min) / range) * length;
-    } else if (m_map.scale() == RKColormap::Logarithmic) {
-        const double lower = min == 0.0 ? 1e-07 : min;
-        p = std::log10(v / lower) / std::log10((lower + range) / lower) * length;
-    }
-    return std::isfinite(p) && p > 0.0 ? int(std::min(p, double(INT_MAX / 2))) : 0;
-}
-
-int ColourBarPicture::labelStrip() const
-{
-    if (m_map.empty())
-        return 0;
-    const double min = m_map.min_value();
-    const double max = m_map.max_value();
-    const double v = std::fabs(max) > std::fabs(min) ? max : min;
-    const QString text = format(v, precision + 1);
-    return m_vertical ? m_metrics.boundingRect(text).width() + 5 : m_metrics.height();
-}
-
-QImage ColourBarPicture::draw()
-{
-    const int u = m_vertical ? 5 : 0;
-    const int L = m_vertical ? m_height : m_width - u;
-    const int T = m_vertical ? m_width : m_height;
-    const int m = labelStrip();
-    const int N = m_vertical ? m_metrics.height() + 2 : T - m_metrics.height() - 2;
-    const int t = m_vertical ? N : m;
-    const int B = m_vertical ? 25 : N - m;
-    const QColor background(Qt::white);
-    const QColor foreground(Qt::black);
-
-    QImage canvas(m_vertical ? m_height : m_width, m_vertical ? m_width : m_height, QImage::Format_ARGB32);
-    canvas.fill(background);
-    if (canvas.isNull())
-        return canvas;
-
-    QPainter painter(&canvas);
-    painter.setBackground(QBrush(background, Qt::SolidPattern));
-    painter.setFont(m_font);
-    painter.setPen(foreground);
-    painter.eraseRect(0, 0, L, T);
-
-    const int n = int(m_map.size());
-    if (n == 0) {
-        painter.end();
-        return canvas;
-    }
-    std::vector<double> values;
-    std::vector<RKColormap::ColourPair> colours;
-    for (const auto& stop : m_map) {
-        values.push_back(stop.first);
-        colours.push_back(stop.second);
-    }
-    // Where each stop was drawn along the bar.
-    std::vector<int> stopPositions(std::size_t(n), 0);
-
-    // Backdrop: a hatch shows through colours that are not opaque.
-    const QBrush hatch(foreground, Qt::DiagCrossPattern);
-    if (m_vertical) {
-        painter.fillRect(u, N, L, 25, background);
-        painter.fillRect(u, N, L, 25, hatch);
-    } else {
-        painter.eraseRect(0, m, m_width, N - m);
-        painter.fillRect(u, m, L - u - 2, B, background);
-        painter.fillRect(u, m, L - u - 2, B, hatch);
-    }
-
-    const double min = values.front();
-    const double max = values.back();
-    if (max - min != 0.0) {
-        const double range = std::fabs(max - min);
-        if (m_map.interpolation() == RKColormap::Continuous) {
-            int e = u;
-            for (int j = 0; j + 1 < n; ++j) {
-                const int s = j == 0 ? u : positionOf(values[j], L, min, range);
-                stopPositions[j] = s;
-                e = positionOf(values[j + 1], L, min, range);
-                if (e >= L)
-                    e = L - 1;
-                QColorHSVInterpolator blend;
-                blend.first_color(colours[j].second);
-                blend.second_color(colours[j + 1].first);
-                for (int i = s; i < e; ++i) {
-                    painter.setPen(blend.interpolate(float(i - s) / float(e - s)));
-                    painter.drawLine(i, t, i, t + B);
-                }
-            }
-            stopPositions[n - 1] = e;
-        } else {
-            int s = u;
-            for (int j = 0; j + 1 < n; ++j) {
-                stopPositions[j] = s;
-                const int x = positionOf(values[j + 1], L, min, range);
-                painter.fillRect(s, t, x - s, B, colours[j].first);
-                s = x;
-            }
-            stopPositions[n - 1] = s;
-        }
-    } else {
-        stopPositions[0] = 0;
-        painter.fillRect(u, t, L, B, colours.front().first);
-    }
-
-    if (m_vertical)
-        painter.eraseRect(L - u, 0, L, T);
-
-    // Value labels: the ends always, the stops between when they fit.
-    painter.setPen(foreground);
-    const auto drawAcross = [&](int along, int acrossOffset, const QString& text) {
-        painter.save();
-        painter.translate(along, T - acrossOffset);
-        painter.rotate(90);
-        painter.drawText(0, 0, text);
-        painter.restore();
-    };
-
-    const QString minText = format(min, precision);
-    QRect minSlot = m_metrics.boundingRect(minText);
-    if (m_vertical) {
-        minSlot.moveTop(u);
-        drawAcross(u, minSlot.width() + 2, minText);
-    } else {
-        painter.drawText(u, minSlot.height() - 2, minText);
-    }
-
-    const QString maxText = format(max, precision);
-    QRect maxSlot = m_metrics.boundingRect(maxText);
-    if (m_vertical) {
-        const int g = L - maxSlot.height() - 2;
-        maxSlot.setHeight(maxSlot.height() * 2);
-        maxSlot.moveTop(g);
-        drawAcross(g, maxSlot.width() + 2, maxText);
-    } else {
-        maxSlot.moveLeft(L - maxSlot.width() - 2);
-        painter.drawText(L - maxSlot.width() - 2, maxSlot.height() - 2, maxText);
-    }
-
-    const int length = m_vertical ? m_height : m_width;
-    const bool tooDense = length / 3 < n;
-    if (!tooDense && n >= 3) {
-        // Of neighbouring stops whose labels read alike, keep the one closest
-        // to the number shown.
-        std::map<int, QString> kept;
-        double shown = minText.toDouble();
-        double shownRaw = min;
-        for (int k = 1; k <= n - 2; ++k) {
-            const QString text = format(values[k], precision);
-            if (text == maxText || text == minText)
-                continue;
-            const double q = text.toDouble();
-            if (q != shown) {
-                kept[k] = text;
-                shown = q;
-                shownRaw = values[k];
-            } else if (std::fabs(shown - shownRaw) > std::fabs(shown - values[k])) {
-                kept.erase(k - 1);
-                kept[k] = text;
-                shownRaw = values[k];
-            }
-        }
-
-        QRect lastSlot = minSlot;
-        for (const auto& [k, text] : kept) {
-            const int p = stopPositions[std::size_t(k)];
-            QRect slot = m_metrics.boundingRect(text);
-            if (m_vertical) {
-                slot.setHeight(slot.height() * 2);
-                slot.moveTop(p - slot.height() / 2 - 2);
-            } else {
-                slot.setWidth(slot.width() * 2);
-                slot.moveLeft(p - slot.width() / 2 - 2);
-            }
-            if (slot.intersects(lastSlot) || slot.intersects(minSlot) || slot.intersects(maxSlot))
-                continue;
-            lastSlot = slot;
-            painter.setPen(foreground);
-            if (m_vertical) {
-                drawAcross(p - 3, m_metrics.boundingRect(text).width() + 2, text);
-            } else {
-                painter.drawText(QRect(p - slot.width() / 2, 1, slot.width(), slot.height()),
-                    Qt::AlignHCenter | Qt::AlignVCenter, text);
-            }
-            if (m_map.interpolation() == RKColormap::Continuous)
-                painter.setPen(Qt::DashLine);
-            if (m_vertical)
-                painter.drawLine(p, N, p, N + B - 1);
-            else
-                painter.drawLine(p, m, p, m + B - 1);
-            painter.setPen(Qt::SolidLine);
-        }
-    }
-    painter.end();
-
-    if (!m_vertical)
-        return canvas;
-    return canvas.transformed(QTransform().rotate(-90), Qt::FastTransformation);
 }
 
 } // namespace
@@ -587,10 +347,14 @@ bool RKColormap::save(const QString& path) const
 
 bool RKColormap::saveImage(QIODevice& device, const char* format, const QSize& size) const
 {
-    // Text needs fonts, which only a GUI application has.
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr || size.isEmpty())
+    // The picture is the colour bar's own, which needs a widget application.
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr || size.isEmpty())
         return false;
-    const QImage picture = ColourBarPicture(*this, size).draw();
+    QColormapWidget bar(nullptr, size);
+    bar.setOrientation(size.width() > size.height() ? Qt::Horizontal : Qt::Vertical);
+    bar.setShowUnits(true);
+    bar.setColormap(std::make_shared<RKColormap>(*this));
+    const QPixmap& picture = bar.pixmap();
     return !picture.isNull() && picture.save(&device, format);
 }
 

@@ -531,7 +531,8 @@ TEST(RKColormapPicture, SteppedAndSingleStopMapsDraw)
     ASSERT_TRUE(bar.loadFromData(bytes, "PNG"));
     EXPECT_EQ(QColor(bar.pixel(100, y)).rgb(), QColor(10, 200, 30).rgb());
 
-    // A map without stops gives an empty bar of the requested size.
+    // A map without stops gives a bar of the requested size that shows only
+    // the error mark (a red disc crossed in white) in its middle.
     buffer.close();
     bytes.clear();
     buffer.open(QIODevice::WriteOnly);
@@ -539,6 +540,10 @@ TEST(RKColormapPicture, SteppedAndSingleStopMapsDraw)
     ASSERT_TRUE(bar.loadFromData(bytes, "PNG"));
     EXPECT_EQ(bar.size(), QSize(120, 40));
     EXPECT_EQ(QColor(bar.pixel(60, 20)).rgb(), qRgb(255, 255, 255));
+    EXPECT_EQ(QColor(bar.pixel(10, 20)).rgb(), qRgb(255, 255, 255));
+    const QColor mark(bar.pixel(60, 14));
+    EXPECT_GT(mark.red(), 180);
+    EXPECT_LT(mark.green(), 80);
 }
 
 } // namespace

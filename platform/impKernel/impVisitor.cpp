@@ -1,0 +1,7 @@
+#include "platform/impKernel/impVisitor.h"
+
+impVisitor::~impVisitor() = default;
+
+void impVisitor::visit(impReader&)
+{
+}
