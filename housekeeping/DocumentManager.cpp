@@ -9,6 +9,7 @@
 #include "housekeeping/ErrorProtocol.h"
 #include "housekeeping/HousekeepingException.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 namespace nquarex::housekeeping {
@@ -25,7 +26,15 @@ namespace {
 
 } // namespace
 
-DocumentManager::DocumentManager() = default;
+DocumentManager::DocumentManager()
+{
+    // The clean-up slot runs from the GUI thread's event loop, whichever
+    // thread asked first.
+    if (QCoreApplication* application = QCoreApplication::instance()) {
+        if (thread() != application->thread())
+            moveToThread(application->thread());
+    }
+}
 
 DocumentManager::~DocumentManager() = default;
 
