@@ -96,16 +96,25 @@ void CommandManager::insert(std::shared_ptr<AbstractCommand> sp_command, bool)
         = DocumentManager::instance().document_from_id(document).document_history();
     history.insertUndoCommand(sp_command);
 
+    // A command that changed nothing (rolled back, or stopped by its
+    // remember step) must not stay to be undone. A command merged into its
+    // predecessor is not on the stack itself.
+    const auto takeOff = [&history, &sp_command] {
+        if (history.lastUndoCommand() == sp_command) {
+            history.removeLastUndo();
+            Message::dispatch(DocumentHistoryMsg::instance());
+        }
+    };
     const std::unique_ptr<AbstractCommand::Execute> runnable = sp_command->execute_runnable();
-    runnable->run(false);
-
-    // A rolled-back command changed nothing: it must not stay to be undone.
-    // (A command merged into its predecessor is not on the stack itself.)
-    if (runnable->outcome() == AbstractCommand::Execute::RolledBack
-        && history.lastUndoCommand() == sp_command) {
-        history.removeLastUndo();
-        Message::dispatch(DocumentHistoryMsg::instance());
+    try {
+        runnable->run(false);
+    } catch (...) {
+        if (runnable->outcome() == AbstractCommand::Execute::NotRun)
+            takeOff();
+        throw;
     }
+    if (runnable->outcome() == AbstractCommand::Execute::RolledBack)
+        takeOff();
 }
 
 void CommandManager::undo(DocumentId document)
@@ -129,15 +138,24 @@ void CommandManager::redo(DocumentId document)
     if (!command)
         return;
     BusyMark busy(document, command->set_document_busy());
+    // A redo that changed nothing leaves the command undone: it waits on the
+    // redo stack again instead of offering an undo of nothing.
+    const auto putBack = [&history, &command] {
+        if (history.lastUndoCommand() == command) {
+            history.returnLastUndoToRedo();
+            Message::dispatch(DocumentHistoryMsg::instance());
+        }
+    };
     const std::unique_ptr<AbstractCommand::Execute> runnable = command->execute_runnable();
-    runnable->run(true);
-
-    // The redo was rolled back: the command is undone still, so it waits on
-    // the redo stack again instead of offering an undo of nothing.
-    if (runnable->outcome() == AbstractCommand::Execute::RolledBack && history.lastUndoCommand() == command) {
-        history.returnLastUndoToRedo();
-        Message::dispatch(DocumentHistoryMsg::instance());
+    try {
+        runnable->run(true);
+    } catch (...) {
+        if (runnable->outcome() == AbstractCommand::Execute::NotRun)
+            putBack();
+        throw;
     }
+    if (runnable->outcome() == AbstractCommand::Execute::RolledBack)
+        putBack();
 }
 
 } // namespace nquarex::housekeeping

@@ -13,6 +13,7 @@
 
 #include <iostream>
 #include <sstream>
+#include <stdexcept>
 
 using namespace nquarex::housekeeping;
 using hk_test::AddCommand;
@@ -505,6 +506,19 @@ TEST_F(Commands, InsertRefusesADocumentThatIsNotOpen)
     EXPECT_THROW(insert(command), HousekeepingException);
     EXPECT_TRUE(ledger.steps.empty());
     EXPECT_FALSE(DocumentManager::instance().documents_busy());
+}
+
+TEST_F(Commands, ACommandStoppedByItsRememberStepLeavesNoEntry)
+{
+    insert(add("kept", 1));
+    MessageRecorder recorder;
+    EXPECT_THROW(insert(add("broken", 5, AddCommand::RememberFails)), std::runtime_error);
+    EXPECT_EQ(ledger.value, 1);
+    EXPECT_TRUE(recorder.commands.empty()) << "no run was reported";
+    EXPECT_EQ(history().undoSize(), 1u);
+    EXPECT_FALSE(DocumentManager::instance().document_busy(id));
+    CommandManager::instance().undo(id);
+    EXPECT_EQ(ledger.value, 0);
 }
 
 TEST_F(Commands, AFailedRedoWaitsOnTheRedoStackAgain)

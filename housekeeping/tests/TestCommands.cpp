@@ -22,6 +22,8 @@ void AddCommand::remember()
     m_applied = 0;
     m_undo_amount = 0;
     m_ledger.steps.push_back("remember " + name());
+    if (failure == RememberFails)
+        throw std::runtime_error("nothing to remember");
 }
 
 void AddCommand::do_command()
@@ -46,6 +48,8 @@ void AddCommand::do_command()
     case CancelThroughProgress:
         m_cancelled = true;
         progress(50);
+        break;
+    case RememberFails:
         break;
     }
 }

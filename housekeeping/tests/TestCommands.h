@@ -30,7 +30,8 @@ public:
         Fatal, // throws a standard exception
         FatalSystem, // throws the system's exception of another kind
         Unknown, // throws something that is no exception class
-        CancelThroughProgress // sets the cancelled flag and reports progress
+        CancelThroughProgress, // sets the cancelled flag and reports progress
+        RememberFails // its remember step throws a standard exception
     };
 
     AddCommand(
