@@ -1,5 +1,7 @@
 #include "readers/tests/SegyTestFile.h"
 
+#include "readers/SegyFileInfo.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -219,12 +221,7 @@ SegyTestFile makeCube(const CubeSpec& spec)
             const int il = spec.firstInline + i * spec.inlineStep;
             const int xl = spec.firstCrossline + j * spec.crosslineStep;
             SegyTestFile::Trace& t = file.addTrace();
-            t.setInt(1, sequence)
-                .setInt(5, sequence)
-                .setInt(9, il)
-                .setInt(21, xl)
-                .setInt(189, il)
-                .setInt(193, xl);
+            t.setInt(1, sequence).setInt(9, il).setInt(21, xl).setInt(189, il).setInt(193, xl);
             t.setShort(71, 1).setInt(73, 1000 + 25 * j).setInt(77, 2000 + 25 * i);
             t.setShort(115, std::int16_t(spec.samples));
             for (int k = 0; k < spec.samples; ++k)
@@ -233,6 +230,18 @@ SegyTestFile makeCube(const CubeSpec& spec)
         }
     }
     return file;
+}
+
+bool describeCube(SegyFileInfo& info, const QString& path, const CubeSpec& spec)
+{
+    info.SetFileName(path);
+    info.SetOriginalFormat(spec.format);
+    info.SetCurrentFormat(spec.format);
+    info.m_bReverseHeader = info.m_bReverseData = spec.littleEndian;
+    info.m_nType = 2;
+    info.m_nSamplesPerTrace = spec.samples;
+    info.m_bVerbose = false;
+    return info.ReadTraceInfo(0);
 }
 
 } // namespace segytest

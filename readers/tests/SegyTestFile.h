@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+class SegyFileInfo;
+
 // Writes small SEG-Y files for the tests: an EBCDIC textual header, a binary
 // header, and traces whose header values and samples are given by the test.
 // Samples are stored in one of the reader's internal formats (0, 1, 2 signed
@@ -53,7 +55,8 @@ public:
     static char toEbcdic(char c);
 };
 
-// A regular 3D cube: `inlines` × `crosslines` traces in inline order, the
+// A regular 3D cube: `inlines` × `crosslines` traces in inline order, a
+// sequence number at byte 1, the
 // inline number at byte 189 and the crossline number at byte 193 (and at 9 and
 // 21, as many files also carry them), CDP at 21, integer coordinates at 73/77
 // (x = 1000 + 25 × crossline index, y = 2000 + 25 × inline index, scaler
@@ -75,5 +78,10 @@ struct CubeSpec
 
 double cubeValue(int i, int j, int k);
 SegyTestFile makeCube(const CubeSpec& spec);
+
+// Describes a written cube file as a 3D file and scans it with detection, as
+// the import does before indexing: format, samples, counts, header positions
+// and coordinates. False when the scan fails.
+bool describeCube(SegyFileInfo& info, const QString& path, const CubeSpec& spec);
 
 } // namespace segytest
