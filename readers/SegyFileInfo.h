@@ -397,9 +397,11 @@ private:
     bool readTraceAtOffset(QFile& file, std::int64_t offset, SegyTrace& trace) const;
     // Reads the trace at the file's current position.
     bool readNextTrace(QFile& file, SegyTrace& trace) const;
-    // The index rows and columns agree with the number lists, and every
-    // offset lies inside a file of fileSize bytes (any size when negative).
+    // The index has one row per inline and one entry per crossline in every row.
     bool indexConsistent() const;
+    // The passes behind ReadLineNumbers2013 and ReadLineNumbers.
+    bool buildCubeIndex();
+    bool buildLineList(bool quick);
     // Stores a scanned range by the format in use (see the value range rule).
     void storeValueRange(long max, long min, unsigned long umax, unsigned long umin, float fmin, float fmax);
     // The clamping limits of the value range in the types of the format in use.

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <iostream>
 #include <memory>
+#include <new>
 
 namespace {
 
@@ -92,6 +93,22 @@ int SegyFileInfo::GetTimeSliceIndex(double time) const
 }
 
 bool SegyFileInfo::ReadLineNumbers2013(bool)
+{
+    // The index grows with the file; a file that claims more traces than
+    // memory holds gives a failed index, not a failed program.
+    try {
+        return buildCubeIndex();
+    } catch (const std::bad_alloc&) {
+        m_inlines.clear();
+        m_xlines.clear();
+        m_tracePositions.clear();
+        std::cerr << "Not enough memory to index " << m_fileName.toLocal8Bit().constData() << std::endl;
+        ClearFileMsgWnd();
+        return false;
+    }
+}
+
+bool SegyFileInfo::buildCubeIndex()
 {
     m_inlines.clear();
     m_xlines.clear();
@@ -243,6 +260,18 @@ bool SegyFileInfo::ReadLineNumbers2013(bool)
 }
 
 bool SegyFileInfo::ReadLineNumbers(bool quick)
+{
+    try {
+        return buildLineList(quick);
+    } catch (const std::bad_alloc&) {
+        std::cerr << "Not enough memory to list the lines of " << m_fileName.toLocal8Bit().constData()
+                  << std::endl;
+        ClearFileMsgWnd();
+        return false;
+    }
+}
+
+bool SegyFileInfo::buildLineList(bool quick)
 {
     m_inlines.clear();
     m_lineFirstTraces.clear();

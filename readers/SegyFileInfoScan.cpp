@@ -75,9 +75,14 @@ bool SegyFileInfo::CalculateNumberOfTraces()
     const std::int64_t headerBytes = m_nHeaderSize;
     const std::int64_t traceHeaderBytes = m_nTraceHeaderSize;
     const std::int64_t sampleBytes = GetDataSize();
-    if (fileSize < headerBytes || traceHeaderBytes > 0xFFFF) {
+    if (fileSize < headerBytes) {
         std::cerr << "File " << m_fileName.toLocal8Bit().constData() << " is shorter than its file header"
                   << std::endl;
+        m_nTotalTraces = 0;
+        return false;
+    }
+    if (traceHeaderBytes > 0xFFFF) {
+        std::cerr << "Trace header size " << traceHeaderBytes << " is too large" << std::endl;
         m_nTotalTraces = 0;
         return false;
     }

@@ -418,3 +418,67 @@ TEST_F(SegyScanTest, PositionLineStopsWhenCancelled)
     ASSERT_FALSE(progress.values.empty());
     EXPECT_EQ(progress.values.front(), 0.0);
 }
+
+TEST_F(SegyScanTest, TruncatedFileCountsOnlyWholeTraces)
+{
+    // The last trace is cut in half: the binary header and the size disagree.
+    segytest::SegyTestFile file = line(6);
+    QByteArray bytes = file.bytes();
+    bytes.chop((240 + 4 * 4) / 2);
+    const QString path = dir.filePath(QStringLiteral("cut.sgy"));
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+    out.close();
+
+    SegyFileInfo info;
+    info.SetFileName(path);
+    info.SetCurrentFormat(4);
+    ASSERT_TRUE(info.Read());
+    EXPECT_EQ(info.m_nNumTraces, 5);
+    ASSERT_TRUE(info.ReadStartEndPositions(true));
+    EXPECT_EQ(info.m_nTracesInRange, 5);
+    EXPECT_DOUBLE_EQ(info.GetEnd().x(), 400400.0);
+    info.ReadPositionLine(-1);
+    EXPECT_EQ(info.m_positionPoints.size(), 5u);
+    // Asking for more traces than there are reads what is there.
+    info.ReadPositionLine(50);
+    EXPECT_EQ(info.m_positionPoints.size(), 5u);
+    QString text;
+    info.GetTraceHeader(text, 5);
+    EXPECT_TRUE(text.isEmpty());
+}
+
+TEST_F(SegyScanTest, BinaryHeaderWithoutSamplesGivesNoTraces)
+{
+    segytest::SegyTestFile file = line(3);
+    QByteArray bytes = file.bytes();
+    bytes[3200 + 20] = 0;
+    bytes[3200 + 21] = 0;
+    const QString path = dir.filePath(QStringLiteral("nosamples.sgy"));
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+    out.close();
+    SegyFileInfo info;
+    info.SetFileName(path);
+    info.SetCurrentFormat(4);
+    EXPECT_FALSE(info.Read());
+    EXPECT_EQ(info.m_nNumTraces, 0);
+
+    // 65535 samples per trace: more than the file holds.
+    bytes[3200 + 20] = char(0xFF);
+    bytes[3200 + 21] = char(0xFF);
+    QFile big(path);
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    big.write(bytes);
+    big.close();
+    SegyFileInfo absurd;
+    absurd.SetFileName(path);
+    absurd.SetCurrentFormat(4);
+    EXPECT_FALSE(absurd.Read());
+    EXPECT_EQ(absurd.m_nSamplesPerTrace, 65535);
+    EXPECT_FALSE(absurd.ReadStartEndPositions(true));
+    EXPECT_EQ(absurd.CreateImageFromSegy(), nullptr);
+    EXPECT_FALSE(absurd.IndexCube());
+}
