@@ -1,10 +1,21 @@
 #include "readers/CancelHook.h"
 
+CancelHook::CancelHook(CancelCallback cancelCallback, void* data)
+    : m_cancelCallback(cancelCallback)
+    , m_data(data)
+{
+}
+
 CancelHook::CancelHook(CancelCallback cancelCallback, ProgressCallback progressCallback, void* data)
     : m_cancelCallback(cancelCallback)
     , m_progressCallback(progressCallback)
     , m_data(data)
 {
+}
+
+void CancelHook::cancel()
+{
+    m_cancelled = true;
 }
 
 bool CancelHook::isCancelled() const
@@ -18,4 +29,19 @@ void CancelHook::progress(double percent) const
 {
     if (m_progressCallback != nullptr)
         m_progressCallback(m_data, percent);
+}
+
+void CancelHook::setCancelCallback(CancelCallback cancelCallback)
+{
+    m_cancelCallback = cancelCallback;
+}
+
+void CancelHook::setProgressCallback(ProgressCallback progressCallback)
+{
+    m_progressCallback = progressCallback;
+}
+
+void CancelHook::setData(void* data)
+{
+    m_data = data;
 }
