@@ -1,5 +1,9 @@
 #include "base/qt/QRKTableView.h"
 
+#include "base/qt/QConstrainedAttributeItemDelegate.h"
+#include "base/qt/QDisplayUnitValueDelegate.h"
+#include "base/qt/QItemColorFromBackgroundDelegate.h"
+
 #include "base/qt/QRKAbstractItemModelCompoundNode.h"
 #include "base/qt/QRKAbstractModelBrowser.h"
 #include "base/qt/QRKAbstractModelBrowserData.h"
@@ -124,8 +128,23 @@ QRKTableView::DelegateKind QRKTableView::columnDelegateKind(int column, QStringL
     return kind;
 }
 
-QAbstractItemDelegate* QRKTableView::createColumnDelegate(DelegateKind, int, const QStringList&)
+QAbstractItemDelegate* QRKTableView::createColumnDelegate(
+    DelegateKind kind, int column, const QStringList& values)
 {
+    switch (kind) {
+    case DelegateKind::Colour:
+        return new QItemColorFromBackgroundDelegate(this);
+    case DelegateKind::UnitValue: {
+        auto* table = m_proxy ? qobject_cast<QRKTableItemModel*>(m_proxy->sourceModel()) : nullptr;
+        if (!table || column < 0 || column >= table->columns().size())
+            return nullptr;
+        return new QDisplayUnitValueDelegate(table->columns().at(column).unitManager, this);
+    }
+    case DelegateKind::ConstrainedValue:
+        return new QConstrainedAttributeItemDelegate(values, this);
+    case DelegateKind::Default:
+        break;
+    }
     return nullptr;
 }
 

@@ -88,8 +88,9 @@ protected slots:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
-    // The cell editor of a column of the given kind, with the view as parent;
-    // null keeps the table's own editors. The base makes none.
+    // The cell editor of a column of the given kind, with the view as parent:
+    // colour cells, values in display units, or a choice of permitted values;
+    // null keeps the table's own editors.
     virtual QAbstractItemDelegate* createColumnDelegate(
         DelegateKind kind, int column, const QStringList& values);
 

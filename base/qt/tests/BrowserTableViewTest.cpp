@@ -5,6 +5,9 @@
 #include "base/qt/tests/BrowserTestSupport.h"
 #include "base/qt/tests/ItemModelTestSupport.h"
 
+#include "base/qt/QConstrainedAttributeItemDelegate.h"
+#include "base/qt/QDisplayUnitValueDelegate.h"
+#include "base/qt/QItemColorFromBackgroundDelegate.h"
 #include "base/qt/QRKTableProxyItemModel.h"
 #include "base/qt/QRKTableView.h"
 #include "base/qt/UnitRegistry.h"
@@ -108,6 +111,41 @@ protected:
     QPoint centre(QRKTableView& view, int row, int column) const
     {
         return view.m_tableView->visualRect(view.m_tableView->model()->index(row, column)).center();
+    }
+
+    // Adds a length column in display units, a rock-type column with permitted
+    // values and a hidden free-text column to the data's table.
+    void addEditorColumns(ColumnData& data, UnitRegistry& registry)
+    {
+        data.setRegistry(&registry);
+        // Attribute fields are positive property indices: the first is taken.
+        registry.insert_property(-1, "Porosity", UnitRegistry::REAL_SYSTEM_TYPE, 0, QColor(), "", -1, -1);
+        const int rock
+            = registry
+                  .insert_property(-1, "Rock Type", UnitRegistry::TEXT_SYSTEM_TYPE, 0, QColor(), "", -1, -1)
+                  .first->second;
+        registry.add_constraint(rock, 1, QStringLiteral("Sandstone"));
+        registry.add_constraint(rock, 2, QStringLiteral("Shale"));
+        const int free
+            = registry.insert_property(-1, "Remark", UnitRegistry::TEXT_SYSTEM_TYPE, 0, QColor(), "", -1, -1)
+                  .first->second;
+
+        QRKTableItemModel::ColumnInfo length;
+        length.name = "Length";
+        length.field = QRKAbstractSubject::WellLengthField;
+        length.type = QRKTableItemModel::RealColumn;
+        length.unitManager = registry.getDimensionUnitManager();
+        QRKTableItemModel::ColumnInfo rockColumn;
+        rockColumn.name = "Rock Type";
+        rockColumn.field = rock;
+        rockColumn.constrained = true;
+        rockColumn.unitManager = registry.getDimensionlessUnitManager();
+        QRKTableItemModel::ColumnInfo remark = rockColumn;
+        remark.name = "Remark";
+        remark.field = free;
+        remark.unitManager.reset();
+        remark.shown = false;
+        data.table->extra = {length, rockColumn, remark};
     }
 
     std::vector<std::unique_ptr<TestSubject>> subjects;
@@ -233,34 +271,7 @@ TEST_F(TableView, EditorsAreChosenByColumnKind)
 {
     ColumnData data;
     UnitRegistry registry;
-    data.setRegistry(&registry);
-    // Attribute fields are positive property indices: the first is taken.
-    registry.insert_property(-1, "Porosity", UnitRegistry::REAL_SYSTEM_TYPE, 0, QColor(), "", -1, -1);
-    const int rock
-        = registry.insert_property(-1, "Rock Type", UnitRegistry::TEXT_SYSTEM_TYPE, 0, QColor(), "", -1, -1)
-              .first->second;
-    registry.add_constraint(rock, 1, QStringLiteral("Sandstone"));
-    registry.add_constraint(rock, 2, QStringLiteral("Shale"));
-    const int free
-        = registry.insert_property(-1, "Remark", UnitRegistry::TEXT_SYSTEM_TYPE, 0, QColor(), "", -1, -1)
-              .first->second;
-
-    QRKTableItemModel::ColumnInfo length;
-    length.name = "Length";
-    length.field = QRKAbstractSubject::WellLengthField;
-    length.type = QRKTableItemModel::RealColumn;
-    length.unitManager = registry.getDimensionUnitManager();
-    QRKTableItemModel::ColumnInfo rockColumn;
-    rockColumn.name = "Rock Type";
-    rockColumn.field = rock;
-    rockColumn.constrained = true;
-    rockColumn.unitManager = registry.getDimensionlessUnitManager();
-    QRKTableItemModel::ColumnInfo remark = rockColumn;
-    remark.name = "Remark";
-    remark.field = free;
-    remark.unitManager.reset();
-    remark.shown = false;
-    data.table->extra = {length, rockColumn, remark};
+    addEditorColumns(data, registry);
 
     MarkingTableView view;
     attach(view, data);
@@ -275,6 +286,22 @@ TEST_F(TableView, EditorsAreChosenByColumnKind)
     EXPECT_NE(view.m_tableView->itemDelegateForColumn(8), nullptr);
     EXPECT_EQ(view.m_tableView->itemDelegateForColumn(1), nullptr);
     EXPECT_TRUE(view.m_tableView->isColumnHidden(10));
+}
+
+TEST_F(TableView, TheBaseViewInstallsTheEditorsOfEachKind)
+{
+    ColumnData data;
+    UnitRegistry registry;
+    addEditorColumns(data, registry);
+    QRKTableView view(nullptr, nullptr);
+    attach(view, data);
+    EXPECT_NE(
+        qobject_cast<QItemColorFromBackgroundDelegate*>(view.m_tableView->itemDelegateForColumn(5)), nullptr);
+    EXPECT_NE(qobject_cast<QDisplayUnitValueDelegate*>(view.m_tableView->itemDelegateForColumn(8)), nullptr);
+    EXPECT_NE(qobject_cast<QConstrainedAttributeItemDelegate*>(view.m_tableView->itemDelegateForColumn(9)),
+        nullptr);
+    EXPECT_EQ(view.m_tableView->itemDelegateForColumn(1), nullptr);
+    EXPECT_EQ(view.m_tableView->itemDelegateForColumn(10), nullptr);
 }
 
 } // namespace
