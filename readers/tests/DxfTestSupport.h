@@ -1,11 +1,14 @@
 #pragma once
 
 #include "platform/impKernel/impGeoBuilder.h"
+#include "readers/CancelHook.h"
+#include "readers/impDxfReader.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -384,6 +387,65 @@ public:
 private:
     QTemporaryDir m_dir;
     QString m_previous;
+};
+
+// One read of a DXF text with the reader in a temporary working folder. The
+// builder holds a group "model" that is current when the read begins, so
+// the reader's parent object is a real handle (1).
+struct DxfRead
+{
+    WorkingFolder folder;
+    DxfTestBuilder builder;
+    impDxfReader reader;
+    std::string path;
+
+    DxfRead() { startModel(); }
+
+    void startModel()
+    {
+        builder.newGroup();
+        builder.setName("model", true);
+    }
+
+    // Writes the text as the named file and reads it.
+    bool run(const std::string& text, const std::string& name = "drawing.dxf", CancelHook* hook = nullptr)
+    {
+        path = folder.path(name);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+        return runFile(path, hook);
+    }
+    bool runFile(const std::string& file, CancelHook* hook = nullptr)
+    {
+        reader.attachFile(file);
+        return reader.readWithCancel(&builder, hook);
+    }
+    // An ENTITIES section holding the body, then "EOF".
+    bool entities(const DxfText& body, const std::string& name = "drawing.dxf")
+    {
+        DxfText text;
+        text.section("ENTITIES");
+        return run(text.text() + body.text() + DxfText().endSection().eof().text(), name);
+    }
+    // The report file of the last read.
+    std::string report() const
+    {
+        std::ifstream in(folder.path("dxflog.txt"));
+        std::string all, line;
+        while (std::getline(in, line))
+            all += line + "\n";
+        return all;
+    }
+    int fileGroup() const
+    {
+        const DxfTestBuilder::Object* group = builder.group(baseName());
+        return group != nullptr ? group->handle : -1;
+    }
+    std::string baseName() const
+    {
+        const std::size_t slash = path.find_last_of('/');
+        const std::string file = path.substr(slash + 1);
+        return file.substr(0, file.find('.'));
+    }
 };
 
 } // namespace dxftest
