@@ -342,6 +342,11 @@ public:
         m_text += line + "\n";
         return *this;
     }
+    DxfText& append(const DxfText& other)
+    {
+        m_text += other.m_text;
+        return *this;
+    }
     DxfText& entity(const std::string& name) { return code(0, name); }
     DxfText& section(const std::string& name) { return code(0, "SECTION").code(2, name); }
     DxfText& endSection() { return code(0, "ENDSEC"); }
