@@ -120,6 +120,9 @@ public:
 
     std::string& GetSectionType1() { return sectionType1; }
     std::string& GetSectionType2() { return sectionType2; }
+    // A unit record kept for callers; a read does not consult it. The units
+    // a read works in are the reader's unit settings (impReader::units()),
+    // copied from the builder once the file's own units are settled.
     rkUnits GetUnits() const { return units; }
     void SetUnits(const rkUnits& newUnits) { units = newUnits; }
 

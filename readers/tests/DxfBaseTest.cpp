@@ -119,40 +119,33 @@ TEST_F(DxfCoreTest, LineReadsHexadecimalHandleLayerCommentAndBothPoints)
     EXPECT_EQ(core.nextLine(), "LINE");
 }
 
-struct ColourCase
+TEST_F(DxfCoreTest, LineColourComesFromTheIndexOrTheLayer)
 {
-    const char* layerCode;
-    int colourNumber; // 0: no " 62"
-    unsigned expected;
-};
-
-class DxfLineColourTest : public DxfCoreTest, public ::testing::WithParamInterface<ColourCase>
-{
-};
-
-TEST_P(DxfLineColourTest, ColourComesFromTheIndexOrTheLayer)
-{
-    const ColourCase& c = GetParam();
+    struct Case
+    {
+        const char* layer;
+        int colourNumber; // 0: no " 62"
+        unsigned expected;
+    } cases[] = {{"A", 256, 0x00FF00u}, {"A", 1, red}, {"A", 0, 0x00FF00u},
+        // An unknown layer, and a black one, come out white.
+        {"Unknown", 0, white}, {"Black", 256, white}};
     core.addLayer("A", 0x00FF00u);
     core.addLayer("Black", 0u);
-    DxfText text;
-    text.code(8, c.layerCode);
-    if (c.colourNumber != 0)
-        text.code(62, c.colourNumber);
-    input(text.entity("ENDSEC").text());
-    std::string layer, comment;
-    unsigned colour = 0;
-    int handle = 0;
-    impVertex start, end;
-    ASSERT_TRUE(core.ReadDxfLine(layer, colour, handle, start, end, comment));
-    EXPECT_EQ(colour, c.expected);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.layer) + " " + std::to_string(c.colourNumber));
+        DxfText text;
+        text.code(8, c.layer);
+        if (c.colourNumber != 0)
+            text.code(62, c.colourNumber);
+        input(text.entity("ENDSEC").text());
+        std::string layer, comment;
+        unsigned colour = 0;
+        int handle = 0;
+        impVertex start, end;
+        ASSERT_TRUE(core.ReadDxfLine(layer, colour, handle, start, end, comment));
+        EXPECT_EQ(colour, c.expected);
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(Cases, DxfLineColourTest,
-    ::testing::Values(ColourCase {"A", 256, 0x00FF00u}, ColourCase {"A", 1, red},
-        ColourCase {"A", 0, 0x00FF00u},
-        // An unknown layer, and a black one, come out white.
-        ColourCase {"Unknown", 0, white}, ColourCase {"Black", 256, white}));
 
 TEST_F(DxfCoreTest, LineCutOffByTheEndOfTheFileIsFalse)
 {

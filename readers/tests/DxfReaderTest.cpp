@@ -293,6 +293,12 @@ TEST(DxfReader, FilesThatDoNotEndProperly)
         EXPECT_NE(read.builder.group("missing"), nullptr);
     }
     {
+        SCOPED_TRACE("a folder");
+        DxfRead read;
+        EXPECT_FALSE(read.runFile(read.folder.path(".")));
+        EXPECT_TRUE(read.builder.built().empty());
+    }
+    {
         SCOPED_TRACE("ten empty lines between sections");
         DxfRead read;
         EXPECT_FALSE(read.run(DxfText()
