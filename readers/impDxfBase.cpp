@@ -80,6 +80,8 @@ bool impDxfBase::ReadIntValue(int& value)
     const bool ok = static_cast<bool>(m_in >> read);
     if (ok)
         value = read;
+    else if (!m_in.eof() && m_badValueAfter == 0)
+        m_badValueAfter = m_lineNumber;
     char rest[lineSize];
     GetLine(rest, lineSize);
     return ok;
@@ -91,6 +93,8 @@ bool impDxfBase::ReadDoubleValue(double& value)
     const bool ok = static_cast<bool>(m_in >> read);
     if (ok)
         value = read;
+    else if (!m_in.eof() && m_badValueAfter == 0)
+        m_badValueAfter = m_lineNumber;
     char rest[lineSize];
     GetLine(rest, lineSize);
     return ok;
@@ -110,8 +114,10 @@ bool impDxfBase::PollHook(int& counter, CancelHook* hook)
     counter = 0;
     if (hook == nullptr)
         return true;
-    if (hook->isCancelled())
+    if (hook->isCancelled()) {
+        m_cancelled = true;
         return false;
+    }
     // A failed stream has no position, and an empty file no share to report.
     const std::streamoff position = m_in.tellg();
     if (position >= 0 && m_fileLength > 0)

@@ -238,4 +238,13 @@ protected:
     // Running number of objects named after the file; reset after each read.
     int nameCounter = 0;
     int m_emptyLines = 0;
+
+    // Where the input went wrong, for the message of a failed read: lines
+    // delivered so far (counted by the line source), the first line longer
+    // than the buffer, the line after which a number did not parse (0: none),
+    // and whether a cancel hook stopped the read.
+    int m_lineNumber = 0;
+    int m_longLine = 0;
+    int m_badValueAfter = 0;
+    bool m_cancelled = false;
 };

@@ -3,6 +3,7 @@
 #include "base/core/rkStrUtils.h"
 #include "platform/impKernel/impGeoBuilder.h"
 #include "readers/CancelHook.h"
+#include "readers/impReaderFrame.h"
 
 #include <QColor>
 
@@ -78,7 +79,31 @@ bool impDxfReader::queryFileType(const std::string&)
 
 void impDxfReader::GetLine(char* buffer, int size)
 {
+    if (!m_in.good()) {
+        rkStrUtils::getLine(m_in, buffer, size);
+        return;
+    }
     rkStrUtils::getLine(m_in, buffer, size);
+    ++m_lineNumber;
+    // The stream fails without reaching its end only on a line that does not
+    // fit the buffer.
+    if (m_in.fail() && !m_in.eof() && m_longLine == 0)
+        m_longLine = m_lineNumber;
+}
+
+std::string impDxfReader::failureText() const
+{
+    if (m_longLine > 0)
+        return impReaderFrame::lineMessage(m_fileName, m_longLine,
+            "the line is longer than " + std::to_string(lineSize - 1) + " characters; reading stopped there");
+    if (m_badValueAfter > 0)
+        return impReaderFrame::lineMessage(
+            m_fileName, m_badValueAfter + 1, "a group value is not a number; reading stopped there");
+    if (m_fileLength == 0)
+        return impReaderFrame::fileMessage(m_fileName, "the file is empty");
+    if (m_emptyLines > 9)
+        return impReaderFrame::fileMessage(m_fileName, "ten empty lines in a row; reading stopped there");
+    return impReaderFrame::fileMessage(m_fileName, "the file ends without its EOF record");
 }
 
 // ---- The read -----------------------------------------------------------------
@@ -92,6 +117,10 @@ bool impDxfReader::readWithCancel(impGeoBuilder* target, CancelHook* hook)
     parentObject = builder->getCurrentObject();
 
     const bool result = ReadFile(m_fileName, hook);
+    // A drawing that could not be read to its end is reported; one that
+    // could not be opened, or a cancel, is the caller's to report.
+    if (!result && m_fileOpened && !m_cancelled)
+        builder->addToErrorString(failureText());
 
     builder->setCurrentObject(parentObject);
     builder->finishObj();
@@ -232,13 +261,19 @@ bool impDxfReader::ReadFile(const std::string& fileName, CancelHook* hook)
     if (m_in.is_open())
         m_in.close();
     m_in.clear();
+    m_endOfFile = false;
+    m_emptyLines = 0;
+    m_lineNumber = 0;
+    m_longLine = 0;
+    m_badValueAfter = 0;
+    m_cancelled = false;
+    m_fileOpened = false;
     m_in.open(fileName);
     if (!m_in.is_open()) {
         CloseReportFile();
         return false;
     }
-    m_endOfFile = false;
-    m_emptyLines = 0;
+    m_fileOpened = true;
 
     bool result = false;
     int counter = 0;

@@ -41,9 +41,12 @@ class impGeoBuilder;
 //
 // Bad input never reads outside a buffer or loops: a line longer than 259
 // characters, a number that does not parse or ten empty lines in a row end
-// the read (false), keeping the objects already built. Nothing is added to
-// the builder's error string; the caller reports a false result. The reader
-// keeps no pointer to the builder after a read, and serves one read at a time.
+// the read (false), keeping the objects already built. A read that fails
+// that way, or on a file that ends without its "EOF" record, adds one
+// message naming the file (and the line) to the builder's error string; a
+// file that cannot be opened and a cancel are left to the caller to report.
+// The reader keeps no pointer to the builder after a read, and serves one
+// read at a time.
 class impDxfReader : public impDxfBase
 {
 public:
@@ -197,6 +200,9 @@ private:
     // The triangle of a 3DFACE.
     void addFaceTriangle(std::vector<impVertex>& surfaceVertices, const impVertex& p1, const impVertex& p2,
         const impVertex& p3, const impVertex& p4);
+    // Why the last read failed, for the builder's error string.
+    std::string failureText() const;
+
     // The VERTEX parsers of the polyline kinds.
     enum class VertexRecord
     {
@@ -248,4 +254,6 @@ private:
     std::vector<int> wellObjects;
     std::vector<int> wellNumbers;
     std::multimap<std::string, impVertex> pointMap;
+    // Whether the read under way could open its file.
+    bool m_fileOpened = false;
 };

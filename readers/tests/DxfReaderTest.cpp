@@ -64,6 +64,7 @@ TEST(DxfReader, DrawingIsReadWhole)
     DxfRead read;
     ASSERT_TRUE(read.runFile(fixture("dxf/drawing-r12.dxf")));
     EXPECT_EQ(read.reader.version(), "R12");
+    EXPECT_EQ(read.builder.getErrorString(), "");
     EXPECT_TRUE(read.reader.fullySupportedVersion());
 
     const DxfTestBuilder& b = read.builder;
@@ -278,11 +279,13 @@ TEST(DxfReader, FilesThatDoNotEndProperly)
         EXPECT_FALSE(
             read.run(DxfText().section("ENTITIES").entity("LINE").point3(11, 1, 1, 1).endSection().text()));
         EXPECT_EQ(read.builder.ofKind("line").size(), 1u);
+        EXPECT_EQ(read.builder.getErrorString(), "\"drawing.dxf\": the file ends without its EOF record\n");
     }
     {
         SCOPED_TRACE("empty file");
         DxfRead read;
         EXPECT_FALSE(read.run(""));
+        EXPECT_EQ(read.builder.getErrorString(), "\"drawing.dxf\": the file is empty\n");
         EXPECT_NE(read.builder.group("drawing"), nullptr);
         EXPECT_EQ(read.builder.declaredAttributes().size(), 9u);
     }
@@ -291,6 +294,8 @@ TEST(DxfReader, FilesThatDoNotEndProperly)
         DxfRead read;
         EXPECT_FALSE(read.runFile(read.folder.path("missing.dxf")));
         EXPECT_NE(read.builder.group("missing"), nullptr);
+        // The caller reports a file it could not open.
+        EXPECT_EQ(read.builder.getErrorString(), "");
     }
     {
         SCOPED_TRACE("a folder");
@@ -312,6 +317,8 @@ TEST(DxfReader, FilesThatDoNotEndProperly)
                                   .eof()
                                   .text()));
         EXPECT_EQ(read.builder.ofKind("line").size(), 1u);
+        EXPECT_EQ(read.builder.getErrorString(),
+            "\"drawing.dxf\": ten empty lines in a row; reading stopped there\n");
     }
     {
         SCOPED_TRACE("over-long line");
@@ -324,6 +331,22 @@ TEST(DxfReader, FilesThatDoNotEndProperly)
                                   .endSection()
                                   .eof()
                                   .text()));
+        EXPECT_EQ(read.builder.getErrorString(),
+            "\"drawing.dxf\", line 8: the line is longer than 259 characters; reading stopped there\n");
+    }
+    {
+        SCOPED_TRACE("value that is not a number");
+        DxfRead read;
+        EXPECT_FALSE(read.run(DxfText()
+                                  .section("ENTITIES")
+                                  .entity("LINE")
+                                  .code(10, "east")
+                                  .entity("LINE")
+                                  .endSection()
+                                  .eof()
+                                  .text()));
+        EXPECT_EQ(read.builder.getErrorString(),
+            "\"drawing.dxf\", line 8: a group value is not a number; reading stopped there\n");
     }
 }
 
@@ -353,6 +376,7 @@ TEST(DxfReader, CancelStopsTheReadAndProgressGrows)
         CancelHook hook = recorder.hook();
         EXPECT_FALSE(read.run(text, "lines.dxf", &hook));
         EXPECT_EQ(recorder.cancelQuestions, 1);
+        EXPECT_EQ(read.builder.getErrorString(), "");
         // The loop's 100th pass comes before the 99th line: the first pass
         // read the code line in front of the first entity.
         EXPECT_EQ(read.builder.ofKind("line").size(), 98u);
