@@ -121,8 +121,7 @@ bool impGocadReader::queryFileType(const std::string& name)
 
 // Lines, hooks and messages
 
-impGocadReader::LineResult impGocadReader::nextLine(
-    impLineReader& lines, Loop& loop, impGeoBuilder* builder, CancelHook* hook)
+impGocadReader::LineResult impGocadReader::nextLine(impLineReader& lines, Loop& loop, CancelHook* hook)
 {
     if (m_stopped)
         return Stop;
@@ -141,9 +140,8 @@ impGocadReader::LineResult impGocadReader::nextLine(
     case impLineReader::End:
         return EndOfInput;
     case impLineReader::Failed:
+        // Reported once, by the top level.
         m_stopped = true;
-        if (builder != nullptr)
-            builder->addToErrorString(lines.failureText());
         return Stop;
     default:
         break;
@@ -190,6 +188,13 @@ void impGocadReader::endObject(impGeoBuilder* builder)
 
 // The top level
 
+bool impGocadReader::stop(impLineReader& lines, impGeoBuilder* builder)
+{
+    if (!lines.failureText().empty())
+        builder->addToErrorString(lines.failureText());
+    return false;
+}
+
 bool impGocadReader::readWithCancel(impGeoBuilder* builder, CancelHook* hook)
 {
     if (builder == nullptr || m_fileName.empty())
@@ -206,9 +211,9 @@ bool impGocadReader::readWithCancel(impGeoBuilder* builder, CancelHook* hook)
     bool result = false;
     Loop loop;
     for (;;) {
-        const LineResult next = nextLine(lines, loop, builder, hook);
+        const LineResult next = nextLine(lines, loop, hook);
         if (next == Stop)
-            return false;
+            return stop(lines, builder);
         if (next == EndOfInput)
             break;
         const std::string line = lines.line();
@@ -252,7 +257,7 @@ bool impGocadReader::readWithCancel(impGeoBuilder* builder, CancelHook* hook)
         }
         // A cancellation inside an object ends the whole read.
         if (m_stopped)
-            return false;
+            return stop(lines, builder);
         if (read)
             result = true;
     }
@@ -266,7 +271,7 @@ bool impGocadReader::readGroupHeader(impLineReader& lines, CancelHook* hook)
 {
     Loop loop;
     for (;;) {
-        const LineResult next = nextLine(lines, loop, nullptr, hook);
+        const LineResult next = nextLine(lines, loop, hook);
         if (next == Stop)
             return false;
         if (next == EndOfInput || lines.line() == "}")
@@ -280,7 +285,7 @@ bool impGocadReader::readObjectHeader(impLineReader& lines, CancelHook* hook)
     bool colourSeen = false;
     Loop loop;
     for (;;) {
-        const LineResult next = nextLine(lines, loop, nullptr, hook);
+        const LineResult next = nextLine(lines, loop, hook);
         if (next == Stop)
             return false;
         // Ten empty lines close the block as "}" would; the end of the file

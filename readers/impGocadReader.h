@@ -95,7 +95,9 @@ private:
         // Cancelled or the stream failed: the read stops (m_stopped).
         Stop
     };
-    LineResult nextLine(impLineReader& lines, Loop& loop, impGeoBuilder* builder, CancelHook* hook);
+    LineResult nextLine(impLineReader& lines, Loop& loop, CancelHook* hook);
+    // The end of a stopped read: a failed stream is reported; false.
+    bool stop(impLineReader& lines, impGeoBuilder* builder);
 
     // The per-vertex properties declared in one object.
     struct Properties

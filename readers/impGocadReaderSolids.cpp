@@ -72,7 +72,7 @@ bool impGocadReader::readTSolid(
 
     Loop loop;
     for (;;) {
-        const LineResult next = nextLine(lines, loop, builder, hook);
+        const LineResult next = nextLine(lines, loop, hook);
         if (next == Stop)
             return false;
         if (next == EndOfInput)
@@ -199,7 +199,7 @@ bool impGocadReader::readGShape(
     Loop loop;
     bool ended = false;
     while (!ended) {
-        const LineResult next = nextLine(lines, loop, builder, hook);
+        const LineResult next = nextLine(lines, loop, hook);
         if (next == Stop)
             return false;
         if (next == EndOfInput)
@@ -341,7 +341,7 @@ bool impGocadReader::readWellHeader(
     m_objectName.clear();
     Loop loop;
     for (;;) {
-        const LineResult next = nextLine(lines, loop, nullptr, hook);
+        const LineResult next = nextLine(lines, loop, hook);
         if (next == Stop)
             return false;
         if (next == EndOfInput)
@@ -403,7 +403,7 @@ bool impGocadReader::readWell(
 
     Loop loop;
     for (;;) {
-        const LineResult next = nextLine(lines, loop, builder, hook);
+        const LineResult next = nextLine(lines, loop, hook);
         if (next == Stop)
             return false;
         if (next == EndOfInput)

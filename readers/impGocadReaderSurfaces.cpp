@@ -47,7 +47,7 @@ bool impGocadReader::readVSet(
 
     Loop loop;
     for (;;) {
-        const LineResult next = nextLine(lines, loop, builder, hook);
+        const LineResult next = nextLine(lines, loop, hook);
         if (next == Stop)
             return false;
         if (next == EndOfInput)
@@ -108,7 +108,7 @@ bool impGocadReader::readPLine(
 
     Loop loop;
     for (;;) {
-        const LineResult next = nextLine(lines, loop, builder, hook);
+        const LineResult next = nextLine(lines, loop, hook);
         if (next == Stop)
             return false;
         if (next == EndOfInput)
@@ -222,7 +222,7 @@ bool impGocadReader::readTSurf(
 
     Loop loop;
     for (;;) {
-        const LineResult next = nextLine(lines, loop, builder, hook);
+        const LineResult next = nextLine(lines, loop, hook);
         if (next == Stop)
             return false;
         if (next == EndOfInput)
