@@ -40,6 +40,19 @@ TEST(ImpGocadReaderTest, ObjectsOfOneFileShareOneFileGroup)
     EXPECT_EQ(run.builder.calls.back(), "finishObj");
 }
 
+TEST(ImpGocadReaderTest, HomogeneousGroupAddsNoLevelOfItsOwn)
+{
+    GocadRun run;
+    ASSERT_TRUE(run.readText("g.ts",
+        "GOCAD HomogeneousGroup 1\nHEADER {\nname:Horizons\n}\nTYPE VSet\n"
+            + vset("name:A\n", "VRTX 1 0 0 0\n") + vset("name:B\n", "VRTX 1 0 0 1\n") + "END\n"));
+    EXPECT_EQ(run.builder.namesOf("group"), Names {"g"});
+    EXPECT_EQ(run.builder.namesOf("cloud"), (Names {"A", "B"}));
+
+    GocadRun headerOnly;
+    EXPECT_TRUE(headerOnly.readText("g.ts", "GOCAD HomogeneousGroup 1\nHEADER {\nname:Empty\n}\n"));
+}
+
 TEST(ImpGocadReaderTest, HeaderlessFileIsOneSurfaceNamedAfterTheFile)
 {
     GocadRun run;
