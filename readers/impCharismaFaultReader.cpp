@@ -5,6 +5,7 @@
 #include "readers/impLineReader.h"
 #include "readers/impOptions.h"
 #include "readers/impReaderFrame.h"
+#include "readers/impTextFields.h"
 
 #include <cctype>
 #include <iostream>
@@ -13,44 +14,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<std::string> blankSeparatedWords(const std::string& line)
-{
-    std::vector<std::string> words;
-    std::string word;
-    for (const char c : line) {
-        if (c == ' ' || c == '\t') {
-            if (!word.empty())
-                words.push_back(word);
-            word.clear();
-        } else {
-            word += c;
-        }
-    }
-    if (!word.empty())
-        words.push_back(word);
-    return words;
-}
-
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-// Whether a fixed-column field begins (after blanks) with a number.
-bool fieldHoldsNumber(const std::string& line, int first, int last)
-{
-    std::string field;
-    rkStrUtils::getString(line, first, last, field);
-    std::size_t at = 0;
-    while (at < field.size() && isBlank(field[at]))
-        ++at;
-    if (at < field.size() && (field[at] == '+' || field[at] == '-'))
-        ++at;
-    if (at < field.size() && field[at] == '.')
-        ++at;
-    return at < field.size() && std::isdigit(static_cast<unsigned char>(field[at]));
-}
 
 // One fault-stick point as the file gives it.
 struct FaultPoint
@@ -136,11 +99,7 @@ public:
     const std::string& line() const { return m_lines.line(); }
 
     // A line that could not be read as a point.
-    void skip()
-    {
-        if (m_skipped++ == 0)
-            m_firstSkipped = m_lines.lineNumber();
-    }
+    void skip() { m_skipped.add(m_lines.lineNumber()); }
 
     // Starts the segment `number` of the fault `fault` at its first point.
     // False when the import core asks to stop.
@@ -184,12 +143,12 @@ public:
 
     void reportSkipped()
     {
-        if (m_skipped > 0)
-            m_builder.addToErrorString(impReaderFrame::lineMessage(m_reader.m_fileName, m_firstSkipped,
-                std::to_string(m_skipped)
+        if (m_skipped.count > 0)
+            m_builder.addToErrorString(impReaderFrame::lineMessage(m_reader.m_fileName, m_skipped.first,
+                std::to_string(m_skipped.count)
                     + " line(s) hold no fault point (words or numbers missing) and were skipped (this is the "
                       "first)."));
-        m_skipped = 0;
+        m_skipped = impTextFields::SkippedLines();
     }
 
 private:
@@ -204,8 +163,7 @@ private:
     int m_topGroup = -1;
     bool m_segmentStarted = false;
     int m_segments = 0;
-    int m_skipped = 0;
-    int m_firstSkipped = 0;
+    impTextFields::SkippedLines m_skipped;
 };
 
 impCharismaFaultReader::impCharismaFaultReader() = default;
@@ -252,7 +210,7 @@ bool impCharismaFaultReader::readNewFormatWithCancel(impGeoBuilder* builder, Can
         if (next == Run::Finished)
             break;
 
-        if (!eightWords && blankSeparatedWords(run.line()).size() == 8)
+        if (!eightWords && impTextFields::words(run.line()).size() == 8)
             eightWords = true;
         FaultPoint point;
         if (!parseNewPoint(run.line(), eightWords, point)) {
@@ -296,8 +254,9 @@ bool impCharismaFaultReader::readOldFormatWithCancel(impGeoBuilder* builder, Can
         if (length <= m_lineIdEnd || length <= m_xEnd || length <= m_yEnd || length <= m_zEnd
             || length <= m_nameEnd)
             continue;
-        if (!fieldHoldsNumber(line, m_xBegin, m_xEnd) || !fieldHoldsNumber(line, m_yBegin, m_yEnd)
-            || !fieldHoldsNumber(line, m_zBegin, m_zEnd)) {
+        if (!impTextFields::fieldHoldsNumber(line, m_xBegin, m_xEnd)
+            || !impTextFields::fieldHoldsNumber(line, m_yBegin, m_yEnd)
+            || !impTextFields::fieldHoldsNumber(line, m_zBegin, m_zEnd)) {
             run.skip();
             continue;
         }

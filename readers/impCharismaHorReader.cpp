@@ -6,6 +6,7 @@
 #include "readers/impLineReader.h"
 #include "readers/impOptions.h"
 #include "readers/impReaderFrame.h"
+#include "readers/impTextFields.h"
 
 #include <fstream>
 #include <iostream>
@@ -13,29 +14,6 @@
 #include <vector>
 
 namespace {
-
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-std::vector<std::string> words(const std::string& text)
-{
-    std::vector<std::string> result;
-    std::string word;
-    for (const char c : text) {
-        if (isBlank(c)) {
-            if (!word.empty())
-                result.push_back(word);
-            word.clear();
-        } else {
-            word += c;
-        }
-    }
-    if (!word.empty())
-        result.push_back(word);
-    return result;
-}
 
 void explainMissingHeader(std::ostream& out, int horizons)
 {
@@ -106,10 +84,10 @@ bool impCharismaHorReader::readWithCancel(impGeoBuilder* builder, CancelHook* ho
     std::vector<std::string> names;
     std::string lastWord;
     std::size_t at = 0;
-    while (at < first.size() && isBlank(first[at]))
+    while (at < first.size() && impTextFields::isBlank(first[at]))
         ++at;
     if (at < first.size() && first[at] == '#') {
-        for (const std::string& word : words(first.substr(at + 1))) {
+        for (const std::string& word : impTextFields::words(first.substr(at + 1))) {
             lastWord = word;
             const std::string name = word.substr(0, word.find('-'));
             if (!name.empty())
