@@ -106,6 +106,14 @@ public:
         if (Object* object = current())
             object->name = name;
     }
+    // The form taking a character string ignores an empty name, as the
+    // model's builder does.
+    void setName(const char* name, bool flag) override
+    {
+        if (name == nullptr || *name == '\0')
+            return;
+        setName(std::string(name), flag);
+    }
     void setColour(int colour) override
     {
         RecordingBuilder::setColour(colour);
