@@ -1,0 +1,18 @@
+GOCAD GShapeBundle 1
+HEADER {
+name:Tube
+}
+VRTX 1 0 0 0
+VRTX 2 0 0 10
+NBRIB 4
+SEC 1
+1 0 0
+0 1 0
+-1 0 0
+0 -1 0
+SEC 2
+1 0 0
+0 1 0
+-1 0 0
+0 -1 0
+END

@@ -1,0 +1,4 @@
+VRTX 1 0 0 0
+VRTX 2 1 0 0
+VRTX 3 0 1 0
+TRGL 1 2 3
