@@ -82,7 +82,7 @@ TEST(Imp3DStressReader, ElementsAreTriangleStrips)
         EXPECT_EQ(surfaces[0].triangles, c.triangles) << c.title;
     }
     auto kept = readFile(files.write("kept.flt", "1\n5 5 5\n10\n10 10\nEND\nEND\n"));
-    const auto& vertices = kept->builder.ofKind("surface")[0].vertices;
+    const auto vertices = kept->builder.ofKind("surface")[0].vertices;
     EXPECT_DOUBLE_EQ(vertices[1].y, 5.0);
     EXPECT_DOUBLE_EQ(vertices[2].z, 5.0);
 }

@@ -119,7 +119,7 @@ TEST(ImpGeodesReader, TheOrderOfTheFileDoesNotMatter)
     TempFiles files;
     auto run = readFile(files.write("reverse.dat", header + "@DEV\n50 50 5 5\n0 100 5 5\n"));
     ASSERT_EQ(run->builder.ofKind("well").size(), 1u);
-    const auto& vertices = run->builder.ofKind("well")[0].vertices;
+    const auto vertices = run->builder.ofKind("well")[0].vertices;
     ASSERT_EQ(vertices.size(), 2u);
     EXPECT_DOUBLE_EQ(vertices[0].z, 0.0);
     EXPECT_DOUBLE_EQ(vertices[1].z, -50.0);
