@@ -232,7 +232,7 @@ TEST(ImpGocadObjectsTest, WellStationsStartAtTheHeadInMetres)
         "w.wl", object("Well", "S", "STATION 0 0 0\nSTATION 100 0 0\nSTATION 100 0 0\nSTATION 200 30 90\n")));
     for (const char* call : {"setXUnits 1", "setYUnits 1", "setZUnits 1", "setZPolicy 64"})
         EXPECT_TRUE(run.builder.called(call)) << call;
-    const auto& vertices = run.builder.ofKind("well")[0].vertices;
+    const auto vertices = run.builder.ofKind("well")[0].vertices;
     // The head; nothing for the station at depth 0 or the repeated depth.
     ASSERT_EQ(vertices.size(), 3u);
     EXPECT_DOUBLE_EQ(vertices[0].z, 0.0);

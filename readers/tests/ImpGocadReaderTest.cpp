@@ -179,7 +179,7 @@ TEST(ImpGocadReaderTest, PropertiesAreDeclaredUntilAWordRepeats)
     ASSERT_EQ(run.builder.declaredAttributes().size(), 1u);
     EXPECT_EQ(run.builder.declaredAttributes()[0].name, "a");
     EXPECT_EQ(run.builder.declaredAttributes()[0].kind, "Real");
-    const auto& vertex = run.builder.ofKind("cloud")[0].vertices[0];
+    const auto vertex = run.builder.ofKind("cloud")[0].vertices[0];
     EXPECT_EQ(vertex.attributes.size(), 1u);
     EXPECT_EQ(vertex.attributes.at("a"), "7");
 }
@@ -191,7 +191,7 @@ TEST(ImpGocadReaderTest, ElementSizesSkipTheirValues)
         vset("name:P\n",
             "PROPERTIES vec amp huge\nESIZES 3 1 2000000000\nPVRTX 1 0 0 0 1 2 3 4.5 9 9 9\n"
             "PVRTX 2 0 0 0 1 2\n")));
-    const auto& vertices = run.builder.ofKind("cloud")[0].vertices;
+    const auto vertices = run.builder.ofKind("cloud")[0].vertices;
     ASSERT_EQ(vertices.size(), 2u);
     EXPECT_EQ(vertices[0].attributes.size(), 1u);
     EXPECT_EQ(vertices[0].attributes.at("amp"), "4.5");

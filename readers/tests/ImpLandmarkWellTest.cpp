@@ -174,7 +174,7 @@ TEST(ImpLandmarkWellTest, InclinedStationsFollowTheCurveMethod)
     impOptions options = landmarkOptions(6, 3);
     options.wellCurveConvention = 0;
     ASSERT_TRUE(run.readText("inclined.dat", joined(lines), options));
-    const auto& well = run.builder.ofKind("well")[0];
+    const auto well = run.builder.ofKind("well")[0];
     ASSERT_EQ(well.vertices.size(), 2u);
     // Tangential: the whole step along the lower station, horizontal to the east.
     EXPECT_NEAR(well.vertices[1].x, 100.0, 1e-9);
@@ -190,7 +190,7 @@ TEST(ImpLandmarkWellTest, PicksWithPositionsOfAWellWithoutPathAreFreePoints)
     pick(lines, "Base", "", 400, 300, true, 12, 22);
     LandmarkRun run;
     ASSERT_TRUE(run.readText("free.dat", joined(lines), landmarkOptions(6, 3)));
-    const auto& well = run.builder.ofKind("well")[0];
+    const auto well = run.builder.ofKind("well")[0];
     EXPECT_EQ(well.colour, 0xff0000);
     ASSERT_EQ(well.vertices.size(), 3u);
     EXPECT_DOUBLE_EQ(well.vertices[1].x, 11.0);
@@ -209,7 +209,7 @@ TEST(ImpLandmarkWellTest, PicksWithoutPositionsHangOnAVerticalPath)
     pick(lines, "Above", "", -5, 0);
     LandmarkRun run;
     ASSERT_TRUE(run.readText("vertical.dat", joined(lines), landmarkOptions(6, 3)));
-    const auto& well = run.builder.ofKind("well")[0];
+    const auto well = run.builder.ofKind("well")[0];
     // Top at z -5, the path down to the file's depth of 1000 below it.
     EXPECT_EQ(zs(well), (std::vector<double> {-5, 995}));
     EXPECT_TRUE(run.builder.called("insertAlong 300"));
@@ -248,7 +248,7 @@ TEST(ImpLandmarkWellTest, SecondLayoutReadsPathOffsetsFurtherRight)
         lines.push_back(importType == 6 ? first : second);
         LandmarkRun run;
         ASSERT_TRUE(run.readText("path.dat", joined(lines), landmarkOptions(importType, 3)));
-        const auto& well = run.builder.ofKind("well")[0];
+        const auto well = run.builder.ofKind("well")[0];
         ASSERT_EQ(well.vertices.size(), 2u) << importType;
         EXPECT_DOUBLE_EQ(well.vertices[1].x, importType == 6 ? 1.0 : 3.0);
         EXPECT_DOUBLE_EQ(well.vertices[1].y, importType == 6 ? 2.0 : 4.0);
