@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QElapsedTimer>
+#include <QMenu>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -124,6 +125,12 @@ void whenModalShows(const std::function<void(QWidget*)>& action)
         QWidget* shown = QApplication::activePopupWidget();
         if (!shown)
             shown = QApplication::activeModalWidget();
+        // Without a window system a pop-up menu need not become the active
+        // pop-up: any menu that shows is taken.
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (!shown && window->isVisible() && qobject_cast<QMenu*>(window))
+                shown = window;
+        }
         if (!shown && clock->elapsed() < 10000)
             return;
         timer->stop();
