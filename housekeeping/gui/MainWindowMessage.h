@@ -52,6 +52,7 @@ public:
     // Copies all fields, the entries placed so far included; the copy is
     // neither dispatched nor posted.
     MainWindowMessage(const MainWindowMessage& other);
+    MainWindowMessage& operator=(const MainWindowMessage& other) = default;
     // Applies the entry list to the target (kinds 0, 1 and 2).
     ~MainWindowMessage() override;
 

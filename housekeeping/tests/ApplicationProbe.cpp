@@ -68,6 +68,8 @@ int main(int argc, char** argv)
         settings.setValue("viewer_options/background_color", "#102030");
         settings.setValue("viewer_options/shader_rendering", false);
         settings.setValue("animation_tool/pathToFFmpegExecutable", "/usr/bin/ffmpeg");
+        settings.setValue("application/useOptimizedFlowpaths", true);
+        settings.setValue("application/useToolboxAutoSelect", true);
     }
 
     ApplicationManager& manager = ApplicationManager::instance();
@@ -92,6 +94,32 @@ int main(int argc, char** argv)
         print("highlight", manager.viewHighlightColour().name());
         print("ffmpeg", manager.linkToFFMPEG());
         print("stored_unique_names", QSettings().value("application/create_unique_object_names").toString());
+        print("optimized_flowpaths", manager.useOptimizedFlowpaths() ? "true" : "false");
+        print("toolbox_auto_select", manager.useToolboxAutoSelect() ? "true" : "false");
+    } else if (scenario == "defaults") {
+        // Every option as an empty store leaves it.
+        const auto text = [](bool on) { return QString::fromLatin1(on ? "true" : "false"); };
+        print("animateCameraJumps", text(manager.animateCameraJumps()));
+        print("createUniqueObjectNames", text(manager.createUniqueObjectNames()));
+        print("hqDownsample", text(manager.hqDownsample()));
+        print("industrySector", QString::number(manager.industrySector()));
+        print("linkToFFMPEG", manager.linkToFFMPEG());
+        print("mouseMode", QString::number(manager.mouseMode()));
+        print("showEntityIds", text(manager.showEntityIds()));
+        print("transparencyAffectsHighlight", text(manager.transparencyAffectsHighlight()));
+        print("use3DViewByDefault", text(manager.use3DViewByDefault()));
+        print("useExternalHelpViewer", text(manager.useExternalHelpViewer()));
+        print("useEyeVisibilityIndicator", text(manager.useEyeVisibilityIndicator()));
+        print("useHighlightColourForSelection", text(manager.useHighlightColourForSelection()));
+        print("useMetricLabelSize", text(manager.useMetricLabelSize()));
+        print("useMetricSymbolSize", text(manager.useMetricSymbolSize()));
+        print("useMetricSymbolSize3d", text(manager.useMetricSymbolSize3d()));
+        print("useMultiThreadedRendering", text(manager.useMultiThreadedRendering()));
+        print("useOptimizedFlowpaths", text(manager.useOptimizedFlowpaths()));
+        print("useToolboxAutoSelect", text(manager.useToolboxAutoSelect()));
+        print("useTriPanelViewFrame", text(manager.useTriPanelViewFrame()));
+        print("viewHighlightColour", manager.viewHighlightColour().name());
+        print("useShaderRendering", text(manager.useShaderRendering()));
     } else if (scenario == "hooks") {
         qCritical("a critical Qt message");
         qWarning("a Qt warning");

@@ -7,8 +7,12 @@
 #include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -196,6 +200,28 @@ TEST(ApplicationStart, LoadsTheStoredOptionsButNotTheSessionOnes)
     EXPECT_EQ(probe.value("background"), "#102030");
     EXPECT_EQ(probe.value("highlight"), "#ffff00");
     EXPECT_EQ(probe.value("ffmpeg"), "/usr/bin/ffmpeg");
+    EXPECT_EQ(probe.value("optimized_flowpaths"), "false");
+    EXPECT_EQ(probe.value("toolbox_auto_select"), "false");
+}
+
+TEST(ApplicationStart, StartsWithTheDocumentedOptionsOnAnEmptyStore)
+{
+    ProbeRun probe;
+    ASSERT_TRUE(probe.run("defaults")) << probe.errors().toStdString();
+    // Multithreaded rendering is on only on machines of more than two threads.
+    const QString rendering = QThread::idealThreadCount() > 2 ? "true" : "false";
+    const std::vector<std::pair<QString, QString>> expected {{"animateCameraJumps", "true"},
+        {"createUniqueObjectNames", "true"}, {"hqDownsample", "true"}, {"industrySector", "0"},
+        {"linkToFFMPEG", ""}, {"mouseMode", "0"}, {"showEntityIds", "true"},
+        {"transparencyAffectsHighlight", "true"}, {"use3DViewByDefault", "true"},
+        {"useExternalHelpViewer", "false"}, {"useEyeVisibilityIndicator", "false"},
+        {"useHighlightColourForSelection", "true"}, {"useMetricLabelSize", "true"},
+        {"useMetricSymbolSize", "false"}, {"useMetricSymbolSize3d", "true"},
+        {"useMultiThreadedRendering", rendering}, {"useOptimizedFlowpaths", "false"},
+        {"useToolboxAutoSelect", "false"}, {"useTriPanelViewFrame", "true"},
+        {"viewHighlightColour", "#ffff00"}, {"useShaderRendering", "true"}};
+    for (const auto& [option, value] : expected)
+        EXPECT_EQ(probe.value(option), value) << option.toStdString();
 }
 
 } // namespace
