@@ -36,8 +36,9 @@ public:
 
     QString temp() const { return m_temp.path(); }
 
-    // Runs a scenario; extra holds further environment settings ("NAME=value").
-    bool run(const QString& scenario, const QStringList& extra = {})
+    // Runs a scenario; extra holds further environment settings ("NAME=value"),
+    // arguments further arguments of the scenario.
+    bool run(const QString& scenario, const QStringList& extra = {}, const QStringList& arguments = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         const QString home = m_home.path();
@@ -58,7 +59,7 @@ public:
         QDir(home).mkpath("runtime");
         QProcess probe;
         probe.setProcessEnvironment(environment);
-        probe.start(QStringLiteral(APPLICATION_PROBE), {scenario});
+        probe.start(QStringLiteral(APPLICATION_PROBE), QStringList {scenario} + arguments);
         if (!probe.waitForFinished(60000)) {
             probe.kill();
             probe.waitForFinished();
@@ -222,6 +223,17 @@ TEST(ApplicationStart, StartsWithTheDocumentedOptionsOnAnEmptyStore)
         {"viewHighlightColour", "#ffff00"}, {"useShaderRendering", "true"}};
     for (const auto& [option, value] : expected)
         EXPECT_EQ(probe.value(option), value) << option.toStdString();
+}
+
+TEST(ApplicationStart, TearsTheUserInterfaceShareDownInOrder)
+{
+    for (const QString& window : {QStringLiteral("delete-window"), QStringLiteral("keep-window")}) {
+        ProbeRun probe;
+        ASSERT_TRUE(probe.run("frame", {}, {window})) << window.toStdString() << probe.errors().toStdString();
+        EXPECT_EQ(probe.value("menus"), "1") << "the Help menu";
+        EXPECT_EQ(probe.value("undo"), "&Undo");
+        EXPECT_EQ(probe.value("exit"), "clean");
+    }
 }
 
 } // namespace
