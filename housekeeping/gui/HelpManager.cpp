@@ -193,17 +193,16 @@ void HelpManager::restart()
         return;
     if (!window->close())
         return;
-    QCoreApplication::quit();
     QStringList arguments = QCoreApplication::arguments();
-    if (arguments.isEmpty())
-        return;
-    const QString program = arguments.takeFirst();
-    start_detached(program, arguments);
+    const QString program = arguments.isEmpty() ? QString() : arguments.takeFirst();
+    relaunch(program, arguments);
 }
 
-bool HelpManager::start_detached(const QString& program, const QStringList& arguments)
+void HelpManager::relaunch(const QString& program, const QStringList& arguments)
 {
-    return QProcess::startDetached(program, arguments);
+    QCoreApplication::quit();
+    if (!program.isEmpty())
+        QProcess::startDetached(program, arguments);
 }
 
 void HelpManager::build_actions(QWidget* parent)

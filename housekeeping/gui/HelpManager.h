@@ -71,8 +71,9 @@ protected:
     HelpManager();
     ~HelpManager() override;
 
-    // Starts the program again, detached from this process.
-    virtual bool start_detached(const QString& program, const QStringList& arguments);
+    // Quits the application's event loop and starts the program again,
+    // detached from this process (nothing is started without a program).
+    virtual void relaunch(const QString& program, const QStringList& arguments);
 
 private:
     friend class rkBase::TrkDestructor<HelpManager>;

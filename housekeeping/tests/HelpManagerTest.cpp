@@ -63,10 +63,10 @@ public:
     std::vector<QStringList> started;
 
 protected:
-    bool start_detached(const QString& program, const QStringList& arguments) override
+    // The test program's own event loops must keep running.
+    void relaunch(const QString& program, const QStringList& arguments) override
     {
         started.push_back(QStringList {program} + arguments);
-        return true;
     }
 };
 
@@ -342,8 +342,17 @@ TEST(HelpManagerInstance, IsOneForTheProcess)
     HelpManager& manager = HelpManager::instance();
     EXPECT_EQ(&manager, &HelpManager::const_instance());
     EXPECT_EQ(manager.currPath(), "QUAREX_CONTENTS");
-    // It stays out of the other tests' menus.
+    // Its slots are reached by name.
+    const QMetaObject* meta = manager.metaObject();
+    EXPECT_STREQ(meta->className(), "nquarex::housekeeping::gui::HelpManager");
+    EXPECT_GE(meta->indexOfSignal("showQuickHelp()"), 0);
+    for (const char* slot : {"onShowPage(QString)", "onShowPageExternal(QString)", "help_about()",
+             "help_contents()", "showLogFile()", "showShortcuts()", "newJIRAIssue()",
+             "handle_message(housekeeping::gui::MainWindowMessage&)", "restart()"})
+        EXPECT_GE(meta->indexOfSlot(slot), 0) << slot;
+    // It stays out of the other tests' menus and help requests.
     MainWindowMessage::unsubscribe(&manager);
+    QObject::disconnect(&rkBase::rkProductInfo::instance(), nullptr, &manager, nullptr);
 }
 
 } // namespace

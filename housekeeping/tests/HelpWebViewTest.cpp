@@ -84,6 +84,11 @@ TEST(HelpWebView, OpensItsLocalFileUnderTheProductsTitle)
     EXPECT_EQ(open.view.windowTitle(), "Online Help: QuarexViewer");
     EXPECT_EQ(open.view.page()->linkDelegationPolicy(), QWebPage::DelegateExternalLinks);
     EXPECT_EQ(open.view.page()->mainFrame()->findFirstElement("h1").toPlainText(), "Contents");
+    const QMetaObject* meta = open.view.metaObject();
+    EXPECT_STREQ(meta->className(), "nquarex::housekeeping::gui::QHelpWebView");
+    for (const char* slot : {"pageLoaded(bool)", "resetControler()", "linkClicked(QUrl)", "openInBrowser()",
+             "openCurrentPageInBrowser()", "onPrintRequested(QWebFrame*)"})
+        EXPECT_GE(meta->indexOfSlot(slot), 0) << slot;
 }
 
 TEST(HelpWebView, HandsWebAndNonHtmlLinksToTheDesktop)

@@ -136,6 +136,9 @@ TEST_F(Panels, TearOffIntoAFloatingWindowAtTheCursorAndDockAgainWhenItCloses)
     ASSERT_TRUE(floating);
     EXPECT_EQ(floating->windowTitle(), "A & B");
     EXPECT_EQ(floating->objectName(), "A & B");
+    EXPECT_TRUE(floating->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(floating->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_EQ(floating->parentWidget(), &window);
     EXPECT_TRUE(floating->isVisible());
     EXPECT_EQ(floating->pos(), QPoint(321, 234)) << "a panel never floated before opens at the cursor";
     EXPECT_EQ(panel->maximumWidth(), 9999);

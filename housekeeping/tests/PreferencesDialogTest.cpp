@@ -187,6 +187,9 @@ TEST_F(Preferences, HaveTheirFormAndAlwaysTheSameTitleBar)
     EXPECT_EQ(plain.windowFlags(), expected);
     EXPECT_EQ(asked.windowFlags(), expected);
     EXPECT_FALSE(plain.isModal());
+    EXPECT_STREQ(plain.metaObject()->className(), "nquarex::housekeeping::gui::PreferencesDialog");
+    for (const char* slot : {"accept()", "tabChanged(int)", "setTab(int)"})
+        EXPECT_GE(plain.metaObject()->indexOfSlot(slot), 0) << slot;
     EXPECT_EQ(plain.objectName(), "PreferenceDialog");
     EXPECT_EQ(plain.windowTitle(), "Preferences");
     EXPECT_GE(plain.width(), 493);
