@@ -41,7 +41,9 @@ PreferencesDialog::PreferencesDialog(QWidget* parent, Qt::WindowFlags)
     connect(closeShortcut, &QShortcut::activated, this, &QDialog::close);
 
     setupUi();
+    QWidget* placeholder = m_tab->currentWidget();
     m_tab->removeTab(m_tab->currentIndex());
+    delete placeholder;
     fill_pages();
 
     adjustSize();

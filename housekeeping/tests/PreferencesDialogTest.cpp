@@ -6,6 +6,7 @@
 #include "housekeeping/gui/AbstractPreferencesFactory.h"
 #include "housekeeping/tests/GuiTestSupport.h"
 
+#include <QLayout>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -191,6 +192,9 @@ TEST_F(Preferences, HaveTheirFormAndAlwaysTheSameTitleBar)
     for (const char* slot : {"accept()", "tabChanged(int)", "setTab(int)"})
         EXPECT_GE(plain.metaObject()->indexOfSlot(slot), 0) << slot;
     EXPECT_EQ(plain.objectName(), "PreferenceDialog");
+    EXPECT_FALSE(plain.findChild<QWidget*>(QStringLiteral("tab"))) << "the form's placeholder page is gone";
+    for (const char* name : {"vboxLayout", "hboxLayout"})
+        EXPECT_TRUE(plain.findChild<QLayout*>(QString::fromLatin1(name))) << name;
     EXPECT_EQ(plain.windowTitle(), "Preferences");
     EXPECT_GE(plain.width(), 493);
     EXPECT_GE(plain.height(), 378);
