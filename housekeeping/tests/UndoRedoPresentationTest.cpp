@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 using namespace nquarex::housekeeping;
 using namespace nquarex::housekeeping::gui;
 using hk_test::AddCommand;
@@ -266,6 +268,35 @@ TEST_F(UndoRedoActions, LeaveTheDocumentUnmarkedAfterAnUndo)
     presentation->redos_selected(1);
     EXPECT_FALSE(DocumentManager::instance().documents_busy());
     EXPECT_EQ(ledger.value, 1);
+}
+
+// A command whose undo run ends in an error that leaves the run.
+class BreakingUndo : public AddCommand
+{
+public:
+    using AddCommand::AddCommand;
+    bool breakNext = false;
+
+protected:
+    void finished(bool success) override
+    {
+        AddCommand::finished(success);
+        if (breakNext)
+            throw std::runtime_error("broken after the step");
+    }
+};
+
+TEST_F(UndoRedoActions, UnmarkTheDocumentWhenAnUndoEndsInAnError)
+{
+    open();
+    auto command = std::make_shared<BreakingUndo>(document->id(), "Paint", ledger, 1);
+    CommandManager::instance().insert(command);
+    command->breakNext = true;
+    EXPECT_THROW(presentation->undos_selected(1), std::runtime_error);
+    EXPECT_FALSE(DocumentManager::instance().documents_busy());
+    EXPECT_FALSE(document->is_cursor_busy());
+    command->breakNext = false;
+    EXPECT_TRUE(editUndo->isEnabled() || editRedo->isEnabled()) << "the actions come back with the document";
 }
 
 TEST_F(UndoRedoActions, TakeTheFirstPlacesOfTheEditMenuOnly)
