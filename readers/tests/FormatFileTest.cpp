@@ -1,4 +1,5 @@
 #include "readers/FormatFile.h"
+#include "QtPrinters.h"
 #include "platform/impKernel/impAttribute.h"
 
 #include <QFile>
