@@ -1,5 +1,6 @@
 #include "readers/gui/LandmarkImportOptionsWidget.h"
 #include "DialogAnswer.h"
+#include "FileDialogChoice.h"
 #include "QtPrinters.h"
 
 #include <QFileDialog>
@@ -123,8 +124,7 @@ TEST(LandmarkImportOptionsWidget, BrowsedFileCountsOnlyWithUseFormatFile)
     DialogAnswer<QFileDialog> answer([&](QFileDialog* dialog) {
         caption = dialog->windowTitle();
         filters = dialog->nameFilters();
-        dialog->selectFile(chosen);
-        static_cast<QDialog*>(dialog)->accept();
+        chooseFile(dialog, chosen);
     });
     // The file must exist for an open dialog to accept it.
     QFile(chosen).open(QIODevice::WriteOnly);

@@ -1,5 +1,6 @@
 #include "readers/gui/QExporterWizard.h"
 #include "DialogAnswer.h"
+#include "FileDialogChoice.h"
 #include "QtPrinters.h"
 #include "base/qt/WizardProgress.h"
 #include "readers/gui/QExporterWizardFileSheet.h"
@@ -69,8 +70,7 @@ SaveDialogSeen runExport(TestExporter& exporter, const QString& path)
         if (path.isEmpty()) {
             dialog->reject();
         } else {
-            dialog->selectFile(path);
-            static_cast<QDialog*>(dialog)->accept();
+            chooseFile(dialog, path);
         }
     });
     exporter.run_wizard();
