@@ -82,7 +82,7 @@ void ExporterAttributeTableWidget::dropFrom(const QObject* source, QDropEvent* e
             m_sheet->onAttributeSelectionChanged();
         }
     }
-    // The specification table must not remove the dragged rows itself.
+    // The partner table must not remove the dragged rows itself.
     event->setDropAction(Qt::IgnoreAction);
     event->ignore();
 }

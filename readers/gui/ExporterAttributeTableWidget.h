@@ -7,8 +7,8 @@ class ExporterSpecificationSheet;
 class ExporterSpecificationTableWidget;
 
 // The attribute list of the export specification sheet. Its items are dragged
-// into the specification table shown (its partner); rows dragged in from the
-// partner are taken out of the specification.
+// into the export specification table shown (its partner); rows dragged in from the
+// partner are taken out of the export specification.
 class ExporterAttributeTableWidget : public QTableWidget
 {
     Q_OBJECT

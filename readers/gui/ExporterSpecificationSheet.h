@@ -19,7 +19,7 @@ class QTableWidgetItem;
 // A specification is field based (values separated by a separator, each with
 // a width and a precision) or column based (each value in a fixed range of
 // character columns). Attributes are dragged (or moved with the arrows) from
-// the attribute list into the specification tables, rows are reordered by
+// the attribute list into the export specification tables, rows are reordered by
 // dragging, numbers edited in place; specifications are saved to and loaded
 // from format-description files (".rkf"; Landmark column formats ".fmt").
 //
@@ -81,11 +81,11 @@ public:
     void deleteField(const impAttribute& attribute);
     void clearFields();
     void clear();
-    // Whether the specification's fields hold the name.
+    // Whether the export specification's fields hold the name.
     bool hasAttribute(const QString& name) const;
     bool hasAttribute(const impAttribute& attribute) const;
 
-    // The number of rows of the specification.
+    // The number of rows of the export specification.
     int size() const;
     // The field of a row with its order, width, character columns and
     // precision; a default attribute for a row without field. Complete once
@@ -148,9 +148,9 @@ protected slots:
 protected:
     // Offers the grid indices i and j ahead of X, Y and Z.
     bool m_gridIndices = false;
-    // One entry per row of the specification tables, keyed by the row.
+    // One entry per row of the export specification tables, keyed by the row.
     QMap<int, SpecificationAttribute> m_rows;
-    // The fields of the specification with their full descriptions.
+    // The fields of the export specification with their full descriptions.
     QMap<QString, impAttribute> m_fields;
     // The compound attribute whose children the list shows; empty for the top.
     QString m_currentParent;

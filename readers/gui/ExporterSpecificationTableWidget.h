@@ -9,7 +9,7 @@ class ExporterSpecificationSheet;
 // A specification table of the export specification sheet. Its rows are
 // reordered by dragging a whole row onto another (cells of the ignored columns,
 // the character ranges, stay with the row positions), and attributes dragged
-// in from the sheet's attribute list are added to the specification.
+// in from the sheet's attribute list are added to the export specification.
 class ExporterSpecificationTableWidget : public QTableWidget
 {
     Q_OBJECT
