@@ -69,10 +69,12 @@ TEST(QIOWizard, WizardWithoutWorkFailsAndAlwaysShowsTheSummary)
 
 TEST(QIOWizard, SummaryListsEachFileAndTheTotals)
 {
-    Work work {[](QIOWizard* w) {
+    QString caption;
+    Work work {[&caption](QIOWizard* w) {
         w->set_text(1, "a.dat");
         w->register_success("a.dat");
         w->set_text(2, "b.dat");
+        caption = w->mq_progress_label->text();
         w->register_failure("b.dat", "bad header");
         w->summary_sheet()->register_warning("odd units");
         return false;
@@ -83,6 +85,7 @@ TEST(QIOWizard, SummaryListsEachFileAndTheTotals)
     runWizard(wizard);
     EXPECT_EQ(complete.count(), 1);
     EXPECT_FALSE(wizard.success());
+    EXPECT_EQ(caption, "Reading file 2 of 2");
 
     const QString log = wizard.io_sheet()->text();
     EXPECT_TRUE(log.contains(
@@ -130,6 +133,32 @@ TEST(QIOWizard, FailureAfterCancellationCountsAsCancelled)
     EXPECT_EQ(wizard.summary_sheet()->failureCount(), 0);
     // Cancelled and not asked for: no summary, the dialog closes.
     EXPECT_FALSE(wizard.isVisible());
+}
+
+TEST(QIOWizard, CancelButtonStopsTheRunAndKeepsItsCaption)
+{
+    Work work {[](QIOWizard* w) {
+        const CancelHook hook = w->cancel_func();
+        w->mq_cancel_button->click();
+        w->set_caption(QString("Reading on"));
+        EXPECT_EQ(w->mq_progress_label->text(), "Cancelling...");
+        EXPECT_FALSE(w->mq_cancel_button->isEnabled());
+        for (int i = 0; i < 1000; ++i) {
+            if (hook.isCancelled()) {
+                w->register_failure("a.dat", "stopped");
+                return false;
+            }
+        }
+        ADD_FAILURE() << "the hook never reported the cancellation";
+        return false;
+    }};
+    TestIOWizard wizard(&Work::call, &work);
+    wizard.set_show_summary(true);
+    runWizard(wizard);
+    EXPECT_TRUE(wizard.is_cancelled());
+    EXPECT_FALSE(wizard.success());
+    EXPECT_TRUE(wizard.summary_sheet()->text().contains("<b>Cancelled</b>"));
+    EXPECT_TRUE(wizard.mq_cancel_button->isEnabled()) << "enabled again when the progress finished";
 }
 
 TEST(QIOWizard, CancelCallbackPollsOnlyEveryFiftyFirstCall)
