@@ -25,6 +25,9 @@ QExporterWizard::QExporterWizard(const std::string& key, QWidget* parent, Qt::Wi
 
 void QExporterWizard::startup()
 {
+    // Also when the wizard is shown without run_wizard: the form is built
+    // once only.
+    m_started = true;
     rkBase::Wizard::startup();
     mq_question_check->show();
     mq_question_check->setText(tr("Show export summary"));
@@ -52,10 +55,8 @@ void QExporterWizard::showEvent(QShowEvent* event)
 void QExporterWizard::run_wizard()
 {
     m_cancelled = false;
-    if (!m_started) {
+    if (!m_started)
         startup();
-        m_started = true;
-    }
     emit onRun();
     // Shown before the first sheet runs: a first sheet that finishes the run
     // at once (the save sheet, whose export may close the wizard) must not

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -108,6 +109,21 @@ TEST(QExporterWizard, SaveSheetAsksInTheRememberedFolderWithTheExportersFilter)
     EXPECT_EQ(seen.directory, dir.path());
     EXPECT_EQ(seen.filters, (QStringList {"Text (*.txt)", "Data (*.dat)"}));
     EXPECT_FALSE(seen.confirmsOverwrite);
+}
+
+TEST(QExporterWizard, ShownBeforeItsFirstRunItBuildsItsFormOnce)
+{
+    QTemporaryDir dir;
+    TestExporter exporter("shown_first");
+    // Shown, the wizard activates its save sheet, which asks at once.
+    DialogAnswer<QFileDialog> cancel([](QFileDialog* dialog) { static_cast<QDialog*>(dialog)->reject(); });
+    exporter.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cancel.seen(); }, 5000));
+    QCheckBox* question = exporter.mq_question_check;
+    ASSERT_NE(question, nullptr);
+    runExport(exporter, QString());
+    EXPECT_EQ(exporter.mq_question_check, question);
+    EXPECT_EQ(exporter.windowTitle(), "File Export: Location Selection");
 }
 
 TEST(QExporterWizard, CancelledSaveDialogStaysOnTheSaveSheet)
