@@ -67,19 +67,21 @@ public:
         calls.push_back("addGridValueAt " + text(x) + " " + text(y) + " " + text(value));
         positionValues.push_back({x, y, value});
     }
+    void setName(const std::string& name, bool flag) override
+    {
+        RecordingBuilder::setName(name, flag);
+        if (Object* object = current())
+            object->name = name;
+    }
     void pushVertex(double x, double y, double z) override
     {
         calls.push_back("pushVertex " + text(x) + " " + text(y) + " " + text(z));
-        if (!objects.empty())
-            objects.back().vertices.push_back({x, y, z});
-        impGeoBuilder::addVertex(x, y, z);
+        record(impGeoBuilder::addVertex(x, y, z), x, y, z);
     }
     int addVertex(double x, double y, double z) override
     {
         calls.push_back("addVertex " + text(x) + " " + text(y) + " " + text(z));
-        if (!objects.empty())
-            objects.back().vertices.push_back({x, y, z});
-        return impGeoBuilder::addVertex(x, y, z);
+        return record(impGeoBuilder::addVertex(x, y, z), x, y, z);
     }
     void addTriangle(int a, int b, int c) override
     {
@@ -90,8 +92,8 @@ public:
     {
         calls.push_back("clearObj");
         impGeoBuilder::clearObj();
-        if (!objects.empty())
-            objects.back().vertices.clear();
+        if (Object* object = current())
+            object->vertices.clear();
     }
     bool rotate(double angle, double pivotX, double pivotY) override
     {
@@ -154,6 +156,23 @@ public:
     }
 
 private:
+    // The object that the builder's current handle names.
+    Object* current()
+    {
+        const int handle = getCurrentObject();
+        for (Object& object : objects)
+            if (object.handle == handle)
+                return &object;
+        return nullptr;
+    }
+    // Keeps a vertex that the builder took (key not -1) with its object.
+    int record(int key, double x, double y, double z)
+    {
+        if (key != -1)
+            if (Object* object = current())
+                object->vertices.push_back({x, y, z});
+        return key;
+    }
     int grid(const char* call, double x, double y, double dx, double dy, int columns, int rows)
     {
         const int handle = refuseGrids ? (impGeoBuilder::finishObj(), -1)
