@@ -18,6 +18,9 @@
 namespace {
 
 constexpr int maxEmptyLines = 10;
+// More lines per record than any record file holds: a header asking for more
+// is broken, and honouring it would only allocate the lines of a record.
+constexpr int maxLinesPerRecord = 10000;
 
 struct KindWord
 {
@@ -182,6 +185,12 @@ bool impZmapReader::readWithCancel(impGeoBuilder* builder, CancelHook* hook)
         builder->addToErrorString(impReaderFrame::fileMessage(headerFile,
             "the header block is not closed by a second \"@\" line, or holds ten empty lines in a row; "
             "nothing was read."));
+        return false;
+    }
+    if (file->description.linesPerRecord > maxLinesPerRecord) {
+        builder->addToErrorString(impReaderFrame::fileMessage(headerFile,
+            "the header asks for " + std::to_string(file->description.linesPerRecord)
+                + " lines per record; nothing was read."));
         return false;
     }
     file->reader = this;

@@ -213,6 +213,20 @@ TEST(ZMapRecordFiles, RecordsOfSeveralLinesAndCommentsAfterTheHeader)
     EXPECT_EQ(lines[0].vertices[1].z, 6.0);
 }
 
+TEST(ZMapRecordFiles, AnAbsurdNumberOfLinesPerRecordIsRefused)
+{
+    TempFiles files;
+    for (const std::string& text :
+        {std::string("@a, DATA, 80, 2000000000\n") + field("X", 1, 1, 1, 10) + "@\n1\n",
+            std::string("@a, DATA, 80, 1\n") + field("X", 1, 2000000000, 1, 10) + "@\n1\n"}) {
+        const auto read = readFile(files.write("absurd.dat", text));
+        EXPECT_FALSE(read->result);
+        EXPECT_NE(read->builder.getErrorString().find("2000000000 lines per record"), std::string::npos)
+            << read->builder.getErrorString();
+        EXPECT_TRUE(read->builder.calls.empty());
+    }
+}
+
 TEST(ZMapRecordFiles, TheOwnerIsAskedEveryHundredRecords)
 {
     TempFiles files;
