@@ -9,8 +9,9 @@
 void impZMapGridLine1::setDefaults()
 {
     fieldWidth = 15;
-    // The file format's null value is a single-precision number.
-    nullValue = double(1.0E30f);
+    // Compared exactly with the values read as doubles, so it must be the
+    // double 1.0E30 that a file's "1E+30" reads as, not a widened float.
+    nullValue = 1.0E30;
     nullText.clear();
     decimals = 7;
     startColumn = 1;

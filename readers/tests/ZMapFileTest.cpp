@@ -74,8 +74,7 @@ TEST(ZMapFile, GridHeaderStartsWithTheFormatsDefaults)
 {
     const impZMapGridFile grid;
     EXPECT_EQ(grid.gridHeader.line1.fieldWidth, 15);
-    EXPECT_EQ(grid.gridHeader.line1.nullValue, double(1.0E30f));
-    EXPECT_NE(grid.gridHeader.line1.nullValue, 1.0E30);
+    EXPECT_EQ(grid.gridHeader.line1.nullValue, 1.0E30);
     EXPECT_EQ(grid.gridHeader.line1.nullText, "");
     EXPECT_EQ(grid.gridHeader.line1.decimals, 7);
     EXPECT_EQ(grid.gridHeader.line1.startColumn, 1);
