@@ -564,4 +564,26 @@ TEST(AsciiImportStartImportAtDialog, ListsAtMost250NumberedLinesWithTheFirstSele
     EXPECT_EQ(dialog.get_start_at_line(), 1u);
 }
 
+TEST(AsciiImportStartImportAtDialog, OverlongLinesAreCutWithoutLosingTheLinesAfterThem)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("long.txt");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(10 * 1024 * 1024, 'x'));
+        file.write("\nsecond\r\n");
+        file.write(QByteArray(4096, 'y') + "\nlast");
+    }
+    AsciiImportStartImportAtDialog dialog;
+    dialog.set_filename(path);
+    QTableWidget* table = dialog.table();
+    ASSERT_EQ(table->rowCount(), 4);
+    EXPECT_EQ(table->item(0, 1)->text(), QString(4096, 'x'));
+    EXPECT_EQ(table->item(1, 1)->text(), "second");
+    EXPECT_EQ(table->item(2, 1)->text(), QString(4096, 'y'));
+    EXPECT_EQ(table->item(3, 0)->text(), "4");
+    EXPECT_EQ(table->item(3, 1)->text(), "last");
+}
+
 } // namespace
