@@ -5,13 +5,32 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QTableWidget>
-#include <QTextStream>
 #include <QVBoxLayout>
 
 namespace {
 
 // The most lines a file shows; the start line is chosen near the top.
 constexpr int maximumLines = 250;
+// The most bytes of a line the table shows. The rest of a longer line is
+// passed over without being kept, so that a file without line ends (a binary
+// file picked by mistake) cannot fill the memory.
+constexpr qint64 longestShownLine = 4096;
+
+// The next line of the file without its line end, cut to longestShownLine
+// bytes; the file is left at the start of the line after it.
+QString nextLine(QFile& file)
+{
+    QByteArray line = file.readLine(longestShownLine + 1);
+    if (line.endsWith('\n')) {
+        line.chop(1);
+    } else {
+        QByteArray rest;
+        do
+            rest = file.readLine(longestShownLine + 1);
+        while (!rest.isEmpty() && !rest.endsWith('\n'));
+    }
+    return QString::fromLocal8Bit(line);
+}
 
 QTableWidgetItem* lineItem(const QString& text)
 {
@@ -63,9 +82,8 @@ void AsciiImportStartImportAtDialog::set_filename(const QString& path)
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return;
     m_startat_table->setHorizontalHeaderLabels({tr("Line No."), tr("Line Contents")});
-    QTextStream stream(&file);
-    while (!stream.atEnd() && m_startat_table->rowCount() < maximumLines) {
-        const QString line = stream.readLine();
+    while (!file.atEnd() && m_startat_table->rowCount() < maximumLines) {
+        const QString line = nextLine(file);
         const int row = m_startat_table->rowCount();
         m_startat_table->insertRow(row);
         m_startat_table->setItem(row, 0, lineItem(QString::number(row + 1)));

@@ -1,23 +1,20 @@
 #pragma once
 
 #include "base/core/rkUnits.h"
+#include "readers/gui/ImportUnitSelectorForm.h"
 
 #include <QGroupBox>
 
 #include <string>
-#include <vector>
-
-class QComboBox;
-class QFrame;
-class QLabel;
-class QRadioButton;
 
 // The group box "Units" with which an import form says in which units a file's
 // data are given: the xy unit, the z unit and whether z is depth (positive
 // down) or elevation. Choices are reported as the unit codes of rkUnits
 // (0 inches, 1 metres, 2 feet, 3 miles, 5 kilometres, 6 seconds,
 // 7 milliseconds, 9 decimetres) and the z direction codes 64 (elevation) and
-// 128 (depth); a code the lists do not offer selects "Metres". GUI thread only.
+// 128 (depth); a code the lists do not offer selects "Metres". The full list of
+// units; QRestrictedImportUnitSelector is the same without inches. GUI thread
+// only.
 class QImportUnitSelector : public QGroupBox
 {
     Q_OBJECT
@@ -63,10 +60,10 @@ public:
     void readSettings(const std::string& key);
     void writeSettings(const std::string& key);
 
-    QComboBox* xyUnitsCombo() const { return m_xyUnitsCombo; }
-    QComboBox* zUnitCombo() const { return m_zUnitCombo; }
-    QRadioButton* depthButton() const { return m_depthRB; }
-    QRadioButton* elevationButton() const { return m_elevationRB; }
+    QComboBox* xyUnitsCombo() const { return m_form.xyUnitsCombo; }
+    QComboBox* zUnitCombo() const { return m_form.zUnitCombo; }
+    QRadioButton* depthButton() const { return m_form.depthRB; }
+    QRadioButton* elevationButton() const { return m_form.elevationRB; }
 
 signals:
     void orientationChanged(QImportUnitSelector::Orientation orientation);
@@ -81,17 +78,5 @@ public slots:
     virtual void slot_zUnitChanged(int index);
 
 private:
-    static void selectCode(QComboBox* combo, const std::vector<int>& codes, int code);
-    static int codeOf(const QComboBox* combo, const std::vector<int>& codes);
-
-    bool m_useDecimetres = false;
-    std::vector<int> m_xyCodes;
-    std::vector<int> m_zCodes;
-    QFrame* m_xyUnitsFrame;
-    QLabel* m_xyUnitsLabel;
-    QComboBox* m_xyUnitsCombo;
-    QLabel* m_zLabel;
-    QComboBox* m_zUnitCombo;
-    QRadioButton* m_depthRB;
-    QRadioButton* m_elevationRB;
+    ImportUnitSelectorForm m_form;
 };
