@@ -1,5 +1,5 @@
-#include "model/attribute/AttributeName.h"
-#include "model/attribute/AttributeRegistry.h"
+#include "model/inc/AttributeName.h"
+#include "model/inc/AttributeRegistry.h"
 
 #include <gtest/gtest.h>
 

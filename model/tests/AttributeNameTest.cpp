@@ -1,4 +1,4 @@
-#include "model/attribute/AttributeName.h"
+#include "model/inc/AttributeName.h"
 
 #include <gtest/gtest.h>
 

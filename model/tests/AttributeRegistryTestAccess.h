@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/attribute/AttributeRegistry.h"
+#include "model/inc/AttributeRegistry.h"
 
 #include <string>
 

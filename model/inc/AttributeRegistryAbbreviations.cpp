@@ -1,6 +1,6 @@
-#include "model/attribute/AttributeRegistry.h"
+#include "model/inc/AttributeRegistry.h"
 
-#include "model/attribute/AttributeName.h"
+#include "model/inc/AttributeName.h"
 
 #include <mutex>
 

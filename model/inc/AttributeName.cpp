@@ -1,6 +1,6 @@
-#include "model/attribute/AttributeName.h"
+#include "model/inc/AttributeName.h"
 
-#include "model/attribute/AttributeRegistry.h"
+#include "model/inc/AttributeRegistry.h"
 
 // The names are constructed ahead of every other static object of the model
 // library (the lowest priority number runs first), in the order below, so that
