@@ -32,6 +32,7 @@ bool PlainContainer<T>::update_minmax() const
 template class PlainContainer<bool>;
 template class PlainContainer<float>;
 template class PlainContainer<std::string>;
+template class PlainContainer<QColor>;
 
 namespace {
 
@@ -88,6 +89,7 @@ void registerTestKinds()
         registerKind<TestBooleanContainer>();
         registerKind<TestRealContainer>();
         registerKind<TestTextContainer>();
+        registerKind<TestColorContainer>();
         return true;
     }();
     (void)done;
