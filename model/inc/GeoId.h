@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QMetaType>
 #include <QVariant>
 
@@ -65,6 +66,12 @@ std::istream& operator>>(std::istream& in, GeoId& id);
 // convert to a number gives the null identifier.
 QVariant& operator>>(QVariant& variant, GeoId& id);
 QVariant& operator<<(QVariant& variant, const GeoId& id);
+
+// For QSet and QHash of identifiers.
+inline uint qHash(const GeoId& id, uint seed = 0)
+{
+    return ::qHash(quint64(id.getId()), seed);
+}
 
 } // namespace nquarex::model
 

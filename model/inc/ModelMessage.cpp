@@ -5,17 +5,16 @@
 
 namespace nquarex::model {
 
-ModelMessage::ModelMessage()
-{
-    qRegisterMetaType<ModelMessage>("model::ModelMessage&");
-}
+ModelMessage::ModelMessage() = default;
 
 ModelMessage::ModelMessage(const ModelMessage& other)
-    : Message(other)
+    : housekeeping::Message(other)
     , m_geo_change_map(other.m_geo_change_map)
     , m_set_change_map(other.m_set_change_map)
     , m_document_id(other.m_document_id)
     , m_document_id_set(other.m_document_id_set)
+    , m_model_offset_updated(other.m_model_offset_updated)
+    , m_replaced_map(other.m_replaced_map)
 {
 }
 
@@ -28,7 +27,12 @@ ModelMessage* ModelMessage::instance()
 
 ModelMessage& ModelMessage::class_instance()
 {
-    static auto* const emitter = new ModelMessage;
+    // Receivers on other threads get a copy through a queued connection,
+    // which needs the kind registered under the signal's parameter name.
+    static auto* const emitter = [] {
+        qRegisterMetaType<ModelMessage>("model::ModelMessage&");
+        return new ModelMessage;
+    }();
     return *emitter;
 }
 
@@ -77,14 +81,26 @@ housekeeping::DocumentId ModelMessage::document_id() const
     return m_document_id;
 }
 
-void ModelMessage::insert_geo_change(const GeoId& geo, GeoChangedType type)
+void ModelMessage::insert_geo_change(const GeoId& id, GeoChangedType type)
 {
-    m_geo_change_map.emplace(geo, type);
+    m_geo_change_map.emplace(id, type);
 }
 
-void ModelMessage::insert_set_change(const GeoId& set, SetChangeType type)
+void ModelMessage::insert_geo_replace(const GeoId& old, const GeoId& by)
 {
-    m_set_change_map[set] = type;
+    insert_geo_change(old, GeoErased);
+    m_replaced_map.emplace(old, QSet<GeoId> {by});
+}
+
+void ModelMessage::insert_set_change(const GeoId& id, SetChangeType type)
+{
+    m_set_change_map[id] = type;
+}
+
+QSet<GeoId> ModelMessage::geo_replaced_by(const GeoId& id) const
+{
+    const auto it = m_replaced_map.find(id);
+    return it == m_replaced_map.end() ? QSet<GeoId>() : it->second;
 }
 
 } // namespace nquarex::model
