@@ -17,6 +17,14 @@ class AbstractDocument;
 class AbstractModel
 {
 public:
+    // Whether a model object follows model transformations and changes of
+    // coordinate system (its transformable() answer).
+    enum Transformability
+    {
+        eNotTransformable = 0,
+        eTransformable = 1
+    };
+
     AbstractModel(const AbstractModel&) = delete;
     AbstractModel& operator=(const AbstractModel&) = delete;
     virtual ~AbstractModel();

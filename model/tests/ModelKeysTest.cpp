@@ -1,0 +1,88 @@
+#include "model/inc/ModelMessage.h"
+#include "model/inc/NullKey.h"
+#include "model/inc/PointDataTypes.h"
+#include "model/tests/ModelMessageRecorder.h"
+#include "model/tests/ModelTestSupport.h"
+#include "model/utilities/MatrixDataDefaultGroups.h"
+
+#include <gtest/gtest.h>
+
+using namespace nquarex::model;
+
+TEST(ModelKeys, PointDataKindsKeepTheirStoredSpelling)
+{
+    EXPECT_EQ(DIP_DATA_TYPE, "dipdata");
+    EXPECT_EQ(FAULT_STRUCTURE_DATA_TYPE, "faultstructuredata");
+    EXPECT_EQ(FIELD_BOOK_DATA_TYPE, "fieldbookdata");
+    EXPECT_EQ(FOLD_STRUCTURE_DATA_TYPE, "foldstructuredata");
+    EXPECT_EQ(GRID_DATA_TYPE, "griddata");
+    EXPECT_EQ(LINEATION_DATA_TYPE, "lineationdata");
+    EXPECT_EQ(ORIGIN_DATA_TYPE, "origindata");
+    EXPECT_EQ(POINT_DATA_TYPE, "pointdata");
+    EXPECT_EQ(POLYGON_DATA_TYPE, "Polygon");
+    EXPECT_EQ(WELL_MARKER_DATA_TYPE, "wellmarker");
+    EXPECT_EQ(NULL_KEY, 0xffffffffffffffffull);
+}
+
+TEST(ModelKeys, MatrixDataGroupNames)
+{
+    using G = mdl_utilities::MatrixDataDefaultGroups;
+    EXPECT_EQ(G::m_defaultGroupNameClusters, "Cluster Distribution");
+    EXPECT_EQ(G::m_defaultGroupNameDisplGradientTensor, "Displacement Gradient Matrix");
+    EXPECT_EQ(G::m_defaultGroupNameShearNormalStressRelation, "Shear/Normal Stress Relationships");
+    EXPECT_EQ(G::m_defaultGroupNameTimeDepthConversion, "Time/Depth Conversion");
+    EXPECT_EQ(G::m_defaultGroupNameVolumetricDilation, "Volumetric Dilation");
+}
+
+TEST(ModelMessage, GeosKeepTheFirstChangeAndSetsTheLast)
+{
+    ModelMessage msg;
+    msg.insert_geo_change(GeoIdFromInteger(1), ModelMessage::GeoModified);
+    msg.insert_geo_change(GeoIdFromInteger(1), ModelMessage::GeoErased);
+    EXPECT_EQ(msg.geo_change_map().at(GeoIdFromInteger(1)), ModelMessage::GeoModified);
+
+    msg.insert_geo_replace(GeoIdFromInteger(2), GeoIdFromInteger(3));
+    msg.insert_geo_replace(GeoIdFromInteger(2), GeoIdFromInteger(4));
+    EXPECT_EQ(msg.geo_change_map().at(GeoIdFromInteger(2)), ModelMessage::GeoErased);
+    EXPECT_TRUE(msg.geo_replaced(GeoIdFromInteger(2)));
+    EXPECT_EQ(msg.geo_replaced_by(GeoIdFromInteger(2)), QSet<GeoId> {GeoIdFromInteger(3)});
+    EXPECT_TRUE(msg.geo_replaced_by(GeoIdFromInteger(9)).isEmpty());
+
+    msg.insert_set_change(GeoIdFromInteger(5), ModelMessage::SetAdded);
+    msg.insert_set_change(GeoIdFromInteger(5), ModelMessage::SetChanged);
+    EXPECT_EQ(msg.set_change_map().at(GeoIdFromInteger(5)), ModelMessage::SetChanged);
+
+    EXPECT_FALSE(msg.model_offset_updated());
+    msg.insert_model_offset_update();
+    EXPECT_TRUE(msg.model_offset_updated());
+}
+
+TEST(ModelMessage, DocumentIdIsCheckedWhenReadUnset)
+{
+    mdl_test::LogWatch log;
+    ModelMessage msg;
+    EXPECT_EQ(msg.document_id(), nquarex::housekeeping::DocumentId::null());
+    EXPECT_TRUE(log.contains(": m_document_id_set\n"));
+    log.mark();
+    msg.document_id(nquarex::housekeeping::DocumentId::build(4));
+    EXPECT_EQ(msg.document_id().getId(), 4u);
+    EXPECT_EQ(log.count("ASSERT FAILED"), 0);
+}
+
+TEST(ModelMessage, DispatchReachesSubscribersWithAllRecords)
+{
+    mdl_test::ModelMessageRecorder recorder;
+    auto* msg = ModelMessage::instance();
+    msg->document_id(nquarex::housekeeping::DocumentId::build(7));
+    msg->insert_geo_change(GeoIdFromInteger(3), ModelMessage::GeoInserted);
+    msg->insert_set_change(GeoIdFromInteger(4), ModelMessage::CubeAdded);
+    nquarex::housekeeping::Message::dispatch(msg);
+    ASSERT_EQ(recorder.messages.size(), 1u);
+    const ModelMessage& got = recorder.messages.front();
+    EXPECT_EQ(got.document_id().getId(), 7u);
+    EXPECT_EQ(got.geo_change_map().at(GeoIdFromInteger(3)), ModelMessage::GeoInserted);
+    EXPECT_EQ(got.set_change_map().at(GeoIdFromInteger(4)), ModelMessage::CubeAdded);
+
+    QObject stranger;
+    EXPECT_FALSE(ModelMessage::unsubscribe(&stranger));
+}
