@@ -3,6 +3,7 @@
 #include "model/inc/Attribute.h"
 #include "model/inc/AttributeContainer.h"
 
+#include <QColor>
 #include <QVariant>
 
 #include <istream>
@@ -21,6 +22,8 @@ std::string kindKey()
         return "Boolean";
     else if constexpr (std::is_same_v<T, float>)
         return "Real";
+    else if constexpr (std::is_same_v<T, QColor>)
+        return "Color";
     else
         return "Text";
 }
@@ -31,6 +34,8 @@ QVariant::Type kindType()
         return QVariant::Bool;
     else if constexpr (std::is_same_v<T, float>)
         return QVariant::Double;
+    else if constexpr (std::is_same_v<T, QColor>)
+        return QVariant::Color;
     else
         return QVariant::String;
 }
@@ -38,6 +43,17 @@ QVariant::Type kindType()
 // Small value and container kinds over which the attribute system's bases,
 // factories, sets and handlers are exercised. Each keeps one plain value per
 // part in an ordered map; only the real kind keeps statistics.
+
+// Colours order by their RGBA value; other values by themselves.
+inline QRgb orderOf(const QColor& c)
+{
+    return c.rgba();
+}
+template<class T>
+const T& orderOf(const T& v)
+{
+    return v;
+}
 
 // A value holding one plain T, compared by its value.
 template<class T>
@@ -63,10 +79,22 @@ public:
     const std::string& key() const override { return s_key; }
 
     bool equals(const Attribute& o) const override { return same(o) && value == other(o).value; }
-    bool lessThan(const Attribute& o) const override { return same(o) && value < other(o).value; }
-    bool lessThanOrEquals(const Attribute& o) const override { return same(o) && value <= other(o).value; }
-    bool greaterThan(const Attribute& o) const override { return same(o) && value > other(o).value; }
-    bool greaterThanOrEquals(const Attribute& o) const override { return same(o) && value >= other(o).value; }
+    bool lessThan(const Attribute& o) const override
+    {
+        return same(o) && orderOf(value) < orderOf(other(o).value);
+    }
+    bool lessThanOrEquals(const Attribute& o) const override
+    {
+        return same(o) && orderOf(value) <= orderOf(other(o).value);
+    }
+    bool greaterThan(const Attribute& o) const override
+    {
+        return same(o) && orderOf(value) > orderOf(other(o).value);
+    }
+    bool greaterThanOrEquals(const Attribute& o) const override
+    {
+        return same(o) && orderOf(value) >= orderOf(other(o).value);
+    }
     bool operator==(const Attribute& o) const override { return equals(o); }
     bool operator!=(const Attribute& o) const override { return !equals(o); }
     bool operator<(const Attribute& o) const override { return lessThan(o); }
@@ -75,8 +103,24 @@ public:
     bool operator>=(const Attribute& o) const override { return greaterThanOrEquals(o); }
 
 protected:
-    std::istream& serialise(std::istream& in) override { return in >> value; }
-    std::ostream& serialise(std::ostream& out) const override { return out << value; }
+    std::istream& serialise(std::istream& in) override
+    {
+        if constexpr (std::is_same_v<T, QColor>) {
+            std::string text;
+            in >> text;
+            value = QColor(QString::fromStdString(text));
+            return in;
+        } else {
+            return in >> value;
+        }
+    }
+    std::ostream& serialise(std::ostream& out) const override
+    {
+        if constexpr (std::is_same_v<T, QColor>)
+            return out << value.name().toStdString();
+        else
+            return out << value;
+    }
 
 private:
     bool same(const Attribute& o) const { return dynamic_cast<const PlainValue*>(&o) != nullptr; }
@@ -86,6 +130,7 @@ private:
 using TestBoolean = PlainValue<bool>;
 using TestReal = PlainValue<float>;
 using TestText = PlainValue<std::string>;
+using TestColor = PlainValue<QColor>;
 
 // Texts pass through QVariant as QString, other values as themselves.
 template<class T>
@@ -105,6 +150,10 @@ inline QVariant toVariant(bool v)
 inline QVariant toVariant(float v)
 {
     return QVariant(static_cast<double>(v));
+}
+inline QVariant toVariant(const QColor& v)
+{
+    return QVariant(v);
 }
 inline QVariant toVariant(const std::string& v)
 {
@@ -184,9 +233,10 @@ private:
 using TestBooleanContainer = PlainContainer<bool>;
 using TestRealContainer = PlainContainer<float>;
 using TestTextContainer = PlainContainer<std::string>;
+using TestColorContainer = PlainContainer<QColor>;
 
 // Registers the test kinds with the value and container factories under
-// "Boolean", "Real" and "Text" where no kind of that name is registered yet
+// "Boolean", "Color", "Real" and "Text" where no kind of that name is registered yet
 // (the model library's own kinds take precedence). Safe to call repeatedly.
 void registerTestKinds();
 
