@@ -227,10 +227,10 @@ QString Model::workingDirectory() const
     return path;
 }
 
-void Model::setModelData(Z4OAbstractModelBrowserData* data)
+void Model::setModelData(Z4OAbstractModelBrowserData* d)
 {
-    NQUAREX_CHECK(m_modelData == 0 || data == 0);
-    m_modelData = data;
+    NQUAREX_CHECK(m_modelData == 0 || d == 0);
+    m_modelData = d;
 }
 
 rkBase::DisplayUnitManager* Model::displayUnitManager()
