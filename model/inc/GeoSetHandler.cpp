@@ -248,11 +248,13 @@ std::shared_ptr<Set> GeoSetHandler::create(const GeoId& id, const std::string& n
     std::string unique = name;
     createUniqueName(type, unique);
     std::shared_ptr<Set> set = SetFactory::create(type);
-    set->setName(unique);
-    set->type(type);
     set->setId(id);
     NQUAREX_CHECK(m_owner);
+    // The owner first: a new set has no registry of its own, so its name
+    // is stored once the model's registry has been given to it.
     set->setOwner(m_owner);
+    set->setName(unique);
+    set->type(type);
     NQUAREX_CHECK(m_sets.find(set->id()) == m_sets.end());
     m_sets[set->id()] = set;
     if (set->parentSetId().isNull() && set->isSectionSet())
