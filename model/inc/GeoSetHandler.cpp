@@ -21,7 +21,19 @@ GeoSetHandler::GeoSetHandler(Model* owner)
     NQUAREX_CHECK(m_owner);
 }
 
-GeoSetHandler::~GeoSetHandler() = default;
+// Sets look their parent up in the store while they are destroyed: the
+// store is emptied first and the sets are let go afterwards.
+GeoSetHandler::~GeoSetHandler()
+{
+    SetMap released;
+    released.swap(m_sets);
+}
+
+void GeoSetHandler::clear()
+{
+    SetMap released;
+    released.swap(m_sets);
+}
 
 void GeoSetHandler::recordChange(const GeoId& id, int changeType, ModelMessage* message) const
 {

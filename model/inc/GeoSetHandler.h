@@ -44,7 +44,7 @@ public:
     virtual std::size_t size() const { return m_sets.size(); }
     virtual bool empty() const { return m_sets.empty(); }
     // Removes every set; no message, the top-level list stays.
-    virtual void clear() { m_sets.clear(); }
+    virtual void clear();
     // The first set of that type with that name; empty when none.
     virtual std::shared_ptr<Set> find(const std::string& type, const std::string& name) const;
     // The sets holding the geo whose type is not the given one.

@@ -21,6 +21,7 @@
 #include "model/inc/AttributeName.h"
 #include "model/inc/AttributeRegistry.h"
 #include "model/inc/ModelExceptions.h"
+#include "model/inc/ObjectAttributes.h"
 #include "model/inc/Section.h"
 #include "model/inc/Selection.h"
 #include "model/inc/Set.h"
@@ -33,6 +34,7 @@
 #include <QWriteLocker>
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 namespace nquarex::model {
@@ -175,6 +177,66 @@ QString Model::getDatabasePath() const
 bool Model::property_exists(int property_index) const
 {
     return m_attributeHandler->property_exists(property_index);
+}
+
+template<class T>
+bool Model::attribute(int property_index, T& value) const
+{
+    return object_attributes::read(m_attributeHandler.get(), property_index, value);
+}
+
+template<class T>
+bool Model::set_attribute(int property_index, const T& value)
+{
+    return object_attributes::write(m_attributeHandler.get(), property_index, value);
+}
+
+#define NQ_MODEL_ATTRIBUTE_TYPE(Type)                                                                        \
+    template bool Model::attribute<Type>(int, Type&) const;                                                  \
+    template bool Model::set_attribute<Type>(int, const Type&);
+
+NQ_MODEL_ATTRIBUTE_TYPE(int)
+NQ_MODEL_ATTRIBUTE_TYPE(float)
+NQ_MODEL_ATTRIBUTE_TYPE(bool)
+NQ_MODEL_ATTRIBUTE_TYPE(QString)
+NQ_MODEL_ATTRIBUTE_TYPE(QColor)
+NQ_MODEL_ATTRIBUTE_TYPE(std::string)
+NQ_MODEL_ATTRIBUTE_TYPE(GeoId)
+NQ_MODEL_ATTRIBUTE_TYPE(QVariant)
+
+#undef NQ_MODEL_ATTRIBUTE_TYPE
+
+void Model::remove_attribute(int property_index)
+{
+    if (property_index != -1)
+        m_attributeHandler->remove_object_attribute(property_index);
+}
+
+bool Model::attribute_defined(int property_index) const
+{
+    return property_index != -1 && m_attributeHandler->object_attribute_defined(property_index);
+}
+
+std::uint64_t Model::attribute_size() const
+{
+    return std::uint64_t(std::distance(
+        m_attributeHandler->beginObjectProperties(), m_attributeHandler->endObjectProperties()));
+}
+
+int Model::property_to_index(const std::string& name) const
+{
+    return m_attributeHandler->property_to_index(name);
+}
+
+const std::string& Model::index_to_property(int property_index) const
+{
+    return m_attributeHandler->index_to_property(property_index);
+}
+
+bool Model::property_exists(const std::string& name) const
+{
+    const int index = property_to_index(name);
+    return index != -1 && property_exists(index);
 }
 
 bool Model::okToClose(QString& message) const

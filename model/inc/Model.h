@@ -146,6 +146,35 @@ public:
     void setAttributeRegistry(std::shared_ptr<AttributeRegistry> registry);
     std::shared_ptr<AttributeHandler> attributes() { return m_attributeHandler; }
     std::shared_ptr<const AttributeHandler> attributes() const { return m_attributeHandler; }
+    // The model's own object attributes, by name or property index, for the
+    // value types int, float, bool, QString, QColor, std::string, GeoId and
+    // QVariant: true and the value when set (readers), true when stored.
+    template<class T>
+    bool attribute(int property_index, T& value) const;
+    template<class T>
+    bool attribute(const std::string& name, T& value) const
+    {
+        return attribute(property_to_index(name), value);
+    }
+    template<class T>
+    bool set_attribute(int property_index, const T& value);
+    template<class T>
+    bool set_attribute(const std::string& name, const T& value)
+    {
+        return set_attribute(property_to_index(name), value);
+    }
+    void remove_attribute(int property_index);
+    void remove_attribute(const std::string& name) { remove_attribute(property_to_index(name)); }
+    bool attribute_defined(int property_index) const;
+    bool attribute_defined(const std::string& name) const
+    {
+        return attribute_defined(property_to_index(name));
+    }
+    std::uint64_t attribute_size() const;
+    // -1 for a name the registry does not know.
+    int property_to_index(const std::string& name) const;
+    const std::string& index_to_property(int property_index) const;
+    bool property_exists(const std::string& name) const;
     // Does nothing.
     void insert_property(const std::string&) { }
 

@@ -3,13 +3,12 @@
 #include "housekeeping/ApplicationManager.h"
 #include "housekeeping/ErrorProtocol.h"
 #include "model/inc/Attribute.h"
-#include "model/inc/AttributeContainer.h"
-#include "model/inc/AttributeContainerFactory.h"
 #include "model/inc/AttributeHandler.h"
 #include "model/inc/AttributeName.h"
 #include "model/inc/AttributeRegistry.h"
 #include "model/inc/Model.h"
 #include "model/inc/ModelExceptions.h"
+#include "model/inc/ObjectAttributes.h"
 
 #include <QCoreApplication>
 
@@ -163,152 +162,6 @@ const AttributeRegistry& ModelEntity::registry() const
     return m_attributes->registry();
 }
 
-// Typed access to object attributes. A value is read and written through a
-// container of the property's system type: the container converts between
-// the stored value and a QVariant by the kind's own rules, so that any value
-// kind that has a container serves here.
-namespace {
-
-bool readVariant(const AttributeHandler* handler, int index, QVariant& out)
-{
-    if (!handler || index == -1 || !handler->object_attribute_defined(index))
-        return false;
-    const auto value = handler->object_attribute_ptr(index);
-    if (!value)
-        return false;
-    try {
-        const auto container = AttributeContainerFactory::create(value->key());
-        if (!container)
-            return false;
-        container->attribute(0, *value);
-        out = container->value(quint64(0));
-        return out.isValid();
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
-bool writeVariant(AttributeHandler* handler, int index, const QVariant& in)
-{
-    if (!handler || index == -1 || !in.isValid() || handler->index_to_property(index).empty())
-        return false;
-    try {
-        const std::string& type = handler->registry().property_to_system_type(index);
-        const auto container = AttributeContainerFactory::create(type);
-        if (!container)
-            return false;
-        container->setValue(quint64(0), in);
-        if (!container->attribute_defined(0))
-            return false;
-        handler->set_object_attribute(index, std::shared_ptr<Attribute>(container->attribute(0).clone()));
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
-bool fromVariant(const QVariant& v, int& out)
-{
-    bool ok = false;
-    const int value = v.toInt(&ok);
-    if (ok)
-        out = value;
-    return ok;
-}
-
-bool fromVariant(const QVariant& v, float& out)
-{
-    bool ok = false;
-    const float value = v.toFloat(&ok);
-    if (ok)
-        out = value;
-    return ok;
-}
-
-bool fromVariant(const QVariant& v, bool& out)
-{
-    if (!v.canConvert<bool>())
-        return false;
-    out = v.toBool();
-    return true;
-}
-
-bool fromVariant(const QVariant& v, QString& out)
-{
-    if (v.canConvert<QColor>() && v.type() == QVariant::Color)
-        out = v.value<QColor>().name();
-    else
-        out = v.toString();
-    return true;
-}
-
-bool fromVariant(const QVariant& v, std::string& out)
-{
-    QString text;
-    fromVariant(v, text);
-    out = text.toStdString();
-    return true;
-}
-
-bool fromVariant(const QVariant& v, QColor& out)
-{
-    const QColor colour = v.type() == QVariant::Color ? v.value<QColor>() : QColor(v.toString());
-    if (!colour.isValid())
-        return false;
-    out = colour;
-    return true;
-}
-
-bool fromVariant(const QVariant& v, GeoId& out)
-{
-    bool ok = false;
-    const qulonglong value = v.toULongLong(&ok);
-    if (ok)
-        out = GeoId::build(value);
-    return ok;
-}
-
-bool fromVariant(const QVariant& v, QVariant& out)
-{
-    out = v;
-    return true;
-}
-
-QVariant toVariant(int v)
-{
-    return QVariant(v);
-}
-QVariant toVariant(float v)
-{
-    return QVariant(double(v));
-}
-QVariant toVariant(bool v)
-{
-    return QVariant(v);
-}
-QVariant toVariant(const QString& v)
-{
-    return QVariant(v);
-}
-QVariant toVariant(const QColor& v)
-{
-    return QVariant(v);
-}
-QVariant toVariant(const std::string& v)
-{
-    return QVariant(QString::fromStdString(v));
-}
-QVariant toVariant(const GeoId& v)
-{
-    return QVariant(qulonglong(v.getId()));
-}
-QVariant toVariant(const QVariant& v)
-{
-    return v;
-}
-
-} // namespace
-
 int ModelEntity::indexOf(const std::string& name) const
 {
     return m_attributes ? m_attributes->property_to_index(name) : -1;
@@ -321,8 +174,7 @@ int ModelEntity::indexOf(const std::string& name) const
     }                                                                                                        \
     bool ModelEntity::object_attribute(int property_index, Type& value) const                                \
     {                                                                                                        \
-        QVariant stored;                                                                                     \
-        return readVariant(m_attributes.get(), property_index, stored) && fromVariant(stored, value);        \
+        return object_attributes::read(m_attributes.get(), property_index, value);                           \
     }                                                                                                        \
     bool ModelEntity::set_object_attribute(const std::string& name, Arg value)                               \
     {                                                                                                        \
@@ -330,7 +182,7 @@ int ModelEntity::indexOf(const std::string& name) const
     }                                                                                                        \
     bool ModelEntity::set_object_attribute(int property_index, Arg value)                                    \
     {                                                                                                        \
-        return writeVariant(m_attributes.get(), property_index, toVariant(value));                           \
+        return object_attributes::write(m_attributes.get(), property_index, value);                          \
     }
 
 NQ_ENTITY_TYPED_ACCESS(int, int)

@@ -178,6 +178,11 @@ struct ShapeKindCase
     Geo::GeoType type;
 };
 
+void PrintTo(const ShapeKindCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class GeoShapeKinds : public GeoTest, public ::testing::WithParamInterface<ShapeKindCase>
 {
 };

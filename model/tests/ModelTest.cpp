@@ -499,6 +499,25 @@ TEST_F(ModelTest, OffsetFollowsTheBox)
     EXPECT_EQ(recorder.messages.size(), 1u);
 }
 
+TEST_F(ModelTest, TheModelsOwnAttributes)
+{
+    EXPECT_EQ(model.attribute_size(), 0u);
+    EXPECT_TRUE(model.set_attribute(AttributeName::NAME, std::string("Project")));
+    std::string name;
+    EXPECT_TRUE(model.attribute(AttributeName::NAME, name));
+    EXPECT_EQ(name, "Project");
+    const int index = model.property_to_index(AttributeName::NAME);
+    EXPECT_EQ(model.index_to_property(index), AttributeName::NAME);
+    EXPECT_TRUE(model.attribute_defined(index));
+    EXPECT_TRUE(model.property_exists(AttributeName::NAME));
+    EXPECT_TRUE(model.property_exists(index));
+    EXPECT_EQ(model.attribute_size(), 1u);
+    model.remove_attribute(AttributeName::NAME);
+    EXPECT_FALSE(model.attribute_defined(AttributeName::NAME));
+    EXPECT_FALSE(model.set_attribute(std::string("no such property"), 3));
+    EXPECT_FALSE(model.property_exists(std::string("no such property")));
+}
+
 TEST_F(ModelTest, AnEmptyModelHasTheDefaultExtent)
 {
     const BoundingBox<double>& box = model.bounding_box();
