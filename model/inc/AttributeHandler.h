@@ -68,7 +68,8 @@ public:
     // anything was dropped.
     virtual bool erase_property(int property_index);
 
-    // The registry; logs a failed check "m_registry" when there is none.
+    // The registry; logs a failed check "m_registry" when there is none, and
+    // then there is no registry to use: a handler must be given one first.
     AttributeRegistry& registry();
     const AttributeRegistry& registry() const;
     // -1 for a name that is not registered.

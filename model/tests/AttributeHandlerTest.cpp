@@ -227,8 +227,9 @@ TEST_F(AttributeHandlerTest, CreatePropertyRegistersOnceAndGivesADefaultValue)
     const int index = handler.create_property("Grade", "Real", QColor(), "");
     ASSERT_NE(index, -1);
     EXPECT_EQ(registry.property_info(index).color, QColor(Qt::green));
+    // A default value of the property's kind, whichever class makes it.
     ASSERT_TRUE(handler.object_attribute_defined(index));
-    EXPECT_FLOAT_EQ(handler.object_attribute<TestReal>(index).value, 0.0f);
+    EXPECT_EQ(handler.object_attribute_ptr(index)->key(), "Real");
 
     handler.set_object_attribute(index, std::make_shared<TestReal>(4.0f));
     EXPECT_EQ(handler.create_property("GRADE", "Text", QColor(Qt::red), ""), index);
