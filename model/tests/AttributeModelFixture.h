@@ -32,7 +32,7 @@ public:
 class TestModel : public nquarex::model::Model
 {
 public:
-    AbstractModel* create() const override { return new TestModel; }
+    nquarex::model::Model* create() const override { return new TestModel; }
     bool empty() const override { return m_geos.empty(); }
     void clear() override { m_geos.clear(); }
     const std::string& model_type() const override;

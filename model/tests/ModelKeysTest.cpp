@@ -1,11 +1,18 @@
+#include "housekeeping/AbstractModelFactory.h"
+#include "model/inc/Model.h"
 #include "model/inc/ModelMessage.h"
 #include "model/inc/NullKey.h"
 #include "model/inc/PointDataTypes.h"
+#include "model/inc/Section.h"
+#include "model/inc/SegyCube.h"
+#include "model/inc/SetFactory.h"
 #include "model/tests/ModelMessageRecorder.h"
 #include "model/tests/ModelTestSupport.h"
 #include "model/utilities/MatrixDataDefaultGroups.h"
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 using namespace nquarex::model;
 
@@ -32,6 +39,44 @@ TEST(ModelKeys, MatrixDataGroupNames)
     EXPECT_EQ(G::m_defaultGroupNameShearNormalStressRelation, "Shear/Normal Stress Relationships");
     EXPECT_EQ(G::m_defaultGroupNameTimeDepthConversion, "Time/Depth Conversion");
     EXPECT_EQ(G::m_defaultGroupNameVolumetricDilation, "Volumetric Dilation");
+}
+
+TEST(ModelKeys, SetTypes)
+{
+    EXPECT_EQ(Set::BRANCH_LINE_SET_TYPE, "Branch Line");
+    EXPECT_EQ(Set::CUTOFF_LINE_SET_TYPE, "Cut-Off Line");
+    EXPECT_EQ(Set::EXTERNAL_CONNECTION_SET_TYPE, "External Connection");
+    EXPECT_EQ(Set::FAULT_BLOCK_SET_TYPE, "FaultBlock");
+    EXPECT_EQ(Set::FAULT_SET_TYPE, "Fault");
+    EXPECT_EQ(Set::GUIDELINE_SET_TYPE, "GuideLine");
+    EXPECT_EQ(Set::HORIZON_SET_TYPE, "Horizon");
+    EXPECT_EQ(Set::SECTION_SET_TYPE, "Section");
+    EXPECT_EQ(Set::USER_DEFINED_SET_TYPE, "User Defined Set");
+    EXPECT_EQ(Model::m_s_model_type, "NQuarex");
+}
+
+TEST(ModelKeys, TheLibraryRegistersItsSetsAndModel)
+{
+    EXPECT_EQ(SetFactory::products(), (std::vector<std::string> {"Set", "Section", "SegyCube"}));
+    const auto horizon = SetFactory::create("Horizon");
+    EXPECT_EQ(typeid(*horizon), typeid(Set));
+    EXPECT_EQ(horizon->type(), "Set");
+    EXPECT_EQ(horizon->key(), "Set");
+    EXPECT_TRUE(std::dynamic_pointer_cast<Section>(SetFactory::create("Section")));
+    EXPECT_TRUE(std::dynamic_pointer_cast<SegyCube>(SetFactory::create("SegyCube")));
+    EXPECT_EQ(typeid(*SetFactory::create("")), typeid(Set));
+    std::unique_ptr<Set> owned(SetFactory::create_unmanaged("Section"));
+    EXPECT_TRUE(owned->isSectionSet());
+
+    const auto models = nquarex::housekeeping::AbstractModelFactory::products();
+    EXPECT_NE(std::find(models.begin(), models.end(), "NQuarex"), models.end());
+    try {
+        SetDefaultFactory second;
+        FAIL() << "a second \"Set\" factory registered";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("'Set'"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("SetFactory"), std::string::npos);
+    }
 }
 
 TEST(ModelMessage, GeosKeepTheFirstChangeAndSetsTheLast)

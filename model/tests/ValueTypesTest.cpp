@@ -238,6 +238,11 @@ struct PlaneCase
     double strike;
 };
 
+void PrintTo(const PlaneCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 std::string planeCaseName(const ::testing::TestParamInfo<PlaneCase>& info)
 {
     return info.param.name;

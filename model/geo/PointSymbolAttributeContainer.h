@@ -1,0 +1,24 @@
+#pragma once
+
+#include "model/geo/GeoSymbolsAttributeContainer.h"
+
+namespace nquarex::model::geo {
+
+// The symbol styles of plain point data.
+class PointSymbolAttributeContainer : public GeoSymbolsAttributeContainer
+{
+public:
+    static const std::string m_s_key;
+
+    explicit PointSymbolAttributeContainer(AttributeRegistry* registry);
+    ~PointSymbolAttributeContainer() override;
+
+    const std::string& key() const override { return m_s_key; }
+    Geo* create() const override;
+    Geo* clone() const override;
+
+protected:
+    PointSymbolAttributeContainer(const PointSymbolAttributeContainer& other);
+};
+
+} // namespace nquarex::model::geo
