@@ -81,6 +81,10 @@ public:
     // An empty translator, made by init and never installed.
     QTranslator* qtranslator() const;
     bool isGuiApp() const { return m_gui_application; }
+    // For a process that made its application object itself (a host
+    // program, a test program) instead of calling init: whether it runs with
+    // a user interface.
+    void setGuiApp(bool gui) { m_gui_application = gui; }
     // True while main_loop runs the event loop.
     bool in_main_loop() const { return m_in_main_loop.load(); }
 

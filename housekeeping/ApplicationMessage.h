@@ -23,6 +23,7 @@ public:
 
     ApplicationMessage();
     ApplicationMessage(const ApplicationMessage& other);
+    ApplicationMessage& operator=(const ApplicationMessage& other) = default;
     ~ApplicationMessage() override;
 
     // A new message on the heap, owned by the caller until dispatched or posted.

@@ -28,6 +28,7 @@ public:
 
     CommandMessage();
     CommandMessage(const CommandMessage& other);
+    CommandMessage& operator=(const CommandMessage& other) = default;
     ~CommandMessage() override;
 
     // A new message on the heap, owned by the caller until dispatched or posted.

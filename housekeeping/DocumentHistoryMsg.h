@@ -16,6 +16,7 @@ class DocumentHistoryMsg : public Message
 public:
     DocumentHistoryMsg();
     DocumentHistoryMsg(const DocumentHistoryMsg& other);
+    DocumentHistoryMsg& operator=(const DocumentHistoryMsg& other) = default;
     ~DocumentHistoryMsg() override;
 
     // A new message on the heap, owned by the caller until dispatched or posted.

@@ -35,6 +35,7 @@ public:
 
     DocumentMessage();
     DocumentMessage(const DocumentMessage& other);
+    DocumentMessage& operator=(const DocumentMessage& other) = default;
     ~DocumentMessage() override;
 
     // A new message on the heap, owned by the caller until dispatched or posted.

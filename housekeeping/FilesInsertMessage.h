@@ -19,6 +19,7 @@ class FilesInsertMessage : public Message
 public:
     FilesInsertMessage();
     FilesInsertMessage(const FilesInsertMessage& other);
+    FilesInsertMessage& operator=(const FilesInsertMessage& other) = default;
     ~FilesInsertMessage() override;
 
     // A new message on the heap, owned by the caller until dispatched or posted.

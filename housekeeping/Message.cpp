@@ -11,6 +11,11 @@ Message::Message(const Message&)
 {
 }
 
+Message& Message::operator=(const Message&)
+{
+    return *this;
+}
+
 Message::~Message() = default;
 
 void Message::dispatch(Message* msg)

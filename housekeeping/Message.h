@@ -29,8 +29,10 @@ public:
 
 protected:
     Message();
-    // Copies nothing: the kinds copy their own fields.
+    // Copy nothing: the kinds copy their own fields. A copy is a new
+    // message, neither dispatched nor posted.
     Message(const Message& other);
+    Message& operator=(const Message& other);
     ~Message() override;
 
     // Connects the emitter's signal to the receiver's slot (signature texts
@@ -43,8 +45,6 @@ protected:
 private:
     // Deletes the messages that it delivers or drops.
     friend class MessageHandler;
-
-    Message& operator=(const Message&) = delete;
 };
 
 } // namespace nquarex::housekeeping

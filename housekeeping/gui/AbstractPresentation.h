@@ -27,6 +27,10 @@ public:
 
 protected:
     AbstractPresentation();
+    // A copy carries the controller pointer and the receive-updates flag; it
+    // is not registered with the controller.
+    AbstractPresentation(const AbstractPresentation& other) = default;
+    AbstractPresentation& operator=(const AbstractPresentation& other) = default;
 
     // Refreshes the presentation from the controller's state.
     virtual void update_presentation() = 0;

@@ -5,13 +5,22 @@
 #include "base/core/rkDestructionManager.h"
 #include "base/qt/rkProductInfo.h"
 #include "housekeeping/ApplicationManager.h"
+#include "housekeeping/ControllerManager.h"
 #include "housekeeping/ErrorHandler.h"
 #include "housekeeping/ErrorProtocol.h"
+#include "housekeeping/gui/AbstractMainWindow.h"
+#include "housekeeping/gui/HelpLauncherFactory.h"
+#include "housekeeping/gui/HelpManager.h"
+#include "housekeeping/gui/MainWindowMessage.h"
+#include "housekeeping/gui/PresentationManager.h"
+#include "housekeeping/gui/TConcreteUiFactory.h"
 
 #include <CGAL/assertions.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QMenuBar>
 #include <QSettings>
 #include <QThread>
 #include <QThreadPool>
@@ -45,6 +54,35 @@ public:
     }
 };
 
+// The smallest main window of a program.
+class ProbeWindow : public nquarex::housekeeping::gui::AbstractMainWindow
+{
+public:
+    bool allow_close() const override { return true; }
+    rkBase::AbstractProgress* progress() override { return nullptr; }
+    void clear_selection_point() override { }
+    void set_selection_point(const double*) override { }
+    bool get_selection_point(double&, double&, double&) override { return false; }
+    void setUndoRedoActions(QAction* undoAction, QAction*) override { undo = undoAction; }
+    void setImportActions(QAction*, QAction*, QAction*) override { }
+    void setSaveActions(QAction*, QAction*, QAction*) override { }
+    void setExportAction(QAction*) override { }
+    void setFocusToActiveView(Qt::FocusReason) override { }
+
+    QAction* undo = nullptr;
+};
+
+// The viewer registers a help launcher under its product name.
+class ProbeLauncher : public nquarex::housekeeping::gui::HelpLauncher
+{
+public:
+    bool show_page(const QString&, bool) override { return true; }
+};
+
+const nquarex::housekeeping::gui::TConcreteUiFactory<nquarex::housekeeping::gui::HelpLauncherFactory,
+    ProbeLauncher>
+    s_launcher("QuarexViewer");
+
 void print(const char* name, const QString& value)
 {
     std::cout << name << "=" << value.toStdString() << std::endl;
@@ -68,6 +106,8 @@ int main(int argc, char** argv)
         settings.setValue("viewer_options/background_color", "#102030");
         settings.setValue("viewer_options/shader_rendering", false);
         settings.setValue("animation_tool/pathToFFmpegExecutable", "/usr/bin/ffmpeg");
+        settings.setValue("application/useOptimizedFlowpaths", true);
+        settings.setValue("application/useToolboxAutoSelect", true);
     }
 
     ApplicationManager& manager = ApplicationManager::instance();
@@ -92,6 +132,52 @@ int main(int argc, char** argv)
         print("highlight", manager.viewHighlightColour().name());
         print("ffmpeg", manager.linkToFFMPEG());
         print("stored_unique_names", QSettings().value("application/create_unique_object_names").toString());
+        print("optimized_flowpaths", manager.useOptimizedFlowpaths() ? "true" : "false");
+        print("toolbox_auto_select", manager.useToolboxAutoSelect() ? "true" : "false");
+    } else if (scenario == "defaults") {
+        // Every option as an empty store leaves it.
+        const auto text = [](bool on) { return QString::fromLatin1(on ? "true" : "false"); };
+        print("animateCameraJumps", text(manager.animateCameraJumps()));
+        print("createUniqueObjectNames", text(manager.createUniqueObjectNames()));
+        print("hqDownsample", text(manager.hqDownsample()));
+        print("industrySector", QString::number(manager.industrySector()));
+        print("linkToFFMPEG", manager.linkToFFMPEG());
+        print("mouseMode", QString::number(manager.mouseMode()));
+        print("showEntityIds", text(manager.showEntityIds()));
+        print("transparencyAffectsHighlight", text(manager.transparencyAffectsHighlight()));
+        print("use3DViewByDefault", text(manager.use3DViewByDefault()));
+        print("useExternalHelpViewer", text(manager.useExternalHelpViewer()));
+        print("useEyeVisibilityIndicator", text(manager.useEyeVisibilityIndicator()));
+        print("useHighlightColourForSelection", text(manager.useHighlightColourForSelection()));
+        print("useMetricLabelSize", text(manager.useMetricLabelSize()));
+        print("useMetricSymbolSize", text(manager.useMetricSymbolSize()));
+        print("useMetricSymbolSize3d", text(manager.useMetricSymbolSize3d()));
+        print("useMultiThreadedRendering", text(manager.useMultiThreadedRendering()));
+        print("useOptimizedFlowpaths", text(manager.useOptimizedFlowpaths()));
+        print("useToolboxAutoSelect", text(manager.useToolboxAutoSelect()));
+        print("useTriPanelViewFrame", text(manager.useTriPanelViewFrame()));
+        print("viewHighlightColour", manager.viewHighlightColour().name());
+        print("useShaderRendering", text(manager.useShaderRendering()));
+    } else if (scenario == "frame") {
+        // The user-interface share as the viewer brings it up: controllers,
+        // presentations, the help manager and a main window that sends its
+        // messages; then the ordered teardown below.
+        nquarex::housekeeping::ControllerManager::instance().init();
+        nquarex::housekeeping::gui::HelpManager::instance();
+        nquarex::housekeeping::gui::PresentationManager::instance().init();
+        auto* window = new ProbeWindow;
+        for (int kind : {6, 0, 5}) {
+            auto* msg = nquarex::housekeeping::gui::MainWindowMessage::instance();
+            msg->m_type = kind;
+            msg->m_mainWindow = window;
+            if (kind == 0)
+                msg->m_widget = window->menuBar();
+            nquarex::housekeeping::Message::dispatch(msg);
+        }
+        print("menus", QString::number(window->menuBar()->actions().size()));
+        print("undo", window->undo ? window->undo->text() : QString());
+        if (std::strcmp(argc > 2 ? argv[2] : "", "keep-window") != 0)
+            delete window;
     } else if (scenario == "hooks") {
         qCritical("a critical Qt message");
         qWarning("a Qt warning");

@@ -7,8 +7,12 @@
 #include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -32,8 +36,9 @@ public:
 
     QString temp() const { return m_temp.path(); }
 
-    // Runs a scenario; extra holds further environment settings ("NAME=value").
-    bool run(const QString& scenario, const QStringList& extra = {})
+    // Runs a scenario; extra holds further environment settings ("NAME=value"),
+    // arguments further arguments of the scenario.
+    bool run(const QString& scenario, const QStringList& extra = {}, const QStringList& arguments = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         const QString home = m_home.path();
@@ -54,7 +59,7 @@ public:
         QDir(home).mkpath("runtime");
         QProcess probe;
         probe.setProcessEnvironment(environment);
-        probe.start(QStringLiteral(APPLICATION_PROBE), {scenario});
+        probe.start(QStringLiteral(APPLICATION_PROBE), QStringList {scenario} + arguments);
         if (!probe.waitForFinished(60000)) {
             probe.kill();
             probe.waitForFinished();
@@ -196,6 +201,39 @@ TEST(ApplicationStart, LoadsTheStoredOptionsButNotTheSessionOnes)
     EXPECT_EQ(probe.value("background"), "#102030");
     EXPECT_EQ(probe.value("highlight"), "#ffff00");
     EXPECT_EQ(probe.value("ffmpeg"), "/usr/bin/ffmpeg");
+    EXPECT_EQ(probe.value("optimized_flowpaths"), "false");
+    EXPECT_EQ(probe.value("toolbox_auto_select"), "false");
+}
+
+TEST(ApplicationStart, StartsWithTheDocumentedOptionsOnAnEmptyStore)
+{
+    ProbeRun probe;
+    ASSERT_TRUE(probe.run("defaults")) << probe.errors().toStdString();
+    // Multithreaded rendering is on only on machines of more than two threads.
+    const QString rendering = QThread::idealThreadCount() > 2 ? "true" : "false";
+    const std::vector<std::pair<QString, QString>> expected {{"animateCameraJumps", "true"},
+        {"createUniqueObjectNames", "true"}, {"hqDownsample", "true"}, {"industrySector", "0"},
+        {"linkToFFMPEG", ""}, {"mouseMode", "0"}, {"showEntityIds", "true"},
+        {"transparencyAffectsHighlight", "true"}, {"use3DViewByDefault", "true"},
+        {"useExternalHelpViewer", "false"}, {"useEyeVisibilityIndicator", "false"},
+        {"useHighlightColourForSelection", "true"}, {"useMetricLabelSize", "true"},
+        {"useMetricSymbolSize", "false"}, {"useMetricSymbolSize3d", "true"},
+        {"useMultiThreadedRendering", rendering}, {"useOptimizedFlowpaths", "false"},
+        {"useToolboxAutoSelect", "false"}, {"useTriPanelViewFrame", "true"},
+        {"viewHighlightColour", "#ffff00"}, {"useShaderRendering", "true"}};
+    for (const auto& [option, value] : expected)
+        EXPECT_EQ(probe.value(option), value) << option.toStdString();
+}
+
+TEST(ApplicationStart, TearsTheUserInterfaceShareDownInOrder)
+{
+    for (const QString& window : {QStringLiteral("delete-window"), QStringLiteral("keep-window")}) {
+        ProbeRun probe;
+        ASSERT_TRUE(probe.run("frame", {}, {window})) << window.toStdString() << probe.errors().toStdString();
+        EXPECT_EQ(probe.value("menus"), "1") << "the Help menu";
+        EXPECT_EQ(probe.value("undo"), "&Undo");
+        EXPECT_EQ(probe.value("exit"), "clean");
+    }
 }
 
 } // namespace
