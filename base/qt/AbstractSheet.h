@@ -73,6 +73,9 @@ public:
 protected:
     // Takes ownership of the widget; a widget set before is deleted.
     void setWidget(QWidget* widget);
+    // Forgets the widget without deleting it. A sheet that is its own widget
+    // calls this from its destructor, when the widget is already going.
+    void releaseWidget() { m_widget = nullptr; }
 
 private:
     // The widget and the sheet are both owned: copies would delete it twice.
