@@ -5,7 +5,10 @@
 #include "import/AbstractFileReader.h"
 #include "utilities/UrlList.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -15,8 +18,6 @@
 #include <string>
 #include <vector>
 
-class QAction;
-class QMenu;
 class QWidget;
 
 namespace rkBase {
@@ -109,7 +110,8 @@ public:
     // Opens entry index of the recent-documents queue.
     void open_recent_file(int index);
 
-    // The actions, made at the first main-window message; null before.
+    // The actions, made at the first main-window message (again for a new
+    // window once the old one deleted them); null before.
     QAction* open_action() const { return m_p_open_action; }
     QAction* insert_action() const { return m_p_insert_action; }
     QAction* revert_action() const { return m_p_revert_action; }
@@ -178,11 +180,15 @@ private:
     // readers' message after separator.
     static void show_failure(const QString& message, const QString& separator);
 
-    QMenu* m_p_file_menu = nullptr;
+    // The main window's; forgotten when the window deletes it.
+    QPointer<QMenu> m_p_file_menu;
     QMenu* m_p_recent_files_menu = nullptr;
-    QAction* m_p_open_action = nullptr;
-    QAction* m_p_insert_action = nullptr;
-    QAction* m_p_revert_action = nullptr;
+    // Owned by the main window: forgotten when it deletes them, so that a
+    // later window gets new ones and document messages after the window has
+    // gone touch nothing.
+    QPointer<QAction> m_p_open_action;
+    QPointer<QAction> m_p_insert_action;
+    QPointer<QAction> m_p_revert_action;
     std::array<QAction*, RecentFileCount> m_p_recent_file_actions {};
     housekeeping::AbstractQuickHelpEntry* m_p_open_help_entry = nullptr;
     housekeeping::AbstractQuickHelpEntry* m_p_insert_help_entry = nullptr;

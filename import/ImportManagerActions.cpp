@@ -71,6 +71,13 @@ void ImportManager::build_actions(QWidget* parent)
     NQUAREX_CHECK(parent);
     if (m_p_open_action)
         return;
+    // The entries of actions that went with an earlier window.
+    delete m_p_open_help_entry;
+    delete m_p_insert_help_entry;
+    m_p_open_help_entry = nullptr;
+    m_p_insert_help_entry = nullptr;
+    delete m_p_insert_action;
+    delete m_p_revert_action;
     // Without a window the manager keeps the actions, so that they are freed.
     QObject* owner = parent ? static_cast<QObject*>(parent) : this;
 
@@ -92,6 +99,8 @@ void ImportManager::build_actions(QWidget* parent)
     connect(m_p_revert_action, &QAction::triggered, this, &ImportManager::slot_revert);
 
     for (QAction*& line : m_p_recent_file_actions) {
+        if (line)
+            continue;
         line = new QAction(this);
         line->setVisible(false);
         connect(line, &QAction::triggered, this, &ImportManager::slot_open_recent_file);

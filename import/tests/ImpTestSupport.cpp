@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTextBrowser>
 #include <QTimer>
 
@@ -272,11 +273,19 @@ void ModalDriver::answer_file_dialog(QWidget* widget)
     QTimer::singleShot(0, dialog, [dialog, answer] {
         if (!answer.filter.isEmpty())
             dialog->selectNameFilter(answer.filter);
+        // Typed as a user would (names in the dialog's folder, quoted when
+        // there are several), but without the completion that would pick
+        // them from the file list, which fills in the background and leaves
+        // out what the filter does not show.
         QStringList quoted;
-        for (const QString& name : answer.names)
-            quoted.push_back(answer.names.size() > 1 ? QStringLiteral("\"%1\"").arg(name) : name);
-        if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        for (const QString& name : answer.names) {
+            const QString typed = dialog->directory().relativeFilePath(name);
+            quoted.push_back(answer.names.size() > 1 ? QStringLiteral("\"%1\"").arg(typed) : typed);
+        }
+        if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+            const QSignalBlocker quiet(edit);
             edit->setText(quoted.join(QLatin1Char(' ')));
+        }
         QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
     });
 }
