@@ -19,6 +19,8 @@ ProgressCancelHook::ProgressCancelHook(rkBase::AbstractProgress* progress)
 {
 }
 
+ProgressCancelHook::~ProgressCancelHook() = default;
+
 void ProgressCancelHook::setProgressPoll(int interval)
 {
     m_poll_interval = interval;

@@ -32,6 +32,8 @@ public:
     explicit ProgressCancelHook(rkBase::AbstractProgress* progress);
     ProgressCancelHook(const ProgressCancelHook&) = delete;
     ProgressCancelHook& operator=(const ProgressCancelHook&) = delete;
+    // Virtual, as the class has virtual operations to override.
+    virtual ~ProgressCancelHook();
 
     // The hook to hand to a reader; valid while this object lives.
     CancelHook* hook() { return &m_hook; }
