@@ -24,7 +24,13 @@ RequestDialogMessage* RequestDialogMessage::instance()
 
 RequestDialogMessage& RequestDialogMessage::class_instance()
 {
-    static auto* const emitter = new RequestDialogMessage;
+    // A receiver on another thread than the dispatching one gets a copy
+    // through a queued connection, which needs the kind registered under the
+    // signal's parameter name.
+    static auto* const emitter = [] {
+        qRegisterMetaType<RequestDialogMessage>("import::RequestDialogMessage&");
+        return new RequestDialogMessage;
+    }();
     return *emitter;
 }
 

@@ -2,6 +2,8 @@
 
 #include "housekeeping/Message.h"
 
+#include <QMetaType>
+
 #include <string>
 
 namespace nquarex::housekeeping {
@@ -57,3 +59,6 @@ private:
 };
 
 } // namespace nquarex::import
+
+// Copied through queued connections to receivers of other threads.
+Q_DECLARE_METATYPE(nquarex::import::RequestDialogMessage)

@@ -5,6 +5,7 @@
 #include "import/tests/TestImporters.h"
 
 #include <QCoreApplication>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,23 @@ TEST(RequestDialogMessage, PostedIsDeliveredFromTheEventLoop)
         QCoreApplication::processEvents();
     EXPECT_EQ(receiver.keys, std::vector<std::string> {"VBL"});
     RequestDialogMessage::unsubscribe(&receiver);
+}
+
+TEST(RequestDialogMessage, ReachesAReceiverOnAnotherThreadAsACopy)
+{
+    QThread thread;
+    DialogRequests receiver;
+    receiver.moveToThread(&thread);
+    thread.start();
+    ASSERT_TRUE(RequestDialogMessage::subscribe(&receiver, Qt::QueuedConnection));
+    nquarex::housekeeping::Message::dispatch(request(nullptr, "RKX", nullptr));
+    RequestDialogMessage::unsubscribe(&receiver);
+    // Runs after the queued delivery on the receiver's thread.
+    QMetaObject::invokeMethod(
+        &receiver, [] {}, Qt::BlockingQueuedConnection);
+    thread.quit();
+    thread.wait();
+    EXPECT_EQ(receiver.keys, std::vector<std::string> {"RKX"});
 }
 
 } // namespace
