@@ -217,6 +217,10 @@ void ImportManager::handle_message(housekeeping::FilesInsertMessage& message)
         if (!is_open(path.toStdString()))
             paths.push_back(path);
     }
+    // Files that are all open already leave nothing to import: no wizard
+    // is started for an empty list, as for drops on the main window.
+    if (paths.isEmpty())
+        return;
     // The files go into the current document, whichever view they were
     // dropped on; a refusal stays silent.
     QString unused;

@@ -245,6 +245,15 @@ TEST_F(FileRoads, DropsOnAViewGoIntoTheCurrentDocumentQuietly)
     housekeeping::Message::dispatch(message);
     EXPECT_EQ(driver.wizards.size(), 1u);
     EXPECT_TRUE(driver.boxes.empty()) << "a refusal stays silent";
+
+    // A drop of a file that the current document holds already starts nothing.
+    const QString own = files.write("own.rkx", "objects 1\n");
+    openDocument(own);
+    message = housekeeping::FilesInsertMessage::instance();
+    dropped = {utilities::filesystem_to_url(own)};
+    message->files(dropped);
+    housekeeping::Message::dispatch(message);
+    EXPECT_EQ(driver.wizards.size(), 1u);
 }
 
 TEST_F(FileRoads, ImagesGoOntoTheCurrentSection)
