@@ -4,6 +4,7 @@
 #include "housekeeping/DataSource.h"
 #include "utilities/FileNaming.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -25,7 +26,12 @@ RecentDocumentsQueue::RecentDocumentsQueue() = default;
 
 RecentDocumentsQueue::~RecentDocumentsQueue()
 {
-    save();
+    // Reached from the destruction manager while the application lives, the
+    // queue is saved. Reached only by the static tear-down at process exit
+    // (the destruction manager never ran), the application, the settings and
+    // the product information may already be gone: nothing sound can be written.
+    if (QCoreApplication::instance())
+        save();
 }
 
 std::unique_ptr<RecentDocumentsQueue>& RecentDocumentsQueue::get_instance()
