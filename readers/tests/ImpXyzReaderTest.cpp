@@ -221,6 +221,21 @@ TEST(ImpXyzReader, ModesBeginTheirKindOfObject)
     EXPECT_TRUE(none.builder.made().empty());
 }
 
+TEST(ImpXyzReader, PositionLinesAreNamedSectionTraces)
+{
+    XyzRun run;
+    run.options.mode = 2;
+    run.options.createPositionLines = true;
+    run.lines = columnsOf(" ", true, {{"X", "double", 1}, {"Y", "double", 2}, {"Name", "string", 3}});
+    ASSERT_TRUE(run.read("1 1 S1\n2 2 S1\n3 3 S2\n"));
+    const auto traces = run.builder.ofKind("positionline");
+    ASSERT_EQ(traces.size(), 2u);
+    EXPECT_EQ(traces[0].name, "S1");
+    EXPECT_EQ(traces[1].name, "S2");
+    EXPECT_EQ(traces[0].vertices.size(), 2u);
+    EXPECT_EQ(run.builder.setsOf(impGeoBuilder::SectionSet, traces[1].handle).front(), "S2");
+}
+
 TEST(ImpXyzReader, ObjectsGoIntoTheSetsTheOptionsAskFor)
 {
     XyzRun run;

@@ -136,6 +136,21 @@ TEST(ImpXyzReaderWells, DepthIntervalsGiveTopAndBaseVertices)
     EXPECT_EQ(XyzBuilder::value(well, 2, "MD (Base)"), "-");
 }
 
+TEST(ImpXyzReaderWells, SomeKindsGiveTheTopAsAVertexToo)
+{
+    for (int wellType : {6, 7}) {
+        XyzRun run;
+        wells(run, wellType, columnsOf(",", false, survey));
+        run.lines.deviated_well = true;
+        run.lines.first_vertex_is_well_top = true;
+        run.lines.well_type_switch = true;
+        ASSERT_TRUE(run.read("1000,2000,50,W1\n100,5,45\n")) << wellType;
+        expectVertices(run.builder.vertices(), {{2000, 50, 1000}, {5, 45, 100}});
+        // These kinds name a well without handing on the flag.
+        EXPECT_TRUE(run.builder.hasCall("setName W1 false")) << wellType;
+    }
+}
+
 TEST(ImpXyzReaderWells, TheTopIsTakenOncePerRead)
 {
     XyzRun run;
