@@ -2,7 +2,12 @@
 
 #include "platform/impKernel/impAttribute.h"
 #include "readers/FormatFileDom.h"
+#include "readers/LMFormat.h"
 
+#include <QFile>
+#include <QFileInfo>
+
+#include <fstream>
 #include <memory>
 
 namespace {
@@ -173,9 +178,68 @@ FormatFile* FormatFile::read(const QString& path)
     return format.release();
 }
 
-FormatFile* FormatFile::readLandmark(const QString&)
+FormatFile* FormatFile::readLandmark(const QString& path)
 {
-    return nullptr;
+    auto format = std::make_unique<FormatFile>();
+    LMFormat layout;
+    // A folder opens as a stream on this platform but holds no layout.
+    if (QFileInfo(path).isDir())
+        return nullptr;
+    std::ifstream in(QFile::encodeName(path).toStdString(), std::ios::in | std::ios::binary);
+    if (!in.is_open())
+        return nullptr;
+    if (!layout.setFormatFile(in))
+        return nullptr;
+    format->readLandmarkFormat(layout);
+    return format.release();
+}
+
+void FormatFile::readLandmarkFormat(const LMFormat& format)
+{
+    // A later entry under a label replaces the earlier one, so an
+    // "ATTRIBUTE" line named like a keyword column wins over that column.
+    std::map<QString, Field> fields;
+    const auto enter
+        = [&fields](const LMFormat::Column& column, const char* label, int typeId, bool withPrecision) {
+              if (!column.used)
+                  return;
+              Field field(label, typeId);
+              field.start() = column.start;
+              field.end() = column.end;
+              field.precision() = withPrecision ? column.precision : 0;
+              fields[field.value()] = field;
+          };
+
+    enter(format.lineId, "Id", IntegerAttribute, false);
+    enter(format.shotpoint, "shotpt", RealAttribute, true);
+    enter(format.line, "line", RealAttribute, true);
+    enter(format.trace, "trace", RealAttribute, true);
+    enter(format.x, "X", XCoordinate, true);
+    enter(format.y, "Y", YCoordinate, true);
+    enter(format.z1, "Z", ZValue, true);
+    const char* const furtherZ[] = {"z2", "z3", "z4", "z5", "z6", "z7", "z8"};
+    for (int number = 2; number <= 8; ++number)
+        enter(*format.zColumn(number), furtherZ[number - 2], ZValue, true);
+    enter(format.faultFlag, "fltFlg", IntegerAttribute, false);
+    enter(format.faultType, "Fault_Type", IntegerAttribute, false);
+    enter(format.name, "Name", IntegerAttribute, false);
+    enter(format.colour, "Colour", IntegerAttribute, false);
+    enter(format.pType, "pType", IntegerAttribute, false);
+    enter(format.dip, "Dip", RealAttribute, true);
+    enter(format.azimuth, "Dip_Azimuth", RealAttribute, true);
+    enter(format.horizon, "Horizon", TextAttribute, false);
+    enter(format.numBoundaryCode, "nBoundaryCode", TextAttribute, false);
+    enter(format.textBoundaryCode, "Type", TextAttribute, false);
+    enter(format.wellDepth, "Well_depth", WellDepth, true);
+    enter(format.wellDeviation, "Well_deviation", WellDeviation, true);
+    enter(format.wellDirection, "Well_direction", WellDirection, true);
+
+    for (const impAttribute& attribute : format.attributes) {
+        Field field;
+        field.setAttribute(attribute);
+        fields[field.value()] = field;
+    }
+    buildColumnSpecification(fields);
 }
 
 bool FormatFile::write(const QString& path) const

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+class LMFormat;
 class impAttribute;
 
 // A format description: how the columns of a text table are laid out, which
@@ -120,8 +121,13 @@ public:
     // be opened, is not XML or has another root; the caller owns the result.
     static FormatFile* read(const QString& path);
     // A new description converted from a Landmark column-format file, or
-    // null; the caller owns the result. Landmark column formats are not read
-    // in this library yet, so the answer is always null.
+    // null when the file cannot be opened or the layout rejects it; the
+    // caller owns the result. The result is column based and has no name:
+    // each keyword column becomes a field under a fixed label ("X", "Id",
+    // "Horizon", ...), each "ATTRIBUTE" line a field of its own (which
+    // replaces a keyword field of the same label), and overlapping columns
+    // are pushed right as verify does. Line breaks, well names and well
+    // lengths are not converted.
     static FormatFile* readLandmark(const QString& path);
     // Writes the XML file unchanged (without verify); false when the file
     // cannot be opened for writing.
@@ -132,6 +138,8 @@ protected:
     void buildColumnSpecification(const std::vector<Field>& fields);
     void buildColumnSpecification(const std::map<QString, Field>& fields);
     void buildFieldSpecification(const std::vector<Field>& fields);
+    // Replaces the fields by those of a Landmark layout (see readLandmark).
+    void readLandmarkFormat(const LMFormat& format);
 
 private:
     int m_type = FieldBased;

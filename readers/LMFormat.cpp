@@ -123,7 +123,7 @@ impAttribute attributeFromColumn(
     attribute.start = column.start;
     attribute.end = column.end;
     attribute.precision = precision;
-    attribute.add = add;
+    attribute.addAs = static_cast<impAttribute::AddAsType>(add);
     return attribute;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "readers/impAttribute.h"
+#include "platform/impKernel/impAttribute.h"
 
 #include <iosfwd>
 #include <string>

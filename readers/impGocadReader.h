@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/impKernel/impAttribute.h"
 #include "platform/impKernel/impDataReader.h"
-#include "readers/impAttribute.h"
 
 #include <sstream>
 #include <string>

@@ -37,6 +37,20 @@ class QString;
 class impOptions : public impBaseOptions
 {
 public:
+    // The kinds of well data in wellImportType that the well forms and the
+    // delimited-text reader name. The reader also knows 5, 6 and 7, which
+    // have no names here (a form that offers them names them); any value of
+    // an int is allowed.
+    enum WellImportType : int
+    {
+        Wells = 0,
+        WellPositions = 1,
+        WellSurveys = 2,
+        WellData = 3,
+        WellTops = 4,
+        DepthIntervals = 8
+    };
+
     impOptions();
     impOptions(const impOptions& other);
     // Assigns every field, then the base part.

@@ -5,6 +5,7 @@
 #include <string>
 
 class CancelHook;
+class QTextStream;
 
 // The progress and cancellation check of the readers that read their files
 // straight from a stream (word by word, or handing the stream on) rather
@@ -23,6 +24,10 @@ public:
 
     // Counts one step; false when the hook asked to stop.
     bool step(std::istream& in);
+    // The same for a text stream; the position is that of its device, which
+    // runs ahead of the lines read by the stream's buffer. A stream without
+    // a device (on a string) reports no progress.
+    bool step(QTextStream& in);
     // Starts the count afresh (for a loop that counts per line of words).
     void restart() { m_counter = 0; }
 

@@ -1,31 +1,31 @@
 #include "readers/impXyzReader.h"
 
-#include <QString>
+#include "base/core/rkStrUtils.h"
+#include "platform/impKernel/impGeoBuilder.h"
+#include "readers/impReadProgress.h"
+#include "readers/impReaderFrame.h"
+#include "readers/impXyzDelimitedReading.h"
+
+#include <QFile>
 #include <QTextStream>
 
-#include <algorithm>
+#include <fstream>
+#include <iostream>
 
-namespace {
-
-// Longer fields are not shown; the preview keeps their place empty.
-constexpr std::size_t longestField = 5011;
-
-std::string limited(std::string text)
-{
-    if (text.size() > longestField)
-        text.clear();
-    return text;
-}
-
-} // namespace
+const char* const impXyzReader::landmarkWellImportFormat = "rkxlandmarkwellimport.wlx";
 
 impXyzReader::impXyzReader() = default;
+
+impXyzReader::impXyzReader(const impXyzReader&)
+    : impDataReader()
+{
+}
 
 impXyzReader::~impXyzReader() = default;
 
 impReader* impXyzReader::clone() const
 {
-    return new impXyzReader();
+    return new impXyzReader(*this);
 }
 
 const char* impXyzReader::className() const
@@ -33,8 +33,15 @@ const char* impXyzReader::className() const
     return "impXyzReader";
 }
 
+void impXyzReader::setOptions(const impBaseOptions& options)
+{
+    impDataReader::setOptions(options);
+    m_options = options;
+}
+
 void impXyzReader::setOptions(const impOptions& options)
 {
+    impDataReader::setOptions(options);
     m_options = options;
 }
 
@@ -43,96 +50,165 @@ void impXyzReader::setOptions(const impLineOptions& options)
     m_lineOptions = options;
 }
 
-std::vector<std::string> impXyzReader::splitLine(const std::string& line, const impLineOptions& lineOptions)
+void impXyzReader::setFormatFile(const LMFormat& format)
 {
-    // Only these four characters act as delimiters.
-    const std::string& chosen = lineOptions.delimiters;
-    const bool space = chosen.find(' ') != std::string::npos;
-    const bool tab = chosen.find('\t') != std::string::npos;
-    const bool comma = chosen.find(',') != std::string::npos;
-    const bool semicolon = chosen.find(';') != std::string::npos;
-    const auto isSeparator = [&](char c) {
-        return (c == ' ' && space) || (c == '\t' && tab) || (c == ',' && comma) || (c == ';' && semicolon);
-    };
-    const bool merge = lineOptions.multiple_delimiters;
-
-    std::vector<std::string> fields;
-    const std::size_t end = line.size();
-    std::size_t pos = 0;
-    for (int field = 1;; ++field) {
-        if (!merge && !space) {
-            while (pos < end && line[pos] == ' ')
-                ++pos;
-        }
-        if (pos >= end)
-            break;
-        if (!merge) {
-            if (field == 1) {
-                // A leading separator other than a space leaves the first
-                // field empty; the separator belongs to the second.
-                if (line[pos] != ' ' && isSeparator(line[pos])) {
-                    fields.emplace_back();
-                    continue;
-                }
-            } else if (isSeparator(line[pos])) {
-                ++pos;
-                if (pos >= end)
-                    break;
-                if (isSeparator(line[pos])) {
-                    fields.emplace_back();
-                    continue;
-                }
-                while (pos < end && line[pos] == ' ')
-                    ++pos;
-            }
-        } else {
-            while (pos < end && isSeparator(line[pos]))
-                ++pos;
-        }
-        if (pos >= end)
-            break;
-
-        // A text field ends at a separator or the line's end; with the space
-        // as a separator, double quotes protect spaces and are not kept.
-        std::string text;
-        bool quoted = false;
-        while (pos < end) {
-            const char c = line[pos];
-            if (space && c == '"') {
-                quoted = !quoted;
-                ++pos;
-                continue;
-            }
-            if (isSeparator(c) && !(quoted && c == ' '))
-                break;
-            text += c;
-            ++pos;
-        }
-        fields.push_back(limited(text));
-    }
-    return fields;
+    m_format = format;
 }
 
-int impXyzReader::previewDelimited(QTextStream& stream, const impOptions&, impLineOptions& lineOptions,
-    std::vector<std::vector<std::string>>& rows, int lines)
+int impXyzReader::newGroup(const impOptions& options, impGeoBuilder* builder)
 {
-    for (int i = 0; i < lineOptions.lines_to_skip && !stream.atEnd(); ++i)
-        stream.readLine();
+    if (builder == nullptr)
+        return -1;
+    return impReaderFrame::newGroup(options, *builder);
+}
 
-    int widest = 0;
-    for (int appended = 0; appended < lines; ++appended) {
-        const QString read = stream.readLine();
-        const std::string line = read.toStdString();
-        if (line.empty() || line[0] == '#') {
-            rows.push_back({limited(line)});
-            if (!line.empty())
-                widest = std::max(widest, 1);
-        } else {
-            rows.push_back(splitLine(line, lineOptions));
-            widest = std::max(widest, int(rows.back().size()));
+bool impXyzReader::openAttached(QFile& file, LMFormat& format, bool& useFormat, impGeoBuilder* builder)
+{
+    std::string formatName = m_options.formatFileName;
+    if (formatName == "default")
+        formatName.clear();
+    useFormat = !formatName.empty();
+    // The reserved name keeps the initial layout without a file of its own.
+    format = LMFormat();
+    if (useFormat && formatName != landmarkWellImportFormat) {
+        std::ifstream in;
+        if (!impReadProgress::open(formatName, in)) {
+            std::cerr << "Ascii Import, unable to open format file for reading." << std::endl;
+            if (builder != nullptr)
+                builder->addToErrorString(
+                    impReaderFrame::fileMessage(formatName, "the format file cannot be opened"));
+            return false;
         }
-        if (read.isNull())
-            break;
+        if (!format.setFormatFile(in))
+            return false;
     }
-    return widest;
+
+    m_fileLength = getFileLength(m_fileName);
+    if (m_fileName.empty())
+        return false;
+    file.setFileName(QFile::decodeName(m_fileName.c_str()));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+
+    std::vector<char> name(m_fileName.begin(), m_fileName.end());
+    name.push_back('\0');
+    rkStrUtils::stripFilenameFromChar(name.data());
+    m_baseName = name.data();
+    m_objectCounter = 0;
+    return true;
+}
+
+bool impXyzReader::readWithCancel(impGeoBuilder* builder, CancelHook* hook)
+{
+    if (builder == nullptr)
+        return false;
+    QFile file;
+    LMFormat format;
+    bool useFormat = false;
+    if (!openAttached(file, format, useFormat, builder))
+        return false;
+    QTextStream stream(&file);
+    stream.setCodec("UTF-8");
+
+    const int group = builder->newGroup();
+    builder->setName(m_baseName, true);
+    if (m_options.useNullValue)
+        builder->setZNullValue(m_options.nullValue);
+
+    bool result = false;
+    if (!useFormat)
+        result = readDelimited(stream, m_options, m_lineOptions, group, builder, hook);
+    else if (format.wellDepth.used)
+        result = readDeviatedWellWithFormatFile(stream, format, m_options, group, builder, hook);
+    else
+        result = readWithFormatFile(stream, format, m_options, group, builder, hook);
+
+    builder->setCurrentObject(group);
+    builder->finishObj();
+    return result;
+}
+
+bool impXyzReader::readDelimited(QTextStream& stream, impOptions& options, impLineOptions& lineOptions,
+    int group, impGeoBuilder* builder, CancelHook* hook)
+{
+    if (builder == nullptr)
+        return false;
+    impXyzDelimitedReading reading(*this, options, lineOptions, group, *builder, hook);
+    return reading.run(stream);
+}
+
+bool impXyzReader::newObject(const impOptions& options, int group, impGeoBuilder* builder)
+{
+    if (builder == nullptr)
+        return true;
+    if (builder->getCurrentObject() != group) {
+        builder->finishObj();
+        builder->setCurrentObject(group);
+    }
+    bool begun = true;
+    switch (options.mode) {
+    case 1:
+        builder->newVertexCloud();
+        break;
+    case 2:
+        if (options.createPositionLines)
+            builder->newPositionLine();
+        else if (options.createClosedLines)
+            builder->newClosedLine();
+        else
+            builder->newLine();
+        break;
+    case 3:
+        builder->newTriSurface();
+        break;
+    case 4:
+        builder->newWell();
+        break;
+    case 5:
+        builder->newDipDataCloud();
+        break;
+    default:
+        begun = false;
+        break;
+    }
+
+    if (m_objectCounter <= 0)
+        builder->setName(m_baseName, true);
+    else
+        builder->setName(m_baseName + "-" + std::to_string(m_objectCounter), true);
+    ++m_objectCounter;
+
+    if (options.mode == 5)
+        builder->addObjectAttribute("DipData", 1);
+    if (begun) {
+        if (options.createHorizonSets)
+            builder->addToHorizonSet(m_baseName);
+        if (options.createSectionSets)
+            builder->addToSectionSet(m_baseName);
+        if (options.loadAsFaults)
+            builder->addToFaultSet(m_baseName);
+    }
+    return true;
+}
+
+bool impXyzReader::cdpImport() const
+{
+    return cdpImport(m_options, m_lineOptions);
+}
+
+bool impXyzReader::cdpImport(const impOptions& options, const impLineOptions& lineOptions)
+{
+    if (options.mode != 1 && options.mode != 2 && options.mode != 5)
+        return false;
+    bool z = false;
+    bool shotpoint = false;
+    for (const impAttribute& record : lineOptions.line_attributes) {
+        const std::string& name = record.name;
+        if (name == "x" || name == "X" || name == "y" || name == "Y")
+            return false;
+        z = z || name == "z" || name == "Z";
+        shotpoint
+            = shotpoint || name == "Shotpoint" || name == "CDP" || name == "shot_num" || name == "cdp_num";
+    }
+    return z && shotpoint;
 }

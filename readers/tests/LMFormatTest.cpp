@@ -371,7 +371,7 @@ TEST(LMFormatTest, ConvertedDipIsSavedAsAnAttributeLine)
         if (attribute.value == "Colour")
             colour = &attribute;
     ASSERT_NE(colour, nullptr);
-    EXPECT_EQ(colour->add, 2);
+    EXPECT_EQ(colour->addAs, impAttribute::AddAsObject);
     EXPECT_EQ(saved(format),
         "X\t1\t10\t2\n"
         "Y\t11\t20\t2\n"
