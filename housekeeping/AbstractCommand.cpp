@@ -1,6 +1,6 @@
 #include "housekeeping/AbstractCommand.h"
 
-#include "base/qt/AbstractProgress.h"
+#include "base/qt/progress/AbstractProgress.h"
 #include "housekeeping/AbstractDocument.h"
 #include "housekeeping/CommandExceptions.h"
 #include "housekeeping/CommandManager.h"

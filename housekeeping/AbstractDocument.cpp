@@ -1,6 +1,6 @@
 #include "housekeeping/AbstractDocument.h"
 
-#include "base/qt/rkProductInfo.h"
+#include "base/qt/product/rkProductInfo.h"
 #include "housekeeping/AbstractController.h"
 #include "housekeeping/AbstractControllerFactory.h"
 #include "housekeeping/AbstractModel.h"

@@ -1,9 +1,9 @@
 #include "housekeeping/ApplicationManager.h"
 
-#include "base/qt/Environment.h"
-#include "base/qt/GDALErrorHandler.h"
-#include "base/qt/QLogFileViewer.h"
-#include "base/qt/QRKProxyStyle.h"
+#include "base/qt/images/Environment.h"
+#include "base/qt/images/GDALErrorHandler.h"
+#include "base/qt/widgets/QLogFileViewer.h"
+#include "base/qt/widgets/QRKProxyStyle.h"
 #include "housekeeping/CGALLogHandler.h"
 #include "housekeeping/ErrorHandler.h"
 #include "housekeeping/ErrorProtocol.h"

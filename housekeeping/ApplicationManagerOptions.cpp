@@ -1,7 +1,7 @@
 // The user options and OpenGL capabilities of the application manager.
 #include "housekeeping/ApplicationManager.h"
 
-#include "base/qt/UnitRegistry.h"
+#include "base/qt/units/UnitRegistry.h"
 
 #include <QSettings>
 #include <QThread>

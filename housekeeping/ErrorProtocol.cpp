@@ -1,6 +1,6 @@
 #include "housekeeping/ErrorProtocol.h"
 
-#include "base/qt/rkProductInfo.h"
+#include "base/qt/product/rkProductInfo.h"
 #include "utilities/Exception.h"
 #include "utilities/FileNaming.h"
 #include "utilities/SystemPaths.h"

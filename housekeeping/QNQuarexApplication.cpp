@@ -1,6 +1,6 @@
 #include "housekeeping/QNQuarexApplication.h"
 
-#include "base/qt/rkProductInfo.h"
+#include "base/qt/product/rkProductInfo.h"
 #include "housekeeping/ErrorProtocol.h"
 #include "utilities/Exception.h"
 

@@ -1,6 +1,6 @@
 #include "housekeeping/RecentDocumentsQueue.h"
 
-#include "base/qt/rkProductInfo.h"
+#include "base/qt/product/rkProductInfo.h"
 #include "housekeeping/DataSource.h"
 #include "utilities/FileNaming.h"
 

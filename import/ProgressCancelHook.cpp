@@ -1,6 +1,6 @@
 #include "import/ProgressCancelHook.h"
 
-#include "base/qt/AbstractProgress.h"
+#include "base/qt/progress/AbstractProgress.h"
 
 #include <QCoreApplication>
 #include <QMutexLocker>

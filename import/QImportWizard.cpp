@@ -1,6 +1,6 @@
 #include "import/QImportWizard.h"
 
-#include "base/qt/WizardProgress.h"
+#include "base/qt/progress/WizardProgress.h"
 #include "housekeeping/AbstractDocument.h"
 #include "housekeeping/DataSource.h"
 #include "housekeeping/DocumentManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/qt/Wizard.h"
+#include "base/qt/progress/Wizard.h"
 #include "housekeeping/DocumentId.h"
 
 #include <QString>

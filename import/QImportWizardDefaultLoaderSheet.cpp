@@ -1,6 +1,6 @@
 #include "import/QImportWizardDefaultLoaderSheet.h"
 
-#include "base/qt/WizardProgress.h"
+#include "base/qt/progress/WizardProgress.h"
 #include "housekeeping/AbstractDataInformationFactory.h"
 #include "housekeeping/AbstractDocument.h"
 #include "housekeeping/CommandManager.h"

@@ -1,6 +1,6 @@
 #include "import/QImportWizardSummarySheet.h"
 
-#include "base/qt/rkProductInfo.h"
+#include "base/qt/product/rkProductInfo.h"
 #include "housekeeping/DataSource.h"
 #include "housekeeping/ErrorProtocol.h"
 #include "import/QImportWizard.h"

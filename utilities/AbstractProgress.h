@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/qt/AbstractProgress.h"
+#include "base/qt/progress/AbstractProgress.h"
 
 namespace nquarex::utilities {
 

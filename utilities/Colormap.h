@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/qt/RKColormap.h"
+#include "base/qt/matrixdata/RKColormap.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "housekeeping/gui/AbstractMainWindow.h"
 
-#include "base/qt/QFinalPolish.h"
+#include "base/qt/widgets/QFinalPolish.h"
 #include "housekeeping/ErrorProtocol.h"
 #include "housekeeping/gui/ChildDockWidget.h"
 

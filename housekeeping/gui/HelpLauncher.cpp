@@ -1,6 +1,6 @@
 #include "housekeeping/gui/HelpLauncher.h"
 
-#include "base/qt/QRKAboutBox.h"
+#include "base/qt/widgets/QRKAboutBox.h"
 #include "housekeeping/ErrorProtocol.h"
 #include "housekeeping/gui/AbstractMainWindow.h"
 

@@ -1,7 +1,7 @@
 #include "housekeeping/gui/HelpManager.h"
 
-#include "base/qt/QLogFileViewer.h"
-#include "base/qt/rkProductInfo.h"
+#include "base/qt/widgets/QLogFileViewer.h"
+#include "base/qt/product/rkProductInfo.h"
 #include "housekeeping/AbstractDocument.h"
 #include "housekeeping/DataSource.h"
 #include "housekeeping/DocumentManager.h"

@@ -1,7 +1,7 @@
 #include "housekeeping/gui/PreferencesDialog.h"
 
-#include "base/qt/QFinalPolish.h"
-#include "base/qt/QRKHelpButton.h"
+#include "base/qt/widgets/QFinalPolish.h"
+#include "base/qt/widgets/QRKHelpButton.h"
 #include "housekeeping/gui/AbstractMainWindow.h"
 #include "housekeeping/gui/AbstractPreferencesFactory.h"
 

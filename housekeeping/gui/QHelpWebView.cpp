@@ -1,6 +1,6 @@
 #include "housekeeping/gui/QHelpWebView.h"
 
-#include "base/qt/rkProductInfo.h"
+#include "base/qt/product/rkProductInfo.h"
 #include "housekeeping/gui/QHelpWebViewPage.h"
 
 #include <QContextMenuEvent>

@@ -1,6 +1,6 @@
 #include "housekeeping/gui/QHelpWebViewPage.h"
 
-#include "base/qt/QRKDashBoardPage.h"
+#include "base/qt/widgets/QRKDashBoardPage.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>

@@ -3,7 +3,7 @@
 #include "housekeeping/WorkFolderOwner.h"
 #include "housekeeping/tests/HkTestSupport.h"
 
-#include "base/qt/UnitRegistry.h"
+#include "base/qt/units/UnitRegistry.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -3,7 +3,7 @@
 // of its own: the application object, the lock file, the sweep of old work
 // folders, the log hooks and the main loop. It writes "name=value" lines.
 #include "base/core/rkDestructionManager.h"
-#include "base/qt/rkProductInfo.h"
+#include "base/qt/product/rkProductInfo.h"
 #include "housekeeping/ApplicationManager.h"
 #include "housekeeping/ControllerManager.h"
 #include "housekeeping/ErrorHandler.h"

@@ -8,7 +8,7 @@
 #include "housekeeping/tests/HkTestSupport.h"
 #include "housekeeping/tests/TestDocuments.h"
 
-#include "base/qt/rkProductInfo.h"
+#include "base/qt/product/rkProductInfo.h"
 #include "utilities/TemporaryDirectory.h"
 #include "utilities/Utilities.h"
 

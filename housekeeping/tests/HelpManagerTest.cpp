@@ -3,9 +3,9 @@
 // reports and the restart.
 
 #include "housekeeping/gui/HelpManager.h"
-#include "base/qt/QLogFileViewer.h"
-#include "base/qt/QRKAboutBox.h"
-#include "base/qt/rkProductInfo.h"
+#include "base/qt/widgets/QLogFileViewer.h"
+#include "base/qt/widgets/QRKAboutBox.h"
+#include "base/qt/product/rkProductInfo.h"
 #include "housekeeping/DataSource.h"
 #include "housekeeping/gui/HelpLauncherFactory.h"
 #include "housekeeping/gui/MainWindowMessage.h"

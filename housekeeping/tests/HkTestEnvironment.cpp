@@ -1,4 +1,4 @@
-#include "base/qt/rkProductInfo.h"
+#include "base/qt/product/rkProductInfo.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // weight, each applied on its own.
 
 #include "housekeeping/gui/PreferencesDialog.h"
-#include "base/qt/QRKHelpButton.h"
+#include "base/qt/widgets/QRKHelpButton.h"
 #include "housekeeping/gui/AbstractPreferencesFactory.h"
 #include "housekeeping/tests/GuiTestSupport.h"
 

@@ -3,7 +3,7 @@
 #include "housekeeping/DataSource.h"
 #include "housekeeping/RecentDocumentsQueue.h"
 
-#include "base/qt/rkProductInfo.h"
+#include "base/qt/product/rkProductInfo.h"
 #include "utilities/FileNaming.h"
 #include "utilities/TConcreteFactory.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/qt/AbstractProgress.h"
+#include "base/qt/progress/AbstractProgress.h"
 #include "housekeeping/AbstractCommand.h"
 #include "housekeeping/CompositeCommand.h"
 

@@ -1,6 +1,6 @@
 #include "housekeeping/tests/TestDocuments.h"
 
-#include "base/qt/RKCoordinateSystem.h"
+#include "base/qt/coordinates/RKCoordinateSystem.h"
 #include "housekeeping/AbstractDocumentFactory.h"
 #include "housekeeping/AbstractModelFactory.h"
 #include "housekeeping/DocumentManager.h"

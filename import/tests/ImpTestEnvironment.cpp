@@ -1,5 +1,5 @@
 #include "base/core/rkDestructionManager.h"
-#include "base/qt/rkProductInfo.h"
+#include "base/qt/product/rkProductInfo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "import/tests/ImpTestSupport.h"
 
-#include "base/qt/RKCoordinateSystem.h"
-#include "base/qt/rkProductInfo.h"
+#include "base/qt/coordinates/RKCoordinateSystem.h"
+#include "base/qt/product/rkProductInfo.h"
 #include "housekeeping/AbstractDocumentFactory.h"
 #include "housekeeping/AbstractModelFactory.h"
 #include "housekeeping/ControllerManager.h"

@@ -1,7 +1,7 @@
 // The import wizard: the document it chooses, the results it records, its
 // summary, its settings and its closing.
 
-#include "base/qt/WizardProgress.h"
+#include "base/qt/progress/WizardProgress.h"
 #include "housekeeping/DataSource.h"
 #include "housekeeping/DocumentManager.h"
 #include "import/QCatchAllImportWizard.h"

@@ -1,7 +1,7 @@
 // The default loader sheet: file by file or in one read, results, rebuild
 // and the final steps that every run ends with.
 
-#include "base/qt/WizardProgress.h"
+#include "base/qt/progress/WizardProgress.h"
 #include "housekeeping/DocumentManager.h"
 #include "import/ImportManager.h"
 #include "import/QCatchAllImportWizard.h"

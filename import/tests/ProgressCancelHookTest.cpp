@@ -1,7 +1,7 @@
 // The progress-cancel hook: shares of files and stages, polling, clamping.
 
 #include "import/ProgressCancelHook.h"
-#include "base/qt/AbstractProgress.h"
+#include "base/qt/progress/AbstractProgress.h"
 
 #include <QCoreApplication>
 #include <QMutexLocker>

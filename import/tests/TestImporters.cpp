@@ -1,6 +1,6 @@
 #include "import/tests/TestImporters.h"
 
-#include "base/qt/AbstractProgress.h"
+#include "base/qt/progress/AbstractProgress.h"
 #include "housekeeping/AbstractDataInformationFactory.h"
 #include "housekeeping/DataSource.h"
 #include "housekeeping/DocumentManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/qt/UnitRegistry.h"
+#include "base/qt/units/UnitRegistry.h"
 
 #include <QColor>
 #include <QMap>

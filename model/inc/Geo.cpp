@@ -1,6 +1,6 @@
 #include "model/inc/Geo.h"
 
-#include "base/qt/ContourSettings.h"
+#include "base/qt/matrixdata/ContourSettings.h"
 #include "housekeeping/AbstractDocument.h"
 #include "housekeeping/ErrorProtocol.h"
 #include "model/geo/FaultSymbolsAttributeContainer.h"

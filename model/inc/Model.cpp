@@ -1,7 +1,7 @@
 #include "model/inc/Model.h"
 
 #include "base/core/rkStrUtils.h"
-#include "base/qt/UnitManager.h"
+#include "base/qt/units/UnitManager.h"
 #include "housekeeping/AbstractDocument.h"
 #include "housekeeping/DataSource.h"
 #include "housekeeping/DocumentManager.h"

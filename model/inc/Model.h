@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/core/rkSurveyCoordinates.h"
-#include "base/qt/ContourSettings.h"
+#include "base/qt/matrixdata/ContourSettings.h"
 #include "housekeeping/AbstractModel.h"
 #include "model/inc/BoundingBox.h"
 #include "model/inc/Geo.h"

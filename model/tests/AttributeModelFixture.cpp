@@ -1,6 +1,6 @@
 #include "model/tests/AttributeModelFixture.h"
 
-#include "base/qt/RKCoordinateSystem.h"
+#include "base/qt/coordinates/RKCoordinateSystem.h"
 #include "housekeeping/AbstractDocument.h"
 #include "housekeeping/AbstractDocumentFactory.h"
 #include "housekeeping/ControllerManager.h"

@@ -31,8 +31,8 @@
 #include "model/tests/ModelTestSupport.h"
 #include "model/utilities/StrainHandler.h"
 
-#include "base/qt/ContourSettings.h"
-#include "base/qt/RKCoordinateSystem.h"
+#include "base/qt/matrixdata/ContourSettings.h"
+#include "base/qt/coordinates/RKCoordinateSystem.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "model/tests/ModelTestSupport.h"
 
-#include "base/qt/rkProductInfo.h"
+#include "base/qt/product/rkProductInfo.h"
 #include "housekeeping/ErrorProtocol.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "readers/gui/AsciiImportOptionsWidget.h"
 
 #include "readers/gui/AsciiImportStartImportAtDialog.h"
-#include "readers/impXyzReader.h"
+#include "readers/text/impXyzReader.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/core/rkSurveyCoordinates.h"
-#include "readers/impLineOptions.h"
+#include "readers/text/impLineOptions.h"
 #include "readers/impOptions.h"
 #include "readers/ui_AsciiImportOptionsWidget.h"
 

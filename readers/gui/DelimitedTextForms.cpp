@@ -1,8 +1,8 @@
 #include "readers/gui/DelimitedTextForms.h"
 
-#include "readers/impLineOptions.h"
+#include "readers/text/impLineOptions.h"
 #include "readers/impOptions.h"
-#include "readers/impXyzReader.h"
+#include "readers/text/impXyzReader.h"
 
 #include <QCheckBox>
 #include <QFile>

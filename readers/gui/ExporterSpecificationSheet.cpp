@@ -1,6 +1,6 @@
 #include "readers/gui/ExporterSpecificationSheet.h"
 
-#include "readers/FormatFile.h"
+#include "readers/text/FormatFile.h"
 #include "readers/gui/ExporterAttributeTableWidget.h"
 #include "readers/gui/ExporterSpecificationTableWidget.h"
 #include "readers/gui/QExporterWizard.h"

@@ -1,7 +1,7 @@
 #include "readers/gui/ImportAttributeSelector.h"
 
-#include "base/qt/QRKCreateAttributeDialog.h"
-#include "base/qt/UnitRegistry.h"
+#include "base/qt/unitwidgets/QRKCreateAttributeDialog.h"
+#include "base/qt/units/UnitRegistry.h"
 
 #include <QKeySequence>
 #include <QListWidget>

@@ -1,6 +1,6 @@
 #include "readers/gui/ImportPageConventions.h"
 
-#include "base/qt/QIntSpinBoxWithSlider.h"
+#include "base/qt/valuewidgets/QIntSpinBoxWithSlider.h"
 
 #include <QAbstractButton>
 

@@ -1,6 +1,6 @@
 #include "readers/gui/QExporterWizardFileSheet.h"
 
-#include "base/qt/WizardProgress.h"
+#include "base/qt/progress/WizardProgress.h"
 #include "readers/gui/QExporterWizard.h"
 #include "readers/gui/QExporterWizardSummarySheet.h"
 

@@ -1,6 +1,6 @@
 #include "readers/gui/QIOWizardDefaultSheet.h"
 
-#include "base/qt/WizardProgress.h"
+#include "base/qt/progress/WizardProgress.h"
 #include "readers/gui/QIOWizard.h"
 
 #include <QTextBrowser>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/qt/AbstractSheet.h"
+#include "base/qt/matrixdata/AbstractSheet.h"
 
 #include <QString>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "readers/gui/QImportSampleSelector.h"
 
-#include "base/qt/QIntSpinBoxWithSlider.h"
+#include "base/qt/valuewidgets/QIntSpinBoxWithSlider.h"
 
 #include <QHBoxLayout>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "readers/impLineOptions.h"
+#include "readers/text/impLineOptions.h"
 #include "readers/impOptions.h"
 #include "readers/ui_WellImportOptionsWidget.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/impKernel/impGeoBuilder.h"
 #include "readers/CancelHook.h"
-#include "readers/impDxfReader.h"
+#include "readers/dxf/impDxfReader.h"
 
 #include <QDir>
 #include <QTemporaryDir>

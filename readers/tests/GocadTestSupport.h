@@ -1,6 +1,6 @@
 #pragma once
 
-#include "readers/impGocadReader.h"
+#include "readers/interpretation/impGocadReader.h"
 #include "readers/tests/ReaderTestSupport.h"
 #include "readers/tests/ShapeRecordingBuilder.h"
 #include "tests/support/TestData.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "readers/impLandmarkReader.h"
+#include "readers/interpretation/impLandmarkReader.h"
 #include "readers/tests/ReaderTestSupport.h"
 #include "readers/tests/ShapeRecordingBuilder.h"
 #include "tests/support/TestData.h"

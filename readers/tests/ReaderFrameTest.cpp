@@ -1,5 +1,5 @@
 #include "readers/CancelHook.h"
-#include "readers/impLineReader.h"
+#include "readers/text/impLineReader.h"
 #include "readers/impOptions.h"
 #include "readers/impReaderFrame.h"
 #include "readers/tests/ReaderTestSupport.h"

@@ -1,6 +1,6 @@
 #include "readers/tests/SegyTestFile.h"
 
-#include "readers/SegyFileInfo.h"
+#include "readers/segy/SegyFileInfo.h"
 
 #include <QFile>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "readers/impLineOptions.h"
+#include "readers/text/impLineOptions.h"
 #include "readers/impOptions.h"
-#include "readers/impXyzReader.h"
+#include "readers/text/impXyzReader.h"
 #include "readers/tests/TextReaderTestSupport.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "utilities/systempaths/WindowsSystemPathsImpl.h"
 
-#include "base/qt/rkProductInfo.h"
+#include "base/qt/product/rkProductInfo.h"
 #include "utilities/AbstractSystemPathsImplFactory.h"
 #include "utilities/FileNaming.h"
 #include "utilities/InvalidPath.h"

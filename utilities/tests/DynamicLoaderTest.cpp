@@ -1,6 +1,6 @@
 #include "utilities/DynamicLoader.h"
 
-#include "base/qt/rkProductInfo.h"
+#include "base/qt/product/rkProductInfo.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "utilities/InvalidPath.h"
 #include "utilities/systempaths/WindowsSystemPathsImpl.h"
 
-#include "base/qt/rkProductInfo.h"
+#include "base/qt/product/rkProductInfo.h"
 
 #include <QCoreApplication>
 #include <QDir>

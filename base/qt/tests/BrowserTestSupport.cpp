@@ -1,8 +1,8 @@
 #include "base/qt/tests/BrowserTestSupport.h"
 
-#include "base/qt/QRKObjectTypesTreeView.h"
-#include "base/qt/QRKSetsTreeView.h"
-#include "base/qt/QRKTableView.h"
+#include "base/qt/itemmodels/QRKObjectTypesTreeView.h"
+#include "base/qt/itemmodels/QRKSetsTreeView.h"
+#include "base/qt/itemmodels/QRKTableView.h"
 
 #include <QLayout>
 #include <QWidget>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "base/qt/QRKAbstractModelBrowser.h"
-#include "base/qt/QRKAbstractModelBrowserData.h"
-#include "base/qt/QRKObjectTypesTreeItemModel.h"
-#include "base/qt/QRKSetsTreeItemModel.h"
-#include "base/qt/QRKTableItemModel.h"
+#include "base/qt/itemmodels/QRKAbstractModelBrowser.h"
+#include "base/qt/itemmodels/QRKAbstractModelBrowserData.h"
+#include "base/qt/itemmodels/QRKObjectTypesTreeItemModel.h"
+#include "base/qt/itemmodels/QRKSetsTreeItemModel.h"
+#include "base/qt/itemmodels/QRKTableItemModel.h"
 
 #include <QList>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/qt/GDALErrorHandler.h"
-#include "base/qt/RKCoordinateSystem.h"
+#include "base/qt/images/GDALErrorHandler.h"
+#include "base/qt/coordinates/RKCoordinateSystem.h"
 
 #include <cpl_conv.h>
 #include <cpl_error.h>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "base/qt/AbstractProgress.h"
-#include "base/qt/GDALErrorHandler.h"
-#include "base/qt/GDALImageUtilities.h"
+#include "base/qt/progress/AbstractProgress.h"
+#include "base/qt/images/GDALErrorHandler.h"
+#include "base/qt/images/GDALImageUtilities.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/qt/GPSServiceThread.h"
+#include "base/qt/gps/GPSServiceThread.h"
 
 #include <QString>
 

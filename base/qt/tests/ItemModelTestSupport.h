@@ -1,9 +1,9 @@
 #pragma once
 
-#include "base/qt/QRKAbstractCompoundSubject.h"
-#include "base/qt/QRKAbstractItemModelCompoundNode.h"
-#include "base/qt/QRKAbstractTreeItemModel.h"
-#include "base/qt/QRKSimpleFolderNode.h"
+#include "base/qt/itemmodels/QRKAbstractCompoundSubject.h"
+#include "base/qt/itemmodels/QRKAbstractItemModelCompoundNode.h"
+#include "base/qt/itemmodels/QRKAbstractTreeItemModel.h"
+#include "base/qt/itemmodels/QRKSimpleFolderNode.h"
 
 #include <QAbstractItemModelTester>
 #include <QMap>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/qt/MatrixData.h"
+#include "base/qt/matrixdata/MatrixData.h"
 
 #include "base/qt/tests/QtPrinters.h"
 

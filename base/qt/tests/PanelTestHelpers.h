@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/core/TrkDestructor.h"
-#include "base/qt/rkProductInfo.h"
+#include "base/qt/product/rkProductInfo.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

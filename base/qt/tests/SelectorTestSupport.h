@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/qt/QCoordinatesSelectorImpl.h"
-#include "base/qt/UnitRegistry.h"
+#include "base/qt/coordinates/QCoordinatesSelectorImpl.h"
+#include "base/qt/units/UnitRegistry.h"
 
 #include "CoordinateSystemFixtures.h"
 

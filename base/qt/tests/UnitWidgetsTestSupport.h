@@ -1,8 +1,8 @@
 #pragma once
 
-#include "base/qt/DisplayUnitManager.h"
-#include "base/qt/LengthUnitManager.h"
-#include "base/qt/UnitRegistry.h"
+#include "base/qt/units/DisplayUnitManager.h"
+#include "base/qt/units/LengthUnitManager.h"
+#include "base/qt/units/UnitRegistry.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>

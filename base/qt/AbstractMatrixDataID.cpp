@@ -1,7 +1,0 @@
-#include "base/qt/AbstractMatrixDataID.h"
-
-namespace rkBase {
-
-AbstractMatrixDataID::~AbstractMatrixDataID() = default;
-
-} // namespace rkBase

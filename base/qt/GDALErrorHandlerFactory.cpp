@@ -1,8 +1,0 @@
-#include "base/qt/GDALErrorHandlerFactory.h"
-
-GDALErrorHandlerFactory::GDALErrorHandlerFactory(const std::string& name, bool isDefault)
-    : rkFactoryRegistry(name, isDefault)
-{
-}
-
-GDALErrorHandlerFactory::~GDALErrorHandlerFactory() = default;

@@ -1,9 +1,0 @@
-#include "base/qt/QFinalPolish.h"
-
-namespace rkBase {
-
-void QFinalPolish(QWidget*)
-{
-}
-
-} // namespace rkBase

@@ -1,5 +1,0 @@
-#include "base/qt/QNoScrollGraphicsView.h"
-
-void QNoScrollGraphicsView::scrollContentsBy(int, int)
-{
-}

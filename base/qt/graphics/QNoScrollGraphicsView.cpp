@@ -1,0 +1,5 @@
+#include "base/qt/graphics/QNoScrollGraphicsView.h"
+
+void QNoScrollGraphicsView::scrollContentsBy(int, int)
+{
+}

@@ -1,0 +1,7 @@
+#include "base/qt/matrixdata/AbstractMatrixDataID.h"
+
+namespace rkBase {
+
+AbstractMatrixDataID::~AbstractMatrixDataID() = default;
+
+} // namespace rkBase

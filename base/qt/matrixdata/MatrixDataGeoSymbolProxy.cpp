@@ -1,0 +1,37 @@
+#include "base/qt/matrixdata/MatrixDataGeoSymbolProxy.h"
+
+#include <numeric>
+
+namespace rkBase {
+
+MatrixDataGeoSymbolProxy::MatrixDataGeoSymbolProxy(
+    const QString& name, const std::vector<QString>& names, const std::vector<int>& counts)
+    : MatrixDataProxy(name, QVariant::String)
+    , m_names(names)
+    , m_counts(counts)
+{
+    setNodeComputed(true);
+    setRowCountField(std::accumulate(m_counts.begin(), m_counts.end(), 0));
+}
+
+MatrixDataGeoSymbolProxy::~MatrixDataGeoSymbolProxy() = default;
+
+int MatrixDataGeoSymbolProxy::rowCount(int index) const
+{
+    return m_counts.at(static_cast<size_t>(index));
+}
+
+quint64 MatrixDataGeoSymbolProxy::numberOfGeos() const
+{
+    return m_counts.size();
+}
+
+QVariant MatrixDataGeoSymbolProxy::value(int row, int)
+{
+    const int part = getProxyPos(row);
+    if (part < 0 || static_cast<size_t>(part) >= m_names.size())
+        return QVariant();
+    return QVariant(m_names[static_cast<size_t>(part)]);
+}
+
+} // namespace rkBase

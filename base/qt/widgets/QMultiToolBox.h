@@ -1,0 +1,81 @@
+#pragma once
+
+#include "base/qt/widgets/MultiToolBoxPages.h"
+#include "base/qt/widgets/QMultiToolBoxButton.h"
+
+#include <QFrame>
+#include <QIcon>
+#include <QVBoxLayout>
+
+// A stack of pages behind header buttons, like a tool box, whose pages open
+// and close independently: clicking a header toggles that page alone, so any
+// number of pages can be open. The current page (the one last toggled) only
+// drives the headers' look and currentChanged(). Page widgets belong to the
+// box until removeItem() hands them back.
+class QMultiToolBox : public QFrame
+{
+    Q_OBJECT
+    Q_PROPERTY(int currentIndex READ currentIndex WRITE setCurrentIndex NOTIFY currentChanged)
+    Q_PROPERTY(int count READ count)
+
+public:
+    using Page = MultiToolBoxPages<QMultiToolBoxButton, QVBoxLayout>::Page;
+
+    explicit QMultiToolBox(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~QMultiToolBox() override;
+
+    // Returns the page's index, -1 for a null widget. The icon is not shown:
+    // headers show the open/closed triangle.
+    int insertItem(int index, QWidget* widget, const QIcon& icon, const QString& text);
+    int insertItem(int index, QWidget* widget, const QString& text);
+    int addItem(QWidget* widget, const QIcon& icon, const QString& text);
+    int addItem(QWidget* widget, const QString& text);
+    // Hands the page widget back as a hidden child of the box.
+    void removeItem(int index);
+
+    int count() const;
+    int currentIndex() const;
+    QWidget* currentWidget() const;
+    QWidget* widget(int index) const;
+    int indexOf(QWidget* widget) const;
+
+    void setItemEnabled(int index, bool enabled);
+    bool isItemEnabled(int index) const;
+    void setItemText(int index, const QString& text);
+    QString itemText(int index) const;
+    void setItemIcon(int index, const QIcon& icon);
+    QIcon itemIcon(int index) const;
+    void setItemToolTip(int index, const QString& toolTip);
+    QString itemToolTip(int index) const;
+
+    // True for an index out of range; otherwise the page widget's object
+    // name goes into name and the result tells whether the page is closed.
+    bool isPageHidden(int index, QString& name);
+    // Keeps which pages are closed, keyed by the page widgets' object names.
+    void writeSettings(const QString& group);
+    // Opens the pages that were open when the settings were written.
+    void readSettings(const QString& group);
+
+public slots:
+    // Toggles the page and makes it current; closeOthers has no effect.
+    void setCurrentIndex(int index, bool closeOthers = true);
+    void setCurrentWidget(QWidget* widget);
+
+signals:
+    void currentChanged(int index);
+
+protected:
+    virtual void itemInserted(int index);
+    virtual void itemRemoved(int index);
+
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private slots:
+    void _q_buttonClicked();
+    void _q_widgetDestroyed(QObject* object);
+
+private:
+    MultiToolBoxPages<QMultiToolBoxButton, QVBoxLayout> m_pages;
+};

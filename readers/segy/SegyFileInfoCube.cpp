@@ -1,0 +1,315 @@
+// Loading an indexed cube into memory, down-sampled volumes and the amplitude
+// percentiles of a cube.
+
+#include "readers/segy/SegyFileInfo.h"
+
+#include "readers/segy/SegySamples.h"
+#include "readers/segy/SegyTrace.h"
+#include "readers/segy/SimpleDataCube.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <limits>
+#include <memory>
+#include <new>
+
+namespace {
+
+// The index is not trusted beyond this many grid positions per trace of the
+// file: a larger grid cannot come from indexing the file and would only
+// allocate memory for positions that do not exist.
+constexpr std::int64_t kMaxGridPerTrace = 10;
+
+bool multiplyFits(std::size_t a, std::size_t b, std::size_t& product)
+{
+    if (a != 0 && b > std::numeric_limits<std::size_t>::max() / a)
+        return false;
+    product = a * b;
+    return true;
+}
+
+} // namespace
+
+bool SegyFileInfo::readIndexedTraces(
+    SimpleDataCube& cube, QFile& file, SegyTrace& trace, int firstRow, int rowCount)
+{
+    const ReadTraceFunc decoder
+        = (m_nDataFormat >= 0 && m_nDataFormat < 13) ? m_readTraceFuncs[m_nDataFormat] : nullptr;
+    if (decoder == nullptr)
+        return false;
+    long max, min;
+    unsigned long umax, umin;
+    float fmin, fmax;
+    rangeLimits(max, min, umax, umin, fmin, fmax);
+    const float scale = float(CalculateScale(m_dMaxRange - m_dMinRange, m_nDataFormat, m_nSegyColours));
+    const int n = m_nSamplesPerTrace / m_nSampleInterval;
+    std::uint64_t write = 0;
+    for (int i = firstRow; i < firstRow + rowCount; ++i) {
+        const std::vector<std::int64_t>& row = m_tracePositions[std::size_t(i)];
+        for (std::size_t j = 0; j < row.size(); ++j) {
+            const std::int64_t offset = row[j];
+            if (offset == -1) {
+                write += std::uint64_t(n);
+                continue;
+            }
+            if (!readTraceAtOffset(file, offset, trace)) {
+                std::cerr << "SegyFileInfo::ReadCubeIntoMemory trace at " << offset
+                          << " lies beyond the end of " << m_fileName.toLocal8Bit().constData() << std::endl;
+                return false;
+            }
+            m_nCurrentTrace = int(j);
+            decoder(n, trace, 0, scale, max, min, umax, umin, fmin, fmax, cube, write, GetDataSize(),
+                m_nSampleInterval, m_bReverseData);
+        }
+    }
+    return true;
+}
+
+bool SegyFileInfo::ReadCubeIntoMemory(SimpleDataCube& cube)
+{
+    if (m_inlines.empty() || m_xlines.empty())
+        return false;
+    if (m_nSampleInterval <= 0) {
+        std::cerr << "SegyFileInfo::ReadCubeIntoMemory sample == 0" << std::endl;
+        return false;
+    }
+    if (!indexConsistent() || SegySamples::sizeOf(m_nDataFormat) == 0) {
+        std::cerr
+            << "SegyFileInfo::ReadCubeIntoMemory the cube index does not fit the inline and crossline lists"
+            << std::endl;
+        return false;
+    }
+    m_positionPoints.clear();
+    m_positionTraceNumbers.clear();
+    m_positionCdpNumbers.clear();
+    m_nInlineIndex = m_nXlineIndex = m_nTimeSliceIndex = -1;
+    const int n = m_nSamplesPerTrace / m_nSampleInterval;
+
+    QFile file(m_fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::cerr << "SegyFileInfo::ReadCubeIntoMemory unable to open file" << std::endl;
+        ClearFileMsgWnd();
+        return false;
+    }
+    std::unique_ptr<SegyTrace> trace(newTrace(file.size()));
+    const std::int64_t traces = tracesInFile(file.size());
+    const std::size_t rows = m_tracePositions.size();
+    const std::size_t columns = rows > 0 ? m_tracePositions.front().size() : 0;
+    std::size_t positions = 0, count = 0;
+    if (!trace || n <= 0 || !multiplyFits(rows, columns, positions)
+        || std::int64_t(positions) > kMaxGridPerTrace * traces
+        || !multiplyFits(positions, std::size_t(n), count)) {
+        std::cerr << "SegyFileInfo::ReadCubeIntoMemory the cube index or sample count does not fit "
+                  << m_fileName.toLocal8Bit().constData() << std::endl;
+        return false;
+    }
+
+    cube.m_nNullByte = static_cast<std::uint8_t>(m_nSegyColours - 1);
+    cube.clearBinnedData();
+    cube.m_floatData.clear();
+    if (cube.m_bByteData) {
+        cube.assignBinnedData(count, cube.m_nNullByte);
+        if (cube.binnedDataSize() < count) {
+            std::cerr << "SegyCube::loadSeismicIntoMemory exception" << std::endl;
+            return false;
+        }
+    } else {
+        try {
+            cube.m_floatData.assign(count, cube.m_fNullValue);
+        } catch (const std::exception&) {
+            cube.m_floatData.clear();
+            std::cerr << "SegyCube::loadSeismicIntoMemory exception" << std::endl;
+            return false;
+        }
+    }
+    if (m_dMinRange == m_dMaxRange)
+        return false;
+
+    cube.m_fMin = float(m_dMin);
+    cube.m_fMax = float(m_dMax);
+    cube.m_fRangeMin = float(m_dMinRange);
+    cube.m_fRangeMax = float(m_dMaxRange);
+    cube.m_nISize = int(m_inlines.size());
+    cube.m_nJSize = int(m_xlines.size());
+    // With a sample step the cube keeps the samples that are read, so the
+    // linear index of every sample stays (i × J + j) × K + k.
+    cube.m_nKSize = n;
+    const bool read = readIndexedTraces(cube, file, *trace, 0, int(rows));
+    file.close();
+    return read;
+}
+
+bool SegyFileInfo::ReadSampledVolume(std::size_t si, std::size_t sj, std::size_t sk, std::uint8_t* out) const
+{
+    if (m_nSampleInterval <= 0 || out == nullptr)
+        return false;
+    QFile file(m_fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    if (m_dMinRange == m_dMaxRange || !indexConsistent() || m_inlines.empty() || m_xlines.empty())
+        return false;
+    const ReadTraceFunc decoder
+        = (m_nDataFormat >= 0 && m_nDataFormat < 13) ? m_readTraceFuncs[m_nDataFormat] : nullptr;
+    std::unique_ptr<SegyTrace> trace(newTrace(file.size()));
+    const int n = m_nSamplesPerTrace / m_nSampleInterval;
+    if (decoder == nullptr || !trace || n <= 0)
+        return false;
+
+    const std::size_t iSize = m_inlines.size(), jSize = m_xlines.size(), kSize = std::size_t(n);
+    const std::size_t ci = std::min(si, iSize), cj = std::min(sj, jSize), ck = std::min(sk, kSize);
+    if (ci == 0 || cj == 0 || ck == 0)
+        return false;
+
+    SimpleDataCube one;
+    one.m_nISize = one.m_nJSize = 1;
+    one.m_nKSize = n;
+    one.assignBinnedData(kSize, 0);
+    if (one.binnedDataSize() < kSize)
+        return false;
+    long max, min;
+    unsigned long umax, umin;
+    float fmin, fmax;
+    rangeLimits(max, min, umax, umin, fmin, fmax);
+    const float scale = float(CalculateScale(m_dMaxRange - m_dMinRange, m_nDataFormat, m_nSegyColours));
+    const auto nullByte = static_cast<std::uint8_t>(m_nSegyColours - 1);
+    const double kStep = double(kSize) / double(ck);
+
+    for (std::size_t v = 0; v < cj; ++v) {
+        for (std::size_t u = 0; u < ci; ++u) {
+            const std::size_t i = u * iSize / ci;
+            const std::size_t j = v * jSize / cj;
+            const std::int64_t offset = m_tracePositions[i][j];
+            bool present = offset != -1;
+            if (present) {
+                present = readTraceAtOffset(file, offset, *trace);
+                std::uint64_t position = 0;
+                if (present)
+                    decoder(n, *trace, 0, scale, max, min, umax, umin, fmin, fmax, one, position,
+                        GetDataSize(), m_nSampleInterval, m_bReverseData);
+            }
+            double k = 0.0;
+            for (std::size_t w = 0; w < ck; ++w, k += kStep) {
+                const std::size_t source = std::min(std::size_t(k), kSize - 1);
+                out[u + ci * (v + cj * w)] = present ? one.m_byteData[source] : nullByte;
+            }
+        }
+    }
+    return true;
+}
+
+void SegyFileInfo::collectAmplitude(SimpleDataCube& cube, std::vector<double>& histogram)
+{
+    histogram.assign(256, 0.0);
+    if (cube.m_byteData == nullptr || cube.m_nKSize <= 0)
+        return;
+    const std::size_t k = std::size_t(cube.m_nKSize);
+    const std::size_t traces
+        = std::size_t(std::max(0, cube.m_nISize)) * std::size_t(std::max(0, cube.m_nJSize));
+    const std::size_t size = cube.binnedDataSize();
+    double total = 0.0;
+    for (std::size_t t = 0; t < traces && (t + 1) * k <= size; ++t) {
+        const std::uint8_t* bytes = cube.m_byteData + t * k;
+        bool constant = true;
+        for (std::size_t s = 1; s < k && constant; ++s)
+            constant = bytes[s] == bytes[0];
+        if (constant)
+            continue;
+        for (std::size_t s = 0; s < k; ++s)
+            histogram[bytes[s]] += 1.0;
+        total += double(k);
+    }
+    if (total > 0.0) {
+        double running = 0.0;
+        for (int b = 0; b < 255; ++b) {
+            running += histogram[std::size_t(b)] / total;
+            histogram[std::size_t(b)] = running;
+        }
+    }
+}
+
+bool SegyFileInfo::calculatePValues()
+{
+    if (m_tracePositions.empty() || m_nSampleInterval <= 0 || !indexConsistent())
+        return false;
+    QFile file(m_fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ClearFileMsgWnd();
+        return false;
+    }
+    std::unique_ptr<SegyTrace> trace(newTrace(file.size()));
+    const int n = m_nSamplesPerTrace / m_nSampleInterval;
+    if (!trace || n <= 0 || SegySamples::sizeOf(m_nDataFormat) == 0)
+        return false;
+
+    SimpleDataCube line;
+    line.m_nNullByte = static_cast<std::uint8_t>(m_nSegyColours - 1);
+    const std::size_t count = m_tracePositions.front().size() * std::size_t(n);
+    line.assignBinnedData(count, line.m_nNullByte);
+    if (line.binnedDataSize() < count) {
+        std::cerr << "SegyCube::loadSeismicIntoMemory exception" << std::endl;
+        return false;
+    }
+    if (m_dMinRange == m_dMaxRange)
+        return false;
+    line.m_nISize = 1;
+    line.m_nJSize = int(m_xlines.size());
+    line.m_nKSize = n;
+    if (!readIndexedTraces(line, file, *trace, int(m_inlines.size() / 2), 1))
+        return false;
+    file.close();
+
+    std::vector<double> histogram(256, 0.0);
+    collectAmplitude(line, histogram);
+    const auto firstAbove = [&histogram](double threshold, int last, int fallback) {
+        for (int b = 1; b <= last; ++b) {
+            if (histogram[std::size_t(b)] > threshold)
+                return b - 1;
+        }
+        return fallback;
+    };
+    const double h = (m_dMaxRange - m_dMinRange) / 256.0;
+    double p10 = h * firstAbove(0.025, 254, 0) + m_dMinRange;
+    const double p50 = h * firstAbove(0.5, 255, 127) + m_dMinRange;
+    double p90 = h * firstAbove(0.975, 255, 255) + m_dMinRange;
+    if (p10 > -2.0 && p10 <= 0.0 && p90 >= 0.0 && p90 < 2.0) {
+        // Nearly all amplitudes lie close to zero: use the 1 % and 99 % points.
+        const int low = firstAbove(0.01, 254, -1);
+        const int high = firstAbove(0.99, 255, -1);
+        if (low >= 0)
+            p10 = h * low + m_dMinRange;
+        if (high >= 0)
+            p90 = h * high + m_dMinRange;
+    }
+
+    m_dP10 = p10;
+    m_dP50 = p50;
+    m_dP90 = p90;
+    // Data about zero gets stops about zero.
+    double lower, upper;
+    bool bounds = true;
+    switch (SegySamples::kindOf(m_nDataFormat)) {
+    case SegySamples::Kind::Float:
+        lower = float(m_dMinRange);
+        upper = float(m_dMaxRange);
+        break;
+    case SegySamples::Kind::Signed:
+        lower = std::trunc(m_dMinRange);
+        upper = std::trunc(m_dMaxRange);
+        break;
+    default:
+        bounds = false;
+        lower = upper = 0.0;
+        break;
+    }
+    if (bounds && lower < 0.0 && upper > 0.0 && upper > 0.5 * -lower && upper < 2.0 * -lower) {
+        if (std::fabs(m_dP90) > std::fabs(m_dP10))
+            m_dP10 = -m_dP90;
+        else
+            m_dP90 = -m_dP10;
+        m_dP50 = 0.0;
+    }
+    return true;
+}

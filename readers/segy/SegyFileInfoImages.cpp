@@ -1,0 +1,449 @@
+// Section and slice images read straight from a SEG-Y file.
+
+#include "readers/segy/SegyFileInfo.h"
+
+#include "readers/CancelHook.h"
+#include "readers/segy/SegySamples.h"
+#include "readers/segy/SegyTrace.h"
+
+#include "base/core/rkUnits.h"
+#include "base/qt/matrixdata/RKColormap.h"
+
+#include <QFile>
+#include <QImage>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <iostream>
+#include <memory>
+
+namespace {
+
+// The range pairs of a scan before any sample widened them.
+struct ScanRange
+{
+    long max = LONG_MIN;
+    long min = LONG_MAX;
+    unsigned long umax = 0;
+    unsigned long umin = 2147483647UL;
+    float fmin = 3.4028235e38f;
+    float fmax = -3.4028235e38f;
+};
+
+struct Limits
+{
+    long max = 0;
+    long min = 0;
+    unsigned long umax = 0;
+    unsigned long umin = 0;
+    float fmin = 0.0f;
+    float fmax = 0.0f;
+};
+
+} // namespace
+
+void SegyFileInfo::SetColourRange(int colours, const QColor& top, const QColor& mid, const QColor& base)
+{
+    m_topColour = top;
+    m_midColour = mid;
+    m_baseColour = base;
+    RKColormap::setColourRange(m_pImage, colours, top, mid, base, true);
+}
+
+void SegyFileInfo::addNullTrace(int count, SegyTrace&, int column)
+{
+    const int nullIndex = m_nSegyColours - 1 > 0 ? m_nSegyColours - 1 : 0;
+    bool marker = false;
+    if (m_bCreateWatermark && m_nCurrentTrace >= 0
+        && std::size_t(m_nCurrentTrace) < m_positionTraceNumbers.size()) {
+        const double number = std::trunc(m_positionTraceNumbers[std::size_t(m_nCurrentTrace)]);
+        marker = number > 0.0 && std::fmod(number, 100.0) == 0.0;
+    }
+    const int index = marker ? std::min(1, nullIndex) : nullIndex;
+    for (int k = 0; k < count; ++k)
+        setImagePixel(column, k, index);
+}
+
+QImage* SegyFileInfo::CreateImageFromSegy()
+{
+    std::cerr << "Attempting to read segy " << m_fileName.toLocal8Bit().constData() << std::endl;
+    if (m_nDataFormat == 20) {
+        ClearFileMsgWnd();
+        return m_pImage;
+    }
+    if (m_nSampleInterval <= 0 || m_nTraceInterval <= 0 || m_nTracesInRange <= 0)
+        return nullptr;
+    m_positionPoints.clear();
+    m_positionTraceNumbers.clear();
+    m_positionCdpNumbers.clear();
+
+    QFile file(m_fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ClearFileMsgWnd();
+        return nullptr;
+    }
+    const std::int64_t fileSize = file.size();
+    std::unique_ptr<SegyTrace> trace(newTrace(fileSize));
+    if (!trace) {
+        ClearFileMsgWnd();
+        return nullptr;
+    }
+    const int columns = (m_nTracesInRange + m_nTraceInterval - 1) / m_nTraceInterval;
+    const int height = m_nSamplesPerTrace / m_nSampleInterval;
+    const auto traceIndex
+        = [this](int c) { return std::int64_t(m_nFirstTrace) + std::int64_t(c) * m_nTraceInterval; };
+    const auto cancelled = [this, &file](std::int64_t done, double base, double share, std::int64_t size) {
+        if (m_pCancelHook == nullptr || done % 10 != 0)
+            return false;
+        if (m_pCancelHook->isCancelled()) {
+            file.close();
+            ClearFileMsgWnd();
+            return true;
+        }
+        m_pCancelHook->progress(std::floor(base + double(file.pos()) * share / double(size)));
+        return false;
+    };
+
+    int width = columns;
+    if (m_dMinRange == m_dMaxRange) {
+        ScanRange r;
+        m_nShotPointType = 1;
+        ShowFileMsgWnd();
+        for (int c = 0; c < columns; ++c) {
+            if (cancelled(c, 0.0, 50.0, fileSize))
+                return nullptr;
+            if (!readTraceAt(file, traceIndex(c), *trace)) {
+                HideFileMsgWnd();
+                ClearFileMsgWnd();
+                return nullptr;
+            }
+            double number;
+            if (m_nType == 2)
+                number = headerInt(*trace, m_nTraceByte);
+            else if (m_bValidTraceNumbers)
+                number = headerNumber(*trace, m_nTraceNumByte, m_nTraceType);
+            else
+                number = c;
+            const int which = c == 0 ? -1 : (c == columns - 1 ? 1 : 0);
+            SetShotPoint(*trace, which, float(number), c, m_nTracesInRange);
+            SetMinMaxFromTrace(m_nSamplesPerTrace, *trace, r.max, r.min, r.umax, r.umin, r.fmin, r.fmax);
+        }
+        HideFileMsgWnd();
+        storeValueRange(r.max, r.min, r.umax, r.umin, r.fmin, r.fmax);
+        if (!m_positionPoints.empty())
+            width = int(m_positionPoints.size());
+    }
+
+    Limits l;
+    rangeLimits(l.max, l.min, l.umax, l.umin, l.fmin, l.fmax);
+    const float scale = float(CalculateScale(m_dMaxRange - m_dMinRange, m_nDataFormat, m_nSegyColours));
+    std::cerr << "sample results " << columns << " " << m_positionTraceNumbers.size() << std::endl;
+    if (!makeImage(width, height)) {
+        ClearFileMsgWnd();
+        return nullptr;
+    }
+    for (int c = 0; c < columns; ++c) {
+        if (cancelled(c, 50.0, 50.0, fileSize))
+            return nullptr;
+        UpdateFileMsgWnd2(int(traceIndex(c)));
+        if (!readTraceAt(file, traceIndex(c), *trace)) {
+            ClearFileMsgWnd();
+            return nullptr;
+        }
+        m_nCurrentTrace = c;
+        ReadTrace(height, *trace, c, scale, l.max, l.min, l.umax, l.umin, l.fmin, l.fmax);
+    }
+    file.close();
+    ClearFileMsgWnd();
+    return m_pImage;
+}
+
+QImage* SegyFileInfo::CreateImageFromLineNumber(int index, bool crossline)
+{
+    return CreateImageFromLineNumber2013(index, crossline);
+}
+
+QImage* SegyFileInfo::CreateImageFromLineNumber2013(int index, bool crossline)
+{
+    std::cerr << (crossline ? "Attempting to read Xline number from segy "
+                            : "Attempting to read Inline number from segy ")
+              << index << " " << m_fileName.toLocal8Bit().constData() << std::endl;
+    if (m_nDataFormat == 20) {
+        ClearFileMsgWnd();
+        return m_pImage;
+    }
+    if (m_nSampleInterval < 1)
+        return nullptr;
+    const std::vector<int>& numbers = crossline ? m_xlines : m_inlines;
+    if (index < 0 || std::size_t(index) >= numbers.size() || !indexConsistent() || m_nLineNumStep == 0
+        || m_nTraceNumStep == 0)
+        return nullptr;
+    m_positionPoints.clear();
+    m_positionTraceNumbers.clear();
+    m_positionCdpNumbers.clear();
+    m_nInlineIndex = crossline ? -1 : index;
+    m_nXlineIndex = crossline ? index : -1;
+    m_nTimeSliceIndex = -1;
+
+    QFile file(m_fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ClearFileMsgWnd();
+        return nullptr;
+    }
+    const std::int64_t fileSize = file.size();
+    std::unique_ptr<SegyTrace> trace(newTrace(fileSize));
+    if (!trace) {
+        ClearFileMsgWnd();
+        return nullptr;
+    }
+    const int number = numbers[std::size_t(index)];
+    const long row = crossline ? -1 : (long(number) - m_nMinLineNum) / m_nLineNumStep;
+    const long column = crossline ? (long(number) - m_nMinTraceNum) / m_nTraceNumStep : -1;
+    if ((!crossline && (row < 0 || std::size_t(row) >= m_inlines.size()))
+        || (crossline && (column < 0 || std::size_t(column) >= m_xlines.size()))) {
+        ClearFileMsgWnd();
+        return nullptr;
+    }
+    const int columns = int(crossline ? m_inlines.size() : m_xlines.size());
+    const int height = m_nSamplesPerTrace / m_nSampleInterval;
+    const auto offsetOf = [&](int j) {
+        return crossline ? m_tracePositions[std::size_t(j)][std::size_t(column)]
+                         : m_tracePositions[std::size_t(row)][std::size_t(j)];
+    };
+    const auto cancelled = [this, &file, fileSize](int j) {
+        if (m_pCancelHook == nullptr || j % 10 != 0)
+            return false;
+        if (m_pCancelHook->isCancelled()) {
+            ClearFileMsgWnd();
+            return true;
+        }
+        m_pCancelHook->progress(std::floor(double(file.pos()) * 100.0 / double(fileSize)));
+        return false;
+    };
+
+    if (m_dMinRange == m_dMaxRange) {
+        ScanRange r;
+        for (int j = 0; j < columns; ++j) {
+            UpdateFileMsgWnd2(j);
+            if (cancelled(j))
+                return nullptr;
+            const std::int64_t offset = offsetOf(j);
+            if (offset != -1 && readTraceAtOffset(file, offset, *trace))
+                SetMinMaxFromTrace(m_nSamplesPerTrace, *trace, r.max, r.min, r.umax, r.umin, r.fmin, r.fmax);
+        }
+        storeValueRange(r.max, r.min, r.umax, r.umin, r.fmin, r.fmax);
+    }
+    if (m_dMinRange == m_dMaxRange) {
+        ClearFileMsgWnd();
+        return nullptr;
+    }
+    Limits l;
+    rangeLimits(l.max, l.min, l.umax, l.umin, l.fmin, l.fmax);
+    const float scale = float(CalculateScale(m_dMaxRange - m_dMinRange, m_nDataFormat, m_nSegyColours));
+    if (!makeImage(columns, height)) {
+        ClearFileMsgWnd();
+        return nullptr;
+    }
+
+    for (int j = 0; j < columns; ++j) {
+        UpdateFileMsgWnd2(j);
+        if (cancelled(j))
+            return nullptr;
+        const std::int64_t offset = offsetOf(j);
+        m_nCurrentTrace = j;
+        if (offset == -1) {
+            // No trace here: the grid gives its numbers, the survey its place.
+            const double along = crossline ? double(m_nMinLineNum) + double(j) * m_nLineNumStep
+                                           : double(m_nMinTraceNum) + double(j) * m_nTraceNumStep;
+            if (!validActiveSurvey()) {
+                ClearFileMsgWnd();
+                return nullptr;
+            }
+            m_positionPoints.push_back(crossline ? surveyPoint(along, number) : surveyPoint(number, along));
+            m_positionTraceNumbers.push_back(along);
+            addNullTrace(height, *trace, j);
+            continue;
+        }
+        if (!readTraceAtOffset(file, offset, *trace)) {
+            ClearFileMsgWnd();
+            return nullptr;
+        }
+        double inlineNumber = number, xlineNumber = j;
+        if (m_nType == 2) {
+            inlineNumber = headerInt(*trace, m_nLineByte);
+            xlineNumber = headerInt(*trace, m_nTraceByte);
+        } else if (m_bValidTraceNumbers) {
+            xlineNumber = headerNumber(*trace, m_nTraceNumByte, m_nTraceType);
+        }
+        const double along = crossline ? inlineNumber : xlineNumber;
+        if (m_bUsingExistingSurvey) {
+            m_positionPoints.push_back(surveyPoint(inlineNumber, xlineNumber));
+            m_positionTraceNumbers.push_back(along);
+        } else {
+            const int which = j == 0 ? -1 : (j == columns - 1 ? 1 : 0);
+            SetShotPoint(*trace, which, float(along), j, columns);
+        }
+        m_nCurrentTrace = j;
+        ReadTrace(height, *trace, j, scale, l.max, l.min, l.umax, l.umin, l.fmin, l.fmax);
+    }
+    file.close();
+    ClearFileMsgWnd();
+    return m_pImage;
+}
+
+QImage* SegyFileInfo::CreateImageFromTimeSlice(int slice)
+{
+    std::cerr << "Attempting to read time slice segy " << slice << " " << m_fileName.toLocal8Bit().constData()
+              << std::endl;
+    if (m_nDataFormat == 20) {
+        ClearFileMsgWnd();
+        return m_pImage;
+    }
+    if (m_inlines.empty() || m_xlines.empty() || m_tracePositions.empty() || m_nSampleInterval <= 0
+        || !m_bConstantXlineLengths)
+        return nullptr;
+    if (!indexConsistent() || slice < 0 || slice >= m_nSamplesPerTrace / m_nSampleInterval)
+        return nullptr;
+    m_positionPoints.clear();
+    m_positionTraceNumbers.clear();
+    m_positionCdpNumbers.clear();
+    m_nInlineIndex = -1;
+    m_nXlineIndex = -1;
+    m_nTimeSliceIndex = slice;
+    if (m_dMinRange == m_dMaxRange) {
+        // A slice needs the range of an earlier scan.
+        m_bConfigurationFileNeedsUpdated = true;
+        return nullptr;
+    }
+
+    Limits l;
+    rangeLimits(l.max, l.min, l.umax, l.umin, l.fmin, l.fmax);
+    const float scale = float(CalculateScale(m_dMaxRange - m_dMinRange, m_nDataFormat, m_nSegyColours));
+    const int rows = int(m_inlines.size());
+    const int columns = int(m_xlines.size());
+    if (!makeImage(columns, rows)) {
+        ClearFileMsgWnd();
+        return nullptr;
+    }
+    QFile file(m_fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ClearFileMsgWnd();
+        return nullptr;
+    }
+    const std::int64_t fileSize = file.size();
+    std::unique_ptr<SegyTrace> trace(newTrace(fileSize));
+    if (!trace) {
+        ClearFileMsgWnd();
+        return nullptr;
+    }
+
+    double depth = slice * m_nTimePerSample;
+    if (m_bInDepth)
+        depth = rkUnits(1, 1, m_nDepthUnits, 64).u2mZ(depth);
+    const double z = m_nTop - depth;
+    m_sliceCorners.assign(4, gdfVertex());
+    if (!validActiveSurvey()) {
+        ClearFileMsgWnd();
+        return nullptr;
+    }
+    const int firstInline = m_inlines.front(), lastInline = m_inlines.back();
+    const int firstXline = m_xlines.front(), lastXline = m_xlines.back();
+    const std::pair<int, int> corners[4] = {{firstInline, firstXline}, {firstInline, lastXline},
+        {lastInline, lastXline}, {lastInline, firstXline}};
+    for (int c = 0; c < 4; ++c) {
+        m_sliceCorners[std::size_t(c)] = surveyPoint(corners[c].first, corners[c].second);
+        m_sliceCorners[std::size_t(c)].z() = z;
+    }
+
+    std::cerr << "reading " << rows << "\t" << columns << "\t" << std::int64_t(rows) * columns << std::endl;
+    const int missing = m_nSegyColours < 128 ? std::max(0, m_nSegyColours - 1) : 127;
+    for (int i = 0; i < rows; ++i) {
+        UpdateFileMsgWnd2(i);
+        if (m_pCancelHook != nullptr && i % 10 == 0) {
+            if (m_pCancelHook->isCancelled()) {
+                ClearFileMsgWnd();
+                return nullptr;
+            }
+            m_pCancelHook->progress(std::floor(double(file.pos()) * 100.0 / double(fileSize)));
+        }
+        for (int x = 0; x < columns; ++x) {
+            // Traces are reached through the index even without holes, so a
+            // file that is not sorted by inline still gives the right map;
+            // in a sorted file the offsets follow one another and no seek
+            // is needed.
+            const std::int64_t offset = m_tracePositions[std::size_t(i)][std::size_t(x)];
+            if (offset == -1 || !readTraceAtOffset(file, offset, *trace)) {
+                setImagePixel(x, i, missing);
+                continue;
+            }
+            ReadTrace(0, *trace, x, i, slice, scale, l.max, l.min, l.umax, l.umin, l.fmin, l.fmax);
+        }
+    }
+    file.close();
+    ClearFileMsgWnd();
+    return m_pImage;
+}
+
+bool SegyFileInfo::CreateClippedSegyImage(double min, double max)
+{
+    m_dMinRange = min;
+    m_dMaxRange = max;
+    if (!(min < max)) {
+        m_dMinRange = m_dMin;
+        m_dMaxRange = m_dMax;
+    }
+    m_dMinRange = std::min(std::max(m_dMinRange, m_dMin), m_dMax);
+    m_dMaxRange = std::min(std::max(m_dMaxRange, m_dMin), m_dMax);
+    QImage* image;
+    if (m_nInlineIndex >= 0)
+        image = CreateImageFromLineNumber2013(m_nInlineIndex, false);
+    else if (m_nXlineIndex >= 0)
+        image = CreateImageFromLineNumber2013(m_nXlineIndex, true);
+    else if (m_nTimeSliceIndex >= 0)
+        image = CreateImageFromTimeSlice(m_nTimeSliceIndex);
+    else
+        image = CreateImageFromSegy();
+    return image != nullptr;
+}
+
+void SegyFileInfo::DisplayTrace(SegyTrace& trace, bool littleEndian)
+{
+    const auto i32 = [&](int position) { return long(trace.GetHeaderInt(position - 1, littleEndian)); };
+    const auto f32 = [&](int position) { return double(trace.GetHeaderFloat(position - 1, littleEndian)); };
+    std::cerr << '\n'
+              << "1-4          " << i32(1) << '\n'
+              << "5-8          " << i32(5) << '\n'
+              << "9-12         " << i32(9) << '\n'
+              << "17-20        " << i32(17) << '\n'
+              << "21-24        " << i32(21) << '\n'
+              << "25-28        " << i32(25) << '\n'
+              << "45-48 Elev   " << i32(45) << '\n'
+              << "53-56 Elev   " << i32(53) << '\n'
+              << "61-64    " << i32(61) << '\n'
+              << "65-68    " << i32(65) << '\n'
+              << "189-192    " << i32(189) << '\n'
+              << "193-196    " << i32(193) << '\n'
+              << "209-212   " << i32(209) << '\n'
+              << "213-216   " << i32(213) << '\n'
+              << "Shotpoint - l      " << i32(21) << '\n'
+              << "Shotpoint - f      " << f32(21) << '\n'
+              << "X Position         " << i32(73) << '\n'
+              << "Y Position         " << i32(77) << '\n'
+              << "XF Position         " << f32(73) << '\n'
+              << "YF Position         " << f32(77) << '\n'
+              << "XG Position        " << i32(81) << '\n'
+              << "YG Position        " << i32(85) << '\n'
+              << "XGF Position        " << f32(81) << '\n'
+              << "YGF Position        " << f32(85) << '\n'
+              << '\n'
+              << "5 Position         " << i32(5) << '\n'
+              << "21 Position        " << i32(21) << '\n'
+              << "17 Position        " << i32(17) << '\n'
+              << "25 Position        " << i32(25) << '\n'
+              << "185 Position       " << i32(185) << '\n'
+              << "181 Position       " << i32(181) << '\n'
+              << "189 Position       " << i32(189) << '\n'
+              << "193 Position       " << i32(193) << '\n'
+              << std::endl;
+}

@@ -1,0 +1,286 @@
+// Decoding traces and mapping their samples onto colour-table indices and cube values.
+
+#include "readers/segy/SegyFileInfo.h"
+
+#include "readers/segy/SegySamples.h"
+#include "readers/segy/SegyTrace.h"
+#include "readers/segy/SimpleDataCube.h"
+
+#include <QImage>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <iostream>
+
+namespace {
+
+SegySamples::Limits limitsOf(
+    long max, long min, unsigned long umax, unsigned long umin, float fmin, float fmax)
+{
+    SegySamples::Limits limits;
+    limits.max = max;
+    limits.min = min;
+    limits.umax = umax;
+    limits.umin = umin;
+    limits.fmin = fmin;
+    limits.fmax = fmax;
+    return limits;
+}
+
+// Shared by the cube decoders: decodes count samples of one format into the
+// cube's store in use, from `position` on.
+void decodeIntoCube(int format, int count, SegyTrace& trace, float scale, const SegySamples::Limits& limits,
+    SimpleDataCube& cube, std::uint64_t& position, int sampleBytes, int sampleInterval, bool littleEndian)
+{
+    if (count <= 0)
+        return;
+    const bool bytes = cube.m_bByteData;
+    const std::size_t size = bytes ? cube.binnedDataSize() : cube.m_floatData.size();
+    const long step = long(sampleBytes) * long(sampleInterval > 0 ? sampleInterval : 1);
+    for (int k = 0; k < count; ++k) {
+        const std::uint64_t at = position + std::uint64_t(k);
+        if (at >= size)
+            break;
+        SegySamples::Sample sample;
+        if (!SegySamples::decode(
+                trace.m_pData.get(), trace.m_nDataBytes, format, long(k) * step, littleEndian, sample))
+            continue;
+        if (bytes)
+            cube.m_byteData[at]
+                = SegySamples::cubeByte(SegySamples::offsetFromMinimum(sample, limits), scale);
+        else
+            cube.m_floatData[at] = SegySamples::clampedValue(sample, limits);
+    }
+    position += std::uint64_t(count);
+}
+
+} // namespace
+
+const SegyFileInfo::ReadTraceFunc SegyFileInfo::m_readTraceFuncs[13] = {
+    &SegyFileInfo::ReadTrace_8BIT,
+    &SegyFileInfo::ReadTrace_16BIT,
+    &SegyFileInfo::ReadTrace_32BIT,
+    &SegyFileInfo::ReadTrace_FLOAT,
+    &SegyFileInfo::ReadTrace_IEEE,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    &SegyFileInfo::ReadTrace_8BITU,
+    &SegyFileInfo::ReadTrace_16BITU,
+    &SegyFileInfo::ReadTrace_32BITU,
+};
+
+#define SEGY_CUBE_DECODER(NAME, FORMAT)                                                                      \
+    void SegyFileInfo::NAME(int count, SegyTrace& trace, int, float scale, long max, long min,               \
+        unsigned long umax, unsigned long umin, float fmin, float fmax, SimpleDataCube& cube,                \
+        std::uint64_t& position, int sampleBytes, int sampleInterval, bool littleEndian)                     \
+    {                                                                                                        \
+        decodeIntoCube(FORMAT, count, trace, scale, limitsOf(max, min, umax, umin, fmin, fmax), cube,        \
+            position, sampleBytes, sampleInterval, littleEndian);                                            \
+    }
+
+SEGY_CUBE_DECODER(ReadTrace_8BIT, 0)
+SEGY_CUBE_DECODER(ReadTrace_16BIT, 1)
+SEGY_CUBE_DECODER(ReadTrace_32BIT, 2)
+SEGY_CUBE_DECODER(ReadTrace_FLOAT, 3)
+SEGY_CUBE_DECODER(ReadTrace_IEEE, 4)
+SEGY_CUBE_DECODER(ReadTrace_8BITU, 10)
+SEGY_CUBE_DECODER(ReadTrace_16BITU, 11)
+SEGY_CUBE_DECODER(ReadTrace_32BITU, 12)
+
+#undef SEGY_CUBE_DECODER
+
+void SegyFileInfo::ReadTrace(int count, SegyTrace& trace, int column, float scale, long max, long min,
+    unsigned long umax, unsigned long umin, float fmin, float fmax)
+{
+    const SegySamples::Limits limits = limitsOf(max, min, umax, umin, fmin, fmax);
+    const int sampleBytes = SegySamples::sizeOf(m_nDataFormat);
+    const long step = long(sampleBytes) * long(m_nSampleInterval > 0 ? m_nSampleInterval : 1);
+    const bool watermark = m_bCreateWatermark && m_nCurrentTrace >= 0
+        && std::size_t(m_nCurrentTrace) < m_positionTraceNumbers.size() && [this]() {
+               const double number = m_positionTraceNumbers[std::size_t(m_nCurrentTrace)];
+               return number > 0.0 && std::fmod(number, 100.0) == 0.0;
+           }();
+    const int markerIndex = std::min(1, std::max(0, m_nSegyColours - 1));
+    for (int k = 0; k < count; ++k) {
+        SegySamples::Sample sample;
+        if (SegySamples::decode(trace.m_pData.get(), trace.m_nDataBytes, m_nDataFormat, long(k) * step,
+                m_bReverseData, sample))
+            setImagePixel(column, k,
+                SegySamples::colourIndex(
+                    SegySamples::offsetFromMinimum(sample, limits), scale, m_nSegyColours));
+        if (watermark)
+            setImagePixel(column, k, markerIndex);
+    }
+}
+
+void SegyFileInfo::ReadTrace(int, SegyTrace& trace, int x, int y, int sample, float scale, long max, long min,
+    unsigned long umax, unsigned long umin, float fmin, float fmax)
+{
+    const SegySamples::Limits limits = limitsOf(max, min, umax, umin, fmin, fmax);
+    const long step
+        = long(SegySamples::sizeOf(m_nDataFormat)) * long(m_nSampleInterval > 0 ? m_nSampleInterval : 1);
+    SegySamples::Sample value;
+    if (SegySamples::decode(trace.m_pData.get(), trace.m_nDataBytes, m_nDataFormat, long(sample) * step,
+            m_bReverseData, value))
+        setImagePixel(x, y,
+            SegySamples::colourIndex(SegySamples::offsetFromMinimum(value, limits), scale, m_nSegyColours));
+}
+
+void SegyFileInfo::SetMinMaxFromTrace(int count, SegyTrace& trace, long& max, long& min, unsigned long& umax,
+    unsigned long& umin, float& fmin, float& fmax)
+{
+    const int size = SegySamples::sizeOf(m_nDataFormat);
+    if (size == 0)
+        return;
+    for (int k = 0; k < count; ++k) {
+        SegySamples::Sample sample;
+        if (!SegySamples::decode(trace.m_pData.get(), trace.m_nDataBytes, m_nDataFormat, long(k) * size,
+                m_bReverseData, sample))
+            break;
+        switch (sample.kind) {
+        case SegySamples::Kind::Signed:
+            if (sample.s > max)
+                max = sample.s;
+            if (sample.s < min)
+                min = sample.s;
+            break;
+        case SegySamples::Kind::Unsigned:
+            if (sample.u > umax)
+                umax = sample.u;
+            if (sample.u < umin)
+                umin = sample.u;
+            break;
+        case SegySamples::Kind::Float:
+            // Not-a-number samples carry no amplitude.
+            if (std::isnan(sample.f))
+                break;
+            if (sample.f > fmax)
+                fmax = sample.f;
+            if (sample.f < fmin)
+                fmin = sample.f;
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+double SegyFileInfo::CalculateScale(double range, int format, int colours) const
+{
+    const int c = colours < 255 ? colours : 255;
+    const int b = c - 1;
+    const bool floats = format == 3 || format == 4;
+    if (range > b || floats) {
+        // An empty or inverted range has nothing to spread over the colours.
+        if (!(range > 0.0) || !std::isfinite(range))
+            return 1.0;
+        return b / range;
+    }
+    if (SegySamples::kindOf(format) == SegySamples::Kind::Signed
+        || SegySamples::kindOf(format) == SegySamples::Kind::Unsigned) {
+        for (int factor : {16, 8, 4, 2}) {
+            if (range <= c / factor)
+                return factor;
+        }
+    }
+    return 1.0;
+}
+
+void SegyFileInfo::storeValueRange(
+    long max, long min, unsigned long umax, unsigned long umin, float fmin, float fmax)
+{
+    double low, high;
+    switch (SegySamples::kindOf(m_nDataFormat)) {
+    case SegySamples::Kind::Signed:
+        low = float(min);
+        high = float(max);
+        break;
+    case SegySamples::Kind::Float:
+        low = fmin;
+        high = fmax;
+        break;
+    case SegySamples::Kind::Unsigned:
+        low = float(umin);
+        high = float(umax);
+        break;
+    default:
+        return;
+    }
+    // A pair that no sample widened still holds its empty markers; storing
+    // them would give a range that runs backwards.
+    if (low > high)
+        return;
+    m_dMin = low;
+    m_dMax = high;
+    m_dMinRange = low;
+    m_dMaxRange = high;
+    if (m_bVerbose)
+        std::cerr << "Min Max : " << m_dMin << " : " << m_dMax << std::endl;
+}
+
+void SegyFileInfo::rangeLimits(
+    long& max, long& min, unsigned long& umax, unsigned long& umin, float& fmin, float& fmax) const
+{
+    const auto toLong = [](double v) {
+        if (!(v > double(LONG_MIN)))
+            return LONG_MIN;
+        if (!(v < double(LONG_MAX)))
+            return LONG_MAX;
+        return long(v);
+    };
+    const auto toUnsigned = [](double v) {
+        if (!(v > 0.0))
+            return 0UL;
+        if (!(v < double(ULONG_MAX)))
+            return ULONG_MAX;
+        return static_cast<unsigned long>(v);
+    };
+    max = toLong(m_dMaxRange);
+    min = toLong(m_dMinRange);
+    umax = toUnsigned(m_dMaxRange);
+    umin = toUnsigned(m_dMinRange);
+    fmin = float(m_dMinRange);
+    fmax = float(m_dMaxRange);
+}
+
+void SegyFileInfo::setImagePixel(int x, int y, int index)
+{
+    if (m_pImage == nullptr || m_pImage->format() != QImage::Format_Indexed8 || x < 0 || y < 0
+        || x >= m_pImage->width() || y >= m_pImage->height())
+        return;
+    m_pImage->scanLine(y)[x] = static_cast<uchar>(index < 0 ? 0 : (index > 255 ? 255 : index));
+}
+
+bool SegyFileInfo::makeImage(int width, int height)
+{
+    delete m_pImage;
+    m_pImage = nullptr;
+    if (width <= 0 || height <= 0)
+        return false;
+    auto* image = new (std::nothrow) QImage(width, height, QImage::Format_Indexed8);
+    if (image == nullptr || image->isNull()) {
+        delete image;
+        return false;
+    }
+    image->fill(0);
+    m_pImage = image;
+    SetColourRange(m_nSegyColours, m_topColour, m_midColour, m_baseColour);
+    return true;
+}
+
+void SegyFileInfo::SetSegyPixel(int x, int y, unsigned value)
+{
+    if (value == 0)
+        value = 1;
+    const unsigned top = m_nSegyColours > 1 ? unsigned(m_nSegyColours - 1) : 0u;
+    setImagePixel(x, y, int(value < top ? value : top));
+}
+
+bool SegyFileInfo::ValidImage(const QImage* image)
+{
+    return image != nullptr && !image->isNull() && image->bits() != nullptr;
+}

@@ -1,0 +1,179 @@
+#pragma once
+
+#include "platform/impKernel/impAttribute.h"
+#include "readers/text/impDelimitedLine.h"
+
+#include <QColor>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+class CancelHook;
+class QTextStream;
+class impGeoBuilder;
+class impLineOptions;
+class impOptions;
+class impXyzReader;
+
+// One delimited read of impXyzReader: the state kept from line to line and
+// the steps of a line, from the fields to the builder calls. It lives for
+// one readDelimited call; the reader, the options, the line options and
+// the builder outlive it. impXyzReader.h describes what a read does; the
+// comments here say how.
+class impXyzDelimitedReading
+{
+public:
+    impXyzDelimitedReading(impXyzReader& reader, impOptions& options, impLineOptions& lineOptions, int group,
+        impGeoBuilder& builder, CancelHook* hook);
+
+    // The line loop; true when at least one object was begun.
+    bool run(QTextStream& stream);
+
+private:
+    // What a column is read as and what it stands for; the reader knows
+    // the roles by the columns' names.
+    enum Role
+    {
+        NoRole,
+        XRole, // "x", "X", "MD"
+        YRole, // "y", "Y", "Deviation"
+        ZRole, // "z", "Z", "TVD", "Direction"
+        DxRole, // "dx"
+        DyRole, // "dy"
+        MdTopRole, // "MD (Top)"
+        MdBaseRole, // "MD (Base)"
+        PTypeRole // "PType"
+    };
+
+    struct Column
+    {
+        impAttribute* record = nullptr;
+        Role role = NoRole;
+    };
+
+    // Result of the well-top step at the start of the first data line.
+    enum TopStep
+    {
+        NoTop,
+        TopThenFields,
+        PositionLine
+    };
+
+    // Preparation.
+    void prepare();
+    void assignRoles();
+    void buildFieldMap();
+
+    // One data line.
+    void readDataLine(const std::string& line, int lineNumber);
+    void readFields(const std::vector<impDelimitedLine::Field>& fields);
+    void objectKeys(const Column& column, const std::string& text);
+    bool lineGivesVertex();
+    void beginObject();
+    void pushLineVertex();
+    void attributeValues();
+    void attributeValue(impAttribute& record);
+    void baseAttributeValue(const impAttribute& record);
+    void lineColour();
+
+    // Well steps.
+    TopStep wellTop(const std::string& line);
+    void positionFromLine(const std::string& line);
+    void setTop(bool userTop);
+    void wellName(const std::string& text);
+    void objectAttributes();
+    void firstStation();
+    void pushStation();
+    void wellData();
+    void intervalTop();
+    void intervalBase();
+    bool nameFlagOf() const;
+
+    // Builder calls shared by several steps.
+    void vertexColour(const impAttribute& record, const QColor& colour);
+    QColor colourOf(const impAttribute& record, const std::string& value) const;
+    bool isNull(const std::string& value) const;
+
+    impXyzReader& m_reader;
+    impOptions& m_options;
+    impLineOptions& m_lines;
+    int m_group;
+    impGeoBuilder& m_builder;
+    CancelHook* m_hook;
+
+    // Columns by field number, the fields read as numbers and the number of
+    // fields read per line (the largest field number of a column).
+    std::map<int, Column> m_columns;
+    // The role of each column record, in the records' order.
+    std::vector<Role> m_roles;
+    std::set<int> m_numberFields;
+    int m_fieldCount = 0;
+
+    // What the columns say about the read.
+    bool m_hasX = false;
+    bool m_hasY = false;
+    bool m_hasZ = false;
+    bool m_hasTvd = false;
+    bool m_hasDirection = false;
+    bool m_hasDx = false;
+    bool m_hasDy = false;
+    bool m_hasPType = false;
+    bool m_hasHorizon = false;
+    bool m_interval = false;
+    bool m_zOnly = false;
+    bool m_cdpRead = false;
+    bool m_surveyRead = false;
+    bool m_surveyConversion = false;
+    bool m_lineTraceMode = false;
+    const impAttribute* m_lineColumn = nullptr;
+    const impAttribute* m_traceColumn = nullptr;
+    const impAttribute* m_mdBaseColumn = nullptr;
+    int m_typeIndex = -1;
+    int m_dipAzimuthIndex = -1;
+    int m_vertexColourIndex = -1;
+    int m_mdTopIndex = -1;
+    int m_mdBaseIndex = -1;
+
+    // State kept from line to line.
+    bool m_newObject = true;
+    bool m_objectBegun = false;
+    bool m_anyVertex = false;
+    std::string m_id;
+    std::string m_name;
+    std::string m_horizon;
+    std::string m_lineNumber;
+    std::string m_colour;
+    double m_lastZ = 0.0;
+    double m_topX = 0.0;
+    double m_topY = 0.0;
+    double m_topZ = 0.0;
+    // Colour built from colour components; it keeps its components from
+    // line to line and is valid once a component was read.
+    int m_red = 0;
+    int m_green = 0;
+    int m_blue = 0;
+    bool m_componentsRead = false;
+    // Segment-type grouping: the names met with their container objects.
+    std::map<std::string, int> m_containers;
+
+    // State of the line being read.
+    double m_x = 0.0;
+    double m_y = 0.0;
+    double m_z = 0.0;
+    bool m_hasCoordinate = false;
+    bool m_hasZValue = false;
+    bool m_hasShotpoint = false;
+    bool m_nullZ = false;
+    bool m_noVertex = false;
+    bool m_hasHorizonValue = false;
+    bool m_colourGiven = false;
+    bool m_topBegunHere = false;
+    bool m_intervalTopSeen = false;
+
+    // Lines passed over because a number column held no number: how many and
+    // the first, for one message.
+    int m_unreadLines = 0;
+    int m_firstUnreadLine = 0;
+};
