@@ -19,6 +19,8 @@ function(quarex_add_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} quarex_test_main GTest::gmock GTest::gtest)
   set(env "QUAREX_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
+  # The same folder for a test binary run by hand, without CTest's variable.
+  target_compile_definitions(${name} PRIVATE QUAREX_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
   if("gl" IN_LIST ARG_LABELS)
     # OpenGL tests need the X server that the test script starts around CTest.
     list(APPEND env "QT_QPA_PLATFORM=xcb")

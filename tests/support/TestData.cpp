@@ -4,9 +4,11 @@
 
 namespace quarex_test {
 
-QString dataPath(const QString& relative)
+QString dataPath(const QString& relative, const char* fallbackRoot)
 {
-    const QString root = qEnvironmentVariable("QUAREX_TEST_DATA");
+    QString root = qEnvironmentVariable("QUAREX_TEST_DATA");
+    if (root.isEmpty())
+        root = QString::fromUtf8(fallbackRoot);
     return QDir(root).filePath(relative);
 }
 
