@@ -1,0 +1,95 @@
+#pragma once
+
+#include "model/inc/Point3.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace nquarex::model::geo::geo_shapes {
+
+class GeoVertexShape;
+
+// A segment in space over two points it does not own (shape vertices or the
+// caller's points): a view that sees later changes of its points.
+class StraightLine
+{
+public:
+    // Both ends at the shared null point.
+    StraightLine();
+    StraightLine(const Point3<double>& a, const Point3<double>& b);
+    StraightLine(const GeoVertexShape& shape, std::uint64_t k0, std::uint64_t k1);
+    // The third key is not used.
+    StraightLine(const std::shared_ptr<const GeoVertexShape>& shape, std::uint64_t k0, std::uint64_t k1,
+        std::uint64_t k2);
+    StraightLine(
+        const std::shared_ptr<GeoVertexShape>& shape, std::uint64_t k0, std::uint64_t k1, std::uint64_t k2);
+    StraightLine(const StraightLine& other) = default;
+    StraightLine& operator=(const StraightLine& other) = default;
+    virtual ~StraightLine();
+
+    static StraightLine null() { return StraightLine(); }
+
+    const Point3<double>& v0() const { return *V0; }
+    const Point3<double>& v1() const { return *V1; }
+
+    Point3<double> tangent() const { return *V1 - *V0; }
+    Point3<double> tangentReverse() const { return *V0 - *V1; }
+    Point3<double> midPoint() const { return (*V0 + *V1) * 0.5; }
+    double length() const { return (*V1 - *V0).length(); }
+    static double distanceBetweenTwoPointsAlongCurve(const Point3<double>& a, const Point3<double>& b);
+
+    // a, b match V0, V1 in either order, every coordinate within tol.
+    bool equal(const Point3<double>& a, const Point3<double>& b, double tol) const;
+    bool equal(const StraightLine& line, double tol) const { return equal(*line.V0, *line.V1, tol); }
+
+    double minimumDistance(const Point3<double>& p, double tol) const;
+    bool isPointOnCurve(const Point3<double>& p, double tol) const;
+    // The parameter t of the closest point q; dist gets |p - q|.
+    double closestPoint(const Point3<double>& p, Point3<double>& q, double& dist, double tol) const;
+    // t from the first coordinate (x, y, z) along which the segment extends
+    // by more than tol; 0 for a segment without such a coordinate.
+    double parametricVariable(const Point3<double>& p, double tol) const;
+    // Throws nquarex::Exception for t outside [0, 1] beyond tol.
+    Point3<double> pointOnLine(double t, double tol) const;
+    Point3<double> pointAlongLineFromV0(double d) const;
+    Point3<double> pointAlongLineFromV1(double d) const;
+    Point3<double> pointAlongLineFromMidPointTowardV0(double d) const;
+    Point3<double> pointAlongLineFromMidPointTowardV1(double d) const;
+
+    Point3<double>* V0;
+    Point3<double>* V1;
+};
+
+// The ray from origin along direction (used as given: not normalised).
+class Ray3D
+{
+public:
+    Ray3D() = default;
+    Ray3D(const Point3<double>& origin, const Point3<double>& direction)
+        : m_origin(origin)
+        , m_direction(direction)
+    {
+    }
+
+    const Point3<double>& getOrigin() const { return m_origin; }
+    const Point3<double>& getDirection() const { return m_direction; }
+    void setOrigin(const Point3<double>& p) { m_origin = p; }
+    void setDirection(const Point3<double>& d) { m_direction = d; }
+
+    // The foot origin + s·direction for s = (p - origin)·direction > tol
+    // (behind = false), else the origin (behind = true). The foot is true only
+    // for a unit direction.
+    Point3<double> closestPoint(const Point3<double>& p, bool& behind, double tol) const;
+    Point3<double> getDirectionNormalised(double tol) const;
+
+private:
+    Point3<double> m_origin {0.0, 0.0, 0.0};
+    Point3<double> m_direction {1.0, 0.0, 0.0};
+};
+
+// Point3<double>::isCollinear of the core model objects (Part 0.16): two of
+// the three points coincide per coordinate within tol, or the unit vectors
+// from p to q and to r have |dot| within tol of 1.
+bool isCollinear(const Point3<double>& p, const Point3<double>& q, const Point3<double>& r, double tol);
+
+} // namespace nquarex::model::geo::geo_shapes
