@@ -4,7 +4,7 @@
 
 namespace nquarex::model::math {
 
-// The inverse by cofactors (Part 0.33); the zero matrix when |det| is at
+// The inverse by cofactors; the zero matrix when |det| is at
 // most MathConstantsDouble::ZERO_TOLERANCE (1e-8).
 Matrix4x4<double> invert4x4(const Matrix4x4<double>& m);
 

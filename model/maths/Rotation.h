@@ -5,13 +5,12 @@
 namespace nquarex::model {
 
 // A rotation as a quaternion (x, y, z, w): vector part, then scalar part.
-// This holds the members that the geometric primitives of Part 15.105 use
-// (with setValue between two directions and multVec, Parts 0.15 and 0.37);
-// the rest of the class belongs to Part 15.205.
+// Rectangles and oriented shapes compose their orientation from such
+// rotations.
 class Rotation
 {
 public:
-    // (1, 0, 0, 0), a half turn about x (Part 15.205), not the identity.
+    // (1, 0, 0, 0), a half turn about x, not the identity.
     Rotation() = default;
     Rotation(double x, double y, double z, double w)
         : m_x(x)

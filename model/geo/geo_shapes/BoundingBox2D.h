@@ -6,8 +6,8 @@ namespace nquarex::model::geo::geo_shapes {
 
 class StraightLine2D;
 
-// An axis-aligned rectangle held as centre and full widths (Part 37.102, as
-// far as the 2D primitives use it). The widths are not made positive.
+// An axis-aligned rectangle held as centre and full widths. The widths are
+// not made positive, so a box built from reversed bounds keeps them negative.
 class BoundingBox2D
 {
 public:

@@ -4,8 +4,8 @@
 
 namespace nquarex::model::geo::geo_shapes {
 
-// The implicit line a·x + b·y + c = 0, not normalised (Part 37.110, as far
-// as the 2D primitives use it).
+// The implicit line a·x + b·y + c = 0, not normalised, so residuals scale
+// with the length of the segment it was built from.
 class InfiniteStraightLine2D
 {
 public:

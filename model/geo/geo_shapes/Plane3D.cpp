@@ -1,7 +1,7 @@
 #include "model/geo/geo_shapes/Plane3D.h"
 
 #include "base/core/MathConstantsDouble.h"
-#include "model/geo/geo_shapes/StraightLine.h"
+#include "model/geo/geo_shapes/Ray3D.h"
 
 #include <cmath>
 
@@ -79,7 +79,8 @@ Plane3D::Plane3D(const std::vector<Point3<double>>& points, double tol)
     }
 }
 
-void Plane3D::setPlane(const Point3<double>& p1, const Point3<double>& p2, const Point3<double>& p3, double tol)
+void Plane3D::setPlane(
+    const Point3<double>& p1, const Point3<double>& p2, const Point3<double>& p3, double tol)
 {
     const Point3<double> e1 = normalised(p2 - p1, tol);
     const Point3<double> e2 = normalised(p3 - p1, tol);
@@ -200,7 +201,8 @@ bool Plane3D::intersectionCheck(const Point3<double>& p0, const Point3<double>& 
     return true;
 }
 
-bool Plane3D::intersectionCheck(const Point3<double>& p, const Point3<double>& dir, Point3<double>& out, double& t) const
+bool Plane3D::intersectionCheck(
+    const Point3<double>& p, const Point3<double>& dir, Point3<double>& out, double& t) const
 {
     const Point3<double> n(m_a, m_b, m_c);
     const double g = -n.dotProduct(dir);
@@ -217,7 +219,8 @@ bool Plane3D::intersectRay(const Ray3D& ray, Point3<double>& out) const
     return intersectionCheck(ray.getOrigin(), ray.getDirection(), out, t);
 }
 
-bool Plane3D::intersectSegment(const Point3<double>& p0, const Point3<double>& p1, Point3<double>& out, double tol) const
+bool Plane3D::intersectSegment(
+    const Point3<double>& p0, const Point3<double>& p1, Point3<double>& out, double tol) const
 {
     double t = 0.0;
     if (!intersectionCheck(p0, p1 - p0, out, t))
@@ -268,9 +271,9 @@ int Plane3D::globalCoordinates(const Point2D& uv, const Point3<double>& axisI, c
     return std::fabs(value(out)) <= tol ? 1 : -3;
 }
 
-int Plane3D::planeCoordinates(const Point3<double>& p, const Point3<double>& origin, const Point3<double>& axisI,
-    const Point3<double>& axisJ, const Point3<double>& normalAxis, const double& tol, const bool& check,
-    Point2D& out) const
+int Plane3D::planeCoordinates(const Point3<double>& p, const Point3<double>& origin,
+    const Point3<double>& axisI, const Point3<double>& axisJ, const Point3<double>& normalAxis,
+    const double& tol, const bool& check, Point2D& out) const
 {
     if (check) {
         const Point3<double> n(m_a, m_b, m_c);
@@ -288,7 +291,8 @@ int Plane3D::planeCoordinates(const Point3<double>& p, const Point3<double>& ori
     const double m00 = I.x(), m01 = J.x(), m02 = K.x();
     const double m10 = I.y(), m11 = J.y(), m12 = K.y();
     const double m20 = I.z(), m21 = J.z(), m22 = K.z();
-    const double det = m00 * (m11 * m22 - m12 * m21) - m01 * (m10 * m22 - m12 * m20) + m02 * (m10 * m21 - m11 * m20);
+    const double det
+        = m00 * (m11 * m22 - m12 * m21) - m01 * (m10 * m22 - m12 * m20) + m02 * (m10 * m21 - m11 * m20);
     const Point3<double> r = p - origin;
     if (std::fabs(det) <= rkx::rkUtils::rkMath::MathConstantsDouble::ZERO_TOLERANCE || std::isnan(det)) {
         out.set(0.0, 0.0);
@@ -302,55 +306,6 @@ int Plane3D::planeCoordinates(const Point3<double>& p, const Point3<double>& ori
     const double i12 = (m02 * m10 - m00 * m12) / det;
     out.set(i00 * r.x() + i01 * r.y() + i02 * r.z(), i10 * r.x() + i11 * r.y() + i12 * r.z());
     return 1;
-}
-
-Plane3DWithLocalAxes::Plane3DWithLocalAxes(
-    const Point3<double>& origin, const Point3<double>& axisIp, const Point3<double>& axisJq)
-    : localOrigin(origin)
-    , localAxisIp(axisIp)
-    , localAxisJq(axisJq)
-{
-    plane.setPlane(origin, origin + axisIp, origin + axisJq, 1e-6);
-}
-
-Plane3DWithLocalAxes::Plane3DWithLocalAxes(const Plane3D& p, const Point3<double>& origin,
-    const Point3<double>& axisIp, const Point3<double>& axisJq)
-    : plane(p)
-    , localOrigin(origin)
-    , localAxisIp(axisIp)
-    , localAxisJq(axisJq)
-{
-}
-
-bool Plane3DWithLocalAxes::globalCoordinates(const Point2D& uv, Point3<double>& out) const
-{
-    return plane.globalCoordinates(uv, localAxisIp, localAxisJq, localOrigin, tolerance, out) != -3;
-}
-
-bool Plane3DWithLocalAxes::planeCoordinates(const Point3<double>& p, Point2D& out) const
-{
-    plane.planeCoordinates(p, localOrigin, localAxisIp, localAxisJq, plane.normal(false), tolerance, false, out);
-    return true;
-}
-
-void Plane3DWithLocalAxes::planeCoordinates(const std::vector<Point3<double>*>& points, std::vector<Point2D>& out) const
-{
-    out.clear();
-    for (const Point3<double>* p : points) {
-        Point2D uv;
-        planeCoordinates(*p, uv);
-        out.push_back(uv);
-    }
-}
-
-void Plane3DWithLocalAxes::planeCoordinates(const std::vector<Point3<double>>& points, std::vector<Point2D>& out) const
-{
-    out.clear();
-    for (const Point3<double>& p : points) {
-        Point2D uv;
-        planeCoordinates(p, uv);
-        out.push_back(uv);
-    }
 }
 
 } // namespace nquarex::model::geo::geo_shapes

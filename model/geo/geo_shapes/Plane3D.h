@@ -10,7 +10,7 @@ namespace nquarex::model::geo::geo_shapes {
 
 class Ray3D;
 
-// The plane a·x + b·y + c·z + d = 0 (Part 36.101). The normal (a, b, c) is
+// The plane a·x + b·y + c·z + d = 0. The normal (a, b, c) is
 // kept as given, not normalised; the plane value of p is n·p + d. All zero
 // (the default) is the invalid plane.
 class Plane3D
@@ -54,9 +54,11 @@ public:
     bool isParallel(const Plane3D& other) const;
     bool intersectBoundingBox(const BoundingBox<double>& box) const;
     bool intersectionCheck(const Point3<double>& p0, const Point3<double>& p1, Point3<double>& out) const;
-    bool intersectionCheck(const Point3<double>& p, const Point3<double>& dir, Point3<double>& out, double& t) const;
+    bool intersectionCheck(
+        const Point3<double>& p, const Point3<double>& dir, Point3<double>& out, double& t) const;
     bool intersectRay(const Ray3D& ray, Point3<double>& out) const;
-    bool intersectSegment(const Point3<double>& p0, const Point3<double>& p1, Point3<double>& out, double tol) const;
+    bool intersectSegment(
+        const Point3<double>& p0, const Point3<double>& p1, Point3<double>& out, double tol) const;
     bool intersectPlane(const Plane3D& other, Ray3D& ray) const;
     Point3<double> projectionOfVectorInPlane(Point3<double>& v) const;
     int globalCoordinates(const Point2D& uv, const Point3<double>& axisI, const Point3<double>& axisJ,
@@ -70,55 +72,6 @@ private:
     double m_b = 0.0;
     double m_c = 0.0;
     double m_d = 0.0;
-};
-
-// A plane with a local origin, two in-plane axes (stored as given,
-// normalised when used) and a tolerance, converting between model points and
-// plane coordinates (u, v).
-class Plane3DWithLocalAxes
-{
-public:
-    Plane3DWithLocalAxes() = default;
-    Plane3DWithLocalAxes(const Point3<double>& origin, const Point3<double>& axisIp, const Point3<double>& axisJq);
-    Plane3DWithLocalAxes(const Plane3D& plane, const Point3<double>& origin, const Point3<double>& axisIp,
-        const Point3<double>& axisJq);
-
-    const Plane3D& getPlane() const { return plane; }
-    // False only when the computed point is off the plane (-3).
-    bool globalCoordinates(const Point2D& uv, Point3<double>& out) const;
-    bool planeCoordinates(const Point3<double>& p, Point2D& out) const;
-    void planeCoordinates(const std::vector<Point3<double>*>& points, std::vector<Point2D>& out) const;
-    void planeCoordinates(const std::vector<Point3<double>>& points, std::vector<Point2D>& out) const;
-
-    const Point3<double>& getLocalOrigin() const { return localOrigin; }
-    Point3<double>& getLocalOrigin() { return localOrigin; }
-    const Point3<double>& getLocalAxisIp() const { return localAxisIp; }
-    Point3<double>& getLocalAxisIp() { return localAxisIp; }
-    const Point3<double>& getLocalAxisJq() const { return localAxisJq; }
-    Point3<double>& getLocalAxisJq() { return localAxisJq; }
-    void setLocalOrigin(const Point3<double>& p)
-    {
-        if (&p != &localOrigin)
-            localOrigin = p;
-    }
-    void setLocalAxisIp(const Point3<double>& p)
-    {
-        if (&p != &localAxisIp)
-            localAxisIp = p;
-    }
-    void setLocalAxisJq(const Point3<double>& p)
-    {
-        if (&p != &localAxisJq)
-            localAxisJq = p;
-    }
-    double getTolerance() { return tolerance; }
-    void setTolerance(double t) { tolerance = t; }
-
-    Plane3D plane;
-    Point3<double> localOrigin {0.0, 0.0, 0.0};
-    Point3<double> localAxisIp {0.0, 0.0, 0.0};
-    Point3<double> localAxisJq {0.0, 0.0, 0.0};
-    double tolerance = 1e-6;
 };
 
 } // namespace nquarex::model::geo::geo_shapes

@@ -35,7 +35,8 @@ PolyStraightLine::PolyStraightLine(
 {
 }
 
-PolyStraightLine::PolyStraightLine(const std::shared_ptr<GeoVertexShape>& shape, const std::vector<std::uint64_t>& keys)
+PolyStraightLine::PolyStraightLine(
+    const std::shared_ptr<GeoVertexShape>& shape, const std::vector<std::uint64_t>& keys)
     : PolyStraightLine(*shape, keys)
 {
 }
@@ -180,7 +181,8 @@ double PolyStraightLine::parametricVariableOpt(const Point3<double>& p, double t
     return -1.0;
 }
 
-double PolyStraightLine::closestPoint(const Point3<double>& p, Point3<double>& q, double& dist, double tol) const
+double PolyStraightLine::closestPoint(
+    const Point3<double>& p, Point3<double>& q, double& dist, double tol) const
 {
     if (m_points.size() < 2)
         return -1.0;
@@ -263,8 +265,8 @@ bool PolyStraightLine::pointAlongCurveFromV0(
 std::vector<Point3<double>*> PolyStraightLine::equidistantPointsOnCurve(int count, double tol) const
 {
     if (count < 2)
-        throwEquidistant(
-            "PolyStraightLine.equidistantPointsOnCurve(...,nPoints,...); invalid number of points nPoints, must be >=2");
+        throwEquidistant("PolyStraightLine.equidistantPointsOnCurve(...,nPoints,...); invalid number of "
+                         "points nPoints, must be >=2");
     std::vector<Point3<double>*> result;
     if (m_points.empty())
         return result;
@@ -286,8 +288,8 @@ std::vector<Point3<double>*> PolyStraightLine::equidistantPointsOnCurve(int coun
             if (d < 0)
                 d = curveSegmentIndexOpt(u, values, 0);
             if (d < 0)
-                throwEquidistant(
-                    "PolyStraightLine.equidistantPointsOnCurve(...,nPoints,...); curve segment for this U value not found");
+                throwEquidistant("PolyStraightLine.equidistantPointsOnCurve(...,nPoints,...); curve segment "
+                                 "for this U value not found");
             previous = d;
             const StraightLine seg(*m_points[std::size_t(d)], *m_points[std::size_t(d) + 1]);
             const double local = (u - values[std::size_t(d)]) * total;

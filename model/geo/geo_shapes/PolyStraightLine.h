@@ -22,7 +22,8 @@ public:
     {
     }
     PolyStraightLine(const GeoVertexShape& shape, const std::vector<std::uint64_t>& keys);
-    PolyStraightLine(const std::shared_ptr<const GeoVertexShape>& shape, const std::vector<std::uint64_t>& keys);
+    PolyStraightLine(
+        const std::shared_ptr<const GeoVertexShape>& shape, const std::vector<std::uint64_t>& keys);
     PolyStraightLine(const std::shared_ptr<GeoVertexShape>& shape, const std::vector<std::uint64_t>& keys);
     PolyStraightLine(const PolyStraightLine& other) = default;
     PolyStraightLine& operator=(const PolyStraightLine& other) = default;

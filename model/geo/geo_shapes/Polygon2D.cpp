@@ -1,5 +1,7 @@
 #include "model/geo/geo_shapes/Polygon2D.h"
 
+#include "model/geo/geo_shapes/Triangle2D.h"
+
 #include <cmath>
 #include <utility>
 
@@ -171,12 +173,11 @@ bool Polygon2D::isConvex(double tol) const
         getEdge(at % n, out);
         return in.tangent().crossProduct(out.tangent());
     };
-    // The Part compares every turn with the turn at vertex 1 and lets every
-    // turn pass when that one is within tol of 0. A polygon that starts with
-    // a straight or a repeated vertex would then count as convex whatever
-    // its other turns, and the triangulation would lay a convex fan over a
-    // concave polygon. The reference is therefore the first turn, from
-    // vertex 1 on, that is not within tol of 0; turns within tol of 0 pass.
+    // The reference is the first turn, from vertex 1 on, that is not within
+    // tol of 0; turns within tol of 0 pass. Taking the turn at vertex 1 as
+    // the reference whatever its size would let a polygon that starts with a
+    // straight or a repeated vertex count as convex whatever its other turns,
+    // and the triangulation would lay a convex fan over a concave polygon.
     double c0 = 0.0;
     bool haveReference = false;
     for (int i = 0; i < n; ++i) {
@@ -201,7 +202,8 @@ bool Polygon2D::isEarVertex(int i, double tol) const
         return false;
     const int prev = previousIndex(i);
     const int next = nextIndex(i);
-    const Triangle2D ear(m_vertices[std::size_t(prev)], m_vertices[std::size_t(i)], m_vertices[std::size_t(next)]);
+    const Triangle2D ear(
+        m_vertices[std::size_t(prev)], m_vertices[std::size_t(i)], m_vertices[std::size_t(next)]);
     for (int j = 0; j < numberVertices(); ++j) {
         if (j == i || j == prev || j == next)
             continue;
@@ -247,43 +249,6 @@ bool Polygon2D::isPointOnBoundary(const Point2D& p, double tol) const
             return true;
     }
     return false;
-}
-
-double Triangle2D::area() const
-{
-    const double a = m_vertices[0].distanceBetween(m_vertices[1]);
-    const double b = m_vertices[1].distanceBetween(m_vertices[2]);
-    const double c = m_vertices[2].distanceBetween(m_vertices[0]);
-    // Heron's formula in Kahan's stable arrangement (sides sorted a >= b >= c),
-    // so that flat triangles give 0 (or a value at rounding level) instead of
-    // a large cancellation error or the square root of a negative number.
-    double s1 = a, s2 = b, s3 = c;
-    if (s1 < s2)
-        std::swap(s1, s2);
-    if (s2 < s3)
-        std::swap(s2, s3);
-    if (s1 < s2)
-        std::swap(s1, s2);
-    const double q = (s1 + (s2 + s3)) * (s3 - (s1 - s2)) * (s3 + (s1 - s2)) * (s1 + (s2 - s3));
-    return q > 0.0 ? 0.25 * std::sqrt(q) : 0.0;
-}
-
-double Quadrilateral2D::interpolation(const Point2D& p, double za, double zb, double zc, double zd) const
-{
-    const Point2D& q0 = m_vertices[0];
-    const Point2D& q1 = m_vertices[1];
-    const Point2D& q2 = m_vertices[2];
-    const Point2D& q3 = m_vertices[3];
-    const double a1 = Triangle2D(q0, q1, p).area();
-    const double a2 = Triangle2D(q3, q0, p).area();
-    const double a3 = Triangle2D(q2, q3, p).area();
-    const double a4 = Triangle2D(q1, q2, p).area();
-    const double sum = a1 + a2 + a3 + a4;
-    if (!(sum > 0.0))
-        return za;
-    const double s = 2.0 * a1 / sum;
-    const double t = 2.0 * a2 / sum;
-    return (1.0 - s) * (1.0 - t) * za + (1.0 - s) * t * zb + s * (1.0 - t) * zc + s * t * zd;
 }
 
 } // namespace nquarex::model::geo::geo_shapes

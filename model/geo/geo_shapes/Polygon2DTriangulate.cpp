@@ -6,7 +6,8 @@ namespace nquarex::model::geo::geo_shapes {
 
 using rkx::rkUtils::rkMath::TripleInteger;
 
-bool Polygon2DTriangulate::triangulate(std::vector<Triangle2D>& triangles, std::vector<TripleInteger>& indices)
+bool Polygon2DTriangulate::triangulate(
+    std::vector<Triangle2D>& triangles, std::vector<TripleInteger>& indices)
 {
     triangles.clear();
     indices.clear();
@@ -23,7 +24,8 @@ bool Polygon2DTriangulate::triangulate(std::vector<Triangle2D>& triangles, std::
     return triangulateConcaveEarDissection(triangles, indices);
 }
 
-bool Polygon2DTriangulate::triangulateConvex(std::vector<Triangle2D>& triangles, std::vector<TripleInteger>& indices)
+bool Polygon2DTriangulate::triangulateConvex(
+    std::vector<Triangle2D>& triangles, std::vector<TripleInteger>& indices)
 {
     triangles.clear();
     indices.clear();
@@ -48,12 +50,11 @@ bool Polygon2DTriangulate::triangulateConcaveEarDissection(
         for (int i = 0; i < work.numberVertices(); ++i) {
             if (!work.isEarVertex(i, tol))
                 continue;
-            // The Part finds the neighbours by searching v's coordinates, so
-            // that the first vertex at v's position decides. In a polygon that
-            // visits a position twice (a hole joined by a bridge, a repeated
-            // vertex) that is the wrong vertex and the ear is cut against the
-            // wrong neighbours; the neighbours by index are the same for every
-            // other polygon and right for these.
+            // The neighbours by index, not by a search for v's position: in a
+            // polygon that visits a position twice (a hole joined by a bridge,
+            // a repeated vertex) the first vertex at that position is not
+            // necessarily v, and the ear would be cut against the wrong
+            // neighbours.
             const Point2D v = work.vertex(i);
             const int li = work.leftVertexIndex(i);
             const int ri = work.rightVertexIndex(i);

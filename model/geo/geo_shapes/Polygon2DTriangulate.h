@@ -2,6 +2,7 @@
 
 #include "base/core/TripleInteger.h"
 #include "model/geo/geo_shapes/Polygon2D.h"
+#include "model/geo/geo_shapes/Triangle2D.h"
 
 #include <vector>
 
@@ -21,10 +22,12 @@ public:
 
     // Both lists are emptied first. False below three vertices or when ear
     // clipping finds no ear within as many passes as the polygon has vertices.
-    bool triangulate(std::vector<Triangle2D>& triangles, std::vector<rkx::rkUtils::rkMath::TripleInteger>& indices);
+    bool triangulate(
+        std::vector<Triangle2D>& triangles, std::vector<rkx::rkUtils::rkMath::TripleInteger>& indices);
 
 private:
-    bool triangulateConvex(std::vector<Triangle2D>& triangles, std::vector<rkx::rkUtils::rkMath::TripleInteger>& indices);
+    bool triangulateConvex(
+        std::vector<Triangle2D>& triangles, std::vector<rkx::rkUtils::rkMath::TripleInteger>& indices);
     bool triangulateConcaveEarDissection(
         std::vector<Triangle2D>& triangles, std::vector<rkx::rkUtils::rkMath::TripleInteger>& indices);
 

@@ -26,12 +26,14 @@ bool PolygonTriangulate::triangulate(std::vector<Triangle>& triangles, std::vect
             triangles.clear();
             return false;
         }
-        triangles.emplace_back(points[std::size_t(t.getP())], points[std::size_t(t.getQ())], points[std::size_t(t.getR())]);
+        triangles.emplace_back(
+            points[std::size_t(t.getP())], points[std::size_t(t.getQ())], points[std::size_t(t.getR())]);
     }
     return true;
 }
 
-void PolygonTriangulate::triangulateConvex(std::vector<Triangle>& triangles, std::vector<TripleInteger>& indices)
+void PolygonTriangulate::triangulateConvex(
+    std::vector<Triangle>& triangles, std::vector<TripleInteger>& indices)
 {
     triangles.clear();
     indices.clear();

@@ -22,9 +22,11 @@ public:
 
     // True with exactly n − 2 triangles; on failure no triangle is given
     // and the index list keeps what the plane triangulation left in it.
-    bool triangulate(std::vector<Triangle>& triangles, std::vector<rkx::rkUtils::rkMath::TripleInteger>& indices);
+    bool triangulate(
+        std::vector<Triangle>& triangles, std::vector<rkx::rkUtils::rkMath::TripleInteger>& indices);
     // The fan (0, i, i + 1), without any convexity check: the fallback.
-    void triangulateConvex(std::vector<Triangle>& triangles, std::vector<rkx::rkUtils::rkMath::TripleInteger>& indices);
+    void triangulateConvex(
+        std::vector<Triangle>& triangles, std::vector<rkx::rkUtils::rkMath::TripleInteger>& indices);
 
 private:
     const Polygon& m_polygon;

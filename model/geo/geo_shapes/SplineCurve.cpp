@@ -11,7 +11,8 @@ SplineCurve::SplineCurve()
 
 SplineCurve::~SplineCurve() = default;
 
-const std::vector<Point3<double>>& SplineCurve::create(int steps, const std::vector<Point3<double>>& controls, int type)
+const std::vector<Point3<double>>& SplineCurve::create(
+    int steps, const std::vector<Point3<double>>& controls, int type)
 {
     m_steps = steps;
     m_type = type;
@@ -98,7 +99,8 @@ void SplineCurve::createCatmullRom()
             m_controls.push_back(P(0));
         } else {
             const double s = std::sqrt(D(i - 1) * D(i));
-            const Point3<double> num = P(i + 1) * D(i - 1) - P(i - 1) * D(i) + P(i) * (2.0 * D(i - 1) + 3.0 * s + D(i));
+            const Point3<double> num
+                = P(i + 1) * D(i - 1) - P(i - 1) * D(i) + P(i) * (2.0 * D(i - 1) + 3.0 * s + D(i));
             m_controls.push_back(num * (1.0 / (3.0 * D(i - 1) + 3.0 * s)));
         }
         if (i < m - 2) {
@@ -229,8 +231,8 @@ void SplineCurve::makeCurve(const std::vector<double> (&table)[4])
 {
     for (int i = 0; i < m_steps; ++i) {
         const std::size_t r = std::size_t(i);
-        const Point3<double> p = m_window[0] * table[0][r] + m_window[1] * table[1][r] + m_window[2] * table[2][r]
-            + m_window[3] * table[3][r];
+        const Point3<double> p = m_window[0] * table[0][r] + m_window[1] * table[1][r]
+            + m_window[2] * table[2][r] + m_window[3] * table[3][r];
         if (!m_output.empty() && m_output.back() == p)
             continue;
         m_output.push_back(p);

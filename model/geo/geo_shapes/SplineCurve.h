@@ -24,7 +24,8 @@ public:
 
     // Replaces the control points and the output; the reference stays valid
     // until the next call or the curve's destruction.
-    const std::vector<Point3<double>>& create(int steps, const std::vector<Point3<double>>& controls, int type);
+    const std::vector<Point3<double>>& create(
+        int steps, const std::vector<Point3<double>>& controls, int type);
     const std::vector<Point3<double>>& controlPoints() const { return m_controls; }
     const std::vector<Point3<double>>& output() const { return m_output; }
 

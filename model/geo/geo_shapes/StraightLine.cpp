@@ -58,7 +58,8 @@ double StraightLine::distanceBetweenTwoPointsAlongCurve(const Point3<double>& a,
 
 bool StraightLine::equal(const Point3<double>& a, const Point3<double>& b, double tol) const
 {
-    return (V0->samePoint(a, tol) && V1->samePoint(b, tol)) || (V0->samePoint(b, tol) && V1->samePoint(a, tol));
+    return (V0->samePoint(a, tol) && V1->samePoint(b, tol))
+        || (V0->samePoint(b, tol) && V1->samePoint(a, tol));
 }
 
 double StraightLine::minimumDistance(const Point3<double>& p, double tol) const
@@ -148,37 +149,6 @@ Point3<double> StraightLine::pointAlongLineFromMidPointTowardV0(double d) const
 Point3<double> StraightLine::pointAlongLineFromMidPointTowardV1(double d) const
 {
     return midPoint().pointAlongVector(tangent(), d);
-}
-
-Point3<double> Ray3D::closestPoint(const Point3<double>& p, bool& behind, double tol) const
-{
-    const double s = (p - m_origin).dotProduct(m_direction);
-    if (s > tol) {
-        behind = false;
-        return m_origin + m_direction * s;
-    }
-    behind = true;
-    return m_origin;
-}
-
-Point3<double> Ray3D::getDirectionNormalised(double tol) const
-{
-    if (m_direction.isUnitLength(tol))
-        return m_direction;
-    Point3<double> d(m_direction);
-    d.normalise(1e-6);
-    return d;
-}
-
-bool isCollinear(const Point3<double>& p, const Point3<double>& q, const Point3<double>& r, double tol)
-{
-    if (p.samePoint(q, tol) || p.samePoint(r, tol) || q.samePoint(r, tol))
-        return true;
-    Point3<double> u = q - p;
-    Point3<double> w = r - p;
-    u.normalise(1e-6);
-    w.normalise(1e-6);
-    return std::fabs(std::fabs(u.dotProduct(w)) - 1.0) <= tol;
 }
 
 } // namespace nquarex::model::geo::geo_shapes

@@ -60,36 +60,4 @@ public:
     Point3<double>* V1;
 };
 
-// The ray from origin along direction (used as given: not normalised).
-class Ray3D
-{
-public:
-    Ray3D() = default;
-    Ray3D(const Point3<double>& origin, const Point3<double>& direction)
-        : m_origin(origin)
-        , m_direction(direction)
-    {
-    }
-
-    const Point3<double>& getOrigin() const { return m_origin; }
-    const Point3<double>& getDirection() const { return m_direction; }
-    void setOrigin(const Point3<double>& p) { m_origin = p; }
-    void setDirection(const Point3<double>& d) { m_direction = d; }
-
-    // The foot origin + s·direction for s = (p - origin)·direction > tol
-    // (behind = false), else the origin (behind = true). The foot is true only
-    // for a unit direction.
-    Point3<double> closestPoint(const Point3<double>& p, bool& behind, double tol) const;
-    Point3<double> getDirectionNormalised(double tol) const;
-
-private:
-    Point3<double> m_origin {0.0, 0.0, 0.0};
-    Point3<double> m_direction {1.0, 0.0, 0.0};
-};
-
-// Point3<double>::isCollinear of the core model objects (Part 0.16): two of
-// the three points coincide per coordinate within tol, or the unit vectors
-// from p to q and to r have |dot| within tol of 1.
-bool isCollinear(const Point3<double>& p, const Point3<double>& q, const Point3<double>& r, double tol);
-
 } // namespace nquarex::model::geo::geo_shapes

@@ -4,9 +4,8 @@
 
 namespace nquarex::model::geo::geo_shapes {
 
-// A light view of three points it does not own (Part 15.202). Only what the
-// polygon triangulation needs is here; the rest of the triangle's
-// operations belong to Part 15.202.
+// A light view of three points it does not own: the corners of the
+// triangles into which polygons are split. The caller keeps the points alive.
 class Triangle
 {
 public:

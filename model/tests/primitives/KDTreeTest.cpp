@@ -1,4 +1,4 @@
-// Part 39.121: the k-d tree.
+// The k-d tree.
 #include "model/utilities/kdtree/KDTree.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +43,8 @@ TEST(KDTree, SharedSplitCoordinateGoesRightAndIsFound)
     tree.insert(Point2D<double>(1, 5), 2);
     tree.insert(Point2D<double>(1, -5), 3);
     EXPECT_EQ(tree.size(), 3);
-    for (auto [p, value] : {std::pair {Point2D<double>(1, 2), 1}, {Point2D<double>(1, 5), 2}, {Point2D<double>(1, -5), 3}}) {
+    for (auto [p, value] :
+        {std::pair {Point2D<double>(1, 2), 1}, {Point2D<double>(1, 5), 2}, {Point2D<double>(1, -5), 3}}) {
         auto it = tree.find(p);
         ASSERT_NE(it, tree.end());
         EXPECT_EQ(it.value(), value);

@@ -1,6 +1,7 @@
-// Part 36.101: the plane and the plane with local axes.
+// The plane and the plane with local axes.
 #include "model/geo/geo_shapes/Plane3D.h"
-#include "model/geo/geo_shapes/StraightLine.h"
+#include "model/geo/geo_shapes/Plane3DWithLocalAxes.h"
+#include "model/geo/geo_shapes/Ray3D.h"
 
 #include <gtest/gtest.h>
 
@@ -22,28 +23,34 @@ void expectPlane(const Plane3D& p, double a, double b, double c, double d)
 
 TEST(Plane3D, ThreePointsWithEqualZGiveTheHorizontalPlane)
 {
-    expectPlane(Plane3D(Point3<double>(0, 0, 3), Point3<double>(1, 0, 3), Point3<double>(2, 0, 3), 1e-6), 0, 0, 1, -3);
+    expectPlane(Plane3D(Point3<double>(0, 0, 3), Point3<double>(1, 0, 3), Point3<double>(2, 0, 3), 1e-6), 0,
+        0, 1, -3);
 }
 
 TEST(Plane3D, DegenerateTriplesGiveTheInvalidPlane)
 {
-    EXPECT_TRUE(Plane3D(Point3<double>(1, 2, 3), Point3<double>(1, 2, 3), Point3<double>(1, 2, 3), 0.0).isInvalid());
-    EXPECT_TRUE(Plane3D(Point3<double>(0, 0, 0), Point3<double>(1, 1, 1), Point3<double>(2, 2, 2), 1e-6).isInvalid());
+    EXPECT_TRUE(
+        Plane3D(Point3<double>(1, 2, 3), Point3<double>(1, 2, 3), Point3<double>(1, 2, 3), 0.0).isInvalid());
+    EXPECT_TRUE(
+        Plane3D(Point3<double>(0, 0, 0), Point3<double>(1, 1, 1), Point3<double>(2, 2, 2), 1e-6).isInvalid());
     EXPECT_TRUE(Plane3D().isInvalid());
 }
 
 TEST(Plane3D, StepsByTolerance)
 {
     const double h = std::sqrt(0.5);
-    expectPlane(Plane3D(Point3<double>(0, 0, 0), Point3<double>(1, 0, 0), Point3<double>(0, 1, 1), 1e-6), 0, -h, h, 0);
-    expectPlane(Plane3D(Point3<double>(0, 0, 0), Point3<double>(1, 0, 0), Point3<double>(0, 1, 1), 2.0), 0, 0, 1, 0);
+    expectPlane(Plane3D(Point3<double>(0, 0, 0), Point3<double>(1, 0, 0), Point3<double>(0, 1, 1), 1e-6), 0,
+        -h, h, 0);
+    expectPlane(
+        Plane3D(Point3<double>(0, 0, 0), Point3<double>(1, 0, 0), Point3<double>(0, 1, 1), 2.0), 0, 0, 1, 0);
 }
 
 TEST(Plane3D, FromAList)
 {
     EXPECT_TRUE(Plane3D(std::vector<Point3<double>> {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}}, 1e-6).isInvalid());
     EXPECT_TRUE(Plane3D(std::vector<Point3<double>> {{0, 0, 0}, {1, 1, 1}}, 1e-6).isInvalid());
-    expectPlane(Plane3D(std::vector<Point3<double>> {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {0, 1, 0}}, 1e-6), 0, 0, 1, 0);
+    expectPlane(
+        Plane3D(std::vector<Point3<double>> {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {0, 1, 0}}, 1e-6), 0, 0, 1, 0);
 }
 
 TEST(Plane3D, NormalPointAndValues)
@@ -150,7 +157,8 @@ TEST(Plane3D, PlaneAndGlobalCoordinates)
 
 TEST(Plane3DWithLocalAxes, ConvertsAndNeverFailsForFarPoints)
 {
-    const Plane3DWithLocalAxes frame(Point3<double>(0, 0, 1), Point3<double>(1, 0, 0), Point3<double>(0, 1, 0));
+    const Plane3DWithLocalAxes frame(
+        Point3<double>(0, 0, 1), Point3<double>(1, 0, 0), Point3<double>(0, 1, 0));
     EXPECT_TRUE(frame.getPlane().isPointOnPlane(Point3<double>(5, 5, 1), 1e-9));
     Point2D uv;
     EXPECT_TRUE(frame.planeCoordinates(Point3<double>(2, 3, 100), uv));
@@ -164,8 +172,8 @@ TEST(Plane3DWithLocalAxes, ConvertsAndNeverFailsForFarPoints)
     ASSERT_EQ(many.size(), 2u);
     EXPECT_DOUBLE_EQ(many[1].y, 1.0);
 
-    Plane3DWithLocalAxes tilted(Plane3D(0, 0, 1, -1), Point3<double>(0, 0, 1), Point3<double>(0, 0, 1),
-        Point3<double>(0, 1, 0));
+    Plane3DWithLocalAxes tilted(
+        Plane3D(0, 0, 1, -1), Point3<double>(0, 0, 1), Point3<double>(0, 0, 1), Point3<double>(0, 1, 0));
     Point3<double> kept(4, 4, 4);
     EXPECT_TRUE(tilted.globalCoordinates(Point2D(1, 1), kept));
     EXPECT_EQ(kept, Point3<double>(4, 4, 4));

@@ -1,5 +1,7 @@
-// Part 15.102: 2D polygons, triangles and quadrilaterals.
+// 2D polygons, triangles and quadrilaterals.
 #include "model/geo/geo_shapes/Polygon2D.h"
+#include "model/geo/geo_shapes/Quadrilateral2D.h"
+#include "model/geo/geo_shapes/Triangle2D.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +18,8 @@ Polygon2D unitSquare()
 // An L: the reflex vertex is vertex 3 at (1, 1).
 Polygon2D lShape()
 {
-    return Polygon2D({Point2D(0, 0), Point2D(2, 0), Point2D(2, 1), Point2D(1, 1), Point2D(1, 2), Point2D(0, 2)});
+    return Polygon2D(
+        {Point2D(0, 0), Point2D(2, 0), Point2D(2, 1), Point2D(1, 1), Point2D(1, 2), Point2D(0, 2)});
 }
 } // namespace
 
@@ -75,9 +78,8 @@ TEST(Polygon2D, RemoveVertex)
 
 TEST(Polygon2D, SignedAreaOfTheUnitSquare)
 {
-    // The Part's rule: half the sum of the cross products of the fan from
-    // vertex 0; for the unit square that is (1 + 1) / 2 = 1, its area. The
-    // Part's example value 0.5 is half of that; the rule is followed.
+    // Half the sum of the cross products of the fan from vertex 0: for the
+    // unit square (1 + 1) / 2 = 1, its true area.
     const Polygon2D p = unitSquare();
     EXPECT_DOUBLE_EQ(p.signedArea(), 1.0);
     EXPECT_TRUE(p.vertexOrdering().isAntiClockwise());
@@ -120,16 +122,17 @@ TEST(Polygon2D, Convexity)
 {
     EXPECT_TRUE(unitSquare().isConvex(1e-9));
     EXPECT_FALSE(lShape().isConvex(1e-9));
-    // First three vertices collinear: the Part lets every later turn pass
-    // then; here the first turn that is not 0 is the reference, so a
-    // concave polygon with a straight start stays concave and a convex one
-    // stays convex.
-    const Polygon2D p({Point2D(0, 0), Point2D(1, 0), Point2D(2, 0), Point2D(2, 2), Point2D(1, 1), Point2D(0, 2)});
+    // First three vertices collinear: the first turn that is not 0 is the
+    // reference, so a concave polygon with a straight start stays concave
+    // and a convex one stays convex.
+    const Polygon2D p(
+        {Point2D(0, 0), Point2D(1, 0), Point2D(2, 0), Point2D(2, 2), Point2D(1, 1), Point2D(0, 2)});
     EXPECT_FALSE(p.isConvex(1e-9));
     const Polygon2D q({Point2D(0, 0), Point2D(1, 0), Point2D(2, 0), Point2D(2, 2), Point2D(0, 2)});
     EXPECT_TRUE(q.isConvex(1e-9));
     // A repeated first corner likewise.
-    const Polygon2D r({Point2D(0, 0), Point2D(4, 0), Point2D(4, 0), Point2D(4, 4), Point2D(2, 1), Point2D(0, 4)});
+    const Polygon2D r(
+        {Point2D(0, 0), Point2D(4, 0), Point2D(4, 0), Point2D(4, 4), Point2D(2, 1), Point2D(0, 4)});
     EXPECT_FALSE(r.isConvex(1e-9));
     // All turns zero (a collinear polygon): nothing contradicts convexity.
     EXPECT_TRUE(Polygon2D({Point2D(0, 0), Point2D(1, 0), Point2D(2, 0), Point2D(3, 0)}).isConvex(1e-9));
@@ -166,7 +169,8 @@ TEST(Polygon2D, RayThroughVerticesCountsParityRight)
 TEST(Triangle2D, HeronAreaIncludingFlatTriangles)
 {
     EXPECT_NEAR(Triangle2D(Point2D(0, 0), Point2D(4, 0), Point2D(0, 3)).area(), 6.0, 1e-12);
-    EXPECT_NEAR(Triangle2D(Point2D(0, 0), Point2D(1, 1), Point2D(3, 3)).area(), 0.0, 1e-6); // lengths carry rounding
+    EXPECT_NEAR(
+        Triangle2D(Point2D(0, 0), Point2D(1, 1), Point2D(3, 3)).area(), 0.0, 1e-6); // lengths carry rounding
     EXPECT_NEAR(Triangle2D(Point2D(0, 0), Point2D(1e6, 1), Point2D(2e6, 2)).area(), 0.0, 1.0);
     EXPECT_EQ(Triangle2D(Point2D(1, 1), Point2D(1, 1), Point2D(1, 1)).area(), 0.0);
     const Triangle2D t(Point2D(0, 0), Point2D(4, 0), Point2D(0, 3));
@@ -182,8 +186,9 @@ TEST(Quadrilateral2D, InterpolationAtCornersAndCentre)
     EXPECT_NEAR(q.interpolation(Point2D(1, 1), za, zb, zc, zd), zd, 1e-12);
     EXPECT_NEAR(q.interpolation(Point2D(0, 1), za, zb, zc, zd), zc, 1e-12);
     EXPECT_NEAR(q.interpolation(Point2D(0.5, 0.5), za, zb, zc, zd), 2.5, 1e-12);
-    const Quadrilateral2D from3D(nquarex::model::Point3<double>(0, 0, 9), nquarex::model::Point3<double>(2, 0, 9),
-        nquarex::model::Point3<double>(2, 2, 9), nquarex::model::Point3<double>(0, 2, 9));
+    const Quadrilateral2D from3D(nquarex::model::Point3<double>(0, 0, 9),
+        nquarex::model::Point3<double>(2, 0, 9), nquarex::model::Point3<double>(2, 2, 9),
+        nquarex::model::Point3<double>(0, 2, 9));
     EXPECT_EQ(from3D.getVertex2().x, 2.0);
 }
 

@@ -1,7 +1,10 @@
-// Part 15.105: 3D polygons, quadrilaterals, rectangles and rotations.
+// 3D polygons, quadrilaterals, rectangles and rotations.
 #include "model/geo/geo_shapes/GeoPolygon.h"
 #include "model/geo/geo_shapes/GeoPolylineCollection.h"
 #include "model/geo/geo_shapes/Polygon.h"
+#include "model/geo/geo_shapes/ProgressiveHandler.h"
+#include "model/geo/geo_shapes/Quadrilateral.h"
+#include "model/geo/geo_shapes/Rectangle.h"
 #include "model/maths/Invert4x4.h"
 #include "model/maths/Rotation.h"
 
@@ -123,7 +126,8 @@ TEST(Rotation, AxisAngleAndProducts)
     twice *= half;
     twice.getValue(x, y, z, w);
     EXPECT_NEAR(w, -1, 1e-12);
-    expectNear(Rotation(Point3<double>(0, 0, 1), M_PI / 2).multVec(Point3<double>(1, 0, 0)), Point3<double>(0, 1, 0));
+    expectNear(Rotation(Point3<double>(0, 0, 1), M_PI / 2).multVec(Point3<double>(1, 0, 0)),
+        Point3<double>(0, 1, 0));
     // The old rotation acts first: 90° about z, then 90° about x.
     Rotation r(Point3<double>(0, 0, 1), M_PI / 2);
     r *= Rotation(Point3<double>(1, 0, 0), M_PI / 2);

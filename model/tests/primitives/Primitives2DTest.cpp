@@ -1,4 +1,4 @@
-// Part 15.101: 2D points, segments and polylines.
+// 2D points, segments and polylines.
 #include "model/geo/geo_shapes/BoundingBox2D.h"
 #include "model/geo/geo_shapes/InfiniteStraightLine2D.h"
 #include "model/geo/geo_shapes/Point2D.h"

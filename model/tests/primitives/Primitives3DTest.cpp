@@ -1,5 +1,7 @@
-// Part 15.104: 3D segments, polylines and rays.
+// 3D segments, polylines and rays.
+#include "model/geo/geo_shapes/PointCollinearity.h"
 #include "model/geo/geo_shapes/PolyStraightLine.h"
+#include "model/geo/geo_shapes/Ray3D.h"
 #include "model/geo/geo_shapes/StraightLine.h"
 #include "utilities/Exception.h"
 
@@ -232,7 +234,8 @@ TEST(PolyStraightLine, EquidistantPoints)
     for (auto* p : two)
         delete p;
     EXPECT_EQ(messageOf([&] { line.equidistantPointsOnCurve(1, 1e-6); }),
-        "PolyStraightLine.equidistantPointsOnCurve(...,nPoints,...); invalid number of points nPoints, must be >=2");
+        "PolyStraightLine.equidistantPointsOnCurve(...,nPoints,...); invalid number of points nPoints, must "
+        "be >=2");
     Owned flat({{0, 0, 0}, {0, 0, 0}});
     const auto single = PolyStraightLine(flat.ptrs).equidistantPointsOnCurve(4, 1e-6);
     ASSERT_EQ(single.size(), 1u);
@@ -257,5 +260,6 @@ TEST(Point3Collinear, CoincidentOrAligned)
 {
     EXPECT_TRUE(isCollinear(Point3<double>(0, 0, 0), Point3<double>(1, 1, 1), Point3<double>(2, 2, 2), 1e-6));
     EXPECT_TRUE(isCollinear(Point3<double>(0, 0, 0), Point3<double>(0, 0, 0), Point3<double>(2, 3, 2), 1e-6));
-    EXPECT_FALSE(isCollinear(Point3<double>(0, 0, 0), Point3<double>(1, 0, 0), Point3<double>(0, 1, 0), 1e-6));
+    EXPECT_FALSE(
+        isCollinear(Point3<double>(0, 0, 0), Point3<double>(1, 0, 0), Point3<double>(0, 1, 0), 1e-6));
 }

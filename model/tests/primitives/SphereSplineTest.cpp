@@ -1,5 +1,6 @@
-// Parts 15.106 (spheres and spherical coordinates) and 15.107 (spline curves).
+// Spheres, spherical coordinates and spline curves.
 #include "model/geo/geo_shapes/Sphere.h"
+#include "model/geo/geo_shapes/SphericalCoordinate.h"
 #include "model/geo/geo_shapes/SplineCurve.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,8 @@ using nquarex::model::Point3;
 
 TEST(Sphere, ThroughFourPoints)
 {
-    const Sphere s(Point3<double>(1, 0, 0), Point3<double>(-1, 0, 0), Point3<double>(0, 1, 0), Point3<double>(0, 0, 1));
+    const Sphere s(
+        Point3<double>(1, 0, 0), Point3<double>(-1, 0, 0), Point3<double>(0, 1, 0), Point3<double>(0, 0, 1));
     EXPECT_NEAR(s.centre().x(), 0.0, 1e-12);
     EXPECT_NEAR(s.centre().z(), 0.0, 1e-12);
     EXPECT_NEAR(s.radius(), 1.0, 1e-12);
@@ -23,7 +25,8 @@ TEST(Sphere, ThroughFourPoints)
 
 TEST(Sphere, CoplanarPointsGiveTheOriginCentre)
 {
-    const Sphere s(Point3<double>(3, 4, 0), Point3<double>(1, 0, 0), Point3<double>(0, 1, 0), Point3<double>(2, 2, 0));
+    const Sphere s(
+        Point3<double>(3, 4, 0), Point3<double>(1, 0, 0), Point3<double>(0, 1, 0), Point3<double>(2, 2, 0));
     EXPECT_EQ(s.centre(), Point3<double>(0, 0, 0));
     EXPECT_DOUBLE_EQ(s.radius(), 5.0);
 }
@@ -66,8 +69,8 @@ TEST(SphericalCoordinate, FromPoints)
     EXPECT_NEAR(back.x(), 0.0, 1e-12);
     EXPECT_NEAR(back.y(), -1.0, 1e-12);
     EXPECT_NEAR(back.z(), 0.0, 1e-12);
-    for (const Point3<double>& p : {Point3<double>(1, 2, 3), Point3<double>(-1, 2, -3), Point3<double>(-1, -2, 3),
-             Point3<double>(1, -2, 0.5)}) {
+    for (const Point3<double>& p : {Point3<double>(1, 2, 3), Point3<double>(-1, 2, -3),
+             Point3<double>(-1, -2, 3), Point3<double>(1, -2, 0.5)}) {
         SphericalCoordinate s(Point3<double>(0, 0, 0));
         s = p;
         const Point3<double> q = s.toVertex();

@@ -1,4 +1,4 @@
-// Part 15.103: polygon triangulation, with degenerate polygons.
+// Polygon triangulation, with degenerate polygons.
 #include "model/geo/geo_shapes/Polygon.h"
 #include "model/geo/geo_shapes/Polygon2DTriangulate.h"
 #include "model/geo/geo_shapes/PolygonTriangulate.h"
@@ -23,7 +23,8 @@ double totalArea(const std::vector<Triangle2D>& triangles)
 
 double signedArea(const Polygon2D& polygon, const TripleInteger& t)
 {
-    return Polygon2D(polygon.vertex(t.getP()), polygon.vertex(t.getQ()), polygon.vertex(t.getR())).signedArea();
+    return Polygon2D(polygon.vertex(t.getP()), polygon.vertex(t.getQ()), polygon.vertex(t.getR()))
+        .signedArea();
 }
 } // namespace
 
@@ -61,7 +62,8 @@ TEST(Polygon2DTriangulate, SquareIsAConvexFan)
 
 TEST(Polygon2DTriangulate, LShapedHexagonByEarClipping)
 {
-    const Polygon2D l({Point2D(0, 0), Point2D(2, 0), Point2D(2, 1), Point2D(1, 1), Point2D(1, 2), Point2D(0, 2)});
+    const Polygon2D l(
+        {Point2D(0, 0), Point2D(2, 0), Point2D(2, 1), Point2D(1, 1), Point2D(1, 2), Point2D(0, 2)});
     std::vector<Triangle2D> triangles;
     std::vector<TripleInteger> indices;
     ASSERT_TRUE(Polygon2DTriangulate(l, 1e-6).triangulate(triangles, indices));
@@ -80,7 +82,8 @@ TEST(Polygon2DTriangulate, LShapedHexagonByEarClipping)
 
 TEST(Polygon2DTriangulate, ClockwiseConcavePolygonKeepsItsOrientation)
 {
-    const Polygon2D l({Point2D(0, 2), Point2D(1, 2), Point2D(1, 1), Point2D(2, 1), Point2D(2, 0), Point2D(0, 0)});
+    const Polygon2D l(
+        {Point2D(0, 2), Point2D(1, 2), Point2D(1, 1), Point2D(2, 1), Point2D(2, 0), Point2D(0, 0)});
     std::vector<Triangle2D> triangles;
     std::vector<TripleInteger> indices;
     ASSERT_TRUE(Polygon2DTriangulate(l, 1e-6).triangulate(triangles, indices));
@@ -93,7 +96,8 @@ TEST(Polygon2DTriangulate, ClockwiseConcavePolygonKeepsItsOrientation)
 TEST(Polygon2DTriangulate, DuplicateVerticesMapToTheLaterIndex)
 {
     // A concave polygon whose vertex 1 repeats at index 2.
-    const Polygon2D p({Point2D(0, 0), Point2D(4, 0), Point2D(4, 0), Point2D(4, 4), Point2D(2, 1), Point2D(0, 4)});
+    const Polygon2D p(
+        {Point2D(0, 0), Point2D(4, 0), Point2D(4, 0), Point2D(4, 4), Point2D(2, 1), Point2D(0, 4)});
     std::vector<Triangle2D> triangles;
     std::vector<TripleInteger> indices;
     const bool ok = Polygon2DTriangulate(p, 1e-6).triangulate(triangles, indices);
@@ -179,8 +183,9 @@ TEST(Polygon2DTriangulate, PolygonWithAHoleAsAKeyhole)
 TEST(Polygon2DTriangulate, HoleBridgedFromTheMiddleOfTheRing)
 {
     // Ring 0..6 by 0..4 with the hole 2..4 by 1..3, bridged from (6, 2).
-    const Polygon2D keyhole({Point2D(0, 0), Point2D(6, 0), Point2D(6, 2), Point2D(4, 2), Point2D(4, 1),
-        Point2D(2, 1), Point2D(2, 3), Point2D(4, 3), Point2D(4, 2), Point2D(6, 2), Point2D(6, 4), Point2D(0, 4)});
+    const Polygon2D keyhole(
+        {Point2D(0, 0), Point2D(6, 0), Point2D(6, 2), Point2D(4, 2), Point2D(4, 1), Point2D(2, 1),
+            Point2D(2, 3), Point2D(4, 3), Point2D(4, 2), Point2D(6, 2), Point2D(6, 4), Point2D(0, 4)});
     std::vector<Triangle2D> triangles;
     std::vector<TripleInteger> indices;
     ASSERT_TRUE(Polygon2DTriangulate(keyhole, 1e-6).triangulate(triangles, indices));
