@@ -132,10 +132,12 @@ SharedLineSegmentsExcluder::Sections SharedLineSegmentsExcluder::getUniqueLineSe
             result[match->id] = current;
         current = line->createEmpty();
 
-        // Skip along the line to where it leaves the shared stretch.
+        // Skip along the line to where it leaves the shared stretch. The
+        // vertex beyond the end plane at which the crossing is found starts
+        // the new section after the crossing point, so that no vertex of the
+        // line between two stretches is lost.
         Point3<double> p = h;
         std::size_t j = i;
-        std::size_t stoppedAt = n;
         while (j < n) {
             const Point3<double> q = line->getVertexByKey(keys[j]);
             Point3<double> e;
@@ -143,13 +145,16 @@ SharedLineSegmentsExcluder::Sections SharedLineSegmentsExcluder::getUniqueLineSe
                 && e.samePoint(match->endPoint, match->tolerance)) {
                 current->addVertex(e);
                 prev = e;
-                stoppedAt = j;
+                if (!q.samePoint(e, m_tolerance)) {
+                    current->addVertex(q);
+                    prev = q;
+                }
                 break;
             }
             p = q;
             ++j;
         }
-        i = stoppedAt + 1;
+        i = j + 1;
     }
     if (current->numberVertices() > 1)
         result[NULL_KEY] = current;

@@ -59,79 +59,56 @@ bool SnapToSurface::addSurfaceEdgeIncludingKeysToBuilder(
     const std::vector<std::vector<std::uint64_t>> rings = mesh->boundaryRings();
     if (rings.empty() || rings.front().empty())
         return false;
-    const std::vector<std::uint64_t>& ring = rings.front();
+    // The ring as a cycle: a repeated closing key is the first vertex again.
+    std::vector<std::uint64_t> ring = rings.front();
+    if (ring.size() > 1 && ring.front() == ring.back())
+        ring.pop_back();
     const std::size_t n = ring.size();
     auto distance = [&mesh](std::uint64_t a, std::uint64_t b) {
         return mesh->getVertexByKey(a).distance_between(mesh->getVertexByKey(b));
     };
-    double ringLength = 0.0;
-    for (std::size_t i = 1; i < n; ++i)
-        ringLength += distance(ring[i - 1], ring[i]);
+    // Length along the ring from position i to the next position.
+    std::vector<double> step(n);
+    for (std::size_t i = 0; i < n; ++i)
+        step[i] = distance(ring[i], ring[(i + 1) % n]);
 
-    // The arc's two ends: a later selected key replaces the end while the
-    // stretch just crossed is shorter than the rest of the ring after it;
-    // otherwise the arc runs the other way round and that key starts it.
-    bool haveStart = false;
-    bool haveEnd = false;
-    std::uint64_t start = NULL_KEY;
-    std::uint64_t end = NULL_KEY;
-    double gap = 0.0;
-    double walked = 0.0;
-    std::vector<std::uint64_t> selected;
+    std::vector<std::size_t> selected;
     for (std::size_t i = 0; i < n; ++i) {
-        if (i > 0)
-            gap += distance(ring[i - 1], ring[i]);
-        if (!keys.contains(ring[i]))
-            continue;
-        selected.push_back(ring[i]);
-        if (!haveStart) {
-            start = ring[i];
-            haveStart = true;
-            walked += gap;
-            gap = 0.0;
-        } else if (!haveEnd || ringLength - walked - gap > gap) {
-            end = ring[i];
-            haveEnd = true;
-            walked += gap;
-            gap = 0.0;
-        } else {
-            start = ring[i];
-            break;
-        }
+        if (keys.contains(ring[i]))
+            selected.push_back(i);
     }
-    if (!haveStart || !haveEnd)
+    if (selected.size() < 2)
         return false;
 
-    std::vector<std::vector<std::uint64_t>> sections;
-    std::vector<std::uint64_t> current;
-    for (std::size_t i = 0; i < n; ++i) {
-        current.push_back(ring[i]);
-        if (ring[i] == start || ring[i] == end) {
-            sections.push_back(current);
-            current.assign(1, ring[i]);
-        } else if (i == n - 1) {
-            sections.push_back(current);
+    // The arc is the ring without its longest stretch between consecutive
+    // selected vertices, so that it spans them all however the ring's first
+    // vertex lies among them. Of stretches of equal length the one that does
+    // not pass the ring's closing vertex is left out: the arc then runs
+    // through the closing vertex.
+    std::size_t gapAfter = selected.size() - 1; // the stretch through the closing vertex
+    double longest = 0.0;
+    for (std::size_t s = 0; s < selected.size(); ++s) {
+        const std::size_t from = selected[s];
+        const std::size_t to = selected[(s + 1) % selected.size()];
+        double length = 0.0;
+        for (std::size_t i = from; i != to; i = (i + 1) % n)
+            length += step[i];
+        const bool wraps = s + 1 == selected.size();
+        const double tieTolerance = 1e-9 * (1.0 + longest);
+        if (length > longest + tieTolerance || (!wraps && std::fabs(length - longest) <= tieTolerance)) {
+            longest = length;
+            gapAfter = s;
         }
     }
-    const std::vector<std::uint64_t> inner = sections.size() > 1 ? sections[1] : std::vector<std::uint64_t>();
-    std::vector<std::uint64_t> outer;
-    if (sections.size() >= 3)
-        outer = sections[2];
-    if (!sections.empty())
-        outer.insert(outer.end(), sections[0].begin(), sections[0].end());
-
-    selected.erase(std::remove_if(selected.begin(), selected.end(),
-                       [start, end](std::uint64_t k) { return k == start || k == end; }),
-        selected.end());
-    const std::vector<std::uint64_t>* chosen = nullptr;
-    if (!selected.empty()) {
-        const std::set<std::uint64_t> outerKeys(outer.begin(), outer.end());
-        const bool outerHoldsAll = std::all_of(selected.begin(), selected.end(),
-            [&outerKeys](std::uint64_t k) { return outerKeys.count(k) > 0; });
-        chosen = (!outer.empty() && outerHoldsAll) ? &outer : &inner;
-    } else {
-        chosen = inner.size() < outer.size() ? &inner : &outer;
+    const std::size_t first = selected[(gapAfter + 1) % selected.size()];
+    const std::size_t last = selected[gapAfter];
+    std::vector<std::uint64_t> arc;
+    for (std::size_t i = first;; i = (i + 1) % n) {
+        arc.push_back(ring[i]);
+        if (i == last)
+            break;
     }
+    const std::vector<std::uint64_t>* chosen = &arc;
 
     builder->newLine();
     std::set<std::uint64_t> inserted;
