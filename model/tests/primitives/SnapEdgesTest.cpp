@@ -165,3 +165,39 @@ TEST(SnapSourceEdges, CancelledWalkBuildsFromWhatWasFound)
     EXPECT_FALSE(snap.getSourceEdgeFacingTarget(plate, {wall(6.0)}, builder, {}));
     EXPECT_EQ(progress.captions.at(0), "Calculating Source Line");
 }
+
+TEST(SnapSourceEdges, EdgeFacesATargetOnlyAlongAStretch)
+{
+    // One source triangle; its edge from (0, 0, 0) to (2, 0, 0) looks
+    // towards -y. A target triangle in front of it whose image only touches
+    // the edge's image at the point of (2, 0, 0) does not count; one that
+    // covers part of the edge does.
+    const auto source
+        = std::make_shared<FakeMesh>(std::vector<Point3<double>> {{0, 0, 0}, {2, 0, 0}, {0, 2, 0}},
+            std::vector<std::array<int, 3>> {{0, 1, 2}});
+    SnapToSurface snap(nullptr, nullptr, std::make_shared<FakeServices>());
+    const auto touching
+        = std::make_shared<FakeMesh>(std::vector<Point3<double>> {{2, -1, 0}, {3, -1, 1}, {3, -1, -1}},
+            std::vector<std::array<int, 3>> {{0, 1, 2}});
+    auto builder = startedBuilder();
+    EXPECT_FALSE(snap.getSourceEdgeFacingTarget(source, {touching}, builder, {}));
+
+    const auto covering
+        = std::make_shared<FakeMesh>(std::vector<Point3<double>> {{0.5, -1, -1}, {1.5, -1, -1}, {1, -1, 1}},
+            std::vector<std::array<int, 3>> {{0, 1, 2}});
+    auto facing = startedBuilder();
+    ASSERT_TRUE(snap.getSourceEdgeFacingTarget(source, {touching, covering}, facing, {}));
+    const auto points = builtPoints(facing);
+    ASSERT_EQ(points.size(), 2u);
+    for (const auto& p : points)
+        EXPECT_EQ(p.y(), 0.0);
+
+    // A target in front of the edge but well below it: its image misses the
+    // edge's image, and no other edge has it in front.
+    const auto behind
+        = std::make_shared<FakeMesh>(std::vector<Point3<double>> {{0.5, -1, -5}, {1.5, -1, -5}, {1, -1, -4}},
+            std::vector<std::array<int, 3>> {{0, 1, 2}});
+    auto none = startedBuilder();
+    EXPECT_FALSE(snap.getSourceEdgeFacingTarget(source, {behind}, none, {}));
+    EXPECT_EQ(none->numberVertices(), 0u);
+}
