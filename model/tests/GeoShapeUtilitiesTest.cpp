@@ -1,7 +1,10 @@
 #include "model/utilities/GeoShapeUtilities.h"
 
+#include "model/geo/geo_shapes/GeoVertexCloud.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -117,4 +120,45 @@ TEST(GeoShapeUtilities, DirectionVectorsRotationsAndShear)
     EXPECT_EQ(GeoShapeUtilities::translateShearAngle(30), 60.0);
     EXPECT_EQ(GeoShapeUtilities::translateShearAngle(-30), -60.0);
     EXPECT_TRUE(std::isnan(GeoShapeUtilities::translateShearAngle(std::nan(""))));
+}
+
+TEST(GeoShapeUtilities, ClustersOfVertices)
+{
+    using nquarex::model::geo::geo_shapes::GeoVertexCloud;
+    auto shape = std::make_shared<GeoVertexCloud>();
+    // Two groups of points: around (0, 0, 0) and around (1000, 1000, 50).
+    for (int i = 0; i < 10; ++i) {
+        shape->addVertex(P(i % 3, i / 3, 0));
+        shape->addVertex(P(1000 + i % 2, 1000 + i / 5, 50));
+    }
+    QMultiHash<int, std::uint64_t> map;
+    map.insert(99, 1);
+    const auto centres = GeoShapeUtilities::buildClusters_KML(shape, 2, map);
+    ASSERT_TRUE(centres);
+    ASSERT_EQ(centres->numberVertices(), 2u);
+    EXPECT_FALSE(map.contains(99));
+    EXPECT_EQ(map.size(), 20);
+    // Every key once, under the index of its closest centre.
+    QList<std::uint64_t> keys = map.values();
+    std::sort(keys.begin(), keys.end());
+    EXPECT_EQ(std::adjacent_find(keys.begin(), keys.end()), keys.end());
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        const P& v = shape->getVertexByKey(it.value());
+        const P& own = centres->getVertexByIndex(std::uint64_t(it.key()));
+        const P& other = centres->getVertexByIndex(std::uint64_t(1 - it.key()));
+        EXPECT_LE((v - own).length(), (v - other).length());
+    }
+
+    // More clusters than vertices: one centre per vertex.
+    auto three = std::make_shared<GeoVertexCloud>();
+    three->addVertex(P(0, 0, 0));
+    three->addVertex(P(10, 0, 0));
+    three->addVertex(P(0, 10, 0));
+    const auto each = GeoShapeUtilities::buildClusters_KML(three, 7, map);
+    ASSERT_TRUE(each);
+    EXPECT_EQ(each->numberVertices(), 3u);
+    EXPECT_EQ(map.uniqueKeys().size(), 3);
+
+    EXPECT_FALSE(GeoShapeUtilities::buildClusters_KML(std::make_shared<GeoVertexCloud>(), 3, map));
+    EXPECT_FALSE(GeoShapeUtilities::buildClusters_KML(nullptr, 3, map));
 }

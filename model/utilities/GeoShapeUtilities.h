@@ -2,10 +2,19 @@
 
 #include "model/inc/Point3.h"
 
+#include <QMultiHash>
 #include <QPointF>
 #include <QString>
 
+#include <cstdint>
+#include <memory>
+
 namespace nquarex::model {
+
+namespace geo::geo_shapes {
+class GeoVertexShape;
+class GeoVertexCloud;
+} // namespace geo::geo_shapes
 
 // Static geometry helpers of the model shared by the algorithms and the 2D
 // views: tolerance comparisons, angle conventions, compass directions and
@@ -57,6 +66,14 @@ public:
     static void rotate(Point3<double>& point, const Point3<double>& centre, double angleRadians);
     // Converts a shear angle between its two conventions.
     static double translateShearAngle(double angle);
+
+    // Groups the shape's vertices into min(k, n) k-means clusters. Returns
+    // the cluster centres as a new cloud, in centre order, and fills
+    // clusterMap with one (centre index, vertex key) pair per vertex, under
+    // its closest centre. An empty pointer for a missing or empty shape.
+    static std::shared_ptr<geo::geo_shapes::GeoVertexCloud> buildClusters_KML(
+        const std::shared_ptr<const geo::geo_shapes::GeoVertexShape>& shape, int k,
+        QMultiHash<int, std::uint64_t>& clusterMap);
 };
 
 } // namespace nquarex::model
