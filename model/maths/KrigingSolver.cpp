@@ -62,6 +62,18 @@ KrigingSolver::KrigingSolver(int p_capacity, const KrigingInputParameters& p_par
 
 KrigingSolver::~KrigingSolver() = default;
 
+KrigingSolver::BoxQuery KrigingSolver::treeQuery(const KDTree2D* tree)
+{
+    return [tree](double minX, double minY, double maxX, double maxY, std::vector<std::uint64_t>& keys) {
+        if (!tree)
+            return;
+        using mdl_utilities::kdtree::Point2D;
+        for (auto it = tree->findInRange(Point2D<double>(minX, minY), Point2D<double>(maxX, maxY)); it != tree->end();
+             ++it)
+            keys.push_back(it.value());
+    };
+}
+
 double KrigingSolver::covariance(double h, double a, double /*nugget*/, double sill, int model)
 {
     if (!knownModel(model))

@@ -2,6 +2,8 @@
 
 #include "model/maths/CGSolver.h"
 #include "model/maths/KrigingInputParameters.h"
+#include "model/utilities/kdtree/KDTree.h"
+#include "model/utilities/kdtree/Point2D.h"
 
 #include <QList>
 
@@ -30,6 +32,11 @@ public:
     // vertices with min <= p <= max in both coordinates.
     using BoxQuery = std::function<void(double minX, double minY, double maxX, double maxY,
         std::vector<std::uint64_t>& keys)>;
+    // The 2D search tree over a shape's vertex XY with the vertex keys as
+    // values, as the shapes build it.
+    using KDTree2D = mdl_utilities::kdtree::KDTree<mdl_utilities::kdtree::Point2D<double>, std::uint64_t, 2>;
+    // The closed-box query over a search tree.
+    static BoxQuery treeQuery(const KDTree2D* tree);
 
     // p_capacity is the largest system (neighbours + 1); p_vertex_count the
     // number of vertices of the point set, which bounds every selection.
@@ -64,6 +71,23 @@ public:
     // The same over the quadrant neighbours found by the box query.
     bool estimatedInverseDistanceValue(const Shape& shape, double x, double y, const BoxQuery& query,
         const KrigingInputParameters& parameters, double& value);
+
+    // The searches above over a k-d tree of the shape's vertices.
+    bool ordinaryKrigingValue(const Shape& shape, double x, double y, const KrigingInputParameters& parameters,
+        const KDTree2D* tree, double& estimate, double& variance)
+    {
+        return ordinaryKrigingValue(shape, x, y, parameters, treeQuery(tree), estimate, variance);
+    }
+    bool ordinaryKrigingValueWithQuadrantSearch(const Shape& shape, double& x, double& y,
+        const KrigingInputParameters& parameters, const KDTree2D* tree, double& estimate, double& variance)
+    {
+        return ordinaryKrigingValueWithQuadrantSearch(shape, x, y, parameters, treeQuery(tree), estimate, variance);
+    }
+    bool estimatedInverseDistanceValue(const Shape& shape, double x, double y, const KDTree2D* tree,
+        const KrigingInputParameters& parameters, double& value)
+    {
+        return estimatedInverseDistanceValue(shape, x, y, treeQuery(tree), parameters, value);
+    }
 
     // Rᵀ·diag(1, ratio²)·R with R the rotation by 360° minus the azimuth.
     void setAnisotropyMatrix(const KrigingInputParameters& parameters);

@@ -280,3 +280,29 @@ TEST(KrigingSolver, InverseDistanceEstimates)
     ASSERT_TRUE(solver.estimatedInverseDistanceValue(cloud, 0.0, 30.0, boxQuery(cloud), p, value));
     EXPECT_EQ(value, 100.0);
 }
+
+TEST(KrigingSolver, SearchesThroughTheVertexTree)
+{
+    const auto cloud = scatteredPoints(60, 9);
+    KrigingSolver::KDTree2D tree;
+    for (std::uint64_t i = 0; i < cloud->numberVertices(); ++i) {
+        const Point3<double>& p = cloud->getVertexByIndex(i);
+        tree.insert({p.x(), p.y()}, cloud->getVertexKeyFromIndex(i));
+    }
+    KrigingInputParameters p;
+    p.searchRadius = 80.0;
+    p.pointsPerQuadrant = 4;
+    KrigingSolver byTree(17, p, 60), byScan(17, p, 60);
+    double x = 140.0, y = 160.0, x2 = 140.0, y2 = 160.0;
+    double e1 = 0, v1 = 0, e2 = 0, v2 = 0;
+    ASSERT_TRUE(byTree.ordinaryKrigingValueWithQuadrantSearch(cloud, x, y, p, &tree, e1, v1));
+    ASSERT_TRUE(byScan.ordinaryKrigingValueWithQuadrantSearch(cloud, x2, y2, p, boxQuery(cloud), e2, v2));
+    // The same neighbours found in another order: only the iteration's
+    // rounding differs.
+    EXPECT_NEAR(e1, e2, 1e-5);
+    EXPECT_NEAR(v1, v2, 1e-5);
+    EXPECT_LE(byTree.neighbourCount(), 16);
+    double idw = 0.0;
+    ASSERT_TRUE(byTree.estimatedInverseDistanceValue(cloud, x, y, &tree, p, idw));
+    EXPECT_NEAR(idw, surface(x, y), 30.0);
+}
