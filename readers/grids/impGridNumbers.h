@@ -50,7 +50,17 @@ struct impGridNumbers
     // least 2: a message for the user when they are not.
     static std::string sampledSize(double ratio, int columns, int rows, int& sampledColumns, int& sampledRows);
 
-    // How many values of at least one character, each followed by a
-    // separator except the last, fit in `bytes` characters.
-    static std::int64_t valuesThatFit(std::int64_t bytes) { return bytes > 0 ? (bytes + 1) / 2 : 0; }
+    // The most nodes a reader accepts from a header when `bytes` characters
+    // of values follow it. A file that ends before its grid is complete is
+    // read as far as it goes (with a message), so a grid the file cannot fill
+    // is still accepted while it is small enough that making it costs little
+    // (a million nodes); beyond that, a header declaring more nodes than the
+    // file can hold values (each at least one character and a separator) is
+    // not valid, and making its grid would only exhaust the memory.
+    static std::int64_t maxNodesFor(std::int64_t bytes)
+    {
+        constexpr std::int64_t alwaysAccepted = std::int64_t(1) << 20;
+        const std::int64_t fit = bytes > 0 ? (bytes + 1) / 2 : 0;
+        return fit > alwaysAccepted ? fit : alwaysAccepted;
+    }
 };

@@ -73,7 +73,7 @@ bool impZMapGridFile::readRecords(
     const double dx = n > 1 ? (line2.xMax - line2.xMin) / (n - 1) : 0.0;
     const double dy = m > 1 ? (line2.yMax - line2.yMin) / (m - 1) : 0.0;
     const std::string invalid = impGridNumbers::checkGrid(
-        n, m, line2.xMin, line2.yMax, dx, dy, impGridNumbers::valuesThatFit(lines.bytesLeft()));
+        n, m, line2.xMin, line2.yMax, dx, dy, impGridNumbers::maxNodesFor(lines.bytesLeft()));
     if (!invalid.empty()) {
         builder->addToErrorString(impReaderFrame::fileMessage(fileName, invalid));
         return false;

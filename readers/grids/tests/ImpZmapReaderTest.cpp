@@ -150,10 +150,8 @@ TEST(ZmapReader, SamplingShrinksTheNodeCountsAndSetsValuesByPosition)
     options.sampling = true;
     options.sampleRatio = 0.25;
     TempFiles files;
-    // The file must be long enough to hold the nodes its header declares (a
-    // shorter one is refused as an invalid header): trailing blanks pad it.
-    const std::string text = "@big, GRID, 5\n15, 1E30, , 7, 1\n101, 201, 0, 2000, 0, 1000\n0, 0, 0\n@\n1 2 3 4 5"
-        + std::string(2 * 20301, ' ') + "\n";
+    const std::string text
+        = "@big, GRID, 5\n15, 1E30, , 7, 1\n101, 201, 0, 2000, 0, 1000\n0, 0, 0\n@\n1 2 3 4 5\n";
     const auto read = readFile(files.write("big.dat", text), options);
     EXPECT_TRUE(read->result);
     EXPECT_TRUE(read->builder.hasCall("newSampledGrid 0 0 20.202020202 20.4081632653 100 50 -> 1"))
