@@ -69,6 +69,13 @@ public:
     Step readLine();
 
     std::string_view line() const { return m_line; }
+    // The line read last as a text of its own, for readers that keep or
+    // split whole lines rather than parse them in place.
+    const std::string& lineText()
+    {
+        m_text.assign(m_line.data(), m_line.size());
+        return m_text;
+    }
     // The line read last ended with a line end; false when the file ended
     // inside it.
     bool lineEnded() const { return m_lineEnded; }
@@ -98,6 +105,7 @@ private:
     std::size_t m_end = 0;
     bool m_eof = false;
     std::string_view m_line;
+    std::string m_text;
     std::string m_failure;
     bool m_failed = false;
     bool m_lineEnded = false;
