@@ -23,6 +23,10 @@
 
 namespace {
 
+// Header, fault and well lines are read through a buffer of 1023
+// characters; value lines may be of any length.
+constexpr std::size_t headerLineLimit = 1023;
+
 const char* const gridMemoryMessage
     = "Unable to allocate enough memory to create grid. Try reducing the sample "
       "density. Also check if the header is valid";
@@ -311,6 +315,7 @@ int impCps3Reader::readGridFile(const impOptions&, int, impGeoBuilder* builder, 
     pivotX = unsetPivot;
     pivotY = unsetPivot;
     impGridTextSource lines(hook);
+    lines.setLineLimit(headerLineLimit);
     if (!lines.open(m_fileName, m_fileLength))
         return -1;
 
@@ -530,6 +535,7 @@ bool impCps3Reader::readFaultFile(const impOptions&, int, impGeoBuilder* builder
         return false;
     m_fileLength = getFileLength(m_fileName);
     impGridTextSource lines(hook);
+    lines.setLineLimit(headerLineLimit);
     if (!lines.open(m_fileName, m_fileLength))
         return false;
     // The first data line fixes the layout of the whole file; a layout of
@@ -683,6 +689,7 @@ bool impCps3Reader::readWellFile(const impOptions&, int, impGeoBuilder* builder,
         return false;
     m_fileLength = getFileLength(m_fileName);
     impGridTextSource lines(hook);
+    lines.setLineLimit(headerLineLimit);
     if (!lines.open(m_fileName, m_fileLength))
         return false;
     const int group = builder->newGroup();

@@ -155,9 +155,8 @@ impGridTextSource::Step impGridTextSource::readLine()
             }
             break;
         }
-        if (m_end - m_begin > maxLineLength)
-            return fail(impReaderFrame::lineMessage(m_fileName, m_lineNumber + 1,
-                "the line is longer than " + std::to_string(maxLineLength) + " characters; this is no text file of the format."));
+        if (m_end - m_begin > m_lineLimit)
+            break;
         // Everything held so far is scanned; read on after it.
         const std::size_t have = m_end - m_begin;
         if (!fill()) {
@@ -178,6 +177,10 @@ impGridTextSource::Step impGridTextSource::readLine()
     }
     const char* first = m_buffer.data() + m_begin;
     std::size_t length = lineEnd - m_begin;
+    if (length > m_lineLimit)
+        return fail(impReaderFrame::lineMessage(m_fileName, m_lineNumber + 1,
+            "the line is longer than " + std::to_string(m_lineLimit)
+                + " characters, more than a line of this format holds; reading stopped there."));
     std::size_t next = lineEnd;
     m_lineEnded = lineEnd < m_end;
     if (m_lineEnded) {

@@ -21,7 +21,7 @@ class CancelHook;
 // reader uses it to tell a record that the file cut short from a complete
 // one.
 //
-// A line that holds a NUL byte, a line longer than maxLineLength and a read
+// A line that holds a NUL byte, a line longer than the line limit and a read
 // error answer Failed, with failureText() naming the file and the line: such
 // a file is not a text file of these formats, and reading on would only
 // produce noise.
@@ -64,6 +64,10 @@ public:
     // be read again.
     bool rewind();
     void close();
+
+    // Lines longer than this many characters answer Failed (maxLineLength
+    // unless set): readers whose format fixes a line buffer set theirs.
+    void setLineLimit(std::size_t characters) { m_lineLimit = characters; }
 
     Step next();
     Step readLine();
@@ -109,6 +113,7 @@ private:
     std::string m_failure;
     bool m_failed = false;
     bool m_lineEnded = false;
+    std::size_t m_lineLimit = maxLineLength;
     int m_counter = 0;
     int m_lineNumber = 0;
     int m_emptyLines = 0;
