@@ -1,5 +1,6 @@
 #include "readers/grids/impGridTextSource.h"
 
+#include "base/core/rkStrUtils.h"
 #include "readers/CancelHook.h"
 #include "readers/impReaderFrame.h"
 
@@ -199,4 +200,39 @@ impGridTextSource::Step impGridTextSource::readLine()
     m_begin = next;
     m_emptyLines = length == 0 ? m_emptyLines + 1 : 0;
     return Line;
+}
+
+bool impGridTextSource::readRawLine(std::istream& in, std::string& line, bool& ended)
+{
+    line.clear();
+    ended = false;
+    std::streambuf* buffer = in.rdbuf();
+    if (!in.good() || buffer == nullptr)
+        return false;
+    for (;;) {
+        const int c = buffer->sbumpc();
+        if (c == std::char_traits<char>::eof()) {
+            in.setstate(std::ios::eofbit);
+            return !line.empty();
+        }
+        if (c == '\n') {
+            ended = true;
+            return true;
+        }
+        if (c == '\r') {
+            if (buffer->sgetc() == '\n')
+                buffer->sbumpc();
+            ended = true;
+            return true;
+        }
+        line.push_back(char(c));
+    }
+}
+
+bool impGridTextSource::getLine(std::istream& in, std::string& line)
+{
+    bool ended = false;
+    const bool read = readRawLine(in, line, ended);
+    rkStrUtils::trimRight(line);
+    return read;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <istream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -95,6 +96,15 @@ public:
     const std::string& failureText() const { return m_failure; }
     const std::string& fileName() const { return m_fileName; }
     std::int64_t fileLength() const { return m_fileLength; }
+
+    // For readers that read from a stream of their own: the next line
+    // without its line end (a line feed, CR LF or a lone carriage return),
+    // nothing trimmed. False when no character was left; `ended` tells
+    // whether the line had a line end or the stream ended inside it.
+    static bool readRawLine(std::istream& in, std::string& line, bool& ended);
+    // The same with trailing white space cut off, as rkStrUtils::getLine
+    // gives it; false when no character was left.
+    static bool getLine(std::istream& in, std::string& line);
 
 private:
     bool fill();

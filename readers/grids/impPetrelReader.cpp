@@ -5,6 +5,7 @@
 #include "platform/impKernel/impGeoBuilder.h"
 #include "readers/impReadProgress.h"
 #include "readers/impReaderFrame.h"
+#include "readers/grids/impGridTextSource.h"
 
 #include <cmath>
 #include <fstream>
@@ -37,35 +38,9 @@ bool readPoint(const std::string& line, gdfVertex& point)
     return readPoint(words, point);
 }
 
-// Reads one line up to a line feed, a carriage return and line feed, or a
-// lone carriage return (files with the old Macintosh line ends), without
-// its line end. False when nothing was left; `ended` tells whether the line
-// had a line end or the file ended inside it.
 bool nextLine(std::istream& in, std::string& line, bool& ended)
 {
-    line.clear();
-    ended = false;
-    std::streambuf* buffer = in.rdbuf();
-    if (!in.good() || buffer == nullptr)
-        return false;
-    for (;;) {
-        const int c = buffer->sbumpc();
-        if (c == std::char_traits<char>::eof()) {
-            in.setstate(std::ios::eofbit);
-            return !line.empty();
-        }
-        if (c == '\n') {
-            ended = true;
-            return true;
-        }
-        if (c == '\r') {
-            if (buffer->sgetc() == '\n')
-                buffer->sbumpc();
-            ended = true;
-            return true;
-        }
-        line.push_back(char(c));
-    }
+    return impGridTextSource::readRawLine(in, line, ended);
 }
 
 // The line without the carriage return that a file written with CR LF line
