@@ -282,8 +282,20 @@ bool impCps3Reader::readWithCancel(impGeoBuilder* builder, CancelHook* hook)
     const int parent = builder->getCurrentObject();
     builder->setName(name, true);
 
+    if (impGridTextSource::isEmptyFile(m_fileName)) {
+        builder->addToErrorString(impReaderFrame::fileMessage(m_fileName, "the file is empty."));
+        builder->setCurrentObject(parent);
+        builder->finishObj();
+        return false;
+    }
     bool result = false;
     const int start = readGridFile(options, parent, builder, hook);
+    if (!m_headerError.empty()) {
+        builder->addToErrorString(m_headerError);
+        builder->setCurrentObject(parent);
+        builder->finishObj();
+        return false;
+    }
     if (genericGridMode) {
         int startLine = start;
         if (start < 0) {
@@ -312,6 +324,7 @@ bool impCps3Reader::readWithCancel(impGeoBuilder* builder, CancelHook* hook)
 int impCps3Reader::readGridFile(const impOptions&, int, impGeoBuilder* builder, CancelHook* hook)
 {
     m_fileLength = getFileLength(m_fileName);
+    m_headerError.clear();
     pivotX = unsetPivot;
     pivotY = unsetPivot;
     impGridTextSource lines(hook);
@@ -338,23 +351,41 @@ int impCps3Reader::readGridFile(const impOptions&, int, impGeoBuilder* builder, 
             continue;
         const std::vector<std::string> words = wordsOf(line);
         const std::string keyword = words.empty() ? std::string() : words[0];
-        std::istringstream rest(line);
-        rest.imbue(std::locale::classic());
-        std::string skipped;
-        rest >> skipped;
+        // The numbers of a keyword line, all finite, or a message: a grid
+        // made from a header that does not hold them would be nonsense.
+        const auto numbers = [&](std::initializer_list<double*> targets) {
+            std::size_t i = 1;
+            for (double* target : targets) {
+                if (i >= words.size() || !impGridNumbers::toDouble(words[i], *target)) {
+                    if (m_headerError.empty())
+                        m_headerError = impReaderFrame::lineMessage(m_fileName, lines.lineNumber(),
+                            "the " + keyword + " line does not hold " + std::to_string(targets.size())
+                                + " finite numbers; the grid header is not valid.");
+                    return;
+                }
+                ++i;
+            }
+        };
         if (keyword == "FSASCI") {
             if (words.size() > 5 && builder != nullptr)
                 builder->setZNullValue(words[5]);
             fsasci = true;
         } else if (keyword == "FSATTR") {
         } else if (keyword == "FSLIMI") {
-            rest >> xMin >> xMax >> yMin >> yMax >> zMin >> zMax;
+            numbers({&xMin, &xMax, &yMin, &yMax, &zMin, &zMax});
             fslimi = true;
         } else if (keyword == "FSNROW") {
-            rest >> rows >> columns;
+            double rowCount = 0.0;
+            double columnCount = 0.0;
+            numbers({&rowCount, &columnCount});
+            int value = 0;
+            if (impGridNumbers::toInt(words.size() > 1 ? words[1] : std::string(), value))
+                rows = value;
+            if (impGridNumbers::toInt(words.size() > 2 ? words[2] : std::string(), value))
+                columns = value;
             fsnrow = true;
         } else if (keyword == "FSXINC") {
-            rest >> xInc >> yInc;
+            numbers({&xInc, &yInc});
             fsxinc = true;
         } else if (keyword == "FDATNM") {
             isWellFile = true;
@@ -403,6 +434,8 @@ int impCps3Reader::readGridFile(const impOptions&, int, impGeoBuilder* builder, 
         if (pivotY == unsetPivot)
             pivotY = yMin;
     }
+    if (!m_headerError.empty())
+        return -1;
     return (fsasci && fslimi && fsnrow && fsxinc) || nrowSeen ? start : -1;
 }
 

@@ -117,4 +117,8 @@ private:
     // answers `current` when no question can be shown. The box of the
     // question is modal and belongs on the GUI thread.
     static bool askLoadXyzAsLines(bool current);
+
+    // Why the last header pass found the grid header not valid (a keyword
+    // line without its numbers), naming the file and line; empty otherwise.
+    std::string m_headerError;
 };

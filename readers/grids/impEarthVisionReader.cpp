@@ -328,8 +328,9 @@ bool impEarthVisionReader::readGridFile(
             int second = 0;
             int zone = 0;
             std::string zoneName;
-            if (words >> x >> y >> z >> first >> second >> zone) {
-                words >> zoneName;
+            // The zone name is part of the record: a line without one (cut by
+            // the file's end, say) would start a zone of no name.
+            if (words >> x >> y >> z >> first >> second >> zone >> zoneName) {
                 addVertex(builder, group, x, y, z, zone, zoneName);
             } else {
                 notNumbers.add(lines.lineNumber());

@@ -236,3 +236,10 @@ bool impGridTextSource::getLine(std::istream& in, std::string& line)
     rkStrUtils::trimRight(line);
     return read;
 }
+
+bool impGridTextSource::isEmptyFile(const std::string& fileName)
+{
+    struct stat status {};
+    return !fileName.empty() && ::stat(fileName.c_str(), &status) == 0 && S_ISREG(status.st_mode)
+        && status.st_size == 0;
+}

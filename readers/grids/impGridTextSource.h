@@ -105,6 +105,8 @@ public:
     // The same with trailing white space cut off, as rkStrUtils::getLine
     // gives it; false when no character was left.
     static bool getLine(std::istream& in, std::string& line);
+    // The file opens and holds no byte.
+    static bool isEmptyFile(const std::string& fileName);
 
 private:
     bool fill();
