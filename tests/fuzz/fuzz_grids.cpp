@@ -8,7 +8,12 @@
 //
 //   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DQUAREX_FUZZ=ON \
 //     -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-//     -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined"
+//     -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined" \
+//     -DCMAKE_C_FLAGS="-fsanitize=fuzzer-no-link,address,undefined" \
+//     -DCMAKE_SHARED_LINKER_FLAGS_RELWITHDEBINFO="-Wl,-z,undefs"
+//
+// (the shared libraries link with --no-undefined, but the sanitizers'
+// runtimes come with the executable; the last flag lifts the check).
 //   cmake --build build-fuzz --target fuzz_grids
 //   build-fuzz/bin/fuzz_grids -max_total_time=300 tests/fuzz/corpus/grids
 //
