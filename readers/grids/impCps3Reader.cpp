@@ -3,7 +3,8 @@
 #include "base/core/rkStrUtils.h"
 #include "platform/impKernel/impGeoBuilder.h"
 #include "readers/CancelHook.h"
-#include "readers/text/impLineReader.h"
+#include "readers/grids/impGridNumbers.h"
+#include "readers/grids/impGridTextSource.h"
 #include "readers/impReaderFrame.h"
 #include "readers/text/rkParseRecord.h"
 
@@ -21,6 +22,10 @@
 #include <vector>
 
 namespace {
+
+// Header, fault and well lines are read through a buffer of 1023
+// characters; value lines may be of any length.
+constexpr std::size_t headerLineLimit = 1023;
 
 const char* const gridMemoryMessage
     = "Unable to allocate enough memory to create grid. Try reducing the sample "
@@ -153,17 +158,17 @@ enum class Next
     Stop
 };
 
-Next nextLine(impLineReader& lines, impGeoBuilder& builder)
+Next nextLine(impGridTextSource& lines, impGeoBuilder& builder)
 {
     switch (lines.next()) {
-    case impLineReader::End:
+    case impGridTextSource::End:
         return Next::End;
-    case impLineReader::Cancelled:
+    case impGridTextSource::Cancelled:
         return Next::Stop;
-    case impLineReader::Failed:
+    case impGridTextSource::Failed:
         builder.addToErrorString(lines.failureText());
         return Next::Stop;
-    case impLineReader::Line:
+    case impGridTextSource::Line:
         break;
     }
     if (!lines.line().empty())
@@ -174,6 +179,31 @@ Next nextLine(impLineReader& lines, impGeoBuilder& builder)
         return Next::Stop;
     }
     return Next::Empty;
+}
+
+// The number of blank-separated fields of the first data line of a fault
+// file (lines that are empty, comments, "->" names or begin with "F" are
+// not data); -1 when the file holds none before its end or the tenth empty
+// line in a row, -2 when it cannot be read (see the source's failure text).
+// Cancelling the scan counts as no data: the read proper then stops at the
+// same check.
+int dataLayout(impGridTextSource& lines)
+{
+    for (;;) {
+        const impGridTextSource::Step step = lines.readLine();
+        if (step == impGridTextSource::Failed)
+            return -2;
+        if (step != impGridTextSource::Line || lines.emptyLineLimitReached())
+            return -1;
+        const std::string& line = lines.lineText();
+        if (line.empty() || line[0] == '!' || line[0] == '#' || line[0] == '(' || line[0] == 'F'
+            || line.compare(0, 2, "->") == 0)
+            continue;
+        const auto record = std::make_unique<rkParseRecord>();
+        record->setLine(line.c_str());
+        record->split(' ');
+        return record->itemCount();
+    }
 }
 
 // The word that follows "->" at the start of a line.
@@ -252,8 +282,20 @@ bool impCps3Reader::readWithCancel(impGeoBuilder* builder, CancelHook* hook)
     const int parent = builder->getCurrentObject();
     builder->setName(name, true);
 
+    if (impGridTextSource::isEmptyFile(m_fileName)) {
+        builder->addToErrorString(impReaderFrame::fileMessage(m_fileName, "the file is empty."));
+        builder->setCurrentObject(parent);
+        builder->finishObj();
+        return false;
+    }
     bool result = false;
     const int start = readGridFile(options, parent, builder, hook);
+    if (!m_headerError.empty()) {
+        builder->addToErrorString(m_headerError);
+        builder->setCurrentObject(parent);
+        builder->finishObj();
+        return false;
+    }
     if (genericGridMode) {
         int startLine = start;
         if (start < 0) {
@@ -282,9 +324,11 @@ bool impCps3Reader::readWithCancel(impGeoBuilder* builder, CancelHook* hook)
 int impCps3Reader::readGridFile(const impOptions&, int, impGeoBuilder* builder, CancelHook* hook)
 {
     m_fileLength = getFileLength(m_fileName);
+    m_headerError.clear();
     pivotX = unsetPivot;
     pivotY = unsetPivot;
-    impLineReader lines(hook);
+    impGridTextSource lines(hook);
+    lines.setLineLimit(headerLineLimit);
     if (!lines.open(m_fileName, m_fileLength))
         return -1;
 
@@ -296,34 +340,52 @@ int impCps3Reader::readGridFile(const impOptions&, int, impGeoBuilder* builder, 
     CommentKeywords comments {*this, nrowSeen};
     int last = 0;
     for (;;) {
-        const impLineReader::Step step = lines.next();
-        if (step == impLineReader::Cancelled)
+        const impGridTextSource::Step step = lines.next();
+        if (step == impGridTextSource::Cancelled)
             return 0;
-        if (step != impLineReader::Line || lines.emptyLineLimitReached())
+        if (step != impGridTextSource::Line || lines.emptyLineLimitReached())
             break;
         last = lines.lineNumber();
-        const std::string& line = lines.line();
+        const std::string& line = lines.lineText();
         if (line.size() < 2 || line[0] == '#' || line.compare(0, 2, "->") == 0)
             continue;
         const std::vector<std::string> words = wordsOf(line);
         const std::string keyword = words.empty() ? std::string() : words[0];
-        std::istringstream rest(line);
-        rest.imbue(std::locale::classic());
-        std::string skipped;
-        rest >> skipped;
+        // The numbers of a keyword line, all finite, or a message: a grid
+        // made from a header that does not hold them would be nonsense.
+        const auto numbers = [&](std::initializer_list<double*> targets) {
+            std::size_t i = 1;
+            for (double* target : targets) {
+                if (i >= words.size() || !impGridNumbers::toDouble(words[i], *target)) {
+                    if (m_headerError.empty())
+                        m_headerError = impReaderFrame::lineMessage(m_fileName, lines.lineNumber(),
+                            "the " + keyword + " line does not hold " + std::to_string(targets.size())
+                                + " finite numbers; the grid header is not valid.");
+                    return;
+                }
+                ++i;
+            }
+        };
         if (keyword == "FSASCI") {
             if (words.size() > 5 && builder != nullptr)
                 builder->setZNullValue(words[5]);
             fsasci = true;
         } else if (keyword == "FSATTR") {
         } else if (keyword == "FSLIMI") {
-            rest >> xMin >> xMax >> yMin >> yMax >> zMin >> zMax;
+            numbers({&xMin, &xMax, &yMin, &yMax, &zMin, &zMax});
             fslimi = true;
         } else if (keyword == "FSNROW") {
-            rest >> rows >> columns;
+            double rowCount = 0.0;
+            double columnCount = 0.0;
+            numbers({&rowCount, &columnCount});
+            int value = 0;
+            if (impGridNumbers::toInt(words.size() > 1 ? words[1] : std::string(), value))
+                rows = value;
+            if (impGridNumbers::toInt(words.size() > 2 ? words[2] : std::string(), value))
+                columns = value;
             fsnrow = true;
         } else if (keyword == "FSXINC") {
-            rest >> xInc >> yInc;
+            numbers({&xInc, &yInc});
             fsxinc = true;
         } else if (keyword == "FDATNM") {
             isWellFile = true;
@@ -346,14 +408,14 @@ int impCps3Reader::readGridFile(const impOptions&, int, impGeoBuilder* builder, 
         return -1;
     int emptyLines = 0;
     for (;;) {
-        const impLineReader::Step step = lines.next();
-        if (step == impLineReader::Cancelled)
+        const impGridTextSource::Step step = lines.next();
+        if (step == impGridTextSource::Cancelled)
             return 0;
-        if (step != impLineReader::Line)
+        if (step != impGridTextSource::Line)
             break;
-        const std::string& line = lines.line();
+        const std::string& line = lines.lineText();
         if (line.size() < 2) {
-            if (++emptyLines >= impLineReader::maxEmptyLines)
+            if (++emptyLines >= impGridTextSource::maxEmptyLines)
                 break;
             continue;
         }
@@ -372,6 +434,8 @@ int impCps3Reader::readGridFile(const impOptions&, int, impGeoBuilder* builder, 
         if (pivotY == unsetPivot)
             pivotY = yMin;
     }
+    if (!m_headerError.empty())
+        return -1;
     return (fsasci && fslimi && fsnrow && fsxinc) || nrowSeen ? start : -1;
 }
 
@@ -382,21 +446,21 @@ bool impCps3Reader::readGridDataSet(int startLine, const impOptions& gridOptions
     if (builder == nullptr)
         return false;
     m_fileLength = getFileLength(m_fileName);
-    impLineReader lines(hook, impLineReader::AnyLength);
+    impGridTextSource lines(hook);
     if (!lines.open(m_fileName, m_fileLength))
         return false;
-    if (rowCount < 2 || columnCount < 2) {
-        builder->addToErrorString(impReaderFrame::fileMessage(m_fileName,
-            "the grid has " + std::to_string(rowCount) + " rows and " + std::to_string(columnCount)
-                + " columns; a grid needs at least two of each."));
-        return false;
-    }
     for (int skipped = 1; skipped < startLine; ++skipped) {
-        const impLineReader::Step step = lines.next();
-        if (step == impLineReader::Cancelled)
+        const impGridTextSource::Step step = lines.next();
+        if (step == impGridTextSource::Cancelled)
             return false;
-        if (step != impLineReader::Line)
+        if (step != impGridTextSource::Line)
             break;
+    }
+    const std::string invalid = impGridNumbers::checkGrid(columnCount, rowCount, xOrigin, yOrigin, xSpacing,
+        ySpacing, impGridNumbers::maxNodesFor(lines.bytesLeft()));
+    if (!invalid.empty()) {
+        builder->addToErrorString(impReaderFrame::fileMessage(m_fileName, invalid));
+        return false;
     }
 
     const bool surface = gridOptions.mode != 0;
@@ -406,9 +470,14 @@ bool impCps3Reader::readGridDataSet(int startLine, const impOptions& gridOptions
     } else {
         int handle = -1;
         if (sampled) {
-            const double s = std::sqrt(gridOptions.sampleRatio);
-            const int nc = int(columnCount * s);
-            const int nr = int(rowCount * s);
+            int nc = 0;
+            int nr = 0;
+            const std::string refused
+                = impGridNumbers::sampledSize(gridOptions.sampleRatio, columnCount, rowCount, nc, nr);
+            if (!refused.empty()) {
+                builder->addToErrorString(impReaderFrame::fileMessage(m_fileName, refused));
+                return false;
+            }
             handle = builder->newSampledGrid(xOrigin, yOrigin, (columnCount - 1) * xSpacing / (nc - 1),
                 (rowCount - 1) * ySpacing / (nr - 1), nc, nr);
         } else {
@@ -423,34 +492,36 @@ bool impCps3Reader::readGridDataSet(int startLine, const impOptions& gridOptions
 
     // Value k lies in column k div rows and row rows - 1 - (k mod rows).
     const std::int64_t nodes = std::int64_t(rowCount) * std::int64_t(columnCount);
+    const bool hasNullText = builder->hasZNullValue();
+    const std::string& nullText = builder->zNullValue();
     std::int64_t k = 0;
+    int column = 0;
+    int row = rowCount - 1;
+    bool cutShort = false;
     SkippedLines notNumbers;
     while (k < nodes) {
-        const impLineReader::Step step = lines.next();
-        if (step == impLineReader::Cancelled)
+        const impGridTextSource::Step step = lines.next();
+        if (step == impGridTextSource::Cancelled)
             return false;
-        if (step == impLineReader::End)
+        if (step == impGridTextSource::End)
             break;
-        if (step == impLineReader::Failed) {
+        if (step == impGridTextSource::Failed) {
             builder->addToErrorString(lines.failureText());
             return false;
         }
-        const std::string& line = lines.line();
-        if (line.empty()) {
+        std::string_view rest = lines.line();
+        if (rest.empty()) {
             if (!surface && lines.emptyLineLimitReached())
                 break;
             continue;
         }
         bool counted = false;
-        for (const std::string& word : wordsOf(line)) {
-            if (k >= nodes)
-                break;
-            const int column = int(k / rowCount);
-            const int row = rowCount - 1 - int(k % rowCount);
+        std::string_view word;
+        while (k < nodes && impGridNumbers::nextWord(rest, word)) {
             ++k;
-            if (!builder->nullValue(word)) {
+            if (!(hasNullText && word == nullText)) {
                 double value = 0.0;
-                if (!toNumber(word, value)) {
+                if (!impGridNumbers::toDouble(word, value)) {
                     if (!counted)
                         notNumbers.add(lines.lineNumber());
                     counted = true;
@@ -462,18 +533,25 @@ bool impCps3Reader::readGridDataSet(int startLine, const impOptions& gridOptions
                     builder->addGridValue(column, row, value);
                 }
             }
-            if (surface && row == 0 && importCancelled(int(100LL * column / columnCount))) {
-                std::cerr << "import cancelled at cp3 reader" << std::endl;
-                return false;
+            if (row-- == 0) {
+                if (surface && importCancelled(int(100LL * column / columnCount))) {
+                    std::cerr << "import cancelled at cp3 reader" << std::endl;
+                    return false;
+                }
+                row = rowCount - 1;
+                ++column;
             }
         }
+        if (!lines.lineEnded() && k < nodes)
+            cutShort = true;
     }
     notNumbers.report(
         *builder, m_fileName, "line(s) hold a word that is not a number; its node has no value");
     if (k < nodes)
         builder->addToErrorString(impReaderFrame::fileMessage(m_fileName,
             "the file ends after " + std::to_string(k) + " of " + std::to_string(nodes)
-                + " grid values; the remaining nodes have no value."));
+                + " grid values; the remaining nodes have no value"
+                + (cutShort ? " and the last value read may be cut short." : ".")));
 
     builder->setName(name, true);
     if (rotationAngle != 0.0) {
@@ -489,16 +567,35 @@ bool impCps3Reader::readFaultFile(const impOptions&, int, impGeoBuilder* builder
     if (builder == nullptr)
         return false;
     m_fileLength = getFileLength(m_fileName);
-    impLineReader lines(hook);
+    impGridTextSource lines(hook);
+    lines.setLineLimit(headerLineLimit);
     if (!lines.open(m_fileName, m_fileLength))
+        return false;
+    // The first data line fixes the layout of the whole file; a layout of
+    // three fields asks whether to read lines or meshes. The question comes
+    // before anything is read, never in the middle of the read.
+    int layout = dataLayout(lines);
+    if (layout == -2) {
+        builder->addToErrorString(lines.failureText());
+        return false;
+    }
+    if (layout == 3 && !xyzQuestionAsked) {
+        loadXyzAsLines = askLoadXyzAsLines(loadXyzAsLines);
+        xyzQuestionAsked = true;
+    }
+    if (!lines.rewind())
         return false;
     const int group = builder->newGroup();
     builder->setName(name, true);
+    if (layout < 0) {
+        builder->addToErrorString(impReaderFrame::fileMessage(m_fileName,
+            "the file holds no CPS-3 grid header and no fault or line data; nothing was read."));
+        return false;
+    }
 
     std::string faultName;
     bool due = true;
     int n = 0;
-    int layout = -1;
     std::string firstX;
     std::string firstY;
     std::string lastX;
@@ -525,7 +622,7 @@ bool impCps3Reader::readFaultFile(const impOptions&, int, impGeoBuilder* builder
             due = true;
             continue;
         }
-        const std::string& line = lines.line();
+        const std::string& line = lines.lineText();
         if (line[0] == '!' || line[0] == '#' || line[0] == '(')
             continue;
         if (line.compare(0, 2, "->") == 0) {
@@ -537,17 +634,6 @@ bool impCps3Reader::readFaultFile(const impOptions&, int, impGeoBuilder* builder
         if (line[0] == 'F')
             continue;
 
-        if (layout < 0) {
-            // The first data line fixes the layout for the whole file.
-            const auto record = std::make_unique<rkParseRecord>();
-            record->setLine(line.c_str());
-            record->split(' ');
-            layout = record->itemCount();
-            if (layout == 3 && !xyzQuestionAsked) {
-                loadXyzAsLines = askLoadXyzAsLines(loadXyzAsLines);
-                xyzQuestionAsked = true;
-            }
-        }
         if (layout < 2 || layout > 4) {
             ++unsupported;
             continue;
@@ -635,7 +721,8 @@ bool impCps3Reader::readWellFile(const impOptions&, int, impGeoBuilder* builder,
     if (builder == nullptr)
         return false;
     m_fileLength = getFileLength(m_fileName);
-    impLineReader lines(hook);
+    impGridTextSource lines(hook);
+    lines.setLineLimit(headerLineLimit);
     if (!lines.open(m_fileName, m_fileLength))
         return false;
     const int group = builder->newGroup();
@@ -656,7 +743,7 @@ bool impCps3Reader::readWellFile(const impOptions&, int, impGeoBuilder* builder,
             due = true;
             continue;
         }
-        const std::string& line = lines.line();
+        const std::string& line = lines.lineText();
         if (line[0] == '!' || line[0] == '#' || line[0] == '(')
             continue;
         if (line.compare(0, 2, "->") == 0) {

@@ -38,7 +38,13 @@ class impGeoBuilder;
 // are not numbers, a grid that ends before its last node, fault and well
 // lines without numbers (skipped), fault data lines of an unsupported
 // field count, and ten empty lines in a row in a fault or well file (the
-// read stops with false).
+// read stops with false). An empty file, a grid header whose keyword lines
+// do not hold their finite numbers, a grid of more nodes than the file can
+// hold, a sample ratio that leaves fewer than two nodes along an axis and a
+// file with neither a grid header nor fault lines give false with a message.
+// Lines end at a line feed, CR LF or a lone carriage return. The
+// lines-or-meshes question is asked before a fault file is read, never in
+// the middle of it.
 class impCps3Reader : public impDataReader
 {
 public:
@@ -117,4 +123,8 @@ private:
     // answers `current` when no question can be shown. The box of the
     // question is modal and belongs on the GUI thread.
     static bool askLoadXyzAsLines(bool current);
+
+    // Why the last header pass found the grid header not valid (a keyword
+    // line without its numbers), naming the file and line; empty otherwise.
+    std::string m_headerError;
 };

@@ -2,9 +2,11 @@
 
 #include "base/core/rkStrUtils.h"
 #include "platform/impKernel/impGeoBuilder.h"
-#include "readers/text/impLineReader.h"
+#include "readers/grids/impGridNumbers.h"
+#include "readers/grids/impGridTextSource.h"
 #include "readers/impReaderFrame.h"
 
+#include <cstdint>
 #include <cstring>
 #include <iostream>
 #include <iterator>
@@ -52,18 +54,18 @@ enum class Next
 // The next line of a reading loop. Empty lines are passed over; the tenth in
 // a row, a cancel and a stream that failed stop the loop (the first and the
 // last with a message).
-Next nextLine(impLineReader& lines, impGeoBuilder& builder)
+Next nextLine(impGridTextSource& lines, impGeoBuilder& builder)
 {
     for (;;) {
         switch (lines.next()) {
-        case impLineReader::End:
+        case impGridTextSource::End:
             return Next::End;
-        case impLineReader::Cancelled:
+        case impGridTextSource::Cancelled:
             return Next::Stop;
-        case impLineReader::Failed:
+        case impGridTextSource::Failed:
             builder.addToErrorString(lines.failureText());
             return Next::Stop;
-        case impLineReader::Line:
+        case impGridTextSource::Line:
             break;
         }
         if (!lines.line().empty())
@@ -140,6 +142,9 @@ struct GridHeader
     }
 };
 
+// The format's line buffer holds 1023 characters.
+constexpr std::size_t lineLimit = 1023;
+
 const char* const gridMemoryMessage
     = "Unable to allocate enough memory to create grid. Try reducing the sample "
       "density. Also check if the header is valid";
@@ -193,11 +198,16 @@ bool impEarthVisionReader::readWithCancel(impGeoBuilder* builder, CancelHook* ho
     builder->setName(fileName, true);
     m_fileLength = getFileLength(m_fileName);
 
-    impLineReader probe;
+    impGridTextSource probe;
     if (!probe.open(m_fileName, m_fileLength))
         return false;
-    probe.readLine();
-    auto words = wordsOf(probe.line());
+    if (probe.readLine() == impGridTextSource::End) {
+        builder->addToErrorString(impReaderFrame::fileMessage(m_fileName, "the file is empty."));
+        builder->setCurrentObject(parent);
+        builder->finishObj();
+        return false;
+    }
+    auto words = wordsOf(probe.lineText());
     std::string first;
     words >> first;
     probe.close();
@@ -219,7 +229,8 @@ bool impEarthVisionReader::readGridFile(
 {
     if (builder == nullptr)
         return false;
-    impLineReader lines(hook);
+    impGridTextSource lines(hook);
+    lines.setLineLimit(lineLimit);
     if (!lines.open(m_fileName, m_fileLength))
         return false;
     zoneObjects.clear();
@@ -227,9 +238,9 @@ bool impEarthVisionReader::readGridFile(
 
     // The first line says what the file is; it is never data.
     switch (lines.next()) {
-    case impLineReader::Cancelled:
+    case impGridTextSource::Cancelled:
         return false;
-    case impLineReader::Failed:
+    case impGridTextSource::Failed:
         builder->addToErrorString(lines.failureText());
         return false;
     default:
@@ -249,7 +260,7 @@ bool impEarthVisionReader::readGridFile(
             haveData = true;
             break;
         }
-        header.parse(lines.line());
+        header.parse(lines.lineText());
     }
 
     enum Kind
@@ -270,14 +281,18 @@ bool impEarthVisionReader::readGridFile(
         builder->setName(getBasename(m_fileName), true);
     } else if (kind == Grid) {
         std::cerr << "Reading Earthvision file as a grid" << std::endl;
-        if (header.nx < 2 || header.ny < 2) {
-            builder->addToErrorString(impReaderFrame::fileMessage(m_fileName,
-                "the grid size " + std::to_string(header.nx) + " x " + std::to_string(header.ny)
-                    + " needs at least two nodes along each axis."));
+        const double dx = header.nx > 1 ? (header.xMax - header.xMin) / (header.nx - 1) : 0.0;
+        const double dy = header.ny > 1 ? (header.yMax - header.yMin) / (header.ny - 1) : 0.0;
+        // A grid file lists its nodes one a line and may leave out those
+        // without value, so a grid may have more nodes than the file has
+        // lines, but not more than eight per byte: a header declaring that
+        // many is not valid.
+        const std::string invalid = impGridNumbers::checkGrid(header.nx, header.ny, header.xMin, header.yMin,
+            dx, dy, impGridNumbers::maxNodesFor(16 * (lines.bytesLeft() + std::int64_t(lines.line().size()))));
+        if (!invalid.empty()) {
+            builder->addToErrorString(impReaderFrame::fileMessage(m_fileName, invalid));
             return false;
         }
-        const double dx = (header.xMax - header.xMin) / (header.nx - 1);
-        const double dy = (header.yMax - header.yMin) / (header.ny - 1);
         if (builder->newGrid(header.xMin, header.yMin, dx, dy, header.nx, header.ny) == -1) {
             std::cerr << "rows " << header.ny << " " << header.nx << std::endl;
             builder->addToErrorString(gridMemoryMessage);
@@ -290,6 +305,13 @@ bool impEarthVisionReader::readGridFile(
         builder->setName(fileName, true);
     }
 
+    if (!haveData) {
+        builder->addToErrorString(impReaderFrame::fileMessage(
+            m_fileName, "the file holds no data lines after its header; nothing was read."));
+        builder->finishObj();
+        builder->setCurrentObject(parent);
+        return false;
+    }
     SkippedLines notNumbers;
     SkippedLines outsideGrid;
     const auto report = [&] {
@@ -297,7 +319,7 @@ bool impEarthVisionReader::readGridFile(
         outsideGrid.report(*builder, m_fileName, "grid line(s) name a node outside the grid");
     };
     while (haveData) {
-        auto words = wordsOf(lines.line());
+        auto words = wordsOf(lines.lineText());
         double x = 0.0;
         double y = 0.0;
         double z = 0.0;
@@ -306,8 +328,9 @@ bool impEarthVisionReader::readGridFile(
             int second = 0;
             int zone = 0;
             std::string zoneName;
-            if (words >> x >> y >> z >> first >> second >> zone) {
-                words >> zoneName;
+            // The zone name is part of the record: a line without one (cut by
+            // the file's end, say) would start a zone of no name.
+            if (words >> x >> y >> z >> first >> second >> zone >> zoneName) {
                 addVertex(builder, group, x, y, z, zone, zoneName);
             } else {
                 notNumbers.add(lines.lineNumber());
@@ -347,15 +370,16 @@ bool impEarthVisionReader::readPointFile(
 {
     if (builder == nullptr)
         return false;
-    impLineReader lines(hook);
+    impGridTextSource lines(hook);
+    lines.setLineLimit(lineLimit);
     if (!lines.open(m_fileName, m_fileLength))
         return false;
     builder->setCurrentObject(parent);
     builder->newVertexCloud();
     switch (lines.next()) {
-    case impLineReader::Cancelled:
+    case impGridTextSource::Cancelled:
         return false;
-    case impLineReader::Failed:
+    case impGridTextSource::Failed:
         builder->addToErrorString(lines.failureText());
         return false;
     default:
@@ -375,7 +399,7 @@ bool impEarthVisionReader::readPointFile(
         // Comment lines may stand anywhere in a point file.
         if (lines.line()[0] == '#')
             continue;
-        auto words = wordsOf(lines.line());
+        auto words = wordsOf(lines.lineText());
         double x = 0.0;
         double y = 0.0;
         double z = 0.0;

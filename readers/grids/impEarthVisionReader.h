@@ -35,9 +35,12 @@ class impGeoBuilder;
 // Bad input: data lines that do not hold the numbers their kind needs, and
 // grid lines whose node lies outside the grid, are skipped and reported once
 // in the builder's error string with their count and the first of them; ten
-// empty lines in a row, a grid of fewer than two nodes along an axis and an
-// over-long line stop the read with a message and false. The options record
-// is accepted but not consulted.
+// empty lines in a row, a grid of fewer than two nodes along an axis (or of
+// more than eight nodes per byte of the file's data), an over-long line, an
+// empty file and a grid file without data lines stop the read with a message
+// and false. Zone lines need their zone name. Lines end at a line feed, CR LF
+// or a lone carriage return. The options record is accepted but not
+// consulted.
 class impEarthVisionReader : public impDataReader
 {
 public:

@@ -5,6 +5,7 @@
 #include "platform/impKernel/impGeoBuilder.h"
 #include "readers/impReadProgress.h"
 #include "readers/impReaderFrame.h"
+#include "readers/grids/impGridTextSource.h"
 
 #include <cmath>
 #include <fstream>
@@ -35,6 +36,11 @@ bool readPoint(const std::string& line, gdfVertex& point)
     std::istringstream words(line);
     words.imbue(std::locale::classic());
     return readPoint(words, point);
+}
+
+bool nextLine(std::istream& in, std::string& line, bool& ended)
+{
+    return impGridTextSource::readRawLine(in, line, ended);
 }
 
 // The line without the carriage return that a file written with CR LF line
@@ -111,8 +117,12 @@ bool impPetrelReader::readWithCancel(impGeoBuilder* builder, CancelHook* hook)
     };
 
     m_pillarLines = 0;
+    m_cutShort = false;
     std::string line;
-    while (std::getline(in, line)) {
+    bool ended = false;
+    bool anyLine = false;
+    while (nextLine(in, line, ended)) {
+        anyLine = true;
         lineNumber = lineNumber + 1 + m_pillarLines;
         m_pillarLines = 0;
         if (!progress.step(in))
@@ -130,22 +140,28 @@ bool impPetrelReader::readWithCancel(impGeoBuilder* builder, CancelHook* hook)
         switch (line[0]) {
         case 'F':
         case 'f':
-            if (open)
-                build();
-            open = readFault(line);
-            break;
         case 'T':
-        case 't':
+        case 't': {
             if (open)
                 build();
-            open = readTrend(line);
+            const bool trend = line[0] == 'T' || line[0] == 't';
+            open = trend ? readTrend(line) : readFault(line);
+            // A header that the file's end cut before its closing quote.
+            if (!open && !ended && line.find('"') != std::string::npos) {
+                builder->addToErrorString(impReaderFrame::lineMessage(m_fileName, lineNumber,
+                    "the file ends inside the header of an object; it was not read."));
+            }
             break;
+        }
         case 'P':
         case 'p':
             if (open && !readPillar(line, in)) {
                 builder->addToErrorString(impReaderFrame::lineMessage(m_fileName, lineNumber,
-                    "a pillar of \"" + faultName + "\" is incomplete or holds no three numbers per point; \""
-                        + faultName + "\" was not read."));
+                    m_cutShort ? "the file ends inside a pillar of \"" + faultName + "\"; \"" + faultName
+                            + "\" was not read."
+                               : "a pillar of \"" + faultName
+                            + "\" is incomplete or holds no three numbers per point; \"" + faultName
+                            + "\" was not read."));
                 clearFault();
                 open = false;
             }
@@ -154,9 +170,16 @@ bool impPetrelReader::readWithCancel(impGeoBuilder* builder, CancelHook* hook)
             break;
         }
     }
+    if (!anyLine) {
+        builder->addToErrorString(impReaderFrame::fileMessage(m_fileName, "the file is empty."));
+        return false;
+    }
     if (open)
         build();
-    return true;
+    if (built == 0)
+        builder->addToErrorString(impReaderFrame::fileMessage(
+            m_fileName, "the file holds no fault or trend with a complete pillar; nothing was read."));
+    return built > 0;
 }
 
 bool impPetrelReader::validate(const std::string& line) const
@@ -252,18 +275,29 @@ bool impPetrelReader::readPillar(std::string& line, std::istream& stream)
     words >> keyword;
     if (!readPoint(words, pillar[0]))
         return false;
+    // A pillar is its first line, four lines of one point each and two
+    // closing lines: a file that ends before them has been cut inside it.
+    bool ended = false;
     for (int k = 1; k < 5; ++k) {
         std::string next;
-        if (!std::getline(stream, next))
+        if (!nextLine(stream, next, ended)) {
+            m_cutShort = true;
             return false;
+        }
         ++m_pillarLines;
-        if (isEmptyLine(next) || !readPoint(next, pillar[k]))
+        if (isEmptyLine(next) || !readPoint(next, pillar[k])) {
+            m_cutShort = !ended;
             return false;
+        }
     }
-    std::string skipped;
-    rkStrUtils::getLine(stream, skipped);
-    rkStrUtils::getLine(stream, skipped);
-    m_pillarLines += 2;
+    for (int closing = 0; closing < 2; ++closing) {
+        std::string skipped;
+        if (!ended || !nextLine(stream, skipped, ended)) {
+            m_cutShort = true;
+            return false;
+        }
+        ++m_pillarLines;
+    }
 
     points1.push_back(pillar[0]);
     points2.push_back(pillar[1]);

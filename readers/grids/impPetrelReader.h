@@ -47,9 +47,12 @@ public:
     bool attachFile(const std::string& fileName) override;
     // True when the file can be opened for reading.
     bool queryFileType(const std::string& fileName) override;
-    // Reads the attached file; true when its end was reached. False when it
-    // cannot be opened, when the hook cancels (the object being read is not
-    // built) and at a line that is not text.
+    // Reads the attached file; true when its end was reached with at least
+    // one object built. False when it cannot be opened, when the hook cancels
+    // (the object being read is not built), at a line that is not text, and
+    // for an empty file or one without a complete object (with a message).
+    // Lines end at a line feed, CR LF or a lone carriage return. A pillar or
+    // header that the file's end cuts short is reported and not built.
     bool readWithCancel(impGeoBuilder* builder, CancelHook* hook) override;
 
     // False when a byte of the line has a value above 128; true otherwise,
@@ -101,4 +104,6 @@ private:
     // Lines that readPillar took from the stream, for the line numbers of
     // messages.
     int m_pillarLines = 0;
+    // The last pillar that readPillar refused was cut short by the file's end.
+    bool m_cutShort = false;
 };

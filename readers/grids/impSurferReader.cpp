@@ -3,8 +3,9 @@
 #include "base/core/rkStrUtils.h"
 #include "platform/impKernel/impGeoBuilder.h"
 #include "readers/CancelHook.h"
-#include "readers/text/impLineReader.h"
 #include "readers/impReaderFrame.h"
+#include "readers/grids/impGridNumbers.h"
+#include "readers/grids/impGridTextSource.h"
 
 #include <cctype>
 #include <cmath>
@@ -19,6 +20,9 @@ namespace {
 
 const char* const gridMemoryMessage
     = "Unable to allocate enough memory to create grid. Check if the header is valid";
+
+// Surfer's fixed blank: a node holding this value or more has no value.
+constexpr double surferBlank = 1.70141e38;
 
 bool isBlank(char c)
 {
@@ -113,21 +117,51 @@ enum class Next
     Stop
 };
 
+// The lines of the XYZ and GS+ tables, as texts: trailing white space and
+// double quotes cut off.
+class TextLines
+{
+public:
+    explicit TextLines(CancelHook* hook)
+        : m_source(hook)
+    {
+    }
+    bool open(const std::string& fileName, std::int64_t fileLength) { return m_source.open(fileName, fileLength); }
+    impGridTextSource::Step next()
+    {
+        const impGridTextSource::Step step = m_source.next();
+        std::string_view line = m_source.line();
+        while (!line.empty() && (line.back() == '"' || std::isspace(static_cast<unsigned char>(line.back()))))
+            line.remove_suffix(1);
+        m_line.assign(line.data(), line.size());
+        return step;
+    }
+    const std::string& line() const { return m_line; }
+    int lineNumber() const { return m_source.lineNumber(); }
+    bool emptyLineLimitReached() const { return m_source.emptyLineLimitReached(); }
+    const std::string& failureText() const { return m_source.failureText(); }
+    const std::string& fileName() const { return m_source.fileName(); }
+
+private:
+    impGridTextSource m_source;
+    std::string m_line;
+};
+
 // The next non-empty line of the XYZ and GS+ readers, comments ("#" and "!")
-// passed over. The tenth empty line in a row, a cancel and a broken stream
-// stop the loop, the first and the last with a message.
-Next nextLine(impLineReader& lines, impGeoBuilder& builder)
+// passed over. The tenth empty line in a row, a cancel and a file that cannot
+// be read on stop the loop, the first and the last with a message.
+Next nextLine(TextLines& lines, impGeoBuilder& builder)
 {
     for (;;) {
         switch (lines.next()) {
-        case impLineReader::End:
+        case impGridTextSource::End:
             return Next::End;
-        case impLineReader::Cancelled:
+        case impGridTextSource::Cancelled:
             return Next::Stop;
-        case impLineReader::Failed:
+        case impGridTextSource::Failed:
             builder.addToErrorString(lines.failureText());
             return Next::Stop;
-        case impLineReader::Line:
+        case impGridTextSource::Line:
             break;
         }
         const std::string& line = lines.line();
@@ -274,7 +308,11 @@ bool impSurferReader::readWithCancel(impGeoBuilder* builder, CancelHook* hook)
 
     bool result = false;
     const std::string extension = rkStrUtils::getFilenameExtension(m_fileName);
-    if (extension == "out") {
+    const std::string unreadable = unreadableFile();
+    if (!unreadable.empty()) {
+        builder->addToErrorString(impReaderFrame::fileMessage(m_fileName, unreadable));
+        result = false;
+    } else if (extension == "out") {
         result = ReadGSOutFile(options, parent, builder, hook);
     } else if (extension == "krg") {
         result = ReadGSKrgFile(options, parent, builder, hook);
@@ -282,7 +320,9 @@ bool impSurferReader::readWithCancel(impGeoBuilder* builder, CancelHook* hook)
         const int header = readSurferGridFileHeader(options, parent, builder, hook);
         if (header == 0)
             return false;
-        if (header == 5) {
+        if (header == -2) {
+            result = false;
+        } else if (header == 5) {
             result = readSurferGridFile(
                 m_headerLines, options, rows, columns, xMin, yMin, dx, dy, builder, hook);
             builder->setName(name, true);
@@ -297,10 +337,31 @@ bool impSurferReader::readWithCancel(impGeoBuilder* builder, CancelHook* hook)
     return result;
 }
 
-int impSurferReader::readSurferGridFileHeader(const impOptions&, int, impGeoBuilder*, CancelHook* hook)
+std::string impSurferReader::unreadableFile() const
+{
+    std::FILE* file = std::fopen(m_fileName.c_str(), "rb");
+    if (file == nullptr)
+        return std::string();
+    char start[4] = {};
+    const std::size_t got = std::fread(start, 1, sizeof start, file);
+    std::fclose(file);
+    if (got == 0)
+        return "the file is empty.";
+    const std::string tag(start, got);
+    if (tag == "DSBB")
+        return "the file is a Surfer 6 binary grid (DSBB); binary grids are not read: save the grid as a "
+               "Surfer ASCII grid (DSAA).";
+    if (tag == "DSRB")
+        return "the file is a Surfer 7 binary grid (DSRB); binary grids are not read: save the grid as a "
+               "Surfer ASCII grid (DSAA).";
+    return std::string();
+}
+
+int impSurferReader::readSurferGridFileHeader(
+    const impOptions&, int, impGeoBuilder* builder, CancelHook* hook)
 {
     m_fileLength = getFileLength(m_fileName);
-    impLineReader lines(hook);
+    impGridTextSource lines(hook);
     if (!lines.open(m_fileName, m_fileLength))
         return -1;
     rows = 0;
@@ -309,19 +370,26 @@ int impSurferReader::readSurferGridFileHeader(const impOptions&, int, impGeoBuil
     int count = 0;
     m_headerLines = 5;
 
+    // Reads the numbers of a header line; false when it does not hold them.
+    const auto numbers = [](std::string_view rest, double& first, double& second) {
+        std::string_view word;
+        return impGridNumbers::nextWord(rest, word) && impGridNumbers::toDouble(word, first)
+            && impGridNumbers::nextWord(rest, word) && impGridNumbers::toDouble(word, second);
+    };
+    bool valid = true;
     while (count < 5) {
-        const impLineReader::Step step = lines.next();
-        if (step == impLineReader::Cancelled)
+        const impGridTextSource::Step step = lines.next();
+        if (step == impGridTextSource::Cancelled)
             return 0;
-        // A line too long for a header line ends the scan: such a file is
-        // no DSAA grid, and the XYZ reading takes lines of any length.
-        if (step != impLineReader::Line || lines.emptyLineLimitReached())
+        // A line that cannot be read ends the scan: such a file is no DSAA
+        // grid, and the XYZ reading reports it.
+        if (step != impGridTextSource::Line || lines.emptyLineLimitReached())
             break;
-        const std::string& line = lines.line();
+        const std::string_view line = lines.line();
         if (line.size() < 2 || line[0] == '#')
             continue;
         if (line.compare(0, 2, "->") == 0)
-            name = line.substr(2);
+            name = std::string(line.substr(2));
         if (line == "DSAA") {
             ++count;
             continue;
@@ -329,26 +397,48 @@ int impSurferReader::readSurferGridFileHeader(const impOptions&, int, impGeoBuil
         if (count == 0)
             continue;
 
-        std::istringstream words(line);
-        words.imbue(std::locale::classic());
+        double first = 0.0;
+        double second = 0.0;
+        const bool read = numbers(line, first, second);
         switch (count) {
-        case 1:
-            words >> columns >> rows;
+        case 1: {
+            std::string_view rest = line;
+            std::string_view word;
+            valid = impGridNumbers::nextWord(rest, word) && impGridNumbers::toInt(word, columns)
+                && impGridNumbers::nextWord(rest, word) && impGridNumbers::toInt(word, rows);
             break;
+        }
         case 2:
-            words >> xMin >> xMax;
+            valid = read;
+            xMin = first;
+            xMax = second;
             dx = columns > 1 ? (xMax - xMin) / (columns - 1) : 0.0;
             break;
         case 3:
-            words >> yMin >> yMax;
+            valid = read;
+            yMin = first;
+            yMax = second;
             dy = rows > 1 ? (yMax - yMin) / (rows - 1) : 0.0;
             break;
         default:
-            words >> zMin >> zMax;
+            valid = read;
+            zMin = first;
+            zMax = second;
             m_headerLines = lines.lineNumber();
             break;
         }
+        if (!valid)
+            break;
         ++count;
+    }
+    if (count > 0 && (!valid || count < 5 || columns < 2 || rows < 2 || !(yMax > yMin))) {
+        // A "DSAA" line makes the file a grid whatever follows; reading it as
+        // XYZ data would only report its header as a table without columns.
+        if (builder != nullptr)
+            builder->addToErrorString(impReaderFrame::lineMessage(m_fileName, lines.lineNumber(),
+                "the Surfer ASCII grid header (DSAA) is not valid: it needs the column and row counts "
+                "(two or more each), the x range, the y range (rising) and the z range, one line each."));
+        return -2;
     }
     if (columns < 2 || rows < 2 || !(yMax > yMin))
         return -1;
@@ -362,9 +452,23 @@ bool impSurferReader::readSurferGridFile(int headerLines, const impOptions& grid
     if (builder == nullptr)
         return false;
     m_fileLength = getFileLength(m_fileName);
-    impLineReader lines(hook, impLineReader::AnyLength);
+    impGridTextSource lines(hook);
     if (!lines.open(m_fileName, m_fileLength))
         return false;
+
+    for (int skipped = 0; skipped < headerLines; ++skipped) {
+        const impGridTextSource::Step step = lines.next();
+        if (step == impGridTextSource::Cancelled)
+            return false;
+        if (step != impGridTextSource::Line)
+            break;
+    }
+    const std::string invalid = impGridNumbers::checkGrid(columnCount, rowCount, originX, originY, spacingX,
+        spacingY, impGridNumbers::maxNodesFor(lines.bytesLeft()));
+    if (!invalid.empty()) {
+        builder->addToErrorString(impReaderFrame::fileMessage(m_fileName, invalid));
+        return false;
+    }
 
     const bool surface = gridOptions.mode != 0;
     const bool sampled = !surface && gridOptions.sampling && gridOptions.sampleRatio != 1.0;
@@ -373,9 +477,14 @@ bool impSurferReader::readSurferGridFile(int headerLines, const impOptions& grid
     } else {
         int handle = -1;
         if (sampled) {
-            const double s = std::sqrt(gridOptions.sampleRatio);
-            const int nc = int(columnCount * s);
-            const int nr = int(rowCount * s);
+            int nc = 0;
+            int nr = 0;
+            const std::string refused
+                = impGridNumbers::sampledSize(gridOptions.sampleRatio, columnCount, rowCount, nc, nr);
+            if (!refused.empty()) {
+                builder->addToErrorString(impReaderFrame::fileMessage(m_fileName, refused));
+                return false;
+            }
             const double sdx = (columnCount - 1) * spacingX / (nc - 1);
             const double sdy = (rowCount - 1) * spacingY / (nr - 1);
             handle = builder->newSampledGrid(originX, originY, sdx, sdy, nc, nr);
@@ -393,30 +502,27 @@ bool impSurferReader::readSurferGridFile(int headerLines, const impOptions& grid
         }
     }
 
-    for (int skipped = 0; skipped < headerLines; ++skipped) {
-        const impLineReader::Step step = lines.next();
-        if (step == impLineReader::Cancelled)
-            return false;
-        if (step != impLineReader::Line)
-            break;
-    }
-
     // Node k lies in column k mod columns and row k div columns.
     const std::int64_t nodes = std::int64_t(rowCount) * std::int64_t(columnCount);
+    const bool hasNullText = builder->hasZNullValue();
+    const std::string& nullText = builder->zNullValue();
     std::int64_t k = 0;
+    int column = 0;
+    int row = 0;
+    bool cutShort = false;
     SkippedLines notNumbers;
     while (k < nodes) {
-        const impLineReader::Step step = lines.next();
-        if (step == impLineReader::Cancelled)
+        const impGridTextSource::Step step = lines.next();
+        if (step == impGridTextSource::Cancelled)
             return false;
-        if (step == impLineReader::End)
+        if (step == impGridTextSource::End)
             break;
-        if (step == impLineReader::Failed) {
+        if (step == impGridTextSource::Failed) {
             builder->addToErrorString(lines.failureText());
             return false;
         }
-        const std::string& line = lines.line();
-        if (line.empty()) {
+        std::string_view rest = lines.line();
+        if (rest.empty()) {
             // The values of a grid may be followed by anything; ten empty
             // lines end them as the end of the file would.
             if (!surface && lines.emptyLineLimitReached())
@@ -424,18 +530,17 @@ bool impSurferReader::readSurferGridFile(int headerLines, const impOptions& grid
             continue;
         }
         bool counted = false;
-        for (const std::string& word : splitAtBlanks(line)) {
-            if (k >= nodes)
-                break;
-            const int column = int(k % columnCount);
-            const int row = int(k / columnCount);
+        std::string_view word;
+        while (k < nodes && impGridNumbers::nextWord(rest, word)) {
             ++k;
-            if (!builder->nullValue(word)) {
-                double value = 0.0;
-                if (!toNumber(word, value)) {
+            double value = 0.0;
+            if (!(hasNullText && word == nullText)) {
+                if (!impGridNumbers::toDouble(word, value)) {
                     if (!counted)
                         notNumbers.add(lines.lineNumber());
                     counted = true;
+                } else if (value >= surferBlank) {
+                    // Surfer's blank: the node has no value.
                 } else if (surface) {
                     builder->pushVertex(originX + column * spacingX, originY + row * spacingY, value);
                 } else if (sampled) {
@@ -444,18 +549,25 @@ bool impSurferReader::readSurferGridFile(int headerLines, const impOptions& grid
                     builder->addGridValue(column, row, value);
                 }
             }
-            if (surface && column == columnCount - 1 && importCancelled(int(100LL * row / rowCount))) {
-                std::cerr << "import cancelled at surfer reader" << std::endl;
-                return false;
+            if (++column == columnCount) {
+                if (surface && importCancelled(int(100LL * row / rowCount))) {
+                    std::cerr << "import cancelled at surfer reader" << std::endl;
+                    return false;
+                }
+                column = 0;
+                ++row;
             }
         }
+        if (!lines.lineEnded() && k < nodes)
+            cutShort = true;
     }
     notNumbers.report(
         *builder, m_fileName, "line(s) hold a word that is not a number; its node has no value");
     if (k < nodes)
         builder->addToErrorString(impReaderFrame::fileMessage(m_fileName,
             "the file ends after " + std::to_string(k) + " of " + std::to_string(nodes)
-                + " grid values; the remaining nodes have no value."));
+                + " grid values; the remaining nodes have no value"
+                + (cutShort ? " and the last value read may be cut short." : ".")));
     builder->setName(name, true);
     builder->finishObj();
     return true;
@@ -466,20 +578,29 @@ bool impSurferReader::readSurferXYZFile(const impOptions&, int, impGeoBuilder* b
     if (builder == nullptr)
         return false;
     m_fileLength = getFileLength(m_fileName);
-    impLineReader lines(hook, impLineReader::AnyLength);
+    TextLines lines(hook);
     if (!lines.open(m_fileName, m_fileLength))
         return false;
     const int group = builder->newGroup();
     builder->setName(name, true);
 
     Next next = nextLine(lines, *builder);
-    if (next != Next::Line)
-        return next == Next::End;
+    if (next != Next::Line) {
+        if (next == Next::End)
+            builder->addToErrorString(impReaderFrame::fileMessage(m_fileName,
+                "the file holds no DSAA grid header and no XYZ data (only comments and empty lines)."));
+        return false;
+    }
     std::vector<std::string> names = splitAt(lines.line(), ',', false);
     if (names.size() < 2)
         names = splitAtBlanks(lines.line());
-    if (names.size() < 3)
-        return true;
+    if (names.size() < 3) {
+        // Nothing to read: the file is neither a grid nor a table of points.
+        builder->addToErrorString(impReaderFrame::lineMessage(m_fileName, lines.lineNumber(),
+            "the file holds no DSAA grid header, and its first line names fewer than three columns as an "
+            "XYZ data file must (\"Xdata\", \"Ydata\", \"Z1data\"); nothing was read."));
+        return false;
+    }
 
     Table table;
     table.define(names, "Xdata", "Ydata", "Z1data", *builder);
@@ -516,7 +637,7 @@ bool impSurferReader::ReadGSKrgFile(const impOptions&, int, impGeoBuilder* build
     if (builder == nullptr)
         return false;
     m_fileLength = getFileLength(m_fileName);
-    impLineReader lines(hook, impLineReader::AnyLength);
+    TextLines lines(hook);
     if (!lines.open(m_fileName, m_fileLength))
         return false;
     const int group = builder->newGroup();
@@ -582,7 +703,7 @@ bool impSurferReader::ReadGSOutFile(
     rows = columns = 0;
     xMin = xMax = yMin = yMax = 0.0;
     m_fileLength = getFileLength(m_fileName);
-    impLineReader lines(hook, impLineReader::AnyLength);
+    TextLines lines(hook);
     if (!lines.open(m_fileName, m_fileLength))
         return false;
     const int group = builder->newGroup();

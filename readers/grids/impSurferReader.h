@@ -33,6 +33,10 @@ class impGeoBuilder;
 // geometry: they are read onto the grid given with setGenericGridMode, and
 // without one the read fails with a message.
 //
+// Values of 1.70141E+38 and above are Surfer's blank: their nodes stay
+// without value, whatever null text the builder holds. Binary Surfer grids
+// (DSBB, DSRB) and empty files are refused with a message.
+//
 // Bad input is reported in the builder's error string: a grid that ends
 // before all its nodes (the rest stay without value), words that are not
 // numbers (their nodes stay without value), XYZ and GS+ rows whose part
@@ -63,8 +67,10 @@ public:
 
     // Scans a DSAA header into the grid members. 5 for a complete and valid
     // header; 0 when cancelled; -1 when the file cannot be opened or holds no
-    // valid header (fewer than two columns or rows, or yMax not above yMin);
-    // 1 to 4 for a header that stops early but passes that test.
+    // "DSAA" line; -2 when it holds one but the header after it is cut short
+    // or not valid (fewer than two columns or rows, a range that is not two
+    // numbers, or yMax not above yMin): the builder's error string then says
+    // so, and the file is not read as XYZ data.
     int readSurferGridFileHeader(
         const impOptions& options, int parent, impGeoBuilder* builder, CancelHook* hook);
     // Reads the grid values after the first `headerLines` lines.
@@ -113,4 +119,8 @@ private:
     // The number of the line that ended the last DSAA header scanned (its z
     // range); the values begin after it.
     int m_headerLines = 5;
+
+    // Why the attached file cannot be read as any kind of this reader (it is
+    // empty, or a binary Surfer grid), or an empty text.
+    std::string unreadableFile() const;
 };

@@ -1,5 +1,7 @@
 #include "readers/grids/impZMapFile.h"
 
+#include "readers/grids/impGridTextSource.h"
+
 #include "base/core/rkStrUtils.h"
 #include "readers/CancelHook.h"
 #include "readers/grids/impZMapItems.h"
@@ -19,10 +21,7 @@ constexpr int pollInterval = 100;
 // The next line, trimmed at its end; false when the stream has nothing more.
 bool nextLine(std::istream& in, std::string& line)
 {
-    if (!in.good() || in.peek() == std::char_traits<char>::eof())
-        return false;
-    rkStrUtils::getLine(in, line);
-    return true;
+    return impGridTextSource::getLine(in, line);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "readers/grids/impZMapGridFile.h"
 
+#include "readers/grids/impGridTextSource.h"
+
 #include "base/core/rkStrUtils.h"
 
 #include <fstream>
@@ -13,8 +15,7 @@ bool impZMapGridFile::readDescription(const std::string& fileName)
     int emptyLines = 0;
     bool opened = false;
     int headerLines = 0;
-    while (in.good() && in.peek() != std::char_traits<char>::eof()) {
-        rkStrUtils::getLine(in, line);
+    while (impGridTextSource::getLine(in, line)) {
         if (line.empty()) {
             if (++emptyLines >= 10)
                 return false;

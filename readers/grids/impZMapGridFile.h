@@ -28,8 +28,11 @@ public:
     // columns were read or the file ended (missing nodes stay without value,
     // and the error string says so); false when the file cannot be opened,
     // its description block is not closed, the header gives fewer than two
-    // rows or columns, the builder refuses the grid, the values end at an "@"
-    // line or at ten empty lines in a row, or the import is cancelled.
+    // rows or columns, a limit that is not finite or more nodes than the
+    // file can hold, the sample ratio leaves fewer than two nodes along an
+    // axis, the builder refuses the grid, the values end at an "@" line or
+    // at ten empty lines in a row, or the import is cancelled. The values
+    // are parsed in place from the line (impGridNumbers), in the C locale.
     bool readRecords(const std::string& fileName, const impOptions& options, impGeoBuilder* builder,
         CancelHook* hook) override;
 

@@ -1,28 +1,20 @@
 #include "readers/grids/impZMapGridFile.h"
 
-#include "base/core/rkStrUtils.h"
 #include "platform/impKernel/impGeoBuilder.h"
 #include "readers/impOptions.h"
-#include "readers/impReadProgress.h"
 #include "readers/impReaderFrame.h"
+#include "readers/grids/impGridNumbers.h"
+#include "readers/grids/impGridTextSource.h"
 #include "readers/grids/impZMapRecordSource.h"
 
 #include <cmath>
 #include <cstdint>
 #include <iostream>
-#include <locale>
-#include <sstream>
 
 namespace {
 
-constexpr int maxEmptyLines = 10;
 // A second null marker that ZMap writers use besides the header's.
 constexpr double alternativeNull = -99999.0;
-
-bool atEnd(std::istream& in)
-{
-    return !in.good() || in.peek() == std::char_traits<char>::eof();
-}
 
 } // namespace
 
@@ -33,30 +25,33 @@ bool impZMapGridFile::readRecords(
         return false;
     const std::string name = impZMapRecordSource::baseName(fileName);
     m_fileLength = getFileLength(fileName);
-    std::ifstream in;
-    if (!impReadProgress::open(fileName, in))
+    impGridTextSource lines(hook);
+    if (!lines.open(fileName, m_fileLength))
         return false;
 
     // The description block, counted and polled with the values.
-    impReadProgress progress(hook, m_fileLength);
-    std::string line;
-    int lineNumber = 0;
-    int emptyLines = 0;
+    const auto failed = [&] {
+        builder->addToErrorString(lines.failureText());
+        return false;
+    };
     int atLines = 0;
-    while (atLines < 2 && !atEnd(in)) {
-        if (!progress.step(in))
+    while (atLines < 2) {
+        const impGridTextSource::Step step = lines.next();
+        if (step == impGridTextSource::Cancelled)
             return false;
-        rkStrUtils::getLine(in, line);
-        ++lineNumber;
+        if (step == impGridTextSource::Failed)
+            return failed();
+        if (step == impGridTextSource::End)
+            break;
+        const std::string_view line = lines.line();
         if (line.empty()) {
-            if (++emptyLines >= maxEmptyLines) {
-                builder->addToErrorString(impReaderFrame::lineMessage(
-                    fileName, lineNumber, "ten empty lines in a row in the header block; nothing was read."));
+            if (lines.emptyLineLimitReached()) {
+                builder->addToErrorString(impReaderFrame::lineMessage(fileName, lines.lineNumber(),
+                    "ten empty lines in a row in the header block; nothing was read."));
                 return false;
             }
             continue;
         }
-        emptyLines = 0;
         if (line[0] == '@')
             ++atLines;
     }
@@ -67,23 +62,22 @@ bool impZMapGridFile::readRecords(
     }
     if (atLines == 0) {
         // Values only: the description came from a format file.
-        in.clear();
-        in.seekg(0);
-        lineNumber = 0;
+        if (!lines.rewind())
+            return false;
     }
 
     const impZMapGridLine1& line1 = gridHeader.line1;
     const impZMapGridLine2& line2 = gridHeader.line2;
     const int m = line2.rows;
     const int n = line2.columns;
-    if (m < 2 || n < 2) {
-        builder->addToErrorString(impReaderFrame::fileMessage(fileName,
-            "the grid header gives " + std::to_string(m) + " rows and " + std::to_string(n)
-                + " columns; a grid needs at least two of each."));
+    const double dx = n > 1 ? (line2.xMax - line2.xMin) / (n - 1) : 0.0;
+    const double dy = m > 1 ? (line2.yMax - line2.yMin) / (m - 1) : 0.0;
+    const std::string invalid = impGridNumbers::checkGrid(
+        n, m, line2.xMin, line2.yMax, dx, dy, impGridNumbers::maxNodesFor(lines.bytesLeft()));
+    if (!invalid.empty()) {
+        builder->addToErrorString(impReaderFrame::fileMessage(fileName, invalid));
         return false;
     }
-    const double dx = (line2.xMax - line2.xMin) / (n - 1);
-    const double dy = (line2.yMax - line2.yMin) / (m - 1);
     const std::int64_t nodes = std::int64_t(m) * std::int64_t(n);
 
     const bool surface = options.mode != 0;
@@ -97,9 +91,11 @@ bool impZMapGridFile::readRecords(
         double sdy = dy;
         int handle = -1;
         if (sampled) {
-            const double f = std::sqrt(options.sampleRatio);
-            rows = int(m * f);
-            columns = int(n * f);
+            const std::string refused = impGridNumbers::sampledSize(options.sampleRatio, n, m, columns, rows);
+            if (!refused.empty()) {
+                builder->addToErrorString(impReaderFrame::fileMessage(fileName, refused));
+                return false;
+            }
             sdx = (line2.xMax - line2.xMin) / (columns - 1);
             sdy = (line2.yMax - line2.yMin) / (rows - 1);
             handle = builder->newSampledGrid(line2.xMin, line2.yMin, sdx, sdy, columns, rows);
@@ -118,44 +114,52 @@ bool impZMapGridFile::readRecords(
     builder->setName(name, true);
     builder->addToHorizonSet(name);
 
+    const double nullValue = line1.nullValue;
     const int perLine = description.nodesPerLine;
     std::int64_t k = 0;
     int l = 0;
     int j = 0;
     int linesWithWords = 0;
     int firstLineWithWords = 0;
-    emptyLines = 0;
-    while (l < n && !atEnd(in)) {
-        if (!progress.step(in))
+    bool cutShort = false;
+    while (l < n) {
+        const impGridTextSource::Step step = lines.next();
+        if (step == impGridTextSource::Cancelled)
             return false;
-        rkStrUtils::getLine(in, line);
-        ++lineNumber;
-        if (line.empty()) {
-            if (++emptyLines >= maxEmptyLines) {
-                builder->addToErrorString(impReaderFrame::lineMessage(fileName, lineNumber,
+        if (step == impGridTextSource::Failed)
+            return failed();
+        if (step == impGridTextSource::End)
+            break;
+        std::string_view rest = lines.line();
+        if (rest.empty()) {
+            if (lines.emptyLineLimitReached()) {
+                builder->addToErrorString(impReaderFrame::lineMessage(fileName, lines.lineNumber(),
                     "ten empty lines in a row among the grid values; reading stopped there."));
                 return false;
             }
             continue;
         }
-        emptyLines = 0;
-        if (line[0] == '!' || line[0] == '+')
+        if (rest[0] == '!' || rest[0] == '+')
             continue;
-        if (line[0] == '@') {
+        if (rest[0] == '@') {
             builder->addToErrorString(impReaderFrame::lineMessage(
-                fileName, lineNumber, "an \"@\" line among the grid values; reading stopped there."));
+                fileName, lines.lineNumber(), "an \"@\" line among the grid values; reading stopped there."));
             return false;
         }
 
-        std::istringstream words(line);
-        words.imbue(std::locale::classic());
         int taken = 0;
-        double v = 0.0;
-        while ((perLine <= 0 || taken < perLine) && words >> v) {
+        std::string_view word;
+        while ((perLine <= 0 || taken < perLine) && impGridNumbers::nextWord(rest, word)) {
+            double v = 0.0;
+            if (!impGridNumbers::toDouble(word, v)) {
+                if (linesWithWords++ == 0)
+                    firstLineWithWords = lines.lineNumber();
+                break;
+            }
             ++taken;
             if (++k > nodes)
                 break;
-            if (v != line1.nullValue && v != alternativeNull) {
+            if (v != nullValue && v != alternativeNull) {
                 const double x = line2.xMin + l * dx;
                 const double y = line2.yMax - j * dy;
                 if (surface)
@@ -176,21 +180,21 @@ bool impZMapGridFile::readRecords(
                 break;
             }
         }
-        if (words.fail() && !words.eof()) {
-            if (linesWithWords++ == 0)
-                firstLineWithWords = lineNumber;
-        }
+        // The last value of the file, without its line end, may have been
+        // cut inside its digits unless it completes the grid.
+        if (!lines.lineEnded() && k < nodes)
+            cutShort = true;
     }
     if (linesWithWords > 0)
         builder->addToErrorString(impReaderFrame::lineMessage(fileName, firstLineWithWords,
             std::to_string(linesWithWords)
                 + " value line(s) hold a word that is not a number; the rest of such a line was not read "
-                  "(this is "
-                  "the first)."));
+                  "(this is the first)."));
     if (k < nodes)
         builder->addToErrorString(impReaderFrame::fileMessage(fileName,
             "the file ends after " + std::to_string(k) + " of " + std::to_string(nodes)
-                + " grid values; the remaining nodes have no value."));
+                + " grid values; the remaining nodes have no value"
+                + (cutShort ? " and the last value read may be cut short." : ".")));
     builder->finishObj();
     return true;
 }

@@ -5,6 +5,7 @@
 #include "readers/impReadProgress.h"
 #include "readers/grids/impZMapFieldDescription.h"
 #include "readers/grids/impZMapFile.h"
+#include "readers/grids/impGridTextSource.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -46,11 +47,10 @@ impZMapRecordSource::Step impZMapRecordSource::next()
     }
     for (std::string& line : m_lines) {
         for (;;) {
-            if (!m_in.good() || m_in.peek() == std::char_traits<char>::eof()) {
+            if (!impGridTextSource::getLine(m_in, line)) {
                 m_ended = true;
                 return End;
             }
-            rkStrUtils::getLine(m_in, line);
             const bool comment = m_firstLine && !line.empty() && (line[0] == '!' || line[0] == '+');
             if (!comment)
                 break;

@@ -1,5 +1,7 @@
 #include "readers/grids/impZmapReader.h"
 
+#include "readers/grids/impGridTextSource.h"
+
 #include "base/core/rkStrUtils.h"
 #include "platform/impKernel/impGeoBuilder.h"
 #include "readers/impReadProgress.h"
@@ -152,8 +154,9 @@ bool impZmapReader::readWithCancel(impGeoBuilder* builder, CancelHook* hook)
     std::string line;
     int emptyLines = 0;
     bool found = false;
-    while (in.good() && in.peek() != std::char_traits<char>::eof()) {
-        rkStrUtils::getLine(in, line);
+    bool anyLine = false;
+    while (impGridTextSource::getLine(in, line)) {
+        anyLine = true;
         if (line.empty()) {
             if (++emptyLines >= maxEmptyLines)
                 break;
@@ -167,6 +170,11 @@ bool impZmapReader::readWithCancel(impGeoBuilder* builder, CancelHook* hook)
     }
     in.close();
 
+    if (!anyLine && headerFile == m_fileName) {
+        // Said at every read: an empty file is not a file without a header.
+        builder->addToErrorString(impReaderFrame::fileMessage(m_fileName, "the file is empty."));
+        return false;
+    }
     if (!found) {
         if (!noHeaderReported) {
             noHeaderReported = true;

@@ -28,8 +28,9 @@ class impGeoBuilder;
 // Messages for the user go into the builder's error string: a kind that is
 // not read ("Unknown type of ZMAP file" and the others of the kind table),
 // a file without any "@" line ("ZMAP files with no header are not
-// supported", once per reader object), and a header block that is not
-// closed.
+// supported", once per reader object), an empty file (at every read), and a
+// header block that is not closed. Lines end at a line feed, CR LF or a
+// lone carriage return.
 class impZmapReader : public impDataReader
 {
 public:

@@ -206,6 +206,29 @@ TEST(Cps3Reader, ThreeNumbersALineAskOnceWhetherToLoadLines)
     EXPECT_TRUE(second->builder.ofKind("line").empty());
 }
 
+TEST(Cps3Reader, TheLinesOrMeshesQuestionComesBeforeAnythingIsRead)
+{
+    TempFiles files;
+    // Comments, a name and an empty line before the first data line.
+    const std::string path = files.write("late.dat", "! faults\n->M\n\n0 0 1\n10 0 2\n10 10 3\n");
+    impCps3Reader reader;
+    Read read;
+    std::vector<std::string> callsWhenAsked;
+    DialogAnswer<QMessageBox> answer([&](QMessageBox* box) {
+        callsWhenAsked = read.builder.callsStartingWith("new");
+        box->button(QMessageBox::Yes)->click();
+    });
+    reader.attachFile(path);
+    read.result = reader.readWithCancel(&read.builder, nullptr);
+    ASSERT_TRUE(answer.seen());
+    EXPECT_TRUE(read.result);
+    // No object was started when the box was up; the answer then holds for
+    // the whole file.
+    EXPECT_TRUE(callsWhenAsked.empty()) << callsWhenAsked.front();
+    ASSERT_EQ(read.builder.ofKind("line").size(), 1u);
+    EXPECT_EQ(read.builder.ofKind("line")[0].vertices.size(), 3u);
+}
+
 TEST(Cps3Reader, WellFilesGiveOneWellPerName)
 {
     TempFiles files;

@@ -113,24 +113,27 @@ TEST(SurferReader, HeaderValidity)
     EXPECT_TRUE(flat->result);
     EXPECT_TRUE(flat->builder.hasCall("newGrid 20 0 0 10 3 2 -> 1"));
 
-    // An empty y range and a single column make no header: XYZ data, whose
-    // header row has too few columns to give more than the group.
-    for (const std::string& text : {dsaa("0 20", "10 10"), dsaa("0 20", "0 10", "1 2")}) {
-        const auto xyz = readFile(files.write("bad.grd", text), gridOptions());
-        EXPECT_TRUE(xyz->result);
-        EXPECT_TRUE(xyz->builder.callsStartingWith("newGrid").empty());
-        EXPECT_EQ(xyz->builder.ofKind("group").size(), 1u);
-        EXPECT_TRUE(xyz->builder.ofKind("cloud").empty());
+    // An empty y range, a single column, a range that is not two numbers: a
+    // file with a "DSAA" line is a grid, so it is refused with a message
+    // rather than read as XYZ data that would give an empty group.
+    for (const std::string& text : {dsaa("0 20", "10 10"), dsaa("0 20", "0 10", "1 2"), dsaa("0 x")}) {
+        const auto bad = readFile(files.write("bad.grd", text), gridOptions());
+        EXPECT_FALSE(bad->result);
+        EXPECT_TRUE(bad->builder.callsStartingWith("newGrid").empty());
+        EXPECT_TRUE(bad->builder.ofKind("group").empty());
+        EXPECT_NE(bad->builder.getErrorString().find("header (DSAA) is not valid"), std::string::npos)
+            << text;
     }
 
     impSurferReader reader;
     GridTestBuilder builder;
     reader.attachFile(files.write("half.grd", "DSAA\n3 2\n0 20\n0 10\n"));
-    EXPECT_EQ(reader.readSurferGridFileHeader(reader.options, 0, &builder, nullptr), 4);
+    EXPECT_EQ(reader.readSurferGridFileHeader(reader.options, 0, &builder, nullptr), -2);
     EXPECT_EQ(reader.columns, 3);
     EXPECT_EQ(reader.rows, 2);
     EXPECT_DOUBLE_EQ(reader.dx, 10.0);
     EXPECT_DOUBLE_EQ(reader.dy, 10.0);
+    EXPECT_NE(builder.getErrorString().find("line 4"), std::string::npos) << builder.getErrorString();
     reader.attachFile("/no/such/file.grd");
     EXPECT_EQ(reader.readSurferGridFileHeader(reader.options, 0, &builder, nullptr), -1);
 }
@@ -202,10 +205,13 @@ TEST(SurferReader, XyzFilesNameTheirColumnsInTheFirstRow)
     EXPECT_EQ(
         reordered->builder.callsStartingWith("pushVertex"), std::vector<std::string> {"pushVertex 1 2 7"});
 
+    // Fewer than three columns give only the group, and say so: the rows
+    // are not read.
     const auto two = readFile(files.write("two.dat", "Xdata,Ydata\n1,2\n"));
-    EXPECT_TRUE(two->result);
+    EXPECT_FALSE(two->result);
     EXPECT_EQ(two->builder.ofKind("group").size(), 1u);
     EXPECT_TRUE(two->builder.ofKind("cloud").empty());
+    EXPECT_NE(two->builder.getErrorString().find("line 1"), std::string::npos) << two->builder.getErrorString();
 }
 
 TEST(SurferReader, BadXyzRowsAreSkippedAndReported)

@@ -262,7 +262,7 @@ TEST(ZmapReader, BrokenGridFilesGiveFalseWithAMessage)
         {"one row", "@G, GRID, 5\n15, 1E30, , 7, 1\n1, 2, 0, 10, 0, 20\n0, 0, 0\n@\n1\n2\n", "at least two"},
         {"an @ line among the values", smallGrid("1 2 3\n@\n4 5 6\n"), "\"@\" line among the grid values"},
         {"ten empty lines", smallGrid("1 2 3\n\n\n\n\n\n\n\n\n\n\n4 5 6\n"), "ten empty lines"},
-        {"an empty file", "", "no header"},
+        {"an empty file", "", "the file is empty"},
     };
     for (const auto& c : cases) {
         const auto read = readFile(files.write("broken.dat", c.text), gridOptions());
