@@ -12,18 +12,20 @@ namespace nquarex::model {
 AbstractGeoShape::AbstractGeoShape() = default;
 
 AbstractGeoShape::AbstractGeoShape(const AbstractGeoShape& other)
-    : m_boundingBox(other.m_boundingBox)
-    , m_boundingBoxOutOfDate(other.m_boundingBoxOutOfDate)
-    , m_boundingBoxLocked(other.m_boundingBoxLocked)
 {
+    std::lock_guard<std::mutex> guard(other.m_boundingBoxMutex);
+    m_boundingBox = other.m_boundingBox;
+    m_boundingBoxOutOfDate.store(other.m_boundingBoxOutOfDate.load());
+    m_boundingBoxLocked.store(other.m_boundingBoxLocked.load());
 }
 
 AbstractGeoShape& AbstractGeoShape::operator=(const AbstractGeoShape& other)
 {
     if (this != &other) {
+        std::scoped_lock guard(m_boundingBoxMutex, other.m_boundingBoxMutex);
         m_boundingBox = other.m_boundingBox;
-        m_boundingBoxOutOfDate = other.m_boundingBoxOutOfDate;
-        m_boundingBoxLocked = other.m_boundingBoxLocked;
+        m_boundingBoxOutOfDate.store(other.m_boundingBoxOutOfDate.load());
+        m_boundingBoxLocked.store(other.m_boundingBoxLocked.load());
     }
     return *this;
 }
@@ -48,7 +50,9 @@ bool AbstractGeoShape::accept(GeoVisitor& visitor, std::shared_ptr<Geo> geo)
 
 void AbstractGeoShape::boundingBoxInvalid()
 {
-    m_boundingBoxOutOfDate = true;
+    // Waits for a fill in progress, so that the mark is not lost to it.
+    std::lock_guard<std::mutex> guard(m_boundingBoxMutex);
+    m_boundingBoxOutOfDate.store(true);
 }
 
 bool AbstractGeoShape::averageZ(double&) const
@@ -69,17 +73,23 @@ bool AbstractGeoShape::transformCoordSystem(const rkBase::RKCoordinateSystem&,
 
 const BoundingBox<double>& AbstractGeoShape::getBoundingBox() const
 {
-    if (m_boundingBoxOutOfDate && !m_boundingBoxLocked) {
-        m_boundingBox = updatedBoundingBox();
-        m_boundingBoxOutOfDate = false;
+    // Readers of an up-to-date box pass without the cache lock; readers that
+    // find it out of date fill it one at a time.
+    if (m_boundingBoxOutOfDate.load() && !m_boundingBoxLocked.load()) {
+        std::lock_guard<std::mutex> guard(m_boundingBoxMutex);
+        if (m_boundingBoxOutOfDate.load() && !m_boundingBoxLocked.load()) {
+            m_boundingBox = updatedBoundingBox();
+            m_boundingBoxOutOfDate.store(false);
+        }
     }
     return m_boundingBox;
 }
 
 void AbstractGeoShape::forceBoundingBoxUpdate()
 {
+    std::lock_guard<std::mutex> guard(m_boundingBoxMutex);
     m_boundingBox = updatedBoundingBox();
-    m_boundingBoxOutOfDate = false;
+    m_boundingBoxOutOfDate.store(false);
 }
 
 std::string AbstractGeoShape::key() const

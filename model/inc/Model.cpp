@@ -480,12 +480,11 @@ Model::iterator Model::replace(const GeoId& geoId, std::shared_ptr<Geo>& geo, Mo
     const auto entry = m_geos.find(geoId);
     if (entry == m_geos.end() || !geo)
         return m_geos.end();
-    if (!geo->isOwnerValid()) {
-        if (geo->id() != geoId)
-            geo->setId(geoId);
-        geo->setOwner(this);
-    }
-    if (&geo->owner() != this || geo->id() != geoId)
+    // Every check comes before the replacement is adopted: a replacement
+    // that cannot swap keeps its owner and id, so the caller can still
+    // insert it elsewhere.
+    const bool adopt = !geo->isOwnerValid();
+    if (!adopt && (&geo->owner() != this || geo->id() != geoId))
         return m_geos.end();
     const std::shared_ptr<Geo>& stored = entry->second;
     if (!stored || geo->key() != stored->key())
@@ -494,6 +493,11 @@ Model::iterator Model::replace(const GeoId& geoId, std::shared_ptr<Geo>& geo, Mo
         return m_geos.end();
     if (geo->shape() && geo->shape()->key() != stored->shape()->key())
         return m_geos.end();
+    if (adopt) {
+        if (geo->id() != geoId)
+            geo->setId(geoId);
+        geo->setOwner(this);
+    }
     std::swap(entry->second, geo);
     if (message)
         message->insert_geo_change(geoId, ModelMessage::GeoModified);
