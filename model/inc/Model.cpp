@@ -645,6 +645,7 @@ const BoundingBox<double>& Model::bounding_box() const
     }
     if (!m_boundingBox.userDefinedIntervals)
         m_boundingBox.computeGridInterval(10);
+    updateBoundingBoxForUnits();
     m_boundingBoxRequiresUpdate = false;
     return m_boundingBox;
 }

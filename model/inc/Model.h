@@ -35,6 +35,7 @@ class AttributeRegistry;
 class Log;
 class ModelDatabase;
 class Section;
+class SegyCube;
 class Selection;
 class Set;
 class Z4OAbstractModelBrowserData;
@@ -213,9 +214,19 @@ public:
     bool updateOffset();
     const Point3<double>& getOffset() const { return m_offset; }
 
-    // Queries.
+    // Queries. They walk the geo map (or the cube store) in id order, lock
+    // nothing and change nothing.
     // A geo with a valid box, or at least one seismic cube.
     bool has_geo_with_valid_bb() const;
+    bool contains_objects_of_type(Geo::GeoType type) const;
+    int numberOfType(const Geo::GeoType& type) const;
+    int numberOfWells() const;
+    // Geos of the type whose valid box overlaps the given valid box in x and
+    // y (closed intervals, z ignored), in ascending id order. The flag has
+    // no effect.
+    std::vector<GeoId> intersecting_objects(const BoundingBox<double>& box, Geo::GeoType type, bool flag) const;
+    // The cube set with that id; null when there is none or it is no cube.
+    std::shared_ptr<SegyCube> cube(const GeoId& id) const;
 
     // The bounding box, brought up to date first.
     const BoundingBox<double>& bounding_box() const;
@@ -250,6 +261,65 @@ public:
     int active_survey_coordinate_index() const { return m_activeSurveyIndex; }
     const std::vector<rkSurveyCoordinates>& survey_coordinate_sets() const { return m_surveyCoordinates; }
     const std::vector<BoundingBox<double>>& survey_bounding_boxes() const { return m_surveyBoundingBoxes; }
+
+    // Model extents beside the cached box.
+    // The box becomes a copy of the given one (interval and flags included);
+    // clears the update mark.
+    const BoundingBox<double>& set_bounding_box(const BoundingBox<double>& box) const;
+    // The box (min, max) with the grid interval for ten lines; clears the mark.
+    void set_bounding_box(const Point3<double>& min, const Point3<double>& max) const;
+    void set_bounding_box(const Point3<double>& min, const Point3<double>& max, const Point3<double>& interval,
+        bool userDefinedIntervals, bool userDefinedBoundaries) const;
+    // The box of the listed geos that have a valid shape and box (unrounded),
+    // found true; otherwise the model box as it stands, found false.
+    BoundingBox<double> bounding_box(const std::vector<GeoId>& ids, bool& found) const;
+    // The extent of the data: every geo with a shape except guide lines and
+    // pins, widened where flat; the model box when there is none.
+    BoundingBox<double> data_bounding_box() const;
+    // Rounds the box to nice values of the display units (x and y in the xy
+    // unit, z in the elevation unit); nothing for user-defined boundaries or
+    // without both unit managers.
+    void updateBoundingBoxForUnits() const;
+
+    // Survey coordinate sets and their boxes in inline (x) and crossline (y)
+    // numbers with world z. The active index addresses both lists.
+    std::vector<rkSurveyCoordinates>& survey_coordinate_sets() { return m_surveyCoordinates; }
+    std::vector<BoundingBox<double>>& survey_bounding_boxes() { return m_surveyBoundingBoxes; }
+    bool survey_coordinates_defined() const { return !m_surveyCoordinates.empty(); }
+    // Computes the set's transformations (in the caller's object too); the
+    // index of an equal listed set, else the index of the appended set,
+    // named "Survey Set N" when it had no name.
+    int add_survey_coordinates(rkSurveyCoordinates& set);
+    int add_survey_bounding_box(BoundingBox<double>& box);
+    void create_survey_bounding_boxes();
+    void clear_survey_coordinates();
+    void clear_survey_bounding_boxes();
+    // Outside the list the active index becomes -1.
+    void set_active_survey_coordinate(int index);
+    void set_active_survey_bounding_box(int index);
+    bool active_survey_coordinates(rkSurveyCoordinates& set) const;
+    BoundingBox<double>* active_survey_bounding_box();
+    bool active_survey_bounding_box(BoundingBox<double>& box) const;
+    // The active survey box, the list rebuilt first when the active index
+    // does not address a box. Callers check that a survey is active.
+    const BoundingBox<double>& survey_bounding_box() const;
+    // The model's extent in the survey's numbering, rounded to a grid; the
+    // model box when the set is not valid.
+    BoundingBox<double> survey_bounding_box(const rkSurveyCoordinates& set) const;
+    // The inline and crossline range that covers the model's data; false for
+    // a set that is not valid.
+    bool calculateOptimalSurveyMinMax(
+        const rkSurveyCoordinates& set, double& minI, double& minJ, double& maxI, double& maxJ) const;
+    // Converts a spacing between world and survey units; false when a result
+    // is 1e27 or more in magnitude (the outputs are written in any case).
+    bool survey_grid_interval(const rkSurveyCoordinates& set, double& dx, double& dy, bool toSurvey) const;
+    // Converts a rectangle between world and survey coordinates; false and
+    // outputs untouched when a corner does not convert.
+    bool survey_min_max(const rkSurveyCoordinates& set, double& minX, double& minY, double& maxX, double& maxY,
+        bool toSurvey) const;
+    // Whether inline and crossline axes of the active survey turn like x and
+    // y; true without an active survey.
+    bool is_active_survey_box_clockwise();
 
     // Sets and guide lines.
     GeoSetHandler& geosets() { return m_geoSets; }
@@ -352,7 +422,8 @@ private:
     bool m_userDefinedSurveyBoundingBox = false;
     int m_activeSurveyIndex = -1;
     std::vector<rkSurveyCoordinates> m_surveyCoordinates;
-    std::vector<BoundingBox<double>> m_surveyBoundingBoxes;
+    // Rebuilt by the const survey_bounding_box() when it is out of step.
+    mutable std::vector<BoundingBox<double>> m_surveyBoundingBoxes;
     GuideLineHandler m_guideLines;
     std::vector<utilities::Colormap> m_colorMaps;
     GeoSetHandler m_geoSets;

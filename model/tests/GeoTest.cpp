@@ -630,3 +630,38 @@ TEST_F(GeoTest, TransformWritesSectionAzimuthsOfDipDataFirst)
         EXPECT_NEAR(azimuths->value(cloud->getVertexKeyFromIndex(i)).toDouble(), 45.0, 1e-6);
     EXPECT_NEAR(cloud->getVertexByIndex(1).y(), 1.0, 1e-12);
 }
+
+TEST_F(GeoTest, SectionAngleIsTheStrikeOfAnObliqueTraceAndTheAzimuthOtherwise)
+{
+    Section section;
+    double dip = -1;
+    bool oblique = true;
+    EXPECT_EQ(section.traceLineAngle(dip, oblique), 0.0);
+    EXPECT_EQ(dip, -1);
+    EXPECT_TRUE(oblique);
+
+    auto trace = makeGeo(shapeWith<GeoPolylineCollection>({P(0, 0, 0), P(10, 10, 0)}));
+    trace->set_object_attribute(AttributeName::SECTION_TRACE, true);
+    section.setTraceLine(trace);
+    EXPECT_FALSE(section.isObliqueSection());
+    EXPECT_NEAR(section.traceLineAngle(dip, oblique), 45.0, 1e-9);
+    EXPECT_FALSE(oblique);
+    EXPECT_EQ(dip, -1);
+
+    // An oblique plane is not told by its trace on the map: strike 120 and
+    // dip 35 come from the trace geo, whatever the trace's direction.
+    trace->set_object_attribute(AttributeName::OBLIQUE_SECTION, true);
+    trace->set_object_attribute(AttributeName::STRIKE, 120.0f);
+    trace->set_object_attribute(AttributeName::DIP, 35.0f);
+    section.setTraceLine(trace);
+    EXPECT_TRUE(section.isObliqueSection());
+    EXPECT_NEAR(section.traceLineAngle(dip, oblique), 120.0, 1e-6);
+    EXPECT_NEAR(dip, 35.0, 1e-6);
+    EXPECT_TRUE(oblique);
+
+    // Without the two attributes both are 0.
+    trace->remove_object_attribute(AttributeName::STRIKE);
+    trace->remove_object_attribute(AttributeName::DIP);
+    EXPECT_EQ(section.traceLineAngle(dip, oblique), 0.0);
+    EXPECT_EQ(dip, 0.0);
+}
