@@ -13,6 +13,7 @@
 #include "utilities/Colormap.h"
 #include "utilities/IdCreator.h"
 
+#include <QMap>
 #include <QMutex>
 #include <QString>
 #include <QStringList>
@@ -48,6 +49,7 @@ namespace geo {
 class FaultSymbolsAttributeContainer;
 class FieldNoteBookSymbolAttributeContainer;
 class FoldSymbolsAttributeContainer;
+class GeoSymbolsAttributeContainer;
 class LineationSymbolsAttributeContainer;
 class OrientationSymbolsContainer;
 class PointSymbolAttributeContainer;
@@ -334,8 +336,35 @@ public:
     double strainRadius() const { return m_strainRadius; }
     void setStrainRadius(double radius) { m_strainRadius = radius; }
     const rkBase::ContourSettings& contour_settings() const { return m_contourSettings; }
-    void contour_settings(const rkBase::ContourSettings& settings) { m_contourSettings = settings; }
+    // Also gives the settings to the first mesh or grid surface in id order.
+    void contour_settings(const rkBase::ContourSettings& settings);
     std::shared_ptr<connections::ConnectionManager> getConnectionManager() { return m_connectionManager; }
+
+    // Symbol containers when a project is loaded or data pasted. None of
+    // these records a change, sends a message or locks.
+    // Drops the seven symbol-container pointers and their geos from the map.
+    void resetSymbolContainers();
+    // Drops the column pointer and the column and its rock properties from
+    // the map.
+    void clearStratColumn();
+    // True when the incoming container has a symbol type that the model's
+    // container of the data type does not know.
+    bool containerNeedsMerged(
+        std::shared_ptr<const geo::GeoSymbolsAttributeContainer> incoming, const QString& dataType) const;
+    // Adds the incoming symbol types the model's container lacks, lists the
+    // known types whose styles or colours differ, and rewrites the style keys
+    // of the incoming geos to the model's rows of the same type.
+    void mergeSymbolContainer(std::shared_ptr<const geo::GeoSymbolsAttributeContainer> incoming,
+        const QString& dataType, const std::vector<GeoId>& geos, QStringList& stylesChanged,
+        QStringList& coloursChanged);
+    // Rewrites the style values of the geos: a value v becomes the key of
+    // the first entry (in key order) whose value is v; values no entry has
+    // stay as they are.
+    void updateKeysOnGeos(
+        const QMap<std::uint64_t, std::uint64_t>& keyMap, const QString& dataType, const std::vector<GeoId>& geos);
+
+    // Appends a copy unless a stored map has the same colours over its range.
+    void addModelColorMap(std::shared_ptr<utilities::Colormap> colormap);
 
     // Default horizon names: Horizon_01 to Horizon_50.
     void createDefaultHorizonNames();
@@ -401,6 +430,10 @@ protected:
 
 private:
     void construct();
+    // The model's container of a point-data kind (DIP_DATA_TYPE and the
+    // others); null for other names or while none was inserted.
+    std::shared_ptr<geo::GeoSymbolsAttributeContainer> symbolContainer(const QString& dataType) const;
+
     void takeContainer(const std::shared_ptr<Geo>& geo);
     // Takes the entry out of the map under the geo's write lock.
     void removeEntry(iterator position, ModelMessage* message);
