@@ -8,12 +8,15 @@
 #include <QReadWriteLock>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <cstdint>
 #include <atomic>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace rkBase {
 class AbstractProgress;
@@ -287,6 +290,20 @@ public:
     bool isSymbolsContainer() const;
     bool isGeoWithSymbols() const;
     bool isValidHorizonColourObject() const;
+
+    // Vertex attributes at a position: for each Integer or Real vertex
+    // attribute, the values of the given vertices weighted by closeness
+    // (weights 1 - d(i)/D over n - 1, summing to 1; an Integer total is
+    // truncated toward zero). A vertex without a value adds nothing while
+    // its weight stays. Empty without vertex attributes or a vertex shape;
+    // fewer than two keys are logged as a failed check.
+    std::map<int, QVariant> vertexAttributeAverageAtPosition(
+        const Point3<double>& position, const std::vector<std::uint64_t>& vertexKeys) const;
+    // Writes the average at the position of vertex key onto that vertex,
+    // overwriting its values.
+    void vertexAttributeAverageAtPosition(std::uint64_t key, const std::vector<std::uint64_t>& vertexKeys);
+    // Removes the object attributes that draw a geo as a fault.
+    void removeFaultDisplayAttributes();
 
     // Guards the geometry against concurrent change; see the class comment.
     mutable QReadWriteLock m_lock;
