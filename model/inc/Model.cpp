@@ -36,6 +36,7 @@
 #include <algorithm>
 #include <iterator>
 #include <stdexcept>
+#include <unordered_set>
 
 namespace nquarex::model {
 
@@ -541,22 +542,20 @@ void Model::makeIdOutOfRange()
 
 void Model::ensureUniqueGeoName(std::string& name, Geo::GeoType type) const
 {
+    // The first of name, name_2, name_3 ... that no geo of the type has.
+    // The names are gathered once: walking the map again after every clash
+    // takes minutes when thousands of geos share a name.
+    std::unordered_set<std::string> taken;
+    for (const auto& entry : m_geos) {
+        const auto& geo = entry.second;
+        if (geo && (type == Geo::eTypeUnknown || geo->geoType() == type))
+            taken.insert(geo->name());
+    }
     const std::string base = name;
     int counter = 1;
-    bool clash = true;
-    while (clash) {
-        clash = false;
-        for (const auto& entry : m_geos) {
-            const auto& geo = entry.second;
-            if (!geo || (type != Geo::eTypeUnknown && geo->geoType() != type))
-                continue;
-            if (geo->name() == name) {
-                ++counter;
-                name = base + QStringLiteral("_%1").arg(counter).toStdString();
-                clash = true;
-                break;
-            }
-        }
+    while (taken.count(name) != 0) {
+        ++counter;
+        name = base + QStringLiteral("_%1").arg(counter).toStdString();
     }
 }
 
