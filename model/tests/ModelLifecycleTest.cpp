@@ -27,7 +27,8 @@ using P = Point3<double>;
 
 namespace {
 
-constexpr int kGeos = 2000;
+// A multiple of 6, so that the sets and the erasures below come out even.
+constexpr int kGeos = 2004;
 
 class ModelLifecycleTest : public ::testing::Test
 {
