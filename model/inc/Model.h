@@ -12,6 +12,7 @@
 #include "model/inc/Point3.h"
 #include "utilities/Colormap.h"
 #include "utilities/IdCreator.h"
+#include "utilities/MapFirstValueIterator.h"
 
 #include <QMap>
 #include <QMutex>
@@ -86,6 +87,9 @@ public:
     using iterator = GeoMap::iterator;
     using const_iterator = GeoMap::const_iterator;
     using SetList = std::vector<std::shared_ptr<Set>>;
+    // The identifiers alone, in ascending order.
+    using id_iterator = utilities::MapFirstValueIterator<GeoMap>;
+    using const_id_iterator = utilities::MapFirstValueConstIterator<GeoMap>;
 
     // The model type and the key of the model's factory.
     static const std::string m_s_model_type;
@@ -200,6 +204,10 @@ public:
     iterator end() { return m_geos.end(); }
     const_iterator begin() const { return m_geos.begin(); }
     const_iterator end() const { return m_geos.end(); }
+    id_iterator id_begin() { return id_iterator(m_geos.begin()); }
+    id_iterator id_end() { return id_iterator(m_geos.end()); }
+    const_id_iterator id_begin() const { return const_id_iterator(m_geos.begin()); }
+    const_id_iterator id_end() const { return const_id_iterator(m_geos.end()); }
 
     // Identifiers shared by geos and sets.
     GeoId createUniqueId();

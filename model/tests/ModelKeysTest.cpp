@@ -7,6 +7,7 @@
 #include "model/geo/PointSymbolAttributeContainer.h"
 #include "model/geo/RockPropertiesContainer.h"
 #include "model/geo/StratColumnContainer.h"
+#include "model/geo/WellAttributePrefixes.h"
 #include "model/geo/WellMarkerSymbolAttributeContainer.h"
 #include "model/inc/AttributeValues.h"
 #include "model/inc/Model.h"
@@ -87,6 +88,10 @@ TEST(ModelKeys, ContainerKeysAndSymbolTexts)
     EXPECT_EQ(PointSymbolAttributeContainer::PASSIVE_POINT, "Passive Point");
     EXPECT_EQ(SegyCube::m_zgy_externalType, "ZGYInternal");
     EXPECT_EQ(SegyCube::m_zgy_internalType, "ZGY");
+    // The well prefixes keep their trailing blank.
+    EXPECT_EQ(MARKER_ATTRIBUTE_PREFIX, "Marker : ");
+    EXPECT_EQ(LEGACY_MARKER_ATTRIBUTE_PREFIX, "Well Data : ");
+    EXPECT_EQ(TRACK_ATTRIBUTE_PREFIX, "Track : ");
     EXPECT_EQ(AttributeValues::OTHER, "Basement");
     EXPECT_EQ(AttributeValues::NA, "N/A");
     EXPECT_EQ(AttributeValues::HANGING_WALL, "Hanging Wall");

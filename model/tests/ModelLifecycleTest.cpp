@@ -93,6 +93,12 @@ TEST_F(ModelLifecycleTest, ThousandsOfGeosThroughNestedSectionsEraseReplaceAndCl
         EXPECT_FALSE(model.geosets().find(entry.first));
     }
     EXPECT_EQ(ids.size(), std::size_t(kGeos));
+    // The identifier iterators walk the same ids in the same order.
+    const std::vector<GeoId> walked(model.id_begin(), model.id_end());
+    EXPECT_EQ(walked, std::vector<GeoId>(ids.begin(), ids.end()));
+    const Model& constModel = model;
+    EXPECT_EQ(*constModel.id_begin(), *ids.begin());
+    EXPECT_EQ(*std::prev(constModel.id_end()), *ids.rbegin());
     EXPECT_EQ(names.size(), std::size_t(kGeos));
     EXPECT_EQ(names.count("Horizon top"), 1u);
     EXPECT_EQ(names.count("Horizon top_2"), 1u);
