@@ -295,3 +295,26 @@ TEST_F(ModelExtentsTest, SurveyConversionsOfRectanglesAndSpacings)
     model.add_survey_coordinates(set);
     EXPECT_TRUE(model.is_active_survey_box_clockwise());
 }
+
+TEST_F(ModelExtentsTest, TheBoxIsRoundedInTheDisplayUnits)
+{
+    // x and y shown in feet, z in metres.
+    model.attribute_registry().setCategoryDisplayUnit("xy", 2);
+    inserted(geoAt({P(3.7, 12.1, -250.3), P(1234.5, 987.6, -10.2)}));
+    const BoundingBox<double>& box = model.bounding_box();
+    EXPECT_FALSE(model.bounding_box_requires_update());
+    const auto xy = model.attribute_registry().getXyUnitManager();
+    const double step = xy->convertModelToDisplay(box.gridInterval.x());
+    ASSERT_GT(step, 0);
+    // The corners and the interval are nice values in feet, not in metres
+    // (1e-6: the round trip through the unit factor).
+    for (const double corner : {box.min.x(), box.max.x(), box.min.y(), box.max.y()}) {
+        const double feet = xy->convertModelToDisplay(corner);
+        EXPECT_NEAR(feet / step, std::round(feet / step), 1e-6) << corner;
+    }
+    // 5000 ft, which is no whole number of metres.
+    EXPECT_NEAR(box.max.x(), 1524.0, 1e-6);
+    EXPECT_GT(std::fabs(box.max.y() - std::round(box.max.y())), 1e-3);
+    EXPECT_TRUE(box.contains(P(1234.5, 987.6, -10.2)));
+    EXPECT_TRUE(box.contains(P(3.7, 12.1, -250.3)));
+}

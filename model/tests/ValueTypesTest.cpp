@@ -468,6 +468,15 @@ TEST(BoundingBox, RoundsToNiceExtents)
     EXPECT_EQ(user.gridInterval, P(7, 7, 7));
     EXPECT_EQ(user.min, P(0, 0, 0));
     EXPECT_EQ(user.max, P(35, 35, 35));
+
+    // Whole numbers on a large box are taken outwards: a depth of -250.3
+    // on a 50 m grid must not end up at -250, above the data.
+    Box deep(P(3.7, 12.1, -250.3), P(1234.5, 987.6, -10.2));
+    deep.gridInterval = P(0.5, 0.5, 50);
+    deep.userDefinedIntervals = true;
+    deep.roundToNiceExtents();
+    EXPECT_EQ(deep.min, P(3, 12, -300));
+    EXPECT_EQ(deep.max, P(1235, 988, 0));
 }
 
 TEST(BoundingBox, EnsuresAMinimumSize)
