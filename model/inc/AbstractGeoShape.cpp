@@ -50,8 +50,8 @@ bool AbstractGeoShape::accept(GeoVisitor& visitor, std::shared_ptr<Geo> geo)
 
 void AbstractGeoShape::boundingBoxInvalid()
 {
-    // Waits for a fill in progress, so that the mark is not lost to it.
     std::lock_guard<std::mutex> guard(m_boundingBoxMutex);
+    ++m_boundingBoxGeneration;
     m_boundingBoxOutOfDate.store(true);
 }
 
@@ -73,13 +73,18 @@ bool AbstractGeoShape::transformCoordSystem(const rkBase::RKCoordinateSystem&,
 
 const BoundingBox<double>& AbstractGeoShape::getBoundingBox() const
 {
-    // Readers of an up-to-date box pass without the cache lock; readers that
-    // find it out of date fill it one at a time.
+    // Readers of an up-to-date box pass without the cache lock. The box is
+    // computed outside the lock (a subclass may mark its own box out of date
+    // while it computes); when the geometry was marked changed meanwhile the
+    // box stays out of date, so that the next call computes it again.
     if (m_boundingBoxOutOfDate.load() && !m_boundingBoxLocked.load()) {
+        const std::uint64_t generation = m_boundingBoxGeneration.load();
+        const BoundingBox<double> box = updatedBoundingBox();
         std::lock_guard<std::mutex> guard(m_boundingBoxMutex);
-        if (m_boundingBoxOutOfDate.load() && !m_boundingBoxLocked.load()) {
-            m_boundingBox = updatedBoundingBox();
-            m_boundingBoxOutOfDate.store(false);
+        if (!m_boundingBoxLocked.load()) {
+            m_boundingBox = box;
+            if (m_boundingBoxGeneration.load() == generation)
+                m_boundingBoxOutOfDate.store(false);
         }
     }
     return m_boundingBox;
@@ -87,8 +92,9 @@ const BoundingBox<double>& AbstractGeoShape::getBoundingBox() const
 
 void AbstractGeoShape::forceBoundingBoxUpdate()
 {
+    const BoundingBox<double> box = updatedBoundingBox();
     std::lock_guard<std::mutex> guard(m_boundingBoxMutex);
-    m_boundingBox = updatedBoundingBox();
+    m_boundingBox = box;
     m_boundingBoxOutOfDate.store(false);
 }
 

@@ -8,6 +8,7 @@
 #include <QReadWriteLock>
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -98,8 +99,11 @@ private:
     mutable BoundingBox<double> m_boundingBox;
     mutable std::atomic<bool> m_boundingBoxOutOfDate {true};
     std::atomic<bool> m_boundingBoxLocked {false};
-    // Serialises filling and invalidating the box cache.
+    // Serialises storing and invalidating the box cache; the generation
+    // counts the invalidations, so that a box computed from geometry that
+    // changed meanwhile is not stored.
     mutable std::mutex m_boundingBoxMutex;
+    std::atomic<std::uint64_t> m_boundingBoxGeneration {0};
     mutable QReadWriteLock m_lock;
 };
 

@@ -254,7 +254,11 @@ void Geo::setShape(std::shared_ptr<AbstractGeoShape> shape)
     if (const auto handler = currentStrainHandler(); handler && handler->active() && handler->size() > 0)
         resetStrainHandler();
     m_shape = std::move(shape);
-    m_boundingBoxInvalid.store(true);
+    {
+        std::lock_guard<std::mutex> guard(m_cacheMutex);
+        ++m_boundingBoxGeneration;
+        m_boundingBoxInvalid.store(true);
+    }
     m_geoTypeString = key();
     if (!m_shape)
         return;
@@ -329,18 +333,23 @@ const BoundingBox<double>& Geo::bounding_box() const
 {
     if (m_shape)
         return m_shape->getBoundingBox();
+    // Computed outside the cache lock: a subclass computes its box from
+    // geometry of its own and may use the geo's other caches meanwhile.
     if (m_boundingBoxInvalid.load()) {
+        const std::uint64_t generation = m_boundingBoxGeneration.load();
+        const BoundingBox<double> box = updated_bounding_box();
         std::lock_guard<std::mutex> guard(m_cacheMutex);
-        if (m_boundingBoxInvalid.load()) {
-            m_boundingBox = updated_bounding_box();
+        m_boundingBox = box;
+        if (m_boundingBoxGeneration.load() == generation)
             m_boundingBoxInvalid.store(false);
-        }
     }
     return m_boundingBox;
 }
 
 BoundingBox<double> Geo::updated_bounding_box() const
 {
+    // A plain geo keeps the box it was given.
+    std::lock_guard<std::mutex> guard(m_cacheMutex);
     return m_boundingBox;
 }
 
@@ -349,6 +358,7 @@ void Geo::bounding_box_invalid()
     if (m_shape)
         m_shape->boundingBoxInvalid();
     std::lock_guard<std::mutex> guard(m_cacheMutex);
+    ++m_boundingBoxGeneration;
     m_boundingBoxInvalid.store(true);
 }
 

@@ -333,6 +333,8 @@ private:
     // the dip-data proxy. Never held while a shape or handler does work.
     mutable std::mutex m_cacheMutex;
     mutable std::atomic<bool> m_boundingBoxInvalid {true};
+    // Counts the invalidations of the own box (see AbstractGeoShape).
+    std::atomic<std::uint64_t> m_boundingBoxGeneration {0};
     mutable BoundingBox<double> m_boundingBox;
     mutable std::atomic<GeoType> m_geoType;
     std::shared_ptr<AbstractGeoShape> m_shape;
