@@ -81,7 +81,8 @@ const BoundingBox<double>& AbstractGeoShape::getBoundingBox() const
         const std::uint64_t generation = m_boundingBoxGeneration.load();
         const BoundingBox<double> box = updatedBoundingBox();
         std::lock_guard<std::mutex> guard(m_boundingBoxMutex);
-        if (!m_boundingBoxLocked.load()) {
+        // Another reader may have stored the box meanwhile and be reading it.
+        if (m_boundingBoxOutOfDate.load() && !m_boundingBoxLocked.load()) {
             m_boundingBox = box;
             if (m_boundingBoxGeneration.load() == generation)
                 m_boundingBoxOutOfDate.store(false);

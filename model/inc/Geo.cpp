@@ -339,9 +339,12 @@ const BoundingBox<double>& Geo::bounding_box() const
         const std::uint64_t generation = m_boundingBoxGeneration.load();
         const BoundingBox<double> box = updated_bounding_box();
         std::lock_guard<std::mutex> guard(m_cacheMutex);
-        m_boundingBox = box;
-        if (m_boundingBoxGeneration.load() == generation)
-            m_boundingBoxInvalid.store(false);
+        // Another reader may have stored the box meanwhile and be reading it.
+        if (m_boundingBoxInvalid.load()) {
+            m_boundingBox = box;
+            if (m_boundingBoxGeneration.load() == generation)
+                m_boundingBoxInvalid.store(false);
+        }
     }
     return m_boundingBox;
 }
