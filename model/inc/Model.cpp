@@ -421,7 +421,7 @@ std::size_t Model::erase(const GeoId& geo_id, ModelMessage* message)
     const auto geo = m_geos.find(geo_id);
     if (geo == m_geos.end())
         return 0;
-    NQUAREX_CHECK(!(*geo).second || geo_id == (*geo).second->id());
+    NQUAREX_CHECK_TEXT(!(*geo).second || geo_id == (*geo).second->id(), "geo_id == (*geo).second->id()");
     ModelMessage* own = nullptr;
     if (!message) {
         own = ModelMessage::instance();
@@ -460,7 +460,7 @@ std::size_t Model::replace(const GeoId& oldId, const GeoId& newId, ModelMessage*
     if (geo == m_geos.end())
         return 0;
     const GeoId& geo_id = oldId;
-    NQUAREX_CHECK(!(*geo).second || geo_id == (*geo).second->id());
+    NQUAREX_CHECK_TEXT(!(*geo).second || geo_id == (*geo).second->id(), "geo_id == (*geo).second->id()");
     ModelMessage* own = nullptr;
     if (!message) {
         own = ModelMessage::instance();
