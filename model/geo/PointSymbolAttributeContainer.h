@@ -9,6 +9,13 @@ class PointSymbolAttributeContainer : public GeoSymbolsAttributeContainer
 {
 public:
     static const std::string m_s_key;
+    // The symbol types of point data.
+    static const std::string ACTIVE_POINT;
+    static const std::string DATA_POINT;
+    static const std::string IMAGE_LOCATION;
+    static const std::string INTERSECTION;
+    static const std::string LOCATION;
+    static const std::string PASSIVE_POINT;
 
     explicit PointSymbolAttributeContainer(AttributeRegistry* registry);
     ~PointSymbolAttributeContainer() override;

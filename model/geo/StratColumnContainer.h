@@ -4,9 +4,12 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace nquarex::model::geo {
+
+class RockPropertiesContainer;
 
 // The stratigraphic column of a model: its horizons and units from top to base.
 class StratColumnContainer : public GeoAttributeContainer
@@ -25,12 +28,20 @@ public:
     std::uint64_t addHorizon(const std::string& name);
     // True and the item key when the column has a horizon of that name.
     bool getHorizonId(const std::string& name, std::uint64_t& key) const;
+    // The column's rock-properties container, itself a geo of the model;
+    // null when the column has none. A copy of the column shares it.
+    std::shared_ptr<RockPropertiesContainer> rockProperties() const { return m_rockProperties; }
+    void setRockProperties(std::shared_ptr<RockPropertiesContainer> properties)
+    {
+        m_rockProperties = std::move(properties);
+    }
 
 protected:
     StratColumnContainer(const StratColumnContainer& other);
 
 private:
     std::map<std::string, std::uint64_t> m_horizons;
+    std::shared_ptr<RockPropertiesContainer> m_rockProperties;
 };
 
 } // namespace nquarex::model::geo

@@ -12,18 +12,20 @@ namespace nquarex::model {
 AbstractGeoShape::AbstractGeoShape() = default;
 
 AbstractGeoShape::AbstractGeoShape(const AbstractGeoShape& other)
-    : m_boundingBox(other.m_boundingBox)
-    , m_boundingBoxOutOfDate(other.m_boundingBoxOutOfDate)
-    , m_boundingBoxLocked(other.m_boundingBoxLocked)
 {
+    std::lock_guard<std::mutex> guard(other.m_boundingBoxMutex);
+    m_boundingBox = other.m_boundingBox;
+    m_boundingBoxOutOfDate.store(other.m_boundingBoxOutOfDate.load());
+    m_boundingBoxLocked.store(other.m_boundingBoxLocked.load());
 }
 
 AbstractGeoShape& AbstractGeoShape::operator=(const AbstractGeoShape& other)
 {
     if (this != &other) {
+        std::scoped_lock guard(m_boundingBoxMutex, other.m_boundingBoxMutex);
         m_boundingBox = other.m_boundingBox;
-        m_boundingBoxOutOfDate = other.m_boundingBoxOutOfDate;
-        m_boundingBoxLocked = other.m_boundingBoxLocked;
+        m_boundingBoxOutOfDate.store(other.m_boundingBoxOutOfDate.load());
+        m_boundingBoxLocked.store(other.m_boundingBoxLocked.load());
     }
     return *this;
 }
@@ -48,7 +50,9 @@ bool AbstractGeoShape::accept(GeoVisitor& visitor, std::shared_ptr<Geo> geo)
 
 void AbstractGeoShape::boundingBoxInvalid()
 {
-    m_boundingBoxOutOfDate = true;
+    std::lock_guard<std::mutex> guard(m_boundingBoxMutex);
+    ++m_boundingBoxGeneration;
+    m_boundingBoxOutOfDate.store(true);
 }
 
 bool AbstractGeoShape::averageZ(double&) const
@@ -69,17 +73,30 @@ bool AbstractGeoShape::transformCoordSystem(const rkBase::RKCoordinateSystem&,
 
 const BoundingBox<double>& AbstractGeoShape::getBoundingBox() const
 {
-    if (m_boundingBoxOutOfDate && !m_boundingBoxLocked) {
-        m_boundingBox = updatedBoundingBox();
-        m_boundingBoxOutOfDate = false;
+    // Readers of an up-to-date box pass without the cache lock. The box is
+    // computed outside the lock (a subclass may mark its own box out of date
+    // while it computes); when the geometry was marked changed meanwhile the
+    // box stays out of date, so that the next call computes it again.
+    if (m_boundingBoxOutOfDate.load() && !m_boundingBoxLocked.load()) {
+        const std::uint64_t generation = m_boundingBoxGeneration.load();
+        const BoundingBox<double> box = updatedBoundingBox();
+        std::lock_guard<std::mutex> guard(m_boundingBoxMutex);
+        // Another reader may have stored the box meanwhile and be reading it.
+        if (m_boundingBoxOutOfDate.load() && !m_boundingBoxLocked.load()) {
+            m_boundingBox = box;
+            if (m_boundingBoxGeneration.load() == generation)
+                m_boundingBoxOutOfDate.store(false);
+        }
     }
     return m_boundingBox;
 }
 
 void AbstractGeoShape::forceBoundingBoxUpdate()
 {
-    m_boundingBox = updatedBoundingBox();
-    m_boundingBoxOutOfDate = false;
+    const BoundingBox<double> box = updatedBoundingBox();
+    std::lock_guard<std::mutex> guard(m_boundingBoxMutex);
+    m_boundingBox = box;
+    m_boundingBoxOutOfDate.store(false);
 }
 
 std::string AbstractGeoShape::key() const

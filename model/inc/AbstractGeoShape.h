@@ -7,7 +7,10 @@
 
 #include <QReadWriteLock>
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <typeinfo>
 
@@ -28,9 +31,10 @@ class Model;
 // and passes geo visitors on to typed shape visitors. Shapes are held by
 // their geo through shared pointers; only concrete subclasses are created.
 //
-// No operation here takes the shape lock, and getBoundingBox() fills its
-// cache without a lock: callers keep other threads away from a shape whose
-// box is out of date.
+// No operation here takes the shape lock. The box cache has a small lock of
+// its own, so threads that read the shape under its read lock may fill the
+// cache at the same time; a thread that changes the geometry holds the
+// shape lock for writing while it changes it and marks the box out of date.
 class AbstractGeoShape
 {
 public:
@@ -62,8 +66,8 @@ public:
     // Recomputes the box now, locked or not.
     void forceBoundingBoxUpdate();
     // While locked, getBoundingBox() keeps returning the box cached last.
-    void lockBoundingBox() { m_boundingBoxLocked = true; }
-    void unlockBoundingBox() { m_boundingBoxLocked = false; }
+    void lockBoundingBox() { m_boundingBoxLocked.store(true); }
+    void unlockBoundingBox() { m_boundingBoxLocked.store(false); }
 
     // The shape's type key: its most-derived class as the run-time type
     // information names it, "class " and the qualified class name. Factories
@@ -93,8 +97,13 @@ protected:
 
 private:
     mutable BoundingBox<double> m_boundingBox;
-    mutable bool m_boundingBoxOutOfDate = true;
-    bool m_boundingBoxLocked = false;
+    mutable std::atomic<bool> m_boundingBoxOutOfDate {true};
+    std::atomic<bool> m_boundingBoxLocked {false};
+    // Serialises storing and invalidating the box cache; the generation
+    // counts the invalidations, so that a box computed from geometry that
+    // changed meanwhile is not stored.
+    mutable std::mutex m_boundingBoxMutex;
+    std::atomic<std::uint64_t> m_boundingBoxGeneration {0};
     mutable QReadWriteLock m_lock;
 };
 

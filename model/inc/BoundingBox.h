@@ -195,7 +195,8 @@ public:
         return gridInterval;
     }
     // Makes the interval a nice number and moves min down and max up to
-    // multiples of it (whole numbers first on large boxes).
+    // multiples of it (whole numbers first on large boxes); the result holds
+    // the box it started from.
     void roundToNiceExtents()
     {
         if (!userDefinedIntervals) {
@@ -204,22 +205,29 @@ public:
         }
         double lo[3] = {double(min.x()), double(min.y()), double(min.z())};
         double hi[3] = {double(max.x()), double(max.y()), double(max.z())};
+        // Whole numbers first on large boxes: minima go down and maxima up,
+        // so that the rounded box still holds everything the box held
+        // (rounding -250.3 to -250 would cut the deepest data off).
         const double largestFloat = double(std::numeric_limits<float>::max());
-        auto roundValue = [largestFloat](double& v) {
+        auto roundDown = [largestFloat](double& v) {
             if (v != largestFloat)
-                v = std::round(v);
+                v = std::floor(v);
+        };
+        auto roundUp = [largestFloat](double& v) {
+            if (v != largestFloat)
+                v = std::ceil(v);
         };
         const double dx = hi[0] - lo[0];
         const double dy = hi[1] - lo[1];
         if (std::sqrt(dx * dx + dy * dy) > 100.0) {
-            roundValue(lo[0]);
-            roundValue(lo[1]);
-            roundValue(hi[0]);
-            roundValue(hi[1]);
+            roundDown(lo[0]);
+            roundDown(lo[1]);
+            roundUp(hi[0]);
+            roundUp(hi[1]);
         }
         if (hi[2] - lo[2] > 100.0) {
-            roundValue(lo[2]);
-            roundValue(hi[2]);
+            roundDown(lo[2]);
+            roundUp(hi[2]);
         }
         for (int i = 0; i < 3; ++i) {
             const double s = gridInterval[i];

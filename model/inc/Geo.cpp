@@ -76,7 +76,7 @@ Geo::Geo(std::shared_ptr<AbstractGeoShape> shape, std::shared_ptr<AttributeHandl
 
 Geo::Geo(const Geo& other)
     : ModelEntity(other)
-    , m_geoType(other.m_geoType)
+    , m_geoType(other.m_geoType.load())
     , m_shape(other.m_shape ? std::shared_ptr<AbstractGeoShape>(other.m_shape->clone()) : nullptr)
     , m_shapeSection(
           other.m_shapeSection ? std::shared_ptr<AbstractGeoShape>(other.m_shapeSection->clone()) : nullptr)
@@ -84,8 +84,13 @@ Geo::Geo(const Geo& other)
     , m_surfaceName(other.m_surfaceName)
     , m_geoTypeString(other.m_geoTypeString)
 {
-    if (other.m_strainHandler)
-        m_strainHandler = std::make_shared<mdl_utilities::StrainHandler>(*other.m_strainHandler, this);
+    std::shared_ptr<mdl_utilities::StrainHandler> handler;
+    {
+        std::lock_guard<std::mutex> guard(other.m_cacheMutex);
+        handler = other.m_strainHandler;
+    }
+    if (handler)
+        m_strainHandler = std::make_shared<mdl_utilities::StrainHandler>(*handler, this);
 }
 
 Geo& Geo::operator=(const Geo& other)
@@ -97,8 +102,13 @@ Geo& Geo::operator=(const Geo& other)
     m_shapeSection
         = other.m_shapeSection ? std::shared_ptr<AbstractGeoShape>(other.m_shapeSection->clone()) : nullptr;
     m_shapeMap = other.m_shapeMap ? std::shared_ptr<AbstractGeoShape>(other.m_shapeMap->clone()) : nullptr;
-    m_dipDataProxy.reset();
-    m_strainHandler.reset();
+    std::shared_ptr<mdl_utilities::DipDataProxy> proxy;
+    std::shared_ptr<mdl_utilities::StrainHandler> handler;
+    {
+        std::lock_guard<std::mutex> guard(m_cacheMutex);
+        proxy.swap(m_dipDataProxy);
+        handler.swap(m_strainHandler);
+    }
     return *this;
 }
 
@@ -241,10 +251,14 @@ bool Geo::isNecessaryAttribute(const std::string&) const
 
 void Geo::setShape(std::shared_ptr<AbstractGeoShape> shape)
 {
-    if (m_strainHandler && m_strainHandler->active() && m_strainHandler->size() > 0)
+    if (const auto handler = currentStrainHandler(); handler && handler->active() && handler->size() > 0)
         resetStrainHandler();
     m_shape = std::move(shape);
-    m_boundingBoxInvalid = true;
+    {
+        std::lock_guard<std::mutex> guard(m_cacheMutex);
+        ++m_boundingBoxGeneration;
+        m_boundingBoxInvalid.store(true);
+    }
     m_geoTypeString = key();
     if (!m_shape)
         return;
@@ -319,15 +333,26 @@ const BoundingBox<double>& Geo::bounding_box() const
 {
     if (m_shape)
         return m_shape->getBoundingBox();
-    if (m_boundingBoxInvalid) {
-        m_boundingBox = updated_bounding_box();
-        m_boundingBoxInvalid = false;
+    // Computed outside the cache lock: a subclass computes its box from
+    // geometry of its own and may use the geo's other caches meanwhile.
+    if (m_boundingBoxInvalid.load()) {
+        const std::uint64_t generation = m_boundingBoxGeneration.load();
+        const BoundingBox<double> box = updated_bounding_box();
+        std::lock_guard<std::mutex> guard(m_cacheMutex);
+        // Another reader may have stored the box meanwhile and be reading it.
+        if (m_boundingBoxInvalid.load()) {
+            m_boundingBox = box;
+            if (m_boundingBoxGeneration.load() == generation)
+                m_boundingBoxInvalid.store(false);
+        }
     }
     return m_boundingBox;
 }
 
 BoundingBox<double> Geo::updated_bounding_box() const
 {
+    // A plain geo keeps the box it was given.
+    std::lock_guard<std::mutex> guard(m_cacheMutex);
     return m_boundingBox;
 }
 
@@ -335,7 +360,9 @@ void Geo::bounding_box_invalid()
 {
     if (m_shape)
         m_shape->boundingBoxInvalid();
-    m_boundingBoxInvalid = true;
+    std::lock_guard<std::mutex> guard(m_cacheMutex);
+    ++m_boundingBoxGeneration;
+    m_boundingBoxInvalid.store(true);
 }
 
 housekeeping::AbstractModel::Transformability Geo::transformable()
@@ -396,54 +423,72 @@ void Geo::setSurfaceName(const std::string& name)
         m_surfaceName = name;
 }
 
+std::shared_ptr<mdl_utilities::StrainHandler> Geo::currentStrainHandler() const
+{
+    std::lock_guard<std::mutex> guard(m_cacheMutex);
+    return m_strainHandler;
+}
+
 std::shared_ptr<mdl_utilities::StrainHandler> Geo::strainHandler()
 {
-    if (!m_strainHandler
-        && (isMeshSurface() || isGrid2() || isTetraVolume() || isCornerPtVolume() || isVertexCloud()))
+    // The kind is worked out before the cache lock is taken: it asks the
+    // shape and the attributes, which take locks of their own.
+    const bool deformable = isMeshSurface() || isGrid2() || isTetraVolume() || isCornerPtVolume() || isVertexCloud();
+    std::lock_guard<std::mutex> guard(m_cacheMutex);
+    if (!m_strainHandler && deformable)
         m_strainHandler = std::make_shared<mdl_utilities::StrainHandler>(this);
     return m_strainHandler;
 }
 
+bool Geo::hasStrainHandler() const
+{
+    return currentStrainHandler() != nullptr;
+}
+
 bool Geo::activeStrainHandler() const
 {
-    return m_strainHandler && m_strainHandler->active();
+    const auto handler = currentStrainHandler();
+    return handler && handler->active();
 }
 
 void Geo::setStrainHandler(std::shared_ptr<mdl_utilities::StrainHandler> handler)
 {
-    if (handler == m_strainHandler)
+    if (handler == currentStrainHandler())
         return;
     resetStrainHandler();
-    m_strainHandler = std::move(handler);
-    if (m_strainHandler)
-        m_strainHandler->setGeo(this);
+    replaceStrainHandler(std::move(handler));
 }
 
 void Geo::replaceStrainHandler(std::shared_ptr<mdl_utilities::StrainHandler> handler)
 {
+    if (handler)
+        handler->setGeo(this);
+    std::lock_guard<std::mutex> guard(m_cacheMutex);
     m_strainHandler = std::move(handler);
-    if (m_strainHandler)
-        m_strainHandler->setGeo(this);
 }
 
 void Geo::resetStrainHandler()
 {
-    if (m_strainHandler) {
-        m_strainHandler->reset();
-        m_strainHandler.reset();
+    std::shared_ptr<mdl_utilities::StrainHandler> handler;
+    {
+        std::lock_guard<std::mutex> guard(m_cacheMutex);
+        handler.swap(m_strainHandler);
     }
+    if (handler)
+        handler->reset();
 }
 
 void Geo::geoStrainEdited()
 {
-    if (m_strainHandler)
-        m_strainHandler->geoEdited();
+    if (const auto handler = currentStrainHandler())
+        handler->geoEdited();
 }
 
 QStringList Geo::attachments()
 {
     QStringList result;
-    if (!m_strainHandler)
+    const auto handler = currentStrainHandler();
+    if (!handler)
         return result;
     const auto folder = owner().parent_document().work_dir();
     if (!folder) {
@@ -452,15 +497,30 @@ QStringList Geo::attachments()
             "StrainHandler::attachments: Failed to get work dir");
         return result;
     }
-    result += m_strainHandler->attachments(utilities::url_to_filesystem(folder->url()));
+    result += handler->attachments(utilities::url_to_filesystem(folder->url()));
     return result;
 }
 
 std::shared_ptr<mdl_utilities::DipDataProxy> Geo::dipDataProxy()
 {
-    if (!m_dipDataProxy && (isVertexCloud() || isWell()))
+    const bool withDipData = isVertexCloud() || isWell();
+    std::lock_guard<std::mutex> guard(m_cacheMutex);
+    if (!m_dipDataProxy && withDipData)
         m_dipDataProxy = std::make_shared<mdl_utilities::DipDataProxy>(this, false);
     return m_dipDataProxy;
+}
+
+bool Geo::hasDipDataProxy() const
+{
+    std::lock_guard<std::mutex> guard(m_cacheMutex);
+    return m_dipDataProxy != nullptr;
+}
+
+void Geo::resetDipDataProxy()
+{
+    std::shared_ptr<mdl_utilities::DipDataProxy> proxy;
+    std::lock_guard<std::mutex> guard(m_cacheMutex);
+    proxy.swap(m_dipDataProxy);
 }
 
 std::shared_ptr<Set> Geo::firstSet(bool (Set::*predicate)() const) const
@@ -654,8 +714,8 @@ std::string Geo::convertTypeEnumToString(GeoType type)
 
 Geo::GeoType Geo::geoType() const
 {
-    if (m_geoType != eTypeUnknown)
-        return m_geoType;
+    if (const GeoType known = m_geoType.load(); known != eTypeUnknown)
+        return known;
     struct Rule
     {
         bool (Geo::*test)() const;
@@ -696,8 +756,8 @@ Geo::GeoType Geo::geoType() const
     };
     for (const Rule& rule : rules) {
         if ((this->*rule.test)()) {
-            m_geoType = rule.type;
-            return m_geoType;
+            m_geoType.store(rule.type);
+            return rule.type;
         }
     }
     return eTypeUnknown;

@@ -8,10 +8,15 @@
 #include <QReadWriteLock>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <cstdint>
+#include <atomic>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
 namespace rkBase {
 class AbstractProgress;
@@ -49,8 +54,8 @@ class GeoVertexShape;
 // that change a geo's geometry from worker threads (coordinate-system
 // changes, kinematic and strain algorithms) hold it for writing and readers
 // there for reading. The cached box, the cached kind, the strain handler and
-// the dip-data proxy are filled lazily without a lock, so the first use of a
-// geo from several threads at once needs the caller's write lock.
+// the dip-data proxy are filled lazily under a small cache lock of the geo,
+// so readers on several threads may make the first use of a geo together.
 class Geo : public ModelEntity
 {
 public:
@@ -190,7 +195,7 @@ public:
 
     // The strain handler, made for deformable kinds on first use.
     std::shared_ptr<mdl_utilities::StrainHandler> strainHandler();
-    bool hasStrainHandler() const { return m_strainHandler != nullptr; }
+    bool hasStrainHandler() const;
     bool activeStrainHandler() const;
     // Resets the current handler, then installs the new one.
     void setStrainHandler(std::shared_ptr<mdl_utilities::StrainHandler> handler);
@@ -205,8 +210,8 @@ public:
 
     // The dip-data proxy of a vertex cloud or well, made on first use.
     std::shared_ptr<mdl_utilities::DipDataProxy> dipDataProxy();
-    bool hasDipDataProxy() const { return m_dipDataProxy != nullptr; }
-    void resetDipDataProxy() { m_dipDataProxy.reset(); }
+    bool hasDipDataProxy() const;
+    void resetDipDataProxy();
 
     // The first set of the owner, in set id order, of that kind holding this
     // geo; empty without an owner.
@@ -286,6 +291,20 @@ public:
     bool isGeoWithSymbols() const;
     bool isValidHorizonColourObject() const;
 
+    // Vertex attributes at a position: for each Integer or Real vertex
+    // attribute, the values of the given vertices weighted by closeness
+    // (weights 1 - d(i)/D over n - 1, summing to 1; an Integer total is
+    // truncated toward zero). A vertex without a value adds nothing while
+    // its weight stays. Empty without vertex attributes or a vertex shape;
+    // fewer than two keys are logged as a failed check.
+    std::map<int, QVariant> vertexAttributeAverageAtPosition(
+        const Point3<double>& position, const std::vector<std::uint64_t>& vertexKeys) const;
+    // Writes the average at the position of vertex key onto that vertex,
+    // overwriting its values.
+    void vertexAttributeAverageAtPosition(std::uint64_t key, const std::vector<std::uint64_t>& vertexKeys);
+    // Removes the object attributes that draw a geo as a fault.
+    void removeFaultDisplayAttributes();
+
     // Guards the geometry against concurrent change; see the class comment.
     mutable QReadWriteLock m_lock;
 
@@ -303,14 +322,21 @@ protected:
     virtual BoundingBox<double> updated_bounding_box() const;
 
 private:
+    // The strain handler as it stands, read under the cache lock.
+    std::shared_ptr<mdl_utilities::StrainHandler> currentStrainHandler() const;
     bool booleanAttribute(const std::string& name) const;
     bool hasDataType(const QString& dataType) const;
     std::shared_ptr<Set> firstSet(bool (Set::*predicate)() const) const;
     bool mainShapeIsExactly(const std::string& shapeKey) const;
 
-    mutable bool m_boundingBoxInvalid = true;
+    // Guards the lazily filled caches: the own box, the strain handler and
+    // the dip-data proxy. Never held while a shape or handler does work.
+    mutable std::mutex m_cacheMutex;
+    mutable std::atomic<bool> m_boundingBoxInvalid {true};
+    // Counts the invalidations of the own box (see AbstractGeoShape).
+    std::atomic<std::uint64_t> m_boundingBoxGeneration {0};
     mutable BoundingBox<double> m_boundingBox;
-    mutable GeoType m_geoType;
+    mutable std::atomic<GeoType> m_geoType;
     std::shared_ptr<AbstractGeoShape> m_shape;
     std::shared_ptr<AbstractGeoShape> m_shapeSection;
     std::shared_ptr<AbstractGeoShape> m_shapeMap;

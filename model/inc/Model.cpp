@@ -36,6 +36,7 @@
 #include <algorithm>
 #include <iterator>
 #include <stdexcept>
+#include <unordered_set>
 
 namespace nquarex::model {
 
@@ -420,7 +421,7 @@ std::size_t Model::erase(const GeoId& geo_id, ModelMessage* message)
     const auto geo = m_geos.find(geo_id);
     if (geo == m_geos.end())
         return 0;
-    NQUAREX_CHECK(!(*geo).second || geo_id == (*geo).second->id());
+    NQUAREX_CHECK_TEXT(!(*geo).second || geo_id == (*geo).second->id(), "geo_id == (*geo).second->id()");
     ModelMessage* own = nullptr;
     if (!message) {
         own = ModelMessage::instance();
@@ -459,7 +460,7 @@ std::size_t Model::replace(const GeoId& oldId, const GeoId& newId, ModelMessage*
     if (geo == m_geos.end())
         return 0;
     const GeoId& geo_id = oldId;
-    NQUAREX_CHECK(!(*geo).second || geo_id == (*geo).second->id());
+    NQUAREX_CHECK_TEXT(!(*geo).second || geo_id == (*geo).second->id(), "geo_id == (*geo).second->id()");
     ModelMessage* own = nullptr;
     if (!message) {
         own = ModelMessage::instance();
@@ -480,12 +481,11 @@ Model::iterator Model::replace(const GeoId& geoId, std::shared_ptr<Geo>& geo, Mo
     const auto entry = m_geos.find(geoId);
     if (entry == m_geos.end() || !geo)
         return m_geos.end();
-    if (!geo->isOwnerValid()) {
-        if (geo->id() != geoId)
-            geo->setId(geoId);
-        geo->setOwner(this);
-    }
-    if (&geo->owner() != this || geo->id() != geoId)
+    // Every check comes before the replacement is adopted: a replacement
+    // that cannot swap keeps its owner and id, so the caller can still
+    // insert it elsewhere.
+    const bool adopt = !geo->isOwnerValid();
+    if (!adopt && (&geo->owner() != this || geo->id() != geoId))
         return m_geos.end();
     const std::shared_ptr<Geo>& stored = entry->second;
     if (!stored || geo->key() != stored->key())
@@ -494,6 +494,11 @@ Model::iterator Model::replace(const GeoId& geoId, std::shared_ptr<Geo>& geo, Mo
         return m_geos.end();
     if (geo->shape() && geo->shape()->key() != stored->shape()->key())
         return m_geos.end();
+    if (adopt) {
+        if (geo->id() != geoId)
+            geo->setId(geoId);
+        geo->setOwner(this);
+    }
     std::swap(entry->second, geo);
     if (message)
         message->insert_geo_change(geoId, ModelMessage::GeoModified);
@@ -537,22 +542,20 @@ void Model::makeIdOutOfRange()
 
 void Model::ensureUniqueGeoName(std::string& name, Geo::GeoType type) const
 {
+    // The first of name, name_2, name_3 ... that no geo of the type has.
+    // The names are gathered once: walking the map again after every clash
+    // takes minutes when thousands of geos share a name.
+    std::unordered_set<std::string> taken;
+    for (const auto& entry : m_geos) {
+        const auto& geo = entry.second;
+        if (geo && (type == Geo::eTypeUnknown || geo->geoType() == type))
+            taken.insert(geo->name());
+    }
     const std::string base = name;
     int counter = 1;
-    bool clash = true;
-    while (clash) {
-        clash = false;
-        for (const auto& entry : m_geos) {
-            const auto& geo = entry.second;
-            if (!geo || (type != Geo::eTypeUnknown && geo->geoType() != type))
-                continue;
-            if (geo->name() == name) {
-                ++counter;
-                name = base + QStringLiteral("_%1").arg(counter).toStdString();
-                clash = true;
-                break;
-            }
-        }
+    while (taken.count(name) != 0) {
+        ++counter;
+        name = base + QStringLiteral("_%1").arg(counter).toStdString();
     }
 }
 
@@ -641,6 +644,7 @@ const BoundingBox<double>& Model::bounding_box() const
     }
     if (!m_boundingBox.userDefinedIntervals)
         m_boundingBox.computeGridInterval(10);
+    updateBoundingBoxForUnits();
     m_boundingBoxRequiresUpdate = false;
     return m_boundingBox;
 }

@@ -12,7 +12,9 @@
 #include "model/inc/Point3.h"
 #include "utilities/Colormap.h"
 #include "utilities/IdCreator.h"
+#include "utilities/MapFirstValueIterator.h"
 
+#include <QMap>
 #include <QMutex>
 #include <QString>
 #include <QStringList>
@@ -35,6 +37,7 @@ class AttributeRegistry;
 class Log;
 class ModelDatabase;
 class Section;
+class SegyCube;
 class Selection;
 class Set;
 class Z4OAbstractModelBrowserData;
@@ -47,6 +50,7 @@ namespace geo {
 class FaultSymbolsAttributeContainer;
 class FieldNoteBookSymbolAttributeContainer;
 class FoldSymbolsAttributeContainer;
+class GeoSymbolsAttributeContainer;
 class LineationSymbolsAttributeContainer;
 class OrientationSymbolsContainer;
 class PointSymbolAttributeContainer;
@@ -83,6 +87,9 @@ public:
     using iterator = GeoMap::iterator;
     using const_iterator = GeoMap::const_iterator;
     using SetList = std::vector<std::shared_ptr<Set>>;
+    // The identifiers alone, in ascending order.
+    using id_iterator = utilities::MapFirstValueIterator<GeoMap>;
+    using const_id_iterator = utilities::MapFirstValueConstIterator<GeoMap>;
 
     // The model type and the key of the model's factory.
     static const std::string m_s_model_type;
@@ -197,6 +204,10 @@ public:
     iterator end() { return m_geos.end(); }
     const_iterator begin() const { return m_geos.begin(); }
     const_iterator end() const { return m_geos.end(); }
+    id_iterator id_begin() { return id_iterator(m_geos.begin()); }
+    id_iterator id_end() { return id_iterator(m_geos.end()); }
+    const_id_iterator id_begin() const { return const_id_iterator(m_geos.begin()); }
+    const_id_iterator id_end() const { return const_id_iterator(m_geos.end()); }
 
     // Identifiers shared by geos and sets.
     GeoId createUniqueId();
@@ -213,9 +224,19 @@ public:
     bool updateOffset();
     const Point3<double>& getOffset() const { return m_offset; }
 
-    // Queries.
+    // Queries. They walk the geo map (or the cube store) in id order, lock
+    // nothing and change nothing.
     // A geo with a valid box, or at least one seismic cube.
     bool has_geo_with_valid_bb() const;
+    bool contains_objects_of_type(Geo::GeoType type) const;
+    int numberOfType(const Geo::GeoType& type) const;
+    int numberOfWells() const;
+    // Geos of the type whose valid box overlaps the given valid box in x and
+    // y (closed intervals, z ignored), in ascending id order. The flag has
+    // no effect.
+    std::vector<GeoId> intersecting_objects(const BoundingBox<double>& box, Geo::GeoType type, bool flag) const;
+    // The cube set with that id; null when there is none or it is no cube.
+    std::shared_ptr<SegyCube> cube(const GeoId& id) const;
 
     // The bounding box, brought up to date first.
     const BoundingBox<double>& bounding_box() const;
@@ -251,6 +272,65 @@ public:
     const std::vector<rkSurveyCoordinates>& survey_coordinate_sets() const { return m_surveyCoordinates; }
     const std::vector<BoundingBox<double>>& survey_bounding_boxes() const { return m_surveyBoundingBoxes; }
 
+    // Model extents beside the cached box.
+    // The box becomes a copy of the given one (interval and flags included);
+    // clears the update mark.
+    const BoundingBox<double>& set_bounding_box(const BoundingBox<double>& box) const;
+    // The box (min, max) with the grid interval for ten lines; clears the mark.
+    void set_bounding_box(const Point3<double>& min, const Point3<double>& max) const;
+    void set_bounding_box(const Point3<double>& min, const Point3<double>& max, const Point3<double>& interval,
+        bool userDefinedIntervals, bool userDefinedBoundaries) const;
+    // The box of the listed geos that have a valid shape and box (unrounded),
+    // found true; otherwise the model box as it stands, found false.
+    BoundingBox<double> bounding_box(const std::vector<GeoId>& ids, bool& found) const;
+    // The extent of the data: every geo with a shape except guide lines and
+    // pins, widened where flat; the model box when there is none.
+    BoundingBox<double> data_bounding_box() const;
+    // Rounds the box to nice values of the display units (x and y in the xy
+    // unit, z in the elevation unit); nothing for user-defined boundaries or
+    // without both unit managers.
+    void updateBoundingBoxForUnits() const;
+
+    // Survey coordinate sets and their boxes in inline (x) and crossline (y)
+    // numbers with world z. The active index addresses both lists.
+    std::vector<rkSurveyCoordinates>& survey_coordinate_sets() { return m_surveyCoordinates; }
+    std::vector<BoundingBox<double>>& survey_bounding_boxes() { return m_surveyBoundingBoxes; }
+    bool survey_coordinates_defined() const { return !m_surveyCoordinates.empty(); }
+    // Computes the set's transformations (in the caller's object too); the
+    // index of an equal listed set, else the index of the appended set,
+    // named "Survey Set N" when it had no name.
+    int add_survey_coordinates(rkSurveyCoordinates& set);
+    int add_survey_bounding_box(BoundingBox<double>& box);
+    void create_survey_bounding_boxes();
+    void clear_survey_coordinates();
+    void clear_survey_bounding_boxes();
+    // Outside the list the active index becomes -1.
+    void set_active_survey_coordinate(int index);
+    void set_active_survey_bounding_box(int index);
+    bool active_survey_coordinates(rkSurveyCoordinates& set) const;
+    BoundingBox<double>* active_survey_bounding_box();
+    bool active_survey_bounding_box(BoundingBox<double>& box) const;
+    // The active survey box, the list rebuilt first when the active index
+    // does not address a box. Callers check that a survey is active.
+    const BoundingBox<double>& survey_bounding_box() const;
+    // The model's extent in the survey's numbering, rounded to a grid; the
+    // model box when the set is not valid.
+    BoundingBox<double> survey_bounding_box(const rkSurveyCoordinates& set) const;
+    // The inline and crossline range that covers the model's data; false for
+    // a set that is not valid.
+    bool calculateOptimalSurveyMinMax(
+        const rkSurveyCoordinates& set, double& minI, double& minJ, double& maxI, double& maxJ) const;
+    // Converts a spacing between world and survey units; false when a result
+    // is 1e27 or more in magnitude (the outputs are written in any case).
+    bool survey_grid_interval(const rkSurveyCoordinates& set, double& dx, double& dy, bool toSurvey) const;
+    // Converts a rectangle between world and survey coordinates; false and
+    // outputs untouched when a corner does not convert.
+    bool survey_min_max(const rkSurveyCoordinates& set, double& minX, double& minY, double& maxX, double& maxY,
+        bool toSurvey) const;
+    // Whether inline and crossline axes of the active survey turn like x and
+    // y; true without an active survey.
+    bool is_active_survey_box_clockwise();
+
     // Sets and guide lines.
     GeoSetHandler& geosets() { return m_geoSets; }
     const GeoSetHandler& geosets() const { return m_geoSets; }
@@ -264,8 +344,35 @@ public:
     double strainRadius() const { return m_strainRadius; }
     void setStrainRadius(double radius) { m_strainRadius = radius; }
     const rkBase::ContourSettings& contour_settings() const { return m_contourSettings; }
-    void contour_settings(const rkBase::ContourSettings& settings) { m_contourSettings = settings; }
+    // Also gives the settings to the first mesh or grid surface in id order.
+    void contour_settings(const rkBase::ContourSettings& settings);
     std::shared_ptr<connections::ConnectionManager> getConnectionManager() { return m_connectionManager; }
+
+    // Symbol containers when a project is loaded or data pasted. None of
+    // these records a change, sends a message or locks.
+    // Drops the seven symbol-container pointers and their geos from the map.
+    void resetSymbolContainers();
+    // Drops the column pointer and the column and its rock properties from
+    // the map.
+    void clearStratColumn();
+    // True when the incoming container has a symbol type that the model's
+    // container of the data type does not know.
+    bool containerNeedsMerged(
+        std::shared_ptr<const geo::GeoSymbolsAttributeContainer> incoming, const QString& dataType) const;
+    // Adds the incoming symbol types the model's container lacks, lists the
+    // known types whose styles or colours differ, and rewrites the style keys
+    // of the incoming geos to the model's rows of the same type.
+    void mergeSymbolContainer(std::shared_ptr<const geo::GeoSymbolsAttributeContainer> incoming,
+        const QString& dataType, const std::vector<GeoId>& geos, QStringList& stylesChanged,
+        QStringList& coloursChanged);
+    // Rewrites the style values of the geos: a value v becomes the key of
+    // the first entry (in key order) whose value is v; values no entry has
+    // stay as they are.
+    void updateKeysOnGeos(
+        const QMap<std::uint64_t, std::uint64_t>& keyMap, const QString& dataType, const std::vector<GeoId>& geos);
+
+    // Appends a copy unless a stored map has the same colours over its range.
+    void addModelColorMap(std::shared_ptr<utilities::Colormap> colormap);
 
     // Default horizon names: Horizon_01 to Horizon_50.
     void createDefaultHorizonNames();
@@ -331,6 +438,10 @@ protected:
 
 private:
     void construct();
+    // The model's container of a point-data kind (DIP_DATA_TYPE and the
+    // others); null for other names or while none was inserted.
+    std::shared_ptr<geo::GeoSymbolsAttributeContainer> symbolContainer(const QString& dataType) const;
+
     void takeContainer(const std::shared_ptr<Geo>& geo);
     // Takes the entry out of the map under the geo's write lock.
     void removeEntry(iterator position, ModelMessage* message);
@@ -352,7 +463,8 @@ private:
     bool m_userDefinedSurveyBoundingBox = false;
     int m_activeSurveyIndex = -1;
     std::vector<rkSurveyCoordinates> m_surveyCoordinates;
-    std::vector<BoundingBox<double>> m_surveyBoundingBoxes;
+    // Rebuilt by the const survey_bounding_box() when it is out of step.
+    mutable std::vector<BoundingBox<double>> m_surveyBoundingBoxes;
     GuideLineHandler m_guideLines;
     std::vector<utilities::Colormap> m_colorMaps;
     GeoSetHandler m_geoSets;

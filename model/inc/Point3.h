@@ -11,8 +11,9 @@ namespace nquarex::model {
 
 namespace detail {
 // Logs the failed index check of Point3::operator[] through the error
-// protocol; kept out of line so that the header stays light.
-void logPoint3IndexFailure(const char* function);
+// protocol and throws std::out_of_range; kept out of line so that the header
+// stays light.
+[[noreturn]] void throwPoint3IndexFailure(const char* function, int index);
 } // namespace detail
 
 // A point or vector of the model: x east, y north, z up (elevation), stored
@@ -68,20 +69,18 @@ public:
 
     // Component 0, 1 or 2; any other index logs a failed consistency check
     // and gives component 0.
+    // An index outside 0..2 is logged and throws std::out_of_range: handing
+    // back x instead would let a caller read or overwrite the wrong value.
     const T& operator[](int i) const
     {
-        if (i < 0 || i > 2) {
-            detail::logPoint3IndexFailure(__PRETTY_FUNCTION__);
-            return m_v[0];
-        }
+        if (i < 0 || i > 2)
+            detail::throwPoint3IndexFailure(__PRETTY_FUNCTION__, i);
         return m_v[i];
     }
     T& operator[](int i)
     {
-        if (i < 0 || i > 2) {
-            detail::logPoint3IndexFailure(__PRETTY_FUNCTION__);
-            return m_v[0];
-        }
+        if (i < 0 || i > 2)
+            detail::throwPoint3IndexFailure(__PRETTY_FUNCTION__, i);
         return m_v[i];
     }
 
@@ -136,8 +135,13 @@ public:
         return *this;
     }
     // Divides without any check.
+    // Checked like operator/: a divisor below 1e-6 in magnitude throws and
+    // leaves the point as it was, instead of filling it with infinities.
     Point3& operator/=(double s)
     {
+        if (std::fabs(s) < 1e-6)
+            throw nquarex::Exception(
+                0, "Point3<N>.operator /= (divisor); division by zero exception", "Point3", 0);
         m_v[0] = T(m_v[0] / s);
         m_v[1] = T(m_v[1] / s);
         m_v[2] = T(m_v[2] / s);

@@ -4,6 +4,9 @@
 
 namespace nquarex::model {
 
+const std::string SegyCube::m_zgy_externalType = "ZGYInternal";
+const std::string SegyCube::m_zgy_internalType = "ZGY";
+
 SegyCube::SegyCube() = default;
 
 SegyCube::~SegyCube() = default;

@@ -16,6 +16,10 @@ class SegyCube : public QObject, public Set
     Q_OBJECT
 
 public:
+    // The type texts of cubes held in the ZGY format.
+    static const std::string m_zgy_externalType;
+    static const std::string m_zgy_internalType;
+
     SegyCube();
     ~SegyCube() override;
 

@@ -53,6 +53,24 @@ class DerivedBoxShape : public BoxShape
 {
 };
 
+// A shape that rebuilds its own structure the first time its box is asked
+// for, marking the box out of date on the way.
+class LazyShape : public BoxShape
+{
+public:
+    mutable bool built = false;
+
+protected:
+    BoundingBox<double> updatedBoundingBox() const override
+    {
+        if (!built) {
+            built = true;
+            const_cast<LazyShape*>(this)->boundingBoxInvalid();
+        }
+        return BoxShape::updatedBoundingBox();
+    }
+};
+
 class ShapeVisitor : public GeoVisitor, public nquarex::model::AbstractGeoShapeVisitor
 {
 public:
@@ -92,6 +110,18 @@ TEST(AbstractGeoShape, ComputesTheBoxOnceUntilInvalidated)
     EXPECT_EQ(shape.getBoundingBox().max, P(1, 1, 1));
     shape.boundingBoxInvalid();
     EXPECT_EQ(shape.getBoundingBox().max, P(5, 5, 5));
+    EXPECT_EQ(shape.computed, 2);
+}
+
+TEST(AbstractGeoShape, AShapeMayMarkItsBoxWhileComputingIt)
+{
+    // No dead lock; the computed box is returned, and since the geometry
+    // was marked changed meanwhile the next call computes it once more.
+    LazyShape shape;
+    shape.extent.max = P(3, 3, 3);
+    EXPECT_EQ(shape.getBoundingBox().max, P(3, 3, 3));
+    EXPECT_EQ(shape.getBoundingBox().max, P(3, 3, 3));
+    EXPECT_EQ(shape.getBoundingBox().max, P(3, 3, 3));
     EXPECT_EQ(shape.computed, 2);
 }
 

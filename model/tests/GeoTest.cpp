@@ -630,3 +630,131 @@ TEST_F(GeoTest, TransformWritesSectionAzimuthsOfDipDataFirst)
         EXPECT_NEAR(azimuths->value(cloud->getVertexKeyFromIndex(i)).toDouble(), 45.0, 1e-6);
     EXPECT_NEAR(cloud->getVertexByIndex(1).y(), 1.0, 1e-12);
 }
+
+TEST_F(GeoTest, SectionAngleIsTheStrikeOfAnObliqueTraceAndTheAzimuthOtherwise)
+{
+    Section section;
+    double dip = -1;
+    bool oblique = true;
+    EXPECT_EQ(section.traceLineAngle(dip, oblique), 0.0);
+    EXPECT_EQ(dip, -1);
+    EXPECT_TRUE(oblique);
+
+    auto trace = makeGeo(shapeWith<GeoPolylineCollection>({P(0, 0, 0), P(10, 10, 0)}));
+    trace->set_object_attribute(AttributeName::SECTION_TRACE, true);
+    section.setTraceLine(trace);
+    EXPECT_FALSE(section.isObliqueSection());
+    EXPECT_NEAR(section.traceLineAngle(dip, oblique), 45.0, 1e-9);
+    EXPECT_FALSE(oblique);
+    EXPECT_EQ(dip, -1);
+
+    // An oblique plane is not told by its trace on the map: strike 120 and
+    // dip 35 come from the trace geo, whatever the trace's direction.
+    trace->set_object_attribute(AttributeName::OBLIQUE_SECTION, true);
+    trace->set_object_attribute(AttributeName::STRIKE, 120.0f);
+    trace->set_object_attribute(AttributeName::DIP, 35.0f);
+    section.setTraceLine(trace);
+    EXPECT_TRUE(section.isObliqueSection());
+    EXPECT_NEAR(section.traceLineAngle(dip, oblique), 120.0, 1e-6);
+    EXPECT_NEAR(dip, 35.0, 1e-6);
+    EXPECT_TRUE(oblique);
+
+    // Without the two attributes both are 0.
+    trace->remove_object_attribute(AttributeName::STRIKE);
+    trace->remove_object_attribute(AttributeName::DIP);
+    EXPECT_EQ(section.traceLineAngle(dip, oblique), 0.0);
+    EXPECT_EQ(dip, 0.0);
+}
+
+TEST_F(GeoTest, VertexAttributesAreAveragedByCloseness)
+{
+    auto cloud = shapeWith<GeoVertexCloud>({P(0, 0, 0), P(10, 0, 0), P(0, 10, 0)});
+    auto geo = makeGeo(cloud);
+    const auto key = [&](int i) { return cloud->getVertexKeyFromIndex(std::uint64_t(i)); };
+    // No vertex attributes at all: nothing to average.
+    EXPECT_TRUE(geo->vertexAttributeAverageAtPosition(P(5, 0, 0), {key(0), key(1)}).empty());
+
+    auto handler = geo->attributes();
+    auto real = handler->create_vertex_attribute_container("Porosity", "Real", QColor(), std::string());
+    auto integer = handler->create_vertex_attribute_container("Count", "Integer", QColor(), std::string());
+    auto text = handler->create_vertex_attribute_container("Facies", "Text", QColor(), std::string());
+    ASSERT_TRUE(real && integer && text);
+    const int realIndex = handler->property_to_index("Porosity");
+    const int integerIndex = handler->property_to_index("Count");
+    const int textIndex = handler->property_to_index("Facies");
+    real->setValue(key(0), QVariant(2.0));
+    real->setValue(key(1), QVariant(4.0));
+    integer->setValue(key(0), QVariant(2));
+    integer->setValue(key(1), QVariant(4));
+    text->setValue(key(0), QVariant(QStringLiteral("sand")));
+
+    // Midway between two vertices: the linear interpolation.
+    auto mid = geo->vertexAttributeAverageAtPosition(P(5, 0, 0), {key(0), key(1)});
+    EXPECT_NEAR(mid.at(realIndex).toDouble(), 3.0, 1e-12);
+    EXPECT_EQ(mid.at(integerIndex).toInt(), 3);
+    EXPECT_EQ(mid.count(textIndex), 0u);
+
+    // Closer to the first: 2.9 is truncated to 2.
+    auto near = geo->vertexAttributeAverageAtPosition(P(4.5, 0, 0), {key(0), key(1)});
+    EXPECT_NEAR(near.at(realIndex).toDouble(), 2.9, 1e-12);
+    EXPECT_EQ(near.at(integerIndex).type(), QVariant::Int);
+    EXPECT_EQ(near.at(integerIndex).toInt(), 2);
+    integer->setValue(key(0), QVariant(-2));
+    integer->setValue(key(1), QVariant(-4));
+    EXPECT_EQ(geo->vertexAttributeAverageAtPosition(P(4.5, 0, 0), {key(0), key(1)}).at(integerIndex).toInt(), -2);
+
+    // Equal values at three corners give that value anywhere inside.
+    for (int i = 0; i < 3; ++i)
+        real->setValue(key(i), QVariant(7.0));
+    EXPECT_NEAR(geo->vertexAttributeAverageAtPosition(P(2, 3, 0), {key(0), key(1), key(2)}).at(realIndex).toDouble(),
+        7.0, 1e-12);
+
+    // A vertex without a value adds nothing while its weight stays.
+    integer->setValue(key(0), QVariant(10));
+    integer->attribute_erase(key(1));
+    EXPECT_EQ(geo->vertexAttributeAverageAtPosition(P(5, 0, 0), {key(0), key(1)}).at(integerIndex).toInt(), 5);
+
+    // One key at a distance, or none: 0, with the failed check logged.
+    mdl_test::LogWatch log;
+    EXPECT_EQ(geo->vertexAttributeAverageAtPosition(P(5, 0, 0), {key(0)}).at(realIndex).toDouble(), 0.0);
+    EXPECT_EQ(geo->vertexAttributeAverageAtPosition(P(5, 0, 0), {}).at(realIndex).toDouble(), 0.0);
+    EXPECT_EQ(log.count("ASSERT FAILED"), 2);
+
+    // Both vertices at the position: equal shares.
+    auto twin = shapeWith<GeoVertexCloud>({P(1, 1, 1), P(1, 1, 1)});
+    auto twinGeo = makeGeo(twin);
+    auto values = twinGeo->attributes()->create_vertex_attribute_container("Porosity", "Real", QColor(), std::string());
+    values->setValue(twin->getVertexKeyFromIndex(0), QVariant(1.0));
+    values->setValue(twin->getVertexKeyFromIndex(1), QVariant(3.0));
+    EXPECT_NEAR(twinGeo
+                    ->vertexAttributeAverageAtPosition(
+                        P(1, 1, 1), {twin->getVertexKeyFromIndex(0), twin->getVertexKeyFromIndex(1)})
+                    .at(realIndex)
+                    .toDouble(),
+        2.0, 1e-12);
+}
+
+TEST_F(GeoTest, AveragesAreWrittenOntoTheVertex)
+{
+    auto cloud = shapeWith<GeoVertexCloud>({P(0, 0, 0), P(10, 0, 0), P(2.5, 0, 0)});
+    auto geo = makeGeo(cloud);
+    auto real = geo->attributes()->create_vertex_attribute_container("Porosity", "Real", QColor(), std::string());
+    const auto key = [&](int i) { return cloud->getVertexKeyFromIndex(std::uint64_t(i)); };
+    real->setValue(key(0), QVariant(0.0));
+    real->setValue(key(1), QVariant(8.0));
+    real->setValue(key(2), QVariant(100.0));
+    geo->vertexAttributeAverageAtPosition(key(2), {key(0), key(1)});
+    EXPECT_NEAR(real->value(key(2)).toDouble(), 2.0, 1e-6);
+}
+
+TEST_F(GeoTest, FaultDisplayAttributesAreRemoved)
+{
+    auto geo = makeGeo(shapeWith<GeoPolylineCollection>({P(0, 0, 0), P(1, 1, 0)}));
+    geo->set_object_attribute(AttributeName::GEO_STRUCTURE_LINE_STYLE, 3);
+    geo->set_object_attribute(AttributeName::LATERAL_MOVEMENT, 2);
+    geo->set_object_attribute(AttributeName::NAME, std::string("F1"));
+    geo->removeFaultDisplayAttributes();
+    EXPECT_FALSE(geo->object_attribute_defined(AttributeName::GEO_STRUCTURE_LINE_STYLE));
+    EXPECT_FALSE(geo->object_attribute_defined(AttributeName::LATERAL_MOVEMENT));
+    EXPECT_TRUE(geo->object_attribute_defined(AttributeName::NAME));
+}

@@ -1,4 +1,15 @@
 #include "housekeeping/AbstractModelFactory.h"
+#include "model/geo/FaultSymbolsAttributeContainer.h"
+#include "model/geo/FieldNoteBookSymbolAttributeContainer.h"
+#include "model/geo/FoldSymbolsAttributeContainer.h"
+#include "model/geo/LineationSymbolsAttributeContainer.h"
+#include "model/geo/OrientationSymbolsContainer.h"
+#include "model/geo/PointSymbolAttributeContainer.h"
+#include "model/geo/RockPropertiesContainer.h"
+#include "model/geo/StratColumnContainer.h"
+#include "model/geo/WellAttributePrefixes.h"
+#include "model/geo/WellMarkerSymbolAttributeContainer.h"
+#include "model/inc/AttributeValues.h"
 #include "model/inc/Model.h"
 #include "model/inc/ModelMessage.h"
 #include "model/inc/NullKey.h"
@@ -53,6 +64,37 @@ TEST(ModelKeys, SetTypes)
     EXPECT_EQ(Set::SECTION_SET_TYPE, "Section");
     EXPECT_EQ(Set::USER_DEFINED_SET_TYPE, "User Defined Set");
     EXPECT_EQ(Model::m_s_model_type, "NQuarex");
+}
+
+TEST(ModelKeys, ContainerKeysAndSymbolTexts)
+{
+    using namespace nquarex::model::geo;
+    // Stored documents name the containers by these keys.
+    EXPECT_EQ(StratColumnContainer::m_s_key, "StratColumn");
+    EXPECT_EQ(RockPropertiesContainer::m_s_key, "RockPropertiesContainer");
+    EXPECT_EQ(GeoSymbolsAttributeContainer::m_s_key, "GeoSymbolsAttributeContainer");
+    EXPECT_EQ(OrientationSymbolsContainer::m_s_key, "OrientationSymbolsContainer");
+    EXPECT_EQ(FoldSymbolsAttributeContainer::m_s_key, "FoldSymbolsAttributeContainer");
+    EXPECT_EQ(FaultSymbolsAttributeContainer::m_s_key, "FaultSymbolsAttributeContainer");
+    EXPECT_EQ(LineationSymbolsAttributeContainer::m_s_key, "LineationSymbolsAttributeContainer");
+    EXPECT_EQ(PointSymbolAttributeContainer::m_s_key, "PointSymbolAttributeContainer");
+    EXPECT_EQ(FieldNoteBookSymbolAttributeContainer::m_s_key, "FieldNoteBookSymbolAttributeContainer");
+    EXPECT_EQ(WellMarkerSymbolAttributeContainer::m_s_key2, "WellMarkerSymbolAttributeContainer");
+    EXPECT_EQ(PointSymbolAttributeContainer::ACTIVE_POINT, "Active Point");
+    EXPECT_EQ(PointSymbolAttributeContainer::DATA_POINT, "Data Point");
+    EXPECT_EQ(PointSymbolAttributeContainer::IMAGE_LOCATION, "Image Location");
+    EXPECT_EQ(PointSymbolAttributeContainer::INTERSECTION, "Intersection");
+    EXPECT_EQ(PointSymbolAttributeContainer::LOCATION, "Location");
+    EXPECT_EQ(PointSymbolAttributeContainer::PASSIVE_POINT, "Passive Point");
+    EXPECT_EQ(SegyCube::m_zgy_externalType, "ZGYInternal");
+    EXPECT_EQ(SegyCube::m_zgy_internalType, "ZGY");
+    // The well prefixes keep their trailing blank.
+    EXPECT_EQ(MARKER_ATTRIBUTE_PREFIX, "Marker : ");
+    EXPECT_EQ(LEGACY_MARKER_ATTRIBUTE_PREFIX, "Well Data : ");
+    EXPECT_EQ(TRACK_ATTRIBUTE_PREFIX, "Track : ");
+    EXPECT_EQ(AttributeValues::OTHER, "Basement");
+    EXPECT_EQ(AttributeValues::NA, "N/A");
+    EXPECT_EQ(AttributeValues::HANGING_WALL, "Hanging Wall");
 }
 
 TEST(ModelKeys, TheLibraryRegistersItsSetsAndModel)

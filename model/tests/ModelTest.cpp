@@ -413,6 +413,32 @@ TEST_F(ModelTest, ReplaceSwapsOnlyCompatibleGeos)
     EXPECT_EQ(model.replace(GeoIdFromInteger(999), back, &message), model.end());
 }
 
+TEST_F(ModelTest, AReplacementThatCannotSwapKeepsItsOwnerAndId)
+{
+    auto stored = inserted(model, cloud({P(1, 1, 1)}));
+    const GeoId id = stored->id();
+
+    // An unowned replacement of another shape kind is refused untouched, so
+    // it can still go into another model under its own id.
+    std::shared_ptr<Geo> line = std::make_shared<Geo>(std::make_shared<GeoPolylineCollection>(),
+        std::make_shared<AttributeHandler>(&model.attribute_registry()));
+    line->setId(GeoIdFromInteger(77));
+    EXPECT_EQ(model.replace(id, line, nullptr), model.end());
+    EXPECT_FALSE(line->isOwnerValid());
+    EXPECT_EQ(line->id(), GeoIdFromInteger(77));
+
+    Model other;
+    EXPECT_TRUE(other.insert(line, nullptr, true).second);
+    EXPECT_EQ(line->id(), GeoIdFromInteger(77));
+    EXPECT_EQ(&line->owner(), &other);
+
+    // A geo owned by another model is refused too.
+    std::shared_ptr<Geo> foreign = line;
+    EXPECT_EQ(model.replace(id, foreign, nullptr), model.end());
+    EXPECT_EQ(&foreign->owner(), &other);
+    EXPECT_EQ(model.find(id)->second, stored);
+}
+
 TEST_F(ModelTest, ReplaceByIdentifiersRecordsTheSuccessor)
 {
     auto old = inserted(model, cloud());

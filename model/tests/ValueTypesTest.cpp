@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <limits>
 #include <string>
 
@@ -60,15 +61,17 @@ TEST(Point3, NullAndUpAreTheMarkerPoints)
     EXPECT_EQ(P::up(), P(0, 0, 1));
 }
 
-TEST(Point3, IndexOutsideTheThreeComponentsIsLoggedAndGivesX)
+TEST(Point3, IndexOutsideTheThreeComponentsIsLoggedAndThrows)
 {
     mdl_test::LogWatch log;
     P p(7, 8, 9);
     EXPECT_EQ(p[1], 8);
     EXPECT_EQ(log.count("ASSERT FAILED"), 0);
-    EXPECT_EQ(p[3], 7);
+    // A write through a bad index must not land on x.
+    EXPECT_THROW(p[3] = 1, std::out_of_range);
     const P& cp = p;
-    EXPECT_EQ(cp[-1], 7);
+    EXPECT_THROW((void)cp[-1], std::out_of_range);
+    EXPECT_EQ(p, P(7, 8, 9));
     EXPECT_EQ(log.count("ASSERT FAILED"), 2);
     EXPECT_TRUE(log.contains(": false\n"));
 }
@@ -102,7 +105,7 @@ TEST(Point3, ArithmeticAndProducts)
     EXPECT_DOUBLE_EQ(a.distance_squared_between(a + P(1, 1, 1)), 3);
 }
 
-TEST(Point3, DivisionByAlmostZeroThrowsButDivideAssignDoesNot)
+TEST(Point3, DivisionByAlmostZeroThrows)
 {
     try {
         (void)(P(1, 1, 1) / 1e-7);
@@ -113,9 +116,15 @@ TEST(Point3, DivisionByAlmostZeroThrowsButDivideAssignDoesNot)
         EXPECT_EQ(e.file_name(), "Point3");
         EXPECT_EQ(e.line_number(), 0u);
     }
-    P p(1, 1, 1);
-    p /= 0.0;
-    EXPECT_TRUE(std::isinf(p.x()));
+    // Divide-assign is checked the same way and leaves the point alone.
+    for (const double divisor : {0.0, 1e-7, -5e-7}) {
+        P p(1, 2, 3);
+        EXPECT_THROW(p /= divisor, nquarex::Exception) << divisor;
+        EXPECT_EQ(p, P(1, 2, 3));
+    }
+    P q(2, 4, 6);
+    q /= -2e-6;
+    EXPECT_DOUBLE_EQ(q.x(), -1e6);
 }
 
 TEST(Point3, DistanceBelowOneMicronIsZero)
@@ -459,6 +468,15 @@ TEST(BoundingBox, RoundsToNiceExtents)
     EXPECT_EQ(user.gridInterval, P(7, 7, 7));
     EXPECT_EQ(user.min, P(0, 0, 0));
     EXPECT_EQ(user.max, P(35, 35, 35));
+
+    // Whole numbers on a large box are taken outwards: a depth of -250.3
+    // on a 50 m grid must not end up at -250, above the data.
+    Box deep(P(3.7, 12.1, -250.3), P(1234.5, 987.6, -10.2));
+    deep.gridInterval = P(0.5, 0.5, 50);
+    deep.userDefinedIntervals = true;
+    deep.roundToNiceExtents();
+    EXPECT_EQ(deep.min, P(3, 12, -300));
+    EXPECT_EQ(deep.max, P(1235, 988, 0));
 }
 
 TEST(BoundingBox, EnsuresAMinimumSize)
