@@ -4,7 +4,7 @@
 
 #include "model/inc/Model.h"
 
-#include "base/qt/UnitManager.h"
+#include "base/qt/units/UnitManager.h"
 #include "model/geo/geo_shapes/GeoVertexShape.h"
 #include "model/inc/AttributeRegistry.h"
 #include "utilities/Utilities.h"

@@ -13,7 +13,7 @@
 #include "model/inc/PointDataTypes.h"
 #include "model/tests/ModelTestKinds.h"
 
-#include "base/qt/ContourSettings.h"
+#include "base/qt/matrixdata/ContourSettings.h"
 
 #include <gtest/gtest.h>
 
