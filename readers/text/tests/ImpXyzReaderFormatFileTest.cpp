@@ -199,7 +199,7 @@ TEST(ImpXyzFormatFile, DeviatedWellStartsAtItsTopLineOrAtTheOrigin)
         FormatRun run;
         // The same values on a later line are a station like any other.
         ASSERT_TRUE(run.readWith(stations, row({"10", "0", "0"}) + row({"1000", "400", "500"}), 4));
-        const auto& v = run.builder.made().at(0).vertices;
+        const auto v = run.builder.made().at(0).vertices;
         ASSERT_EQ(v.size(), 3u) << show(v);
         EXPECT_TRUE(sameVertex(v[0], 0, 0, 0));
         EXPECT_TRUE(sameVertex(v[1], 0, 0, 10));
