@@ -22,6 +22,8 @@ struct Feature
     std::string layer;
     std::vector<std::array<double, 3>> points;
     std::string text;
+    // The DXF subclass markers of the entity, such as "AcDbEntity:AcDbLine".
+    std::string subclasses;
 };
 
 // The fields of one CSV line; quoted fields may hold commas and doubled quotes.
@@ -96,8 +98,10 @@ inline bool readWithOgr(const std::string& path, std::vector<Feature>& features,
     std::string line;
     std::getline(lines, line);
     const std::vector<std::string> header = csvFields(line);
-    int layerField = -1, textField = -1;
+    int layerField = -1, textField = -1, subclassField = -1;
     for (std::size_t i = 0; i < header.size(); ++i) {
+        if (header[i] == "SubClasses")
+            subclassField = int(i);
         if (header[i] == "Layer")
             layerField = int(i);
         if (header[i] == "Text")
@@ -113,6 +117,8 @@ inline bool readWithOgr(const std::string& path, std::vector<Feature>& features,
             feature.layer = fields[std::size_t(layerField)];
         if (textField >= 0 && textField < int(fields.size()))
             feature.text = fields[std::size_t(textField)];
+        if (subclassField >= 0 && subclassField < int(fields.size()))
+            feature.subclasses = fields[std::size_t(subclassField)];
         features.push_back(feature);
     }
     return true;

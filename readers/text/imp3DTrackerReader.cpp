@@ -141,6 +141,9 @@ bool imp3DTrackerReader::readFile(impGeoBuilder* builder, CancelHook* hook)
         emptyLines = 0;
 
         const std::vector<std::string> words = wordsOf(line);
+        // A line of tabs and the like holds no word: passed over.
+        if (words.empty())
+            continue;
         const std::string& first = words.front();
         if (first == "Model") {
             if (words.size() >= 3) {

@@ -105,10 +105,13 @@ bool impLasReader::readFile(impGeoBuilder* builder, CancelHook* hook)
                 std::to_string(unread) + " line(s) do not begin with two numbers and added no point (this is "
                                          "the first)."));
     };
+    bool begun = false;
     auto finish = [&](bool result) {
         if (builder->getCurrentObject() != group)
             builder->finishObj();
         reportUnread();
+        if (!begun)
+            report(impReaderFrame::fileMessage(m_fileName, "the file holds no point line; nothing was read."));
         return result;
     };
 
@@ -180,6 +183,7 @@ bool impLasReader::readFile(impGeoBuilder* builder, CancelHook* hook)
             builder->setColour(RGB_WHITE);
             builder->setName("l-" + std::to_string(++polylines), true);
             result = true;
+            begun = true;
             newPolyline = false;
         }
         builder->addVertex(x, y, 0.0);

@@ -46,7 +46,7 @@ TEST(Imp3DTrackerReader, BlocksBecomeNamedColouredLinesInTheFileGroup)
     ASSERT_TRUE(run.read("Model name Survey\n"
         + block("Tracked line no", "00FF00", 3, "1 1\n\n9 9 9\n") // missing z, then an early end
         + block("Tracked line no Fault1", "0xFF0000", 2, "10 20 -30\n11.5 21 -31\n")
-        + "unknown words are passed over\n"
+        + "unknown words are passed over\n\t \t\n"
         + block("Tracked line no Top", "FF-00", 0, "")));
     ASSERT_FALSE(run.builder.objects.empty());
     EXPECT_EQ(run.builder.objects[0].kind, "group");

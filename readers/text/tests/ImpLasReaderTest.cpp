@@ -92,7 +92,7 @@ TEST(ImpLasReader, FilesThatDoNotReadWhole)
         std::size_t lines;
         const char* message;
     } cases[] = {
-        {"title only", "title\n", false, 0, ""},
+        {"title only", "title\n", false, 0, "no point line"},
         {"empty file", "", false, 0, "the first line"},
         {"END as title", "END\n1 2\n", false, 0, "the first line"},
         {"a point as title is lost", "1 2\n3 4\n", true, 1, ""},
