@@ -215,4 +215,28 @@ TEST(ImpXyzFormatFile, TenEmptyLinesEndTheWell)
     EXPECT_EQ(wells[0].vertices.size(), 2u) << show(wells[0].vertices);
 }
 
+TEST(ImpXyzFormatFile, CancelStopsBothReadingsAndKeepsTheirObjects)
+{
+    std::string points, stationsText;
+    for (int i = 0; i < 250; ++i) {
+        points += row({"A", std::to_string(i), "0", "0", "1"});
+        stationsText += row({std::to_string(i), "0", "0"});
+    }
+    for (const bool deviated : {false, true}) {
+        SCOPED_TRACE(deviated ? "deviated well" : "columns");
+        FormatRun run;
+        readertest::HookRecorder recorder;
+        recorder.cancelAt = 2;
+        CancelHook hook = recorder.hook();
+        run.options.formatFileName = run.files.write("layout.fmt", deviated ? stations : nameXyzColour);
+        run.options.mode = deviated ? 4 : 2;
+        EXPECT_FALSE(run.read(deviated ? stationsText : points, &hook));
+        EXPECT_EQ(recorder.cancelQuestions, 2);
+        EXPECT_EQ(recorder.progress.size(), 1u);
+        ASSERT_EQ(run.builder.made().size(), 1u);
+        EXPECT_FALSE(run.builder.made()[0].vertices.empty());
+        EXPECT_EQ(run.builder.calls.back(), "finishObj");
+    }
+}
+
 } // namespace
