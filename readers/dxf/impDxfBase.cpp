@@ -4,6 +4,7 @@
 #include "base/core/rkUtils.h"
 #include "readers/CancelHook.h"
 
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -49,55 +50,104 @@ void impDxfBase::GetCountedLine(char* buffer, int size)
         m_emptyLines = 0;
 }
 
-bool impDxfBase::IsCode(const char* line, int code, int forms) const
+int impDxfBase::GroupCode(const char* line)
 {
-    char form[16];
-    std::snprintf(form, sizeof form, "%3d", code);
-    if (same(line, form))
-        return true;
-    if ((forms & SecondForm) != 0) {
-        // Two-digit and three-digit codes in four columns, one-digit codes in two.
-        std::snprintf(form, sizeof form, code < 10 ? "%2d" : "%4d", code);
-        if (same(line, form))
-            return true;
+    // A code is a decimal integer, written by different programs in three,
+    // four or no columns: blanks around it do not matter.
+    while (*line == ' ' || *line == '\t')
+        ++line;
+    if (*line < '0' || *line > '9')
+        return -1;
+    long code = 0;
+    while (*line >= '0' && *line <= '9') {
+        code = code * 10 + (*line - '0');
+        if (code > 100000)
+            return -1;
+        ++line;
     }
-    if ((forms & BareForm) != 0 && useTwoCharacterCodes) {
-        std::snprintf(form, sizeof form, "%d", code);
-        if (same(line, form))
-            return true;
-    }
-    return false;
+    while (*line == ' ' || *line == '\t')
+        ++line;
+    return *line == '\0' ? int(code) : -1;
+}
+
+bool impDxfBase::IsCode(const char* line, int code, int) const
+{
+    return GroupCode(line) == code;
 }
 
 bool impDxfBase::IsZeroLine(const char* line) const
 {
-    return IsCode(line, 0, AllForms);
+    return GroupCode(line) == 0;
 }
+
+bool impDxfBase::PassOverValue(const char* line)
+{
+    const int code = GroupCode(line);
+    if (code <= 0)
+        return false;
+    // Values of codes no step knows may be longer than the lines a step
+    // reads (extended data, binary chunks); they are dropped whole.
+    char value[valueSkipSize];
+    GetLine(value, valueSkipSize);
+    return true;
+}
+
+namespace {
+
+const char* skipBlanks(const char* text)
+{
+    while (*text == ' ' || *text == '\t')
+        ++text;
+    return text;
+}
+
+} // namespace
 
 bool impDxfBase::ReadIntValue(int& value)
 {
+    char line[lineSize];
+    GetLine(line, lineSize);
+    const char* text = skipBlanks(line);
+    if (*text == '+')
+        ++text;
     int read = 0;
-    const bool ok = static_cast<bool>(m_in >> read);
-    if (ok)
+    const auto result = std::from_chars(text, text + std::strlen(text), read);
+    if (result.ec == std::errc() && result.ptr != text) {
         value = read;
-    else if (!m_in.eof() && m_badValueAfter == 0)
-        m_badValueAfter = m_lineNumber;
-    char rest[lineSize];
-    GetLine(rest, lineSize);
-    return ok;
+        return true;
+    }
+    ValueIsNotANumber(line);
+    return false;
 }
 
 bool impDxfBase::ReadDoubleValue(double& value)
 {
+    char line[lineSize];
+    GetLine(line, lineSize);
+    const char* text = skipBlanks(line);
+    if (*text == '+')
+        ++text;
     double read = 0.0;
-    const bool ok = static_cast<bool>(m_in >> read);
-    if (ok)
+    const auto result = std::from_chars(text, text + std::strlen(text), read);
+    if (result.ec == std::errc() && result.ptr != text && std::isfinite(read)) {
         value = read;
-    else if (!m_in.eof() && m_badValueAfter == 0)
-        m_badValueAfter = m_lineNumber;
-    char rest[lineSize];
-    GetLine(rest, lineSize);
-    return ok;
+        return true;
+    }
+    ValueIsNotANumber(line);
+    return false;
+}
+
+void impDxfBase::ValueIsNotANumber(const char* line)
+{
+    // A file cut off after its code line has no value: that is the end of
+    // the input, not a bad number.
+    if (line[0] == '\0' && m_in.eof())
+        return;
+    // Otherwise the pairs that follow can no longer be trusted, so the input
+    // ends here, and the reader says where.
+    if (m_badValueAfter == 0 && m_longLine == 0)
+        m_badValueAfter = m_lineNumber > 1 ? m_lineNumber - 1 : 1;
+    m_in.setstate(std::ios::failbit);
 }
 
 std::string impDxfBase::ReadTextValue(int size)
@@ -151,6 +201,7 @@ bool impDxfBase::ReadToNextZero()
             m_endOfFile = true;
             return true;
         }
+        PassOverValue(line);
     }
 }
 
@@ -332,6 +383,8 @@ bool impDxfBase::ReadEntities(bool)
                 ReadToNextZero();
                 Report("%s was not loaded\n", name.c_str());
                 std::printf("A %s in the dxf file was not loaded\n", name.c_str());
+            } else if (PassOverValue(line)) {
+                // A pair between entities (a comment): nothing to read.
             } else if (EndOfDxfFile()) {
                 return false;
             } else {
@@ -381,7 +434,7 @@ bool impDxfBase::ReadLayer(DxfLayer& layer, CancelHook* hook)
             }
         } else if (IsZeroLine(line)) {
             break;
-        } else {
+        } else if (!PassOverValue(line)) {
             if (m_in.eof())
                 m_endOfFile = true;
             if (m_endOfFile || m_emptyLines > 9)
@@ -408,27 +461,49 @@ bool impDxfBase::ReadText()
 
 // ---- Layers and release -------------------------------------------------------
 
+namespace {
+
+const DxfLayer* findLayer(const std::vector<DxfLayer>& table, const std::string& name, std::size_t& index)
+{
+    for (index = 0; index < table.size(); ++index)
+        if (table[index].name == name)
+            return &table[index];
+    return nullptr;
+}
+
+} // namespace
+
+void impDxfBase::ReportMissingLayer(const std::string& name)
+{
+    // Files without a layer table, or whose entities name layers the table
+    // lacks, are common; once per name is enough for the user.
+    if (!m_missingLayers.insert(name).second)
+        return;
+    Report("Layer %s not found\n", name.c_str());
+}
+
 unsigned impDxfBase::FindLayerColor(const std::string& name)
 {
-    for (const DxfLayer& layer : layerTable)
-        if (layer.name == name)
-            return layer.colour == unsigned(RGB_BLACK) ? white : layer.colour;
-    std::printf("Layer %s not found\n", name.c_str());
+    std::size_t index = 0;
+    if (const DxfLayer* layer = findLayer(layerTable, name, index))
+        return layer->colour == unsigned(RGB_BLACK) ? white : layer->colour;
+    ReportMissingLayer(name);
     return white;
 }
 
 int impDxfBase::FindLayerId(const std::string& name)
 {
-    for (std::size_t i = 0; i < layerTable.size(); ++i)
-        if (layerTable[i].name == name)
-            return layerTable[i].id == -1 ? int(i) : layerTable[i].id;
-    std::printf("Layer %s not found\n", name.c_str());
+    std::size_t index = 0;
+    if (const DxfLayer* layer = findLayer(layerTable, name, index))
+        return layer->id == -1 ? int(index) : layer->id;
+    ReportMissingLayer(name);
     return -1;
 }
 
 void impDxfBase::DeleteLayers()
 {
     layerTable.clear();
+    m_missingLayers.clear();
 }
 
 std::string impDxfBase::version() const

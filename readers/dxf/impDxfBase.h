@@ -5,6 +5,7 @@
 #include "readers/impVertex.h"
 
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,14 +21,16 @@ class CancelHook;
 // they meet. impDxfReader derives from it, supplies the line source GetLine,
 // fills the layer table and turns the parsed entities into builder calls.
 //
-// Group codes. A code is recognised when the whole line equals one of its
-// forms: right-justified in three columns ("  8", " 10", "210") always; a
-// second form ("  10", " 8", " 210") where a parser lists it; the bare form
-// ("10", "8", "0") only where listed and while useTwoCharacterCodes is set.
-// A 0-line, the code that ends an entity, is "  0" or " 0", or "0" with
-// two-character codes. Numbers are extracted from the stream (which skips
-// the line break in front of them) and the rest of their line is dropped;
-// texts are whole value lines; handles are hexadecimal.
+// Group codes. A DXF file is a sequence of pairs: a group-code line and a
+// value line. A code line is recognised by the number it spells, whatever
+// its padding ("  8", " 8" and "8" are the same code). A step that meets a
+// code it does not use passes over its value too, so a value is never taken
+// for a code (a layer named "0" does not end an entity). A 0-line, the code
+// that ends an entity, is followed by the next entity's name. Numbers are
+// read from their value line (the C locale, a leading '+' allowed); texts
+// are whole value lines; handles are hexadecimal. The two-character codes
+// switch of earlier versions is kept for the callers that set it and no
+// longer changes what is read.
 //
 // The end of the input. Every parser counts consecutive empty lines among
 // the lines it examines; the tenth sets the end flag and ends the step, as
@@ -113,13 +116,18 @@ public:
     bool EndOfDxfFile();
 
     // The colour of the first layer of that exact name, black given as white;
-    // white, with "Layer <name> not found" on the standard output, for a
-    // layer that is not in the table.
+    // white for a layer that is not in the table, which is reported once per
+    // name and read ("Layer <name> not found", through Report).
     unsigned FindLayerColor(const std::string& name);
     // The group id of the first layer of that exact name, or its position in
-    // the table when the id is -1; -1, with the same message, when not found.
+    // the table when the id is -1; -1, reported as above, when not found.
     int FindLayerId(const std::string& name);
+    // Empties the layer table and forgets which missing layers were reported.
     void DeleteLayers();
+    // The names of the layers that entities named but the table lacked,
+    // since the last DeleteLayers or ForgetMissingLayers.
+    const std::set<std::string>& missingLayers() const { return m_missingLayers; }
+    void ForgetMissingLayers() { m_missingLayers.clear(); }
     const std::vector<DxfLayer>& layers() const { return layerTable; }
 
     // The release of the last file read, from its $ACADVER text ("AC1009"
@@ -183,7 +191,8 @@ public:
         const impVertex& ax, const impVertex& ay, const impVertex& normal, impVertex& point);
 
 protected:
-    // Forms in which a parser accepts a group code.
+    // Forms in which the parsers once accepted a group code; every form of a
+    // code is accepted now, and the argument is kept for the call sites.
     enum CodeForms
     {
         // Right-justified in three columns only.
@@ -198,20 +207,34 @@ protected:
     // Line buffer sizes: every line, and the value of a TEXT entity's code 1.
     static constexpr int lineSize = 260;
     static constexpr int textLineSize = 512;
+    // The buffer in which the value of a code that no step uses is dropped.
+    static constexpr int valueSkipSize = 4096;
 
     // GetLine, then the empty-line count: an empty line adds one, any other
     // line sets it back to 0. Every line examined as a code or a name goes
     // through here; value lines do not.
     void GetCountedLine(char* buffer, int size);
-    // Whether the line is the group code in one of the forms.
+    // The group code a line spells, with blanks around it allowed; -1 for a
+    // line that is not a code (a name, a value, a damaged line).
+    static int GroupCode(const char* line);
+    // Whether the line is that group code, in any padding.
     bool IsCode(const char* line, int code, int forms) const;
-    // A 0-line: "  0", " 0", or "0" with two-character codes.
+    // A 0-line, in any padding.
     bool IsZeroLine(const char* line) const;
-    // Number values: extracted from the stream, the rest of the line dropped.
-    // A value that does not parse leaves `value` unchanged, returns false and
-    // leaves the stream failed.
+    // When the line is a group code other than 0, reads and drops its value
+    // line and returns true; otherwise reads nothing and returns false. The
+    // parsers call it for the codes they do not use.
+    bool PassOverValue(const char* line);
+    // Number values: the next line read as a number; what follows the number
+    // on its line is ignored. A value that does not parse leaves `value`
+    // unchanged, returns false, notes the line for the reader's message and
+    // ends the input (the stream is left failed), since the pairs after it
+    // can no longer be trusted.
     bool ReadIntValue(int& value);
     bool ReadDoubleValue(double& value);
+    void ValueIsNotANumber(const char* line);
+    // Reports a layer missing from the table, once per name.
+    void ReportMissingLayer(const std::string& name);
     // The next line as a text value.
     std::string ReadTextValue(int size = lineSize);
     // The progress and cancel check of a reading loop: counts the loop's
@@ -235,6 +258,7 @@ protected:
     bool m_handles = false;
     bool useTwoCharacterCodes = false;
     std::vector<DxfLayer> layerTable;
+    std::set<std::string> m_missingLayers;
     // Running number of objects named after the file; reset after each read.
     int nameCounter = 0;
     int m_emptyLines = 0;

@@ -82,7 +82,7 @@ bool impDxfBase::ReadDxfLine(
             ReadIntValue(colourNumber);
         else if (IsZeroLine(line))
             break;
-        else if (EndOfDxfFile())
+        else if (PassOverValue(line) ? m_in.eof() : EndOfDxfFile())
             return false;
     }
     colour = ColourOf(colourNumber, layer);
@@ -171,7 +171,7 @@ bool impDxfBase::ReadDxfPoint(std::string& layer, int& handle, impVertex& point,
             ReadIntValue(colourNumber);
         } else if (IsZeroLine(line)) {
             break;
-        } else if (EndOfDxfFile()) {
+        } else if (!PassOverValue(line) && EndOfDxfFile()) {
             break;
         }
     }
@@ -241,7 +241,7 @@ bool impDxfBase::ReadDxfText(std::string& layer, unsigned& colour, int& handle, 
             ReadDoubleValue(extrusion.z);
         } else if (IsZeroLine(line)) {
             break;
-        } else if (EndOfDxfFile()) {
+        } else if (!PassOverValue(line) && EndOfDxfFile()) {
             break;
         }
     }
@@ -308,7 +308,7 @@ bool impDxfBase::ReadDxf3DFace(std::string& layer, unsigned& colour, int& handle
                 recognised = true;
             }
         }
-        if (!recognised && EndOfDxfFile())
+        if (!recognised && (PassOverValue(line) ? m_in.eof() : EndOfDxfFile()))
             return false;
     }
     colour = ColourOf(colourNumber, layer);
@@ -345,7 +345,7 @@ bool impDxfBase::ReadVertex(impVertex& vertex, int& flags)
             ReadTextValue();
         else if (IsZeroLine(line))
             return true;
-        else if (EndOfDxfFile())
+        else if (PassOverValue(line) ? m_in.eof() : EndOfDxfFile())
             return false;
     }
     return true;
@@ -387,7 +387,7 @@ bool impDxfBase::ReadFaceVertex(impVertex& vertex, int& flags, int* indices)
                     index = true;
                     break;
                 }
-            if (!index && EndOfDxfFile())
+            if (!index && (PassOverValue(line) ? m_in.eof() : EndOfDxfFile()))
                 return false;
         }
     }
@@ -462,7 +462,7 @@ bool impDxfBase::ReadPolyLine()
             ReadDoubleValue(extrusion.y);
         } else if (IsCode(line, 230, SecondForm)) {
             ReadDoubleValue(extrusion.z);
-        } else if (!IsZeroLine(line) && EndOfDxfFile()) {
+        } else if (!IsZeroLine(line) && !PassOverValue(line) && EndOfDxfFile()) {
             return false;
         }
     }
@@ -517,7 +517,7 @@ bool impDxfBase::PassVertices(bool twoDimensional)
                 ReadVertex(vertex, flags);
         } else if (same(line, "SEQEND")) {
             return true;
-        } else if (EndOfDxfFile()) {
+        } else if (!IsZeroLine(line) && !PassOverValue(line) && EndOfDxfFile()) {
             return false;
         }
     }

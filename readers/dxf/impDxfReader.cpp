@@ -7,6 +7,7 @@
 
 #include <QColor>
 
+#include <cctype>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -19,10 +20,13 @@ bool same(const char* line, const char* text)
     return std::strcmp(line, text) == 0;
 }
 
-// The unit code of a unit word of the writer's "Units=" comment; -1 for a
-// word that names no unit. Lengths serve both axes; times only z.
-int lengthUnitCode(const std::string& word)
+// The unit code of a unit word of the writer's "Units=" comment, in any
+// letter case ("METRES", "Metres"); -1 for a word that names no unit.
+// Lengths serve both axes; times only z.
+int lengthUnitCode(std::string word)
 {
+    for (char& c : word)
+        c = char(std::toupper(static_cast<unsigned char>(c)));
     if (word == "METRES")
         return 1;
     if (word == "KILOMETRES")
@@ -36,12 +40,14 @@ int lengthUnitCode(const std::string& word)
     return -1;
 }
 
-int zUnitCode(const std::string& word)
+int zUnitCode(std::string word)
 {
     const int length = lengthUnitCode(word);
     if (length != -1)
         return length;
-    if (word == "MILLISECONDS")
+    for (char& c : word)
+        c = char(std::toupper(static_cast<unsigned char>(c)));
+    if (word == "MILLISECONDS" || word == "MILLISECS")
         return 7;
     if (word == "SECONDS")
         return 6;
@@ -115,6 +121,7 @@ bool impDxfReader::readWithCancel(impGeoBuilder* target, CancelHook* hook)
     m_fileLength = getFileLength(m_fileName);
     builder = target;
     parentObject = builder->getCurrentObject();
+    ForgetMissingLayers();
 
     const bool result = ReadFile(m_fileName, hook);
     // A drawing that could not be read to its end is reported; one that
@@ -382,7 +389,7 @@ bool impDxfReader::ReadEntities(bool lineAlreadyRead, CancelHook* hook)
         else
             GetCountedLine(line, lineSize);
 
-        if (IsCode(line, 0, SecondForm) || same(line, "0")) {
+        if (IsZeroLine(line)) {
             // The entity name follows.
         } else if (same(line, "POLYLINE")) {
             ReadPolyLine();
@@ -398,7 +405,8 @@ bool impDxfReader::ReadEntities(bool lineAlreadyRead, CancelHook* hook)
             lineAlreadyRead = true;
         } else if (same(line, "LWPOLYLINE") || same(line, "SPLINE") || same(line, "CIRCLE")
             || same(line, "INSERT")) {
-            // Passed over line by line as the loop goes on.
+            // Passed over without a report.
+            ReadToNextZero();
         } else if (same(line, "3DSOLID")) {
             ReadToNextZero();
         } else if (same(line, "ENDSEC") || same(line, "ENDBLK")) {
@@ -415,6 +423,8 @@ bool impDxfReader::ReadEntities(bool lineAlreadyRead, CancelHook* hook)
                 const std::string name = line;
                 ReadToNextZero();
                 Report("%s was not loaded\n", name.c_str());
+            } else if (PassOverValue(line)) {
+                // A pair between entities (a comment): nothing to read.
             } else if (EndOfDxfFile()) {
                 return false;
             } else {

@@ -67,6 +67,9 @@ bool impDxfReader::AddPointsToBuilder()
         std::string name = key;
         if (useLayers)
             std::replace(name.begin(), name.end(), ' ', '_');
+        // A cloud belongs where the lines of its layer go, not inside the
+        // object that happened to be made last.
+        selectParent(useLayers ? lineParent(key) : fileGroup);
         builder->newVertexCloud();
         builder->setName(name, true);
         if (useSections)

@@ -77,7 +77,7 @@ bool impDxfReader::readPolylineVertices(VertexRecord record, const VertexSink& t
                 return false;
         } else if (same(line, "SEQEND")) {
             return true;
-        } else if (EndOfDxfFile()) {
+        } else if (!IsZeroLine(line) && !PassOverValue(line) && EndOfDxfFile()) {
             return false;
         }
     }
@@ -167,7 +167,7 @@ bool impDxfReader::ReadPolyLine()
             ReadDoubleValue(extrusion.y);
         } else if (IsCode(line, 230, SecondForm)) {
             ReadDoubleValue(extrusion.z);
-        } else if (EndOfDxfFile()) {
+        } else if (!IsZeroLine(line) && !PassOverValue(line) && EndOfDxfFile()) {
             return false;
         }
     }

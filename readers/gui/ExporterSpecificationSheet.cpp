@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QSettings>
 #include <QSignalBlocker>
 
@@ -787,5 +788,7 @@ void ExporterSpecificationSheet::onSaveFormatClicked()
         field.setAttribute(attribute);
         format.addField(field);
     }
-    format.write(path);
+    if (!format.write(path))
+        QMessageBox::warning(this, text("Save Format File"),
+            text("The format file could not be written:") + QStringLiteral("\n") + QDir::toNativeSeparators(path));
 }

@@ -130,7 +130,7 @@ public:
     // lengths are not converted.
     static FormatFile* readLandmark(const QString& path);
     // Writes the XML file unchanged (without verify); false when the file
-    // cannot be opened for writing.
+    // cannot be opened for writing or was not written whole.
     bool write(const QString& path) const;
 
 protected:

@@ -86,7 +86,12 @@ bool FormatFileDom::write(const QString& path, const FormatFile& format)
     QTextStream stream(&file);
     stream.setCodec("UTF-8");
     document.save(stream, 4, QDomNode::EncodingFromTextStream);
-    return true;
+    // A full disk or a lost medium shows only when the text reaches the
+    // file: a description that was not written whole is no saved one.
+    stream.flush();
+    const bool written = stream.status() == QTextStream::Ok && file.flush();
+    file.close();
+    return written && file.error() == QFileDevice::NoError;
 }
 
 QDomElement FormatFileDom::writeFormat(QDomDocument& document, const FormatFile& format)

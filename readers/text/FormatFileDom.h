@@ -17,7 +17,8 @@ public:
     // False when the file cannot be opened, is not XML or its root is not
     // "Format"; the description is then left cleared.
     bool read(const QString& path, FormatFile& format);
-    // False only when the file cannot be opened for writing.
+    // False when the file cannot be opened for writing or a write fails
+    // (a full disk): a false answer means the description is not saved.
     bool write(const QString& path, const FormatFile& format);
 
 protected:

@@ -71,25 +71,66 @@ protected:
 
 // ---- Group codes ----------------------------------------------------------------
 
-TEST_F(DxfCoreTest, CoordinateCodesAreRecognisedInTheirThreeForms)
+// Writers pad group codes differently: three columns, four, or none at all.
+// A code is the number its line spells, with or without the old switch.
+TEST_F(DxfCoreTest, CodesAreRecognisedWhateverTheirPadding)
 {
-    input(" 10\n1.5\n  20\n2.5\n30\n3.5\n  0\n");
+    for (bool twoCharacterCodes : {false, true}) {
+        SCOPED_TRACE(twoCharacterCodes ? "switch on" : "switch off");
+        core.setTwoCharacterCodes(twoCharacterCodes);
+        input(" 10\n1.5\n  20\n2.5\n30\n3.5\n11 \n4.5\n0\nLINE\n");
+        std::string layer, comment;
+        unsigned colour = 0;
+        int handle = 0;
+        impVertex start, end;
+        ASSERT_TRUE(core.ReadDxfLine(layer, colour, handle, start, end, comment));
+        EXPECT_DOUBLE_EQ(start.x, 1.5);
+        EXPECT_DOUBLE_EQ(start.y, 2.5);
+        EXPECT_DOUBLE_EQ(start.z, 3.5);
+        EXPECT_DOUBLE_EQ(end.x, 4.5);
+        // The bare "0" ended the entity: the next entity's name follows.
+        EXPECT_EQ(core.nextLine(), "LINE");
+    }
+}
+
+// The value of a code that a parser does not use is passed over with it, so
+// a layer named "0" or a value 0 of an unknown code never ends an entity.
+TEST_F(DxfCoreTest, ValuesOfUnusedCodesAreNeverTakenForCodes)
+{
+    input("5\n1F\n330\n0\n100\nAcDbEntity\n8\n0\n370\n0\n100\nAcDbLine\n"
+          "10\n1\n20\n2\n30\n3\n11\n4\n21\n5\n31\n6\n0\nPOINT\n");
     std::string layer, comment;
     unsigned colour = 0;
     int handle = 0;
     impVertex start, end;
     ASSERT_TRUE(core.ReadDxfLine(layer, colour, handle, start, end, comment));
-    EXPECT_DOUBLE_EQ(start.x, 1.5);
-    EXPECT_DOUBLE_EQ(start.y, 2.5);
-    // The bare "30" is a code only with two-character codes.
-    EXPECT_DOUBLE_EQ(start.z, 0.0);
+    EXPECT_EQ(handle, 0x1F);
+    EXPECT_EQ(layer, "0");
+    EXPECT_DOUBLE_EQ(start.z, 3.0);
+    EXPECT_DOUBLE_EQ(end.x, 4.0);
+    EXPECT_DOUBLE_EQ(end.z, 6.0);
+    EXPECT_EQ(core.nextLine(), "POINT");
 
-    input(" 10\n1.5\n  20\n2.5\n30\n3.5\n0\n");
-    core.setTwoCharacterCodes(true);
-    ASSERT_TRUE(core.ReadDxfLine(layer, colour, handle, start, end, comment));
-    EXPECT_DOUBLE_EQ(start.z, 3.5);
-    // The bare "0" ended the entity.
-    EXPECT_FALSE(core.EndOfDxfFile());
+    // The same in a face, a vertex, a layer entry and a passed-over entity.
+    input("8\n0\n39\n0\n10\n1\n13\n4\n0\nVERTEX\n100\nAcDbVertex\n8\n0\n10\n7\n70\n32\n0\n"
+          "LAYER\n330\n0\n2\nrivers\n370\n0\n62\n3\n0\nARC\n8\n0\n40\n0\n0\nEND\n");
+    std::string faceLayer;
+    int flags = 0;
+    impVertex p1, p2, p3, p4;
+    ASSERT_TRUE(core.ReadDxf3DFace(faceLayer, colour, handle, p1, p2, p3, p4, false, flags, comment));
+    EXPECT_DOUBLE_EQ(p4.x, 4.0);
+    EXPECT_EQ(core.nextLine(), "VERTEX");
+    impVertex vertex;
+    ASSERT_TRUE(core.ReadVertex(vertex, flags));
+    EXPECT_DOUBLE_EQ(vertex.x, 7.0);
+    EXPECT_EQ(flags, 32);
+    EXPECT_EQ(core.nextLine(), "LAYER");
+    DxfLayer entry;
+    ASSERT_TRUE(core.ReadLayer(entry, nullptr));
+    EXPECT_EQ(entry.name, "rivers");
+    EXPECT_EQ(core.nextLine(), "ARC");
+    core.ReadToNextZero();
+    EXPECT_EQ(core.nextLine(), "END");
 }
 
 TEST_F(DxfCoreTest, LineReadsHexadecimalHandleLayerCommentAndBothPoints)
@@ -277,32 +318,18 @@ TEST_F(DxfCoreTest, PointTakesTheKeyedCommentsOfTheSystemsWriter)
     EXPECT_EQ(point.colour, int(red));
 }
 
-TEST_F(DxfCoreTest, FaceCodesWithoutBlanksNeedTheTwoCharacterSwitch)
+TEST_F(DxfCoreTest, FaceCodesWithoutBlanksAreRead)
 {
-    const std::string face = "5\n2F\n10\n1\n20\n2\n30\n3\n13\n4\n62\n1\n0\n";
+    input("5\n2F\n10\n1\n20\n2\n30\n3\n13\n4\n62\n1\n 70\n3\n0\n");
     std::string layer, comment;
     unsigned colour = 0;
     int handle = 0, flags = 0;
     impVertex p1, p2, p3, p4;
-
-    input(face + "  0\n");
-    ASSERT_TRUE(core.ReadDxf3DFace(layer, colour, handle, p1, p2, p3, p4, false, flags, comment));
-    EXPECT_EQ(handle, 0);
-    EXPECT_DOUBLE_EQ(p1.x, 0.0);
-
-    input(face);
-    core.setTwoCharacterCodes(true);
     ASSERT_TRUE(core.ReadDxf3DFace(layer, colour, handle, p1, p2, p3, p4, false, flags, comment));
     EXPECT_EQ(handle, 0x2F);
     EXPECT_DOUBLE_EQ(p1.z, 3.0);
     EXPECT_DOUBLE_EQ(p4.x, 4.0);
     EXPECT_EQ(colour, red);
-
-    // The handle's second form " 5" is read without the switch.
-    core.setTwoCharacterCodes(false);
-    input(" 5\n2F\n 70\n3\n  0\n");
-    ASSERT_TRUE(core.ReadDxf3DFace(layer, colour, handle, p1, p2, p3, p4, false, flags, comment));
-    EXPECT_EQ(handle, 0x2F);
     EXPECT_EQ(flags, 3);
 }
 
@@ -497,6 +524,7 @@ TEST_F(DxfCoreTest, WholeFileIsReadSectionBySectionWithReports)
     written << log.rdbuf();
     EXPECT_EQ(written.str(),
         "ARC was not loaded\n"
+        "Layer  not found\n"
         "Polyline 26 contained curve fit vertices\n"
         "2D Polyline 26 not loaded\n");
 }
@@ -529,9 +557,12 @@ TEST_F(DxfCoreTest, PolygonMeshWithoutHandleIsReportedWithoutNumber)
     // The vertices were passed over up to SEQEND.
     EXPECT_EQ(core.nextLine(), "  0");
     std::ifstream log(folder.path("dxflog.txt"));
-    std::string first;
+    std::string first, second;
     std::getline(log, first);
-    EXPECT_EQ(first, "A polygon Mesh not loaded");
+    std::getline(log, second);
+    // The polyline names no layer, and the table is empty.
+    EXPECT_EQ(first, "Layer  not found");
+    EXPECT_EQ(second, "A polygon Mesh not loaded");
 }
 
 } // namespace

@@ -96,9 +96,8 @@ TEST(DxfObjects, LayerNameWithBlanksIsNotFoundAndGoesToTheFileGroup)
               .endSection()
               .eof()
               .text();
-    testing::internal::CaptureStdout();
     ASSERT_TRUE(read.run(text));
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("Layer faults_2 not found\n"), std::string::npos);
+    EXPECT_EQ(read.report(), "Layer faults_2 not found\n");
     const auto lines = read.builder.ofKind("line");
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].parent, read.fileGroup());

@@ -69,7 +69,7 @@ TEST(DxfPolylines, KindFollowsTheFlags)
     DxfRead read;
     ASSERT_TRUE(read.entities(polyline("L", DxfText().code(70, 65), {{0, 0, 0, 192}, {1, 0, 0, 192}})));
     EXPECT_TRUE(read.builder.built().empty());
-    EXPECT_EQ(read.report(), "A series of 2D lines was created from a Polymesh Face\n");
+    EXPECT_EQ(read.report(), "Layer L not found\nA series of 2D lines was created from a Polymesh Face\n");
 }
 
 TEST(DxfPolylines, ClosedPolylinesEndWhereTheyBegan)
@@ -119,8 +119,9 @@ TEST(DxfPolylines, SpecialLayers)
     // Only 3D polylines on SHOTPOINTS are dropped.
     EXPECT_EQ(built[1].kind, "line");
     EXPECT_EQ(built[2].kind, "line");
-    // PINS and POSTS are passed over without a report, curve fit or not.
-    EXPECT_EQ(read.report(), "");
+    // PINS and POSTS are passed over without a report, curve fit or not;
+    // a layer missing from the table is reported once, however often used.
+    EXPECT_EQ(read.report(), "Layer SHOTPOINTS not found\nLayer after not found\n");
 }
 
 TEST(DxfPolylines, NamesFromExtendedDataAndComments)
@@ -166,6 +167,7 @@ TEST(DxfPolylines, FitVerticesAreReported)
                                   .append(polyline("L", DxfText().code(5, "1A").code(70, 2), {{0, 0, 0}}))
                                   .append(polyline("L", DxfText().code(70, 4 + 8), {{0, 0, 0}}))));
     EXPECT_EQ(read.report(),
+        "Layer L not found\n"
         "Polyline 26 contained curve fit vertices\n"
         "Polyline contained spline fit vertices\n");
     EXPECT_EQ(read.builder.built().size(), 2u);

@@ -266,7 +266,7 @@ TEST(DxfReader, PassedOverEntitiesAndTheirReports)
                                   .code(8, "A")
                                   .entity("LINE")
                                   .point3(11, 1, 1, 1)));
-    EXPECT_EQ(read.report(), "ARC was not loaded\nMTEXT was not loaded\n");
+    EXPECT_EQ(read.report(), "ARC was not loaded\nMTEXT was not loaded\nLayer 0 not found\n");
     EXPECT_EQ(read.builder.built().size(), 1u);
     EXPECT_EQ(read.builder.ofKind("line").size(), 1u);
 }

@@ -9,6 +9,7 @@
 
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -352,6 +353,30 @@ TEST_F(ExporterSpecificationSheetTest, FormatFilesSaveAndLoadTheSpecification)
         ASSERT_TRUE(dialog.answer.seen());
     }
     EXPECT_EQ(fresh.m_columnTable->rowCount(), 2);
+}
+
+// A format file that cannot be written is reported, not taken for saved.
+TEST_F(ExporterSpecificationSheetTest, FormatFileThatCannotBeWrittenIsReported)
+{
+    QTemporaryDir dir;
+    // The name the sheet will write is taken by a folder.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("taken.rkf"));
+    sheet->model = {attributeNamed("Age", 7, 1)};
+    sheet->activate();
+    sheet->addAttributeToSpec(0, sheet->m_attributes["Age"]);
+    QString warning;
+    DialogAnswer<QMessageBox> box([&warning](QMessageBox* message) {
+        warning = message->text();
+        message->accept();
+    });
+    FormatDialog dialog(dir.filePath("taken"));
+    sheet->m_saveFormatButton->click();
+    ASSERT_TRUE(dialog.answer.seen());
+    ASSERT_TRUE(box.seen());
+    EXPECT_TRUE(warning.startsWith("The format file could not be written:")) << warning.toStdString();
+    EXPECT_TRUE(warning.endsWith("taken.rkf")) << warning.toStdString();
+    // The folder the dialog remembered is not for the tests after this one.
+    QSettings().remove("ExporterSpecificationSheetspecification");
 }
 
 } // namespace

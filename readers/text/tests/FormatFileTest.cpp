@@ -49,6 +49,18 @@ TEST(FormatFile, ColumnBasedOverlapsArePushedRightKeepingTheirWidth)
     EXPECT_EQ(format.field(1).order(), 1);
 }
 
+// A write that fails after the file was opened (a full device) is no save.
+TEST(FormatFile, WriteFailuresAreReported)
+{
+    FormatFile format;
+    for (int i = 0; i < 2000; ++i)
+        format.addField(field("column", i));
+    if (QFile::exists("/dev/full"))
+        EXPECT_FALSE(format.write("/dev/full"));
+    QTemporaryDir dir;
+    EXPECT_FALSE(format.write(dir.filePath("no/such/folder/spec.rkf")));
+}
+
 TEST(FormatFile, WrittenDescriptionReadsBackAndKeepsDocumentOrderOfEqualOrders)
 {
     QTemporaryDir dir;
