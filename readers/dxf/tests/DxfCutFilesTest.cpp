@@ -5,6 +5,8 @@
 
 #include "readers/tests/DxfTestSupport.h"
 
+#include "tests/support/TestData.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -20,8 +22,7 @@ namespace {
 
 std::string fixture(const std::string& name)
 {
-    const char* root = std::getenv("QUAREX_TEST_DATA");
-    std::ifstream in(std::string(root != nullptr ? root : "readers/tests/data") + "/dxf/" + name, std::ios::binary);
+    std::ifstream in(quarex_test::dataPath(QString::fromStdString("dxf/" + name)).toStdString(), std::ios::binary);
     std::stringstream all;
     all << in.rdbuf();
     return all.str();

@@ -7,6 +7,8 @@
 #include "readers/tests/DxfOgrComparison.h"
 #include "readers/tests/ReaderTestSupport.h"
 
+#include "tests/support/TestData.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -19,8 +21,7 @@ namespace {
 
 std::string fixture(const std::string& name)
 {
-    const char* root = std::getenv("QUAREX_TEST_DATA");
-    return std::string(root != nullptr ? root : "readers/tests/data") + "/dxf/" + name;
+    return quarex_test::dataPath(QString::fromStdString("dxf/" + name)).toStdString();
 }
 
 std::vector<dxfogr::Drawn> gdalReading(const std::string& path)
