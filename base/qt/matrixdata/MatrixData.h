@@ -32,6 +32,7 @@ namespace rkBase {
 
 class AbstractMatrixDataID;
 class MatrixDataRestore;
+class MatrixDataTextLines;
 class UnitManager;
 class UnitRegistry;
 
@@ -522,7 +523,16 @@ private:
     static void convertToXY(double& x, double& y, double angle);
     void writeCSVHeaderData(QString key, QTextStream& stream);
     QList<CsvColumn> exportedColumns();
-    void readCSVTable(const QStringList& lines, int first, int end);
+    void readCSVTable(const MatrixDataTextLines& lines, int first, int end);
+    // Reads the data rows first to end - 1 (up to the first empty line) into
+    // the leaves, one per field (null for a field not read), as
+    // insertValueTypeDependend stores a field's text.
+    static void readCSVRows(
+        const MatrixDataTextLines& lines, int first, int end, const QList<MatrixData*>& leaves);
+    // The forms of insertValueTypeDependend for a number already read, and for
+    // a field given as its bytes (plain ASCII: Latin-1 and UTF-8 agree).
+    void insertNumberTypeDependend(int key, double number);
+    void insertFieldTypeDependend(int key, const char* begin, const char* end);
 
     QString m_name;
     QString m_interfaceName;

@@ -85,6 +85,35 @@ int MatrixDataCells::toInt(int key, int noValue) const
     return cell.isNull() ? noValue : cell.toInt();
 }
 
+bool MatrixDataCells::number(int key, double& x) const
+{
+    if (isDense(key)) {
+        if (!present(key))
+            return false;
+        const Payload& payload = m_payload[static_cast<size_t>(key)];
+        switch (m_kinds[static_cast<size_t>(key)]) {
+        case Null:
+            return false;
+        case Double:
+            x = payload.number;
+            return true;
+        case Int:
+            x = static_cast<double>(static_cast<int>(payload.integer));
+            return true;
+        case Bool:
+            x = payload.integer != 0 ? 1.0 : 0.0;
+            return true;
+        default:
+            break;
+        }
+    }
+    const QVariant cell = value(key);
+    if (!cell.isValid() || cell.isNull())
+        return false;
+    x = cell.toDouble();
+    return true;
+}
+
 // ---- Writing ----
 
 bool MatrixDataCells::worthExtending(int key) const
@@ -95,6 +124,14 @@ bool MatrixDataCells::worthExtending(int key) const
 void MatrixDataCells::extendTo(int size)
 {
     const int old = denseSize();
+    if (size == old + 1 && m_spare.isEmpty()) {
+        // The common growth, one key after the last, as rows are appended.
+        m_kinds.push_back(Null);
+        m_payload.emplace_back();
+        if ((old & 63) == 0)
+            m_present.push_back(0u);
+        return;
+    }
     m_kinds.resize(static_cast<size_t>(size), Null);
     m_payload.resize(static_cast<size_t>(size));
     m_present.resize((static_cast<size_t>(size) + 63) / 64, 0u);
@@ -190,7 +227,7 @@ void MatrixDataCells::insert(int key, const QVariant& value)
     markPresent(key);
 }
 
-void MatrixDataCells::insertDouble(int key, double value)
+void MatrixDataCells::insertDoubleElsewhere(int key, double value)
 {
     if (!isDense(key)) {
         if (!worthExtending(key)) {

@@ -70,9 +70,26 @@ public:
     double toDouble(int key, double noValue) const;
     int toInt(int key, int noValue) const;
 
+    // The cell as a number when it holds one: false for a key not stored and
+    // for a null cell, otherwise true with QVariant::toDouble of the cell.
+    bool number(int key, double& x) const;
+
     // Stores the value under the key, replacing what was there.
     void insert(int key, const QVariant& value);
-    void insertDouble(int key, double value);
+    void insertDouble(int key, double value)
+    {
+        if (key == denseSize() && m_spare.isEmpty()) {
+            // Appending, as rows are read: the quick way.
+            if ((key & 63) == 0)
+                m_present.push_back(0u);
+            m_kinds.push_back(Double);
+            m_payload.push_back(Payload{value});
+            m_present.back() |= std::uint64_t(1) << (key & 63);
+            ++m_count;
+            return;
+        }
+        insertDoubleElsewhere(key, value);
+    }
     // Stores a null cell (an invalid QVariant) under the key.
     void insertNull(int key);
     // Stores the cell of `from` under `to`: a key not stored copies as a null cell.
@@ -112,6 +129,7 @@ private:
     bool worthExtending(int key) const;
     void extendTo(int size);
     QVariant denseValue(int key) const;
+    void insertDoubleElsewhere(int key, double value);
     void releaseBox(int key);
     void storeBox(int key, const QVariant& value);
 

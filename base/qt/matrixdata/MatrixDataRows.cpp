@@ -131,31 +131,43 @@ void MatrixData::insertValue(int key, const QVariant& value)
 void MatrixData::insertValueTypeDependend(int key, const QString& text)
 {
     if (text.isEmpty()) {
-        m_cells.insert(key, QVariant());
+        m_cells.insertNull(key);
         return;
     }
-    bool ok = false;
     switch (m_cellType) {
-    case QVariant::Bool: {
-        const double number = text.toDouble(&ok);
-        m_cells.insert(key, ok ? QVariant(number != 0.0) : QVariant());
-        break;
-    }
-    case QVariant::Int: {
-        const double number = text.toDouble(&ok);
-        m_cells.insert(key, ok ? QVariant(static_cast<int>(number)) : QVariant());
-        break;
-    }
+    case QVariant::Bool:
+    case QVariant::Int:
     case QVariant::Double: {
-        double number = text.toDouble(&ok);
-        if (ok && m_unitManager && m_nodeUnitKey != -1)
-            number = convertNodeToModelUnit(number);
-        m_cells.insert(key, ok ? QVariant(number) : QVariant());
+        bool ok = false;
+        const double number = text.toDouble(&ok);
+        if (ok)
+            insertNumberTypeDependend(key, number);
+        else
+            m_cells.insertNull(key);
         break;
     }
     case QVariant::String:
     case QVariant::Color:
         m_cells.insert(key, text);
+        break;
+    default:
+        break;
+    }
+}
+
+void MatrixData::insertNumberTypeDependend(int key, double number)
+{
+    switch (m_cellType) {
+    case QVariant::Bool:
+        m_cells.insert(key, QVariant(number != 0.0));
+        break;
+    case QVariant::Int:
+        m_cells.insert(key, QVariant(static_cast<int>(number)));
+        break;
+    case QVariant::Double:
+        if (m_unitManager && m_nodeUnitKey != -1)
+            number = convertNodeToModelUnit(number);
+        m_cells.insertDouble(key, number);
         break;
     default:
         break;

@@ -28,12 +28,15 @@ void expectSameCell(const QVariant& expected, const QVariant& actual)
 {
     EXPECT_EQ(expected.userType(), actual.userType());
     EXPECT_EQ(expected.isNull(), actual.isNull());
-    if (expected.userType() == QMetaType::Double && std::isnan(expected.toDouble()))
+    const bool notANumber = expected.userType() == QMetaType::Double && std::isnan(expected.toDouble());
+    if (notANumber) {
         EXPECT_TRUE(std::isnan(actual.toDouble()));
-    else if (expected.userType() == QMetaType::Double)
+        return;
+    }
+    if (expected.userType() == QMetaType::Double) {
         EXPECT_EQ(std::signbit(expected.toDouble()), std::signbit(actual.toDouble()));
-    if (!(expected.userType() == QMetaType::Double && std::isnan(expected.toDouble())))
-        EXPECT_EQ(expected, actual);
+    }
+    EXPECT_EQ(expected, actual);
 }
 
 } // namespace
