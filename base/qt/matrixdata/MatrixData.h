@@ -496,6 +496,18 @@ private:
     static QString csvFileTableSeparator();
 
     void appendRedoAction(MatrixDataRestore* record);
+
+    // Reads the data rows first to end - 1 of a table text file, up to the
+    // first empty line, into the leaves, field j of row r into leaf j at row r
+    // as insertValueTypeDependend stores a field's text (a null leaf skips its
+    // field; a row too short for a leaf leaves it without a cell there).
+    static void readCSVRows(
+        const MatrixDataTextLines& lines, int first, int end, const QList<MatrixData*>& leaves);
+    // The forms of insertValueTypeDependend for a number already read, and for
+    // a field given as its bytes (plain ASCII: Latin-1 and UTF-8 agree).
+    void insertNumberTypeDependend(int key, double number);
+    void insertFieldTypeDependend(int key, const char* begin, const char* end);
+
     // The minimum (0), mean (1) or maximum (2); null for any other number.
     QVariant minMeanMaxValue(int which);
     MatrixDataRestore* undo(int index, bool recurse);
@@ -524,15 +536,6 @@ private:
     void writeCSVHeaderData(QString key, QTextStream& stream);
     QList<CsvColumn> exportedColumns();
     void readCSVTable(const MatrixDataTextLines& lines, int first, int end);
-    // Reads the data rows first to end - 1 (up to the first empty line) into
-    // the leaves, one per field (null for a field not read), as
-    // insertValueTypeDependend stores a field's text.
-    static void readCSVRows(
-        const MatrixDataTextLines& lines, int first, int end, const QList<MatrixData*>& leaves);
-    // The forms of insertValueTypeDependend for a number already read, and for
-    // a field given as its bytes (plain ASCII: Latin-1 and UTF-8 agree).
-    void insertNumberTypeDependend(int key, double number);
-    void insertFieldTypeDependend(int key, const char* begin, const char* end);
 
     QString m_name;
     QString m_interfaceName;

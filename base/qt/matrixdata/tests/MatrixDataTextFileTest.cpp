@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -76,8 +77,8 @@ QVariant cellOfText(const QString& text, QVariant::Type type)
         return QVariant();
     if (type == QVariant::Bool)
         return number != 0.0;
-    if (type == QVariant::Int)
-        return static_cast<int>(number);
+    if (type == QVariant::Int) // truncated; beyond the int range the smallest int
+        return number > -2147483649.0 && number < 2147483648.0 ? static_cast<int>(number) : INT_MIN;
     return number;
 }
 
