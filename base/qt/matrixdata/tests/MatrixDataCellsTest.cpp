@@ -41,7 +41,7 @@ void expectSameCell(const QVariant& expected, const QVariant& actual)
 
 } // namespace
 
-TEST(MatrixDataCells, GivesBackEveryKindOfCellAsStoredAndCountsKeys)
+TEST(MatrixDataCellStore, GivesBackEveryKindOfCellAsStoredAndCountsKeys)
 {
     const QList<QVariant> cells = cellsOfEveryKind();
     MatrixDataCells store;
@@ -58,7 +58,7 @@ TEST(MatrixDataCells, GivesBackEveryKindOfCellAsStoredAndCountsKeys)
     EXPECT_FALSE(store.value(-1).isValid());
 }
 
-TEST(MatrixDataCells, NumericReadsFollowTheQVariantRule)
+TEST(MatrixDataCellStore, NumericReadsFollowTheQVariantRule)
 {
     // The table reads a null cell as its no-value number, anything else
     // through QVariant::toDouble and toInt.
@@ -78,7 +78,7 @@ TEST(MatrixDataCells, NumericReadsFollowTheQVariantRule)
     }
 }
 
-TEST(MatrixDataCells, OverwritingChangesTheKindWithoutChangingTheCount)
+TEST(MatrixDataCellStore, OverwritingChangesTheKindWithoutChangingTheCount)
 {
     MatrixDataCells store;
     store.insert(0, QStringLiteral("a"));
@@ -94,7 +94,7 @@ TEST(MatrixDataCells, OverwritingChangesTheKindWithoutChangingTheCount)
     EXPECT_EQ(store.value(2), QVariant(QStringLiteral("d")));
 }
 
-TEST(MatrixDataCells, StrayKeysAreKeptAsStoredAndMoveInWhenTheColumnGrowsToThem)
+TEST(MatrixDataCellStore, StrayKeysAreKeptAsStoredAndMoveInWhenTheColumnGrowsToThem)
 {
     MatrixDataCells store;
     store.insert(-5, 1.0);
@@ -122,7 +122,7 @@ TEST(MatrixDataCells, StrayKeysAreKeptAsStoredAndMoveInWhenTheColumnGrowsToThem)
     EXPECT_EQ(walked, 1000003);
 }
 
-TEST(MatrixDataCells, CopyStoresANullCellForAMissingSource)
+TEST(MatrixDataCellStore, CopyStoresANullCellForAMissingSource)
 {
     MatrixDataCells store;
     store.insert(0, 1.5);
@@ -140,7 +140,7 @@ TEST(MatrixDataCells, CopyStoresANullCellForAMissingSource)
     EXPECT_FALSE(store.contains(7));
 }
 
-TEST(MatrixDataCells, WalkVisitsEveryStoredKeyOnce)
+TEST(MatrixDataCellStore, WalkVisitsEveryStoredKeyOnce)
 {
     MatrixDataCells store;
     store.insert(2, 2.0);
