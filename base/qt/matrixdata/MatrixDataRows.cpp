@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <limits>
 
 namespace rkBase {
 
@@ -15,15 +14,6 @@ namespace {
 const QString insertRowAction = QStringLiteral("Row Operation: Insert Row: value=");
 const QString removeRowAction = QStringLiteral("Row Operation: Remove Row: value=");
 const QString removeAllRowsAction = QStringLiteral("Row Operation: Remove All Rows: value=");
-
-// A number truncated toward zero to an int. A number beyond the int range, or
-// NaN, gives the smallest int, as the plain conversion of this processor
-// gives it (in C++ such a conversion is undefined).
-int truncatedToInt(double number)
-{
-    return number > -2147483649.0 && number < 2147483648.0 ? static_cast<int>(number)
-                                                           : std::numeric_limits<int>::min();
-}
 
 } // namespace
 
@@ -159,25 +149,6 @@ void MatrixData::insertValueTypeDependend(int key, const QString& text)
     case QVariant::String:
     case QVariant::Color:
         m_cells.insert(key, text);
-        break;
-    default:
-        break;
-    }
-}
-
-void MatrixData::insertNumberTypeDependend(int key, double number)
-{
-    switch (m_cellType) {
-    case QVariant::Bool:
-        m_cells.insert(key, QVariant(number != 0.0));
-        break;
-    case QVariant::Int:
-        m_cells.insert(key, QVariant(truncatedToInt(number)));
-        break;
-    case QVariant::Double:
-        if (m_unitManager && m_nodeUnitKey != -1)
-            number = convertNodeToModelUnit(number);
-        m_cells.insertDouble(key, number);
         break;
     default:
         break;

@@ -147,6 +147,18 @@ QString MatrixDataTextLines::at(int i) const
 {
     int n = 0;
     const char* data = bytes(i, n);
+    unsigned char bits = 0;
+    for (int k = 0; k < n; ++k)
+        bits |= static_cast<unsigned char>(data[k]);
+    if (bits < 0x80) {
+        // ASCII, the usual line: widened into the text of the previous line,
+        // whose buffer is free again once the caller has let go of it.
+        m_text.resize(n);
+        ushort* text = reinterpret_cast<ushort*>(m_text.data());
+        for (int k = 0; k < n; ++k)
+            text[k] = static_cast<unsigned char>(data[k]);
+        return m_text;
+    }
     if (n < 3 || std::memcmp(data, "\xEF\xBB\xBF", 3) != 0)
         return QString::fromUtf8(data, n);
     // QString::fromUtf8 would drop a byte-order mark that begins the line; in

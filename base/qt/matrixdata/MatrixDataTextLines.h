@@ -57,6 +57,7 @@ private:
     mutable QByteArray m_window;
     mutable std::int64_t m_windowStart = 0;
     mutable QByteArray m_line;
+    mutable QString m_text;
 };
 
 } // namespace rkBase

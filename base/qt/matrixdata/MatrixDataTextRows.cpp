@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 namespace rkBase {
 
@@ -30,40 +31,26 @@ constexpr double powersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1
 // results out of the range of normal doubles (infinite, flushed to zero or
 // subnormal), which are left to QString::toDouble. For the forms taken both
 // give the correctly rounded double.
-bool plainNumber(const char* begin, const char* end, double& number)
+bool generalNumber(const char* begin, const char* end, double& number)
 {
     const char* p = begin;
-    const bool negative = p < end && *p == '-';
-    if (negative)
+    if (p < end && *p == '-')
         ++p;
     bool digits = false;
     bool nonZero = false;
-    // The digits as a whole number while it stays exact in a double, and the
-    // power of ten that scales it.
-    std::uint64_t mantissa = 0;
-    bool exact = true;
-    int scale = 0;
-    const auto digit = [&](char c, bool fraction) {
+    for (; p < end && isDigit(*p); ++p) {
         digits = true;
-        nonZero = nonZero || c != '0';
-        if (mantissa < (std::uint64_t(1) << 49)) {
-            mantissa = mantissa * 10 + std::uint64_t(c - '0');
-            scale -= fraction ? 1 : 0;
-        } else if (c != '0' || !fraction) {
-            exact = false;
-        }
-    };
-    for (; p < end && isDigit(*p); ++p)
-        digit(*p, false);
+        nonZero = nonZero || *p != '0';
+    }
     if (p < end && *p == '.') {
-        for (++p; p < end && isDigit(*p); ++p)
-            digit(*p, true);
+        for (++p; p < end && isDigit(*p); ++p) {
+            digits = true;
+            nonZero = nonZero || *p != '0';
+        }
     }
     if (!digits)
         return false;
-    bool withExponent = false;
     if (p < end && (*p == 'e' || *p == 'E')) {
-        withExponent = true;
         ++p;
         if (p < end && (*p == '+' || *p == '-'))
             ++p;
@@ -75,13 +62,6 @@ bool plainNumber(const char* begin, const char* end, double& number)
     }
     if (p != end)
         return false;
-    // Without an exponent, a whole number below 2^53 scaled by an exact power
-    // of ten is one correctly rounded division: the common case, done here.
-    if (exact && !withExponent && scale >= -22) {
-        const double value = double(mantissa) / powersOfTen[-scale];
-        number = negative ? -value : value;
-        return number == 0.0 ? !nonZero : std::isnormal(number);
-    }
     const std::from_chars_result read = std::from_chars(begin, end, number);
     if (read.ec != std::errc() || read.ptr != end)
         return false;
@@ -90,12 +70,71 @@ bool plainNumber(const char* begin, const char* end, double& number)
     return std::isnormal(number);
 }
 
+// As generalNumber. The common field, [-]digits[.digits] of at most 15
+// digits, is a whole number below 2^53 divided by an exact power of ten: one
+// correctly rounded division, done here.
+bool plainNumber(const char* begin, const char* end, double& number)
+{
+    const char* p = begin;
+    const bool negative = p < end && *p == '-';
+    p += negative ? 1 : 0;
+    std::uint64_t mantissa = 0; // wraps for long fields, which take the general way
+    const char* const whole = p;
+    for (; p < end && isDigit(*p); ++p)
+        mantissa = mantissa * 10 + std::uint64_t(*p - '0');
+    int digits = int(p - whole);
+    int fraction = 0;
+    if (p < end && *p == '.') {
+        const char* const first = ++p;
+        for (; p < end && isDigit(*p); ++p)
+            mantissa = mantissa * 10 + std::uint64_t(*p - '0');
+        fraction = int(p - first);
+        digits += fraction;
+    }
+    if (p != end || digits == 0 || digits > 15)
+        return generalNumber(begin, end, number);
+    const double value = double(mantissa) / powersOfTen[fraction];
+    number = negative ? -value : value;
+    return true;
+}
+
+// A number truncated toward zero to an int. A number beyond the int range, or
+// NaN, gives the smallest int, as the plain conversion of this processor
+// gives it (in C++ such a conversion is undefined).
+int truncatedToInt(double number)
+{
+    return number > -2147483649.0 && number < 2147483648.0 ? static_cast<int>(number)
+                                                           : std::numeric_limits<int>::min();
+}
+
 bool isAscii(const char* begin, const char* end)
 {
-    return std::all_of(begin, end, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    unsigned char bits = 0;
+    for (const char* p = begin; p < end; ++p)
+        bits |= static_cast<unsigned char>(*p);
+    return bits < 0x80;
 }
 
 } // namespace
+
+void MatrixData::insertNumberTypeDependend(int key, double number)
+{
+    switch (m_cellType) {
+    case QVariant::Bool:
+        m_cells.insert(key, QVariant(number != 0.0));
+        break;
+    case QVariant::Int:
+        m_cells.insert(key, QVariant(truncatedToInt(number)));
+        break;
+    case QVariant::Double:
+        if (m_unitManager && m_nodeUnitKey != -1)
+            number = convertNodeToModelUnit(number);
+        m_cells.insertDouble(key, number);
+        break;
+    default:
+        break;
+    }
+}
 
 void MatrixData::insertFieldTypeDependend(int key, const char* begin, const char* end)
 {
