@@ -6,7 +6,6 @@
 #include "base/qt/matrixdata/MatrixData.h"
 #include "base/qt/matrixdata/MatrixDataTextLines.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
