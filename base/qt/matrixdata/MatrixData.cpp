@@ -3,6 +3,7 @@
 #include "base/qt/matrixdata/MatrixDataRestore.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace rkBase {
 
@@ -521,19 +522,18 @@ void MatrixData::appendValue(int, const QVariant& value)
 
 void MatrixData::appendRows(int count)
 {
-    const QHash<int, QVariant> snapshot = m_cells;
+    MatrixDataCells snapshot;
+    std::swap(snapshot, m_cells);
     const int oldRows = m_rowCount;
     const int newRows = oldRows + count;
-    m_cells.clear();
     m_cells.reserve(std::max(1, newRows * m_columnCount));
     for (int c = 0; c < m_columnCount; ++c) {
         for (int r = 0; r < oldRows; ++r) {
-            const auto found = snapshot.constFind(r + c * oldRows);
-            if (found != snapshot.constEnd())
-                m_cells.insert(r + c * newRows, found.value());
+            if (snapshot.contains(r + c * oldRows))
+                m_cells.insert(r + c * newRows, snapshot.value(r + c * oldRows));
         }
         for (int r = oldRows; r < newRows; ++r)
-            m_cells.insert(r + c * newRows, QVariant(0.0));
+            m_cells.insertDouble(r + c * newRows, 0.0);
     }
     // The statistics read the cells with the new row count.
     m_rowCount = newRows;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/qt/matrixdata/MatrixDataCells.h"
+
 #include <QColor>
 #include <QHash>
 #include <QList>
@@ -30,14 +32,17 @@ namespace rkBase {
 
 class AbstractMatrixDataID;
 class MatrixDataRestore;
+class MatrixDataTextLines;
 class UnitManager;
 class UnitRegistry;
 
 // The typed attribute table that the model, the charts, the importers and the
 // exporters exchange. A table has a name, one cell type, a colour, a look-up table
 // of item values, minimum, mean and maximum statistics and units; its cells are
-// QVariants stored under the key row + column × row count, so a missing cell costs
-// nothing and reads as an invalid QVariant. 99999 is the table's no-value number:
+// QVariants stored under the key row + column × row count, so the cells of a
+// column lie together; a missing cell reads as an invalid QVariant (the cell
+// store, MatrixDataCells, keeps numbers in a few bytes each and tells stored
+// from missing keys by a bitset). 99999 is the table's no-value number:
 // numeric reads of a null cell give it, numeric writes of it store a null cell.
 //
 // Tables form a tree: a root holds group tables (appended as groups, their parent
@@ -342,10 +347,9 @@ public:
 
     // ---- Cells and rows ----
 
-    QHash<int, QVariant>::iterator begin() { return m_cells.begin(); }
-    QHash<int, QVariant>::iterator end() { return m_cells.end(); }
-    QHash<int, QVariant>::const_iterator begin() const { return m_cells.cbegin(); }
-    QHash<int, QVariant>::const_iterator end() const { return m_cells.cend(); }
+    // The stored cells, for reading (key() and value() of the iterator).
+    MatrixDataCells::const_iterator begin() const { return m_cells.cbegin(); }
+    MatrixDataCells::const_iterator end() const { return m_cells.cend(); }
     bool isValueAllowed(const QVariant& value);
     void setDouble(int row, int column, const double& value);
     void insertValue(int key, const QVariant& value);
@@ -474,8 +478,8 @@ protected:
     QVariant& qMaxValue() { return m_maxValue; }
     QVariant& qMeanValue() { return m_meanValue; }
     void set_qMeanValue(const QVariant& value) { m_meanValue = value; }
-    QHash<int, QVariant>& cells() { return m_cells; }
-    const QHash<int, QVariant>& cells() const { return m_cells; }
+    MatrixDataCells& cells() { return m_cells; }
+    const MatrixDataCells& cells() const { return m_cells; }
     void setRowCountField(int rows) { m_rowCount = rows; }
     void setColumnCountField(int columns) { m_columnCount = columns; }
     // Marks the visible-row map for recomputation, after rows were removed by index.
@@ -492,6 +496,18 @@ private:
     static QString csvFileTableSeparator();
 
     void appendRedoAction(MatrixDataRestore* record);
+
+    // Reads the data rows first to end - 1 of a table text file, up to the
+    // first empty line, into the leaves, field j of row r into leaf j at row r
+    // as insertValueTypeDependend stores a field's text (a null leaf skips its
+    // field; a row too short for a leaf leaves it without a cell there).
+    static void readCSVRows(
+        const MatrixDataTextLines& lines, int first, int end, const QList<MatrixData*>& leaves);
+    // The forms of insertValueTypeDependend for a number already read, and for
+    // a field given as its bytes (plain ASCII: Latin-1 and UTF-8 agree).
+    void insertNumberTypeDependend(int key, double number);
+    void insertFieldTypeDependend(int key, const char* begin, const char* end);
+
     // The minimum (0), mean (1) or maximum (2); null for any other number.
     QVariant minMeanMaxValue(int which);
     MatrixDataRestore* undo(int index, bool recurse);
@@ -519,7 +535,7 @@ private:
     static void convertToXY(double& x, double& y, double angle);
     void writeCSVHeaderData(QString key, QTextStream& stream);
     QList<CsvColumn> exportedColumns();
-    void readCSVTable(const QStringList& lines, int first, int end);
+    void readCSVTable(const MatrixDataTextLines& lines, int first, int end);
 
     QString m_name;
     QString m_interfaceName;
@@ -553,7 +569,7 @@ private:
     bool m_inEditedState = false;
     std::vector<MatrixDataRestore*> m_undoList;
     std::vector<MatrixDataRestore*> m_redoList;
-    QHash<int, QVariant> m_cells;
+    MatrixDataCells m_cells;
     bool m_nodeEditable = true;
     bool m_nodeDeletable = true;
     bool m_nodeRenamable = true;

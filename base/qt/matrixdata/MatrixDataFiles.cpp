@@ -2,6 +2,7 @@
 // fragment of attribute tables.
 
 #include "base/qt/matrixdata/MatrixData.h"
+#include "base/qt/matrixdata/MatrixDataTextLines.h"
 #include "base/qt/units/UnitManager.h"
 
 #include <QDataStream>
@@ -48,13 +49,10 @@ void showNotWritable(QWidget* parent)
         QStringLiteral("The specified file is not writable."), QMessageBox::Ok);
 }
 
-QStringList readLines(QFile& file)
+// The lines are read from the file as they are needed, not held as texts.
+MatrixDataTextLines readLines(QFile& file)
 {
-    QTextStream in(&file);
-    in.setCodec(fileCodec);
-    QString text = in.readAll();
-    text.remove(QLatin1Char('\r'));
-    return text.split(QLatin1Char('\n'));
+    return MatrixDataTextLines(file);
 }
 
 } // namespace
@@ -216,7 +214,7 @@ void MatrixData::readCSV(const QString& path, int tableIndex)
     QFile file(path);
     if (!file.exists() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
         return;
-    const QStringList lines = readLines(file);
+    const MatrixDataTextLines lines = readLines(file);
     file.close();
 
     const QString separator = csvFileTableSeparator();
@@ -256,7 +254,7 @@ void MatrixData::readCSV(const QString& path, int tableIndex)
     readCSVTable(lines, first, end);
 }
 
-void MatrixData::readCSVTable(const QStringList& lines, int first, int end)
+void MatrixData::readCSVTable(const MatrixDataTextLines& lines, int first, int end)
 {
     const QString& identifier = lines.at(first);
     removeEmptyGroups();
@@ -308,13 +306,7 @@ void MatrixData::readCSVTable(const QStringList& lines, int first, int end)
         leaves.append(leaf);
     }
 
-    int row = 0;
-    for (int line = dataStart; line < end && !lines.at(line).isEmpty(); ++line, ++row) {
-        const QStringList values = lines.at(line).split(QLatin1Char(','), Qt::KeepEmptyParts);
-        for (int j = 0; j < columnTotal && j < values.size(); ++j)
-            if (MatrixData* leaf = leaves.at(j))
-                leaf->insertValueTypeDependend(row, values.at(j));
-    }
+    readCSVRows(lines, dataStart, end, leaves);
     for (MatrixData* leaf : leaves) {
         if (!leaf)
             continue;
@@ -329,7 +321,7 @@ void MatrixData::readCSV_withNoHeader(const QString& path)
     QFile file(path);
     if (!file.exists() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
         return;
-    const QStringList lines = readLines(file);
+    const MatrixDataTextLines lines = readLines(file);
     file.close();
     const QStringList firstFields = lines.value(0).split(QLatin1Char(','), Qt::KeepEmptyParts);
 

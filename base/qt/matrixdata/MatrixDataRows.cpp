@@ -48,14 +48,12 @@ QVariant MatrixData::rawValue(const QModelIndex& index)
 
 double MatrixData::toDouble(int row, int column) const
 {
-    const QVariant cell = m_cells.value(row + column * m_rowCount);
-    return cell.isNull() ? 99999.0 : cell.toDouble();
+    return m_cells.toDouble(row + column * m_rowCount, 99999.0);
 }
 
 int MatrixData::toInt(int row, int column) const
 {
-    const QVariant cell = m_cells.value(row + column * m_rowCount);
-    return cell.isNull() ? 99999 : cell.toInt();
+    return m_cells.toInt(row + column * m_rowCount, 99999);
 }
 
 double MatrixData::toDisplayDouble(QVariant value) const
@@ -133,26 +131,19 @@ void MatrixData::insertValue(int key, const QVariant& value)
 void MatrixData::insertValueTypeDependend(int key, const QString& text)
 {
     if (text.isEmpty()) {
-        m_cells.insert(key, QVariant());
+        m_cells.insertNull(key);
         return;
     }
-    bool ok = false;
     switch (m_cellType) {
-    case QVariant::Bool: {
-        const double number = text.toDouble(&ok);
-        m_cells.insert(key, ok ? QVariant(number != 0.0) : QVariant());
-        break;
-    }
-    case QVariant::Int: {
-        const double number = text.toDouble(&ok);
-        m_cells.insert(key, ok ? QVariant(static_cast<int>(number)) : QVariant());
-        break;
-    }
+    case QVariant::Bool:
+    case QVariant::Int:
     case QVariant::Double: {
-        double number = text.toDouble(&ok);
-        if (ok && m_unitManager && m_nodeUnitKey != -1)
-            number = convertNodeToModelUnit(number);
-        m_cells.insert(key, ok ? QVariant(number) : QVariant());
+        bool ok = false;
+        const double number = text.toDouble(&ok);
+        if (ok)
+            insertNumberTypeDependend(key, number);
+        else
+            m_cells.insertNull(key);
         break;
     }
     case QVariant::String:
@@ -219,7 +210,7 @@ void MatrixData::initialize(int rows, int columns)
         m_cells.reserve(rows * m_columnCount);
         for (int c = 0; c < m_columnCount; ++c)
             for (int r = 0; r < rows; ++r)
-                m_cells.insert(r + c * rows, QVariant());
+                m_cells.insertNull(r + c * rows);
     }
     m_minValue = QVariant();
     m_maxValue = QVariant();
@@ -233,7 +224,7 @@ void MatrixData::initialize(const std::vector<double>& values)
     m_rowCount = static_cast<int>(values.size());
     m_cells.reserve(std::max(1, m_rowCount));
     for (int i = 0; i < m_rowCount; ++i)
-        m_cells.insert(i, values[static_cast<size_t>(i)]);
+        m_cells.insertDouble(i, values[static_cast<size_t>(i)]);
 }
 
 void MatrixData::resetRowCount(bool pad)
@@ -256,7 +247,7 @@ void MatrixData::insertRows(const QList<int>& rows, bool after)
     const int n = rows.size();
     const int a = after ? 1 : 0;
     for (int i = m_rowCount - 1; i >= rows.last() + a; --i)
-        m_cells.insert(i + n, m_cells.value(i));
+        m_cells.copy(i, i + n);
     m_rowCount += n;
     m_validValueRowCount += n;
     for (int p : rows)
@@ -268,7 +259,7 @@ void MatrixData::removeRow(int row)
     --m_rowCount;
     --m_validValueRowCount;
     for (int k = row; k < m_rowCount; ++k)
-        m_cells.insert(k, m_cells.value(k + 1));
+        m_cells.copy(k + 1, k);
 }
 
 void MatrixData::insertOneRowForEachColumn(int row)

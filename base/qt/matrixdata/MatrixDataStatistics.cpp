@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 namespace rkBase {
 
@@ -105,13 +106,22 @@ void MatrixData::getMinMaxForColumn(const int& column, double& minimum, double& 
         return;
     minimum = maximum = sum = 0.0;
     count = 0;
+    // A plain table reads its cells from its own store; a derived one may
+    // compute them, so it is asked through value().
+    const bool plain = typeid(*this) == typeid(MatrixData) && m_columnCount >= 0;
     for (int r = 0; r < rows; ++r) {
         if (!admits(selection, r))
             continue;
-        const QVariant cell = value(r, column);
-        if (!hasNumber(cell))
-            continue;
-        const double x = cell.toDouble();
+        double x = 0.0;
+        if (plain) {
+            if (!m_cells.number(r + column * m_rowCount, x))
+                continue;
+        } else {
+            const QVariant cell = value(r, column);
+            if (!hasNumber(cell))
+                continue;
+            x = cell.toDouble();
+        }
         if (count == 0) {
             minimum = maximum = x;
         } else {

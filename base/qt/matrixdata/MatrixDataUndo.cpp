@@ -309,9 +309,8 @@ void MatrixData::unInsertRows(const QList<int>& rows)
         return;
     const int n = rows.size();
     for (int i = rows.last(); i < m_rowCount; ++i) {
-        const auto found = m_cells.constFind(i + n);
-        if (found != m_cells.constEnd())
-            m_cells.insert(i, found.value());
+        if (m_cells.contains(i + n))
+            m_cells.copy(i + n, i);
     }
     m_rowCount -= n;
     m_validValueRowCount -= n;
@@ -323,7 +322,7 @@ void MatrixData::unRemoveRow(int row, const QVariant& value)
     ++m_rowCount;
     ++m_validValueRowCount;
     for (int i = oldRows; i >= row; --i)
-        m_cells.insert(i + 1, m_cells.value(i));
+        m_cells.copy(i, i + 1);
     m_cells.insert(row, value);
 }
 

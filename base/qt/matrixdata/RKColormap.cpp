@@ -311,6 +311,68 @@ int RKColormap::getColorMapID(double x, QColor& colour) const
     return int(std::distance(begin(), found));
 }
 
+void RKColormap::values_to_colors(const double* values, std::size_t count, unsigned int* argb) const
+{
+    if (count == 0)
+        return;
+    if (size() < 2) {
+        // No stop gives opaque black, one stop its below colour, whatever the value.
+        const unsigned int colour = value_to_color(0.0).rgba();
+        std::fill(argb, argb + count, colour);
+        return;
+    }
+    const double lo = begin()->first;
+    const double hi = rbegin()->first;
+    const unsigned int first = begin()->second.first.rgba();
+    const unsigned int last = rbegin()->second.first.rgba();
+
+    if (m_interpolation == Discrete) {
+        // Each segment holds one colour, so the segment search alone is exact.
+        std::vector<double> stops;
+        std::vector<unsigned int> above;
+        stops.reserve(size());
+        above.reserve(size());
+        for (const auto& stop : *this) {
+            stops.push_back(stop.first);
+            above.push_back(stop.second.second.rgba());
+        }
+        const double* const from = stops.data();
+        const double* const to = from + stops.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            // NaN finds the first stop, as in value_to_color.
+            const double* found = std::lower_bound(from, to, values[i]);
+            argb[i] = found == to ? last : (found == from ? first : above[size_t(found - from) - 1]);
+        }
+        return;
+    }
+
+    if (!(std::isfinite(lo) && std::isfinite(hi) && std::isfinite(255.0 / (hi - lo)))) {
+        // Stops at infinity or closer than the table can resolve: one by one.
+        for (std::size_t i = 0; i < count; ++i)
+            argb[i] = value_to_color(values[i]).rgba();
+        return;
+    }
+    QVector<unsigned int> table;
+    getColorTable(table, 256);
+    // Entries 0 to samples - 1 are the samples; a table without the transparent
+    // entry has one more.
+    const int samples = m_bSupportTransparancy ? table.size() - 1 : table.size();
+    const unsigned int* const colours = table.constData();
+    const double scale = double(samples - 1) / (hi - lo);
+    const int top = samples - 1;
+    for (std::size_t i = 0; i < count; ++i) {
+        const double x = values[i];
+        if (!(x > lo)) {
+            argb[i] = first;
+        } else if (x >= hi) {
+            argb[i] = last;
+        } else {
+            const int index = int((x - lo) * scale + 0.5);
+            argb[i] = colours[index < top ? index : top];
+        }
+    }
+}
+
 bool RKColormap::hasTransparency() const
 {
     return std::any_of(

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QVector>
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <utility>
@@ -113,6 +114,17 @@ public:
     // holds (v[k-1], v[k]]; values at or below the first stop count as 1,
     // values above the last as stops - 1. Without stops: 0 and opaque black.
     int getColorMapID(double x, QColor& colour) const;
+    // Colours `count` values at once into ARGB words as QColor::rgba gives them
+    // (argb holds room for count words), for images and point clouds.
+    // A continuous map of two or more stops goes through the 255 colours that
+    // getColorTable(table, 256) samples evenly from the first to the last stop,
+    // each value taking the nearest sample: at most half a sample step
+    // ((last − first) / 508) from the exact blend, which for the rainbow of a
+    // new map stays within a few levels of 255 in any channel. Values at or
+    // below the first stop, at or above the last one, and NaN take exactly the
+    // colours of value_to_color, and so does every value of a discrete map, of
+    // a map of one stop and of an empty map.
+    void values_to_colors(const double* values, std::size_t count, unsigned int* argb) const;
     // Whether the below colour of any stop is not fully opaque.
     bool hasTransparency() const;
     // Compares two maps after fitting the other one into this map's range;
