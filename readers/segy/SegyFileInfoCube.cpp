@@ -3,11 +3,14 @@
 
 #include "readers/segy/SegyFileInfo.h"
 
+#include "readers/segy/SegyCubeLoad.h"
+#include "readers/segy/SegyFileReader.h"
 #include "readers/segy/SegySamples.h"
 #include "readers/segy/SegyTrace.h"
 #include "readers/segy/SimpleDataCube.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -34,18 +37,26 @@ bool multiplyFits(std::size_t a, std::size_t b, std::size_t& product)
 } // namespace
 
 bool SegyFileInfo::readIndexedTraces(
-    SimpleDataCube& cube, QFile& file, SegyTrace& trace, int firstRow, int rowCount)
+    SimpleDataCube& cube, SegyFileReader& file, int firstRow, int rowCount, SegyCubeLoad& load)
 {
-    const ReadTraceFunc decoder
-        = (m_nDataFormat >= 0 && m_nDataFormat < 13) ? m_readTraceFuncs[m_nDataFormat] : nullptr;
-    if (decoder == nullptr)
+    const int sampleBytes = SegySamples::sizeOf(m_nDataFormat);
+    if (sampleBytes == 0 || m_nSampleInterval <= 0)
         return false;
     long max, min;
     unsigned long umax, umin;
     float fmin, fmax;
     rangeLimits(max, min, umax, umin, fmin, fmax);
+    SegySamples::Limits limits;
+    limits.max = max;
+    limits.min = min;
+    limits.umax = umax;
+    limits.umin = umin;
+    limits.fmin = fmin;
+    limits.fmax = fmax;
     const float scale = float(CalculateScale(m_dMaxRange - m_dMinRange, m_nDataFormat, m_nSegyColours));
     const int n = m_nSamplesPerTrace / m_nSampleInterval;
+    // Only the samples are read: the index already knows every trace.
+    const std::int64_t dataBytes = std::int64_t(m_nSamplesPerTrace) * sampleBytes;
     std::uint64_t write = 0;
     for (int i = firstRow; i < firstRow + rowCount; ++i) {
         const std::vector<std::int64_t>& row = m_tracePositions[std::size_t(i)];
@@ -55,14 +66,15 @@ bool SegyFileInfo::readIndexedTraces(
                 write += std::uint64_t(n);
                 continue;
             }
-            if (!readTraceAtOffset(file, offset, trace)) {
+            const unsigned char* data = file.bytes(offset + m_nTraceHeaderSize, dataBytes);
+            if (data == nullptr) {
                 std::cerr << "SegyFileInfo::ReadCubeIntoMemory trace at " << offset
                           << " lies beyond the end of " << m_fileName.toLocal8Bit().constData() << std::endl;
                 return false;
             }
             m_nCurrentTrace = int(j);
-            decoder(n, trace, 0, scale, max, min, umax, umin, fmin, fmax, cube, write, GetDataSize(),
-                m_nSampleInterval, m_bReverseData);
+            decodeSamplesIntoCube(m_nDataFormat, n, data, long(dataBytes), scale, limits, cube, write,
+                sampleBytes, m_nSampleInterval, m_bReverseData, load);
         }
     }
     return true;
@@ -88,18 +100,17 @@ bool SegyFileInfo::ReadCubeIntoMemory(SimpleDataCube& cube)
     m_nInlineIndex = m_nXlineIndex = m_nTimeSliceIndex = -1;
     const int n = m_nSamplesPerTrace / m_nSampleInterval;
 
-    QFile file(m_fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    SegyFileReader file(m_fileName, SegyFileReader::Access::Copy);
+    if (!file.isOpen()) {
         std::cerr << "SegyFileInfo::ReadCubeIntoMemory unable to open file" << std::endl;
         ClearFileMsgWnd();
         return false;
     }
-    std::unique_ptr<SegyTrace> trace(newTrace(file.size()));
     const std::int64_t traces = tracesInFile(file.size());
     const std::size_t rows = m_tracePositions.size();
     const std::size_t columns = rows > 0 ? m_tracePositions.front().size() : 0;
     std::size_t positions = 0, count = 0;
-    if (!trace || n <= 0 || !multiplyFits(rows, columns, positions)
+    if (traces <= 0 || n <= 0 || !multiplyFits(rows, columns, positions)
         || std::int64_t(positions) > kMaxGridPerTrace * traces
         || !multiplyFits(positions, std::size_t(n), count)) {
         std::cerr << "SegyFileInfo::ReadCubeIntoMemory the cube index or sample count does not fit "
@@ -137,9 +148,28 @@ bool SegyFileInfo::ReadCubeIntoMemory(SimpleDataCube& cube)
     // With a sample step the cube keeps the samples that are read, so the
     // linear index of every sample stays (i × J + j) × K + k.
     cube.m_nKSize = n;
-    const bool read = readIndexedTraces(cube, file, *trace, 0, int(rows));
-    file.close();
-    return read;
+    SegyCubeLoad load;
+    if (!readIndexedTraces(cube, file, 0, int(rows), load))
+        return false;
+    if (!cube.m_bByteData && load.values > 0 && load.min <= load.max) {
+        // The range above came from sampled traces; the float cube holds
+        // every value, so its extremes are those of all traces loaded.
+        cube.m_fMin = load.min;
+        cube.m_fMax = load.max;
+        m_dMin = std::min(m_dMin, double(load.min));
+        m_dMax = std::max(m_dMax, double(load.max));
+    }
+    if (load.clipped > 0) {
+        m_summaryText = QStringLiteral("%1 of the %2 sample values of %3 lay outside the value range %4 to %5 "
+                                       "and were clipped to it.")
+                            .arg(load.clipped)
+                            .arg(load.values)
+                            .arg(QFileInfo(m_fileName).fileName())
+                            .arg(m_dMinRange)
+                            .arg(m_dMaxRange);
+        std::cerr << m_summaryText.toLocal8Bit().constData() << std::endl;
+    }
+    return true;
 }
 
 bool SegyFileInfo::ReadSampledVolume(std::size_t si, std::size_t sj, std::size_t sk, std::uint8_t* out) const
@@ -234,14 +264,13 @@ bool SegyFileInfo::calculatePValues()
 {
     if (m_tracePositions.empty() || m_nSampleInterval <= 0 || !indexConsistent())
         return false;
-    QFile file(m_fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    SegyFileReader file(m_fileName, SegyFileReader::Access::Copy);
+    if (!file.isOpen()) {
         ClearFileMsgWnd();
         return false;
     }
-    std::unique_ptr<SegyTrace> trace(newTrace(file.size()));
     const int n = m_nSamplesPerTrace / m_nSampleInterval;
-    if (!trace || n <= 0 || SegySamples::sizeOf(m_nDataFormat) == 0)
+    if (tracesInFile(file.size()) <= 0 || n <= 0 || SegySamples::sizeOf(m_nDataFormat) == 0)
         return false;
 
     SimpleDataCube line;
@@ -257,9 +286,9 @@ bool SegyFileInfo::calculatePValues()
     line.m_nISize = 1;
     line.m_nJSize = int(m_xlines.size());
     line.m_nKSize = n;
-    if (!readIndexedTraces(line, file, *trace, int(m_inlines.size() / 2), 1))
+    SegyCubeLoad load;
+    if (!readIndexedTraces(line, file, int(m_inlines.size() / 2), 1, load))
         return false;
-    file.close();
 
     std::vector<double> histogram(256, 0.0);
     collectAmplitude(line, histogram);

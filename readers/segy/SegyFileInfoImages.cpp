@@ -3,6 +3,7 @@
 #include "readers/segy/SegyFileInfo.h"
 
 #include "readers/CancelHook.h"
+#include "readers/segy/SegyFileReader.h"
 #include "readers/segy/SegySamples.h"
 #include "readers/segy/SegyTrace.h"
 
@@ -39,6 +40,48 @@ struct Limits
     unsigned long umin = 0;
     float fmin = 0.0f;
     float fmax = 0.0f;
+};
+
+SegySamples::Limits samplesLimits(const Limits& l)
+{
+    SegySamples::Limits s;
+    s.max = l.max;
+    s.min = l.min;
+    s.umax = l.umax;
+    s.umin = l.umin;
+    s.fmin = l.fmin;
+    s.fmax = l.fmax;
+    return s;
+}
+
+// An image being drawn: unless it is kept, leaving the builder (cancelled,
+// a trace that cannot be read) deletes it, so that no half-drawn picture is
+// taken for the section.
+class PartialImage
+{
+public:
+    explicit PartialImage(QImage*& image)
+        : m_image(image)
+    {
+    }
+    ~PartialImage()
+    {
+        if (!m_kept) {
+            delete m_image;
+            m_image = nullptr;
+        }
+    }
+    PartialImage(const PartialImage&) = delete;
+    PartialImage& operator=(const PartialImage&) = delete;
+    QImage* keep()
+    {
+        m_kept = true;
+        return m_image;
+    }
+
+private:
+    QImage*& m_image;
+    bool m_kept = false;
 };
 
 } // namespace
@@ -143,6 +186,7 @@ QImage* SegyFileInfo::CreateImageFromSegy()
         ClearFileMsgWnd();
         return nullptr;
     }
+    PartialImage drawing(m_pImage);
     for (int c = 0; c < columns; ++c) {
         if (cancelled(c, 50.0, 50.0, fileSize))
             return nullptr;
@@ -156,7 +200,7 @@ QImage* SegyFileInfo::CreateImageFromSegy()
     }
     file.close();
     ClearFileMsgWnd();
-    return m_pImage;
+    return drawing.keep();
 }
 
 QImage* SegyFileInfo::CreateImageFromLineNumber(int index, bool crossline)
@@ -245,6 +289,7 @@ QImage* SegyFileInfo::CreateImageFromLineNumber2013(int index, bool crossline)
         ClearFileMsgWnd();
         return nullptr;
     }
+    PartialImage drawing(m_pImage);
 
     for (int j = 0; j < columns; ++j) {
         UpdateFileMsgWnd2(j);
@@ -289,7 +334,7 @@ QImage* SegyFileInfo::CreateImageFromLineNumber2013(int index, bool crossline)
     }
     file.close();
     ClearFileMsgWnd();
-    return m_pImage;
+    return drawing.keep();
 }
 
 QImage* SegyFileInfo::CreateImageFromTimeSlice(int slice)
@@ -326,17 +371,16 @@ QImage* SegyFileInfo::CreateImageFromTimeSlice(int slice)
         ClearFileMsgWnd();
         return nullptr;
     }
-    QFile file(m_fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    PartialImage drawing(m_pImage);
+    // One sample of every trace: the file is mapped and each trace is
+    // reached at its sample, without reading its header or other samples.
+    SegyFileReader file(m_fileName, SegyFileReader::Access::Map);
+    const int sampleBytes = SegySamples::sizeOf(m_nDataFormat);
+    if (!file.isOpen() || sampleBytes == 0 || tracesInFile(file.size()) <= 0) {
         ClearFileMsgWnd();
         return nullptr;
     }
     const std::int64_t fileSize = file.size();
-    std::unique_ptr<SegyTrace> trace(newTrace(fileSize));
-    if (!trace) {
-        ClearFileMsgWnd();
-        return nullptr;
-    }
 
     double depth = slice * m_nTimePerSample;
     if (m_bInDepth)
@@ -356,33 +400,52 @@ QImage* SegyFileInfo::CreateImageFromTimeSlice(int slice)
         m_sliceCorners[std::size_t(c)].z() = z;
     }
 
-    std::cerr << "reading " << rows << "\t" << columns << "\t" << std::int64_t(rows) * columns << std::endl;
-    const int missing = m_nSegyColours < 128 ? std::max(0, m_nSegyColours - 1) : 127;
-    for (int i = 0; i < rows; ++i) {
-        UpdateFileMsgWnd2(i);
-        if (m_pCancelHook != nullptr && i % 10 == 0) {
-            if (m_pCancelHook->isCancelled()) {
-                ClearFileMsgWnd();
-                return nullptr;
+    if (m_bVerbose)
+        std::cerr << "reading " << rows << "\t" << columns << "\t" << std::int64_t(rows) * columns << std::endl;
+    const auto missing = static_cast<uchar>(m_nSegyColours < 128 ? std::max(0, m_nSegyColours - 1) : 127);
+    const SegySamples::Limits limits = samplesLimits(l);
+    const int colours = m_nSegyColours;
+    const std::int64_t sampleAt = std::int64_t(m_nTraceHeaderSize)
+        + std::int64_t(slice) * sampleBytes * std::int64_t(m_nSampleInterval);
+    const std::int64_t lastStart = fileSize - traceBytes();
+    uchar* const bits = m_pImage->bits();
+    const qsizetype line = m_pImage->bytesPerLine();
+    bool cancelled = false;
+    SegySamples::withReader(m_nDataFormat, m_bReverseData, [&](auto read) {
+        for (int i = 0; i < rows; ++i) {
+            UpdateFileMsgWnd2(i);
+            if (m_pCancelHook != nullptr && i % 10 == 0) {
+                if (m_pCancelHook->isCancelled()) {
+                    cancelled = true;
+                    return;
+                }
+                const std::int64_t at = m_tracePositions[std::size_t(i)].front();
+                m_pCancelHook->progress(std::floor(double(std::max<std::int64_t>(at, 0)) * 100.0 / double(fileSize)));
             }
-            m_pCancelHook->progress(std::floor(double(file.pos()) * 100.0 / double(fileSize)));
-        }
-        for (int x = 0; x < columns; ++x) {
             // Traces are reached through the index even without holes, so a
-            // file that is not sorted by inline still gives the right map;
-            // in a sorted file the offsets follow one another and no seek
-            // is needed.
-            const std::int64_t offset = m_tracePositions[std::size_t(i)][std::size_t(x)];
-            if (offset == -1 || !readTraceAtOffset(file, offset, *trace)) {
-                setImagePixel(x, i, missing);
-                continue;
+            // file that is not sorted by inline still gives the right map.
+            const std::int64_t* offsets = m_tracePositions[std::size_t(i)].data();
+            uchar* row = bits + i * line;
+            for (int x = 0; x < columns; ++x) {
+                const std::int64_t offset = offsets[x];
+                // A trace that does not lie wholly inside the file is missing.
+                const unsigned char* p
+                    = offset < 0 || offset > lastStart ? nullptr : file.bytes(offset + sampleAt, sampleBytes);
+                if (p == nullptr) {
+                    row[x] = missing;
+                    continue;
+                }
+                const int index = SegySamples::colourIndex(SegySamples::offsetOf(read(p), limits), scale, colours);
+                row[x] = static_cast<uchar>(index < 0 ? 0 : (index > 255 ? 255 : index));
             }
-            ReadTrace(0, *trace, x, i, slice, scale, l.max, l.min, l.umax, l.umin, l.fmin, l.fmax);
         }
+    });
+    if (cancelled) {
+        ClearFileMsgWnd();
+        return nullptr;
     }
-    file.close();
     ClearFileMsgWnd();
-    return m_pImage;
+    return drawing.keep();
 }
 
 bool SegyFileInfo::CreateClippedSegyImage(double min, double max)

@@ -3,9 +3,11 @@
 #include "readers/segy/SegyFileInfo.h"
 
 #include "readers/CancelHook.h"
+#include "readers/segy/SegyFileReader.h"
 #include "readers/segy/SegyTrace.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <climits>
@@ -122,26 +124,24 @@ bool SegyFileInfo::buildCubeIndex()
     unsigned long umax = 0, umin = 2147483647UL;
     float fmin = 3.4028235e38f, fmax = -3.4028235e38f;
 
-    QFile file(m_fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Only the trace headers are read, and the samples of the traces taken
+    // for the value range.
+    SegyFileReader file(m_fileName, SegyFileReader::Access::Copy);
+    if (!file.isOpen()) {
         ClearFileMsgWnd();
         return false;
     }
-    const std::int64_t fileSize = file.size();
-    std::unique_ptr<SegyTrace> trace(newTrace(fileSize));
-    if (!trace) {
+    const std::int64_t count = tracesInFile(file.size());
+    const std::int64_t traceSize = traceBytes();
+    const int headerBytes = int(m_nTraceHeaderSize);
+    if (count <= 0) {
         std::cerr << "No complete trace of " << m_nSamplesPerTrace << " samples in "
                   << m_fileName.toLocal8Bit().constData() << std::endl;
         ClearFileMsgWnd();
         return false;
     }
-    const std::int64_t count = tracesInFile(fileSize);
     if (count < m_nNumTraces)
         std::cerr << "Attempted read beyond file end, trace reset to " << m_nNumTraces << std::endl;
-    if (!file.seek(m_nHeaderSize)) {
-        ClearFileMsgWnd();
-        return false;
-    }
 
     if (!m_bUsingExistingSurvey)
         m_activeSurvey.points = rkSurveyCoordinatePoints();
@@ -160,20 +160,24 @@ bool SegyFileInfo::buildCubeIndex()
             }
             m_pCancelHook->progress(double(t * 100 / count));
         }
-        const std::int64_t offset = file.pos();
-        if (!readNextTrace(file, *trace))
+        const std::int64_t offset = std::int64_t(m_nHeaderSize) + t * traceSize;
+        const bool sampled = sampleEvery > 0 && t % (sampleEvery + 1) == sampleEvery;
+        const unsigned char* header = file.bytes(offset, sampled ? traceSize : headerBytes);
+        if (header == nullptr)
             break;
-        const TraceRecord r {headerInt(*trace, m_nLineByte), headerInt(*trace, m_nTraceByte), offset};
+        const TraceRecord r {
+            headerInt(header, headerBytes, m_nLineByte), headerInt(header, headerBytes, m_nTraceByte), offset};
         if (!m_bUsingExistingSurvey) {
             gdfVertex position;
-            if (GetTraceXY(*trace, position)) {
+            if (traceXY(header, headerBytes, position)) {
                 m_activeSurvey.points.AddPoint(position.x(), position.y(), r.inlineNumber, r.xlineNumber);
                 m_activeSurvey.points.AddStoredPoint(
                     position.x(), position.y(), r.inlineNumber, r.xlineNumber);
             }
         }
-        if (sampleEvery > 0 && t % (sampleEvery + 1) == sampleEvery)
-            SetMinMaxFromTrace(m_nSamplesPerTrace, *trace, max, min, umax, umin, fmin, fmax);
+        if (sampled)
+            widenRange(m_nSamplesPerTrace, header + headerBytes, long(traceSize - headerBytes), max, min, umax,
+                umin, fmin, fmax);
         if (records.empty()) {
             minInline = maxInline = r.inlineNumber;
             minXline = maxXline = r.xlineNumber;
@@ -194,7 +198,6 @@ bool SegyFileInfo::buildCubeIndex()
         }
         records.push_back(r);
     }
-    file.close();
     storeValueRange(max, min, umax, umin, fmin, fmax);
 
     const std::int64_t n = std::int64_t(records.size());
@@ -206,7 +209,8 @@ bool SegyFileInfo::buildCubeIndex()
         m_inlines.clear();
         m_xlines.clear();
         m_tracePositions.clear();
-        m_summaryText = QString::fromLatin1(kWrongBytes);
+        m_summaryText = unindexableText(n, minInline, maxInline, minXline, maxXline, inlineSpan, xlineSpan);
+        Warning(m_summaryText);
         return false;
     }
 
@@ -257,6 +261,58 @@ bool SegyFileInfo::buildCubeIndex()
     }
     m_bConfigurationFileNeedsUpdated = true;
     return true;
+}
+
+QString SegyFileInfo::unindexableText(std::int64_t traces, std::int64_t minInline, std::int64_t maxInline,
+    std::int64_t minXline, std::int64_t maxXline, std::int64_t inlineSpan, std::int64_t xlineSpan) const
+{
+    const QString file = QFileInfo(m_fileName).fileName();
+    const QString where = QStringLiteral("(inline numbers read at byte %1, crossline numbers at byte %2)")
+                              .arg(m_nLineByte)
+                              .arg(m_nTraceByte);
+    if (traces == 0)
+        return QStringLiteral("The SEG-Y file %1 holds no complete trace, so it cannot be indexed as a cube.")
+            .arg(file);
+    if (inlineSpan == 0 && xlineSpan == 0)
+        return QStringLiteral("The SEG-Y file %1 has no usable line numbers: all %2 traces carry inline %3 "
+                              "and crossline %4 %5. Choose the header bytes that hold the inline and "
+                              "crossline numbers, or load the file as a 2D line.")
+            .arg(file)
+            .arg(traces)
+            .arg(minInline)
+            .arg(minXline)
+            .arg(where);
+    if (inlineSpan == 0)
+        return QStringLiteral("The SEG-Y file %1 holds one inline (%2) with %3 traces on crosslines %4 to %5 "
+                              "%6. A cube needs at least two inlines and two crosslines; load the file as "
+                              "a 2D line instead.")
+            .arg(file)
+            .arg(minInline)
+            .arg(traces)
+            .arg(minXline)
+            .arg(maxXline)
+            .arg(where);
+    if (xlineSpan == 0)
+        return QStringLiteral("The SEG-Y file %1 holds one crossline (%2) with %3 traces on inlines %4 to %5 "
+                              "%6. A cube needs at least two inlines and two crosslines; load the file as "
+                              "a 2D line instead.")
+            .arg(file)
+            .arg(minXline)
+            .arg(traces)
+            .arg(minInline)
+            .arg(maxInline)
+            .arg(where);
+    return QString::fromLatin1(kWrongBytes)
+        + QStringLiteral(": the %1 traces of %2 carry inlines %3 to %4 and crosslines %5 to %6 %7, a grid "
+                         "of %8 positions that the traces cannot fill.")
+              .arg(traces)
+              .arg(file)
+              .arg(minInline)
+              .arg(maxInline)
+              .arg(minXline)
+              .arg(maxXline)
+              .arg(where)
+              .arg((inlineSpan + 1) * (xlineSpan + 1));
 }
 
 bool SegyFileInfo::ReadLineNumbers(bool quick)

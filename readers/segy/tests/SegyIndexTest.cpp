@@ -169,9 +169,11 @@ TEST_F(SegyIndexTest, SingleInlineIsNotACube)
     EXPECT_FALSE(info.IndexCube());
     EXPECT_FALSE(info.CubeIndexed());
     EXPECT_TRUE(info.m_inlines.empty());
+    // The message says what the file holds and why that is no cube.
     EXPECT_EQ(info.summaryText(),
-        QStringLiteral("Selected Inline and Xline byte values appear to be incorrect\n"
-                       "or file is not a 3D segy file"));
+        QStringLiteral("The SEG-Y file line.sgy holds one inline (100) with 8 traces on crosslines 10 to 17 "
+                       "(inline numbers read at byte 189, crossline numbers at byte 193). A cube needs at "
+                       "least two inlines and two crosslines; load the file as a 2D line instead."));
 }
 
 TEST_F(SegyIndexTest, SparseNumbersThatWouldMakeAHugeGridAreRefused)

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -340,20 +341,23 @@ TEST_F(SegyScanTest, ScalersUnitsAndFeet)
     EXPECT_NEAR(info.GetStart().x(), 4000.0 * GDF_FEET_TO_METRES, 1e-6);
     EXPECT_NEAR(info.GetEnd().y(), 60002.0 * GDF_FEET_TO_METRES, 1e-6);
 
-    // A scaler of 10000 is applied to single traces but not by the scan.
-    for (auto& t : file.traces)
-        t.setShort(71, 10000);
-    SegyFileInfo big;
-    open(big, file, 0);
-    big.m_bReverseScalarUnits = false;
-    ASSERT_TRUE(big.ReadStartEndPositions(true));
-    EXPECT_DOUBLE_EQ(big.GetStart().x(), 400000.0);
-    SegyTrace trace(240, 16);
-    const QByteArray bytes = file.bytes();
-    std::memcpy(trace.m_pHeader.get(), bytes.constData() + 3600, 240);
-    gdfVertex p;
-    ASSERT_TRUE(big.GetTraceXY(trace, p));
-    EXPECT_DOUBLE_EQ(p.x(), 4.0e9);
+    // Any scaler applies, in the scan and to single traces alike: 2
+    // multiplies, -8 divides.
+    for (const auto& [scaler, factor] : {std::pair<int, double> {2, 2.0}, {-8, 0.125}}) {
+        for (auto& t : file.traces)
+            t.setShort(71, std::int16_t(scaler));
+        SegyFileInfo other;
+        open(other, file, 0);
+        other.m_bReverseScalarUnits = false;
+        ASSERT_TRUE(other.ReadStartEndPositions(true));
+        EXPECT_DOUBLE_EQ(other.GetStart().x(), 400000.0 * factor) << scaler;
+        SegyTrace trace(240, 16);
+        const QByteArray bytes = file.bytes();
+        std::memcpy(trace.m_pHeader.get(), bytes.constData() + 3600, 240);
+        gdfVertex p;
+        ASSERT_TRUE(other.GetTraceXY(trace, p));
+        EXPECT_DOUBLE_EQ(p.x(), 400000.0 * factor) << scaler;
+    }
 }
 
 TEST_F(SegyScanTest, TracesWithAngularUnitsHaveNoScanCoordinates)
