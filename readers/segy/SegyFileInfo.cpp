@@ -1,6 +1,7 @@
 #include "readers/segy/SegyFileInfo.h"
 
 #include "readers/segy/SegyBinaryHeader.h"
+#include "readers/segy/SegyFileReader.h"
 #include "readers/segy/SegySamples.h"
 #include "readers/segy/SegyTextHeader.h"
 #include "readers/segy/SegyTrace.h"
@@ -595,6 +596,16 @@ void SegyFileInfo::GetPositionLine(QString& text, int count)
 }
 
 // Trace access shared by the scans.
+
+SegyFileReader& SegyFileInfo::mappedFile()
+{
+    if (!m_mappedFile || m_mappedFileName != m_fileName || !m_mappedFile->sizeUnchanged()) {
+        m_mappedFile.reset();
+        m_mappedFile = std::make_unique<SegyFileReader>(m_fileName, SegyFileReader::Access::Map);
+        m_mappedFileName = m_fileName;
+    }
+    return *m_mappedFile;
+}
 
 std::int64_t SegyFileInfo::traceBytes() const
 {

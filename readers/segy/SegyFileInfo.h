@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -211,7 +212,9 @@ public:
     void resetConfigurationUnits();
     void setFromBaseInfo(const rkBase::SegyInfo& info);
 
-    // The cube in memory.
+    // The cube in memory. Loads the indexed traces with a few threads of its
+    // own (joined before it returns); a float cube keeps the true values, a
+    // byte cube clips to the value range and says so in the summary text.
     bool ReadCubeIntoMemory(SimpleDataCube& cube);
     bool ReadSampledVolume(std::size_t si, std::size_t sj, std::size_t sk, std::uint8_t* out) const;
     bool calculatePValues();
@@ -401,6 +404,13 @@ protected:
         std::uint64_t& position, int sampleBytes, int sampleInterval, bool littleEndian);
 
 private:
+    // The file mapped for reads of a few bytes of many traces (time slices),
+    // kept while the object lives so that further slices find their pages
+    // mapped; made anew when the file name or size changes. Not copied.
+    SegyFileReader& mappedFile();
+    std::unique_ptr<SegyFileReader> m_mappedFile;
+    QString m_mappedFileName;
+
     // File offset of the binary header: after the first textual record when
     // the file header holds extended textual records, else the last 400
     // bytes of the file header.
@@ -475,8 +485,10 @@ private:
     bool indexSurvey(rkSurveyCoordinates& survey) const;
     // Reads all traces of the cube index into a cube whose store and sizes are
     // set; rows run from firstRow for rowCount rows.
-    bool readIndexedTraces(
-        SimpleDataCube& cube, SegyFileReader& file, int firstRow, int rowCount, SegyCubeLoad& load);
+    // Stores from cube position firstPosition on; changes nothing but the
+    // cube's store and load, so that threads may read disjoint rows at once.
+    bool readIndexedTraces(SimpleDataCube& cube, SegyFileReader& file, int firstRow, int rowCount,
+        std::uint64_t firstPosition, SegyCubeLoad& load) const;
     // World position (z 0) of survey numbers through the active survey.
     gdfVertex surveyPoint(double inlineNumber, double xlineNumber) const;
 };

@@ -18,6 +18,8 @@
 #include <limits>
 #include <memory>
 #include <new>
+#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -25,6 +27,12 @@ namespace {
 // file: a larger grid cannot come from indexing the file and would only
 // allocate memory for positions that do not exist.
 constexpr std::int64_t kMaxGridPerTrace = 10;
+
+// Bytes of neighbouring traces read with one call while loading a cube.
+constexpr std::int64_t kBatchBytes = 1 << 20;
+// Threads that load a cube, and the least values each is given.
+constexpr std::size_t kMaxLoadThreads = 8;
+constexpr std::size_t kMinValuesPerThread = 1 << 20;
 
 bool multiplyFits(std::size_t a, std::size_t b, std::size_t& product)
 {
@@ -36,8 +44,8 @@ bool multiplyFits(std::size_t a, std::size_t b, std::size_t& product)
 
 } // namespace
 
-bool SegyFileInfo::readIndexedTraces(
-    SimpleDataCube& cube, SegyFileReader& file, int firstRow, int rowCount, SegyCubeLoad& load)
+bool SegyFileInfo::readIndexedTraces(SimpleDataCube& cube, SegyFileReader& file, int firstRow, int rowCount,
+    std::uint64_t firstPosition, SegyCubeLoad& load) const
 {
     const int sampleBytes = SegySamples::sizeOf(m_nDataFormat);
     if (sampleBytes == 0 || m_nSampleInterval <= 0)
@@ -55,26 +63,43 @@ bool SegyFileInfo::readIndexedTraces(
     limits.fmax = fmax;
     const float scale = float(CalculateScale(m_dMaxRange - m_dMinRange, m_nDataFormat, m_nSegyColours));
     const int n = m_nSamplesPerTrace / m_nSampleInterval;
-    // Only the samples are read: the index already knows every trace.
+    // Traces that follow one another in the file are read together, a few
+    // megabytes at a time; only the samples of each are decoded.
     const std::int64_t dataBytes = std::int64_t(m_nSamplesPerTrace) * sampleBytes;
-    std::uint64_t write = 0;
+    const std::int64_t traceSize = traceBytes();
+    const std::int64_t batchTraces = std::max<std::int64_t>(1, kBatchBytes / std::max<std::int64_t>(traceSize, 1));
+    std::uint64_t write = firstPosition;
     for (int i = firstRow; i < firstRow + rowCount; ++i) {
         const std::vector<std::int64_t>& row = m_tracePositions[std::size_t(i)];
-        for (std::size_t j = 0; j < row.size(); ++j) {
+        std::size_t j = 0;
+        while (j < row.size()) {
             const std::int64_t offset = row[j];
             if (offset == -1) {
                 write += std::uint64_t(n);
+                ++j;
                 continue;
             }
-            const unsigned char* data = file.bytes(offset + m_nTraceHeaderSize, dataBytes);
-            if (data == nullptr) {
+            std::size_t end = j + 1;
+            while (end < row.size() && std::int64_t(end - j) < batchTraces && row[end] == row[end - 1] + traceSize)
+                ++end;
+            const unsigned char* run = file.bytes(offset, std::int64_t(end - j) * traceSize);
+            if (run == nullptr) {
+                // The run reaches beyond the end: read its traces one by one
+                // to find the first that is not there.
+                end = j + 1;
+                run = file.bytes(offset, traceSize);
+            }
+            if (run == nullptr) {
                 std::cerr << "SegyFileInfo::ReadCubeIntoMemory trace at " << offset
                           << " lies beyond the end of " << m_fileName.toLocal8Bit().constData() << std::endl;
                 return false;
             }
-            m_nCurrentTrace = int(j);
-            decodeSamplesIntoCube(m_nDataFormat, n, data, long(dataBytes), scale, limits, cube, write,
-                sampleBytes, m_nSampleInterval, m_bReverseData, load);
+            for (std::size_t t = j; t < end; ++t) {
+                decodeSamplesIntoCube(m_nDataFormat, n, run + std::int64_t(t - j) * traceSize + m_nTraceHeaderSize,
+                    long(dataBytes), scale, limits, cube, write, sampleBytes, m_nSampleInterval, m_bReverseData,
+                    load);
+            }
+            j = end;
         }
     }
     return true;
@@ -148,9 +173,43 @@ bool SegyFileInfo::ReadCubeIntoMemory(SimpleDataCube& cube)
     // With a sample step the cube keeps the samples that are read, so the
     // linear index of every sample stays (i × J + j) × K + k.
     cube.m_nKSize = n;
+    // Rows are shared out to a few threads, each with its own reading of
+    // the file; they write disjoint ranges of the store and nothing else.
+    const std::size_t hardware = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t workers = std::min<std::size_t>({rows, hardware, kMaxLoadThreads,
+        std::max<std::size_t>(1, count / kMinValuesPerThread)});
+    std::vector<SegyCubeLoad> loads(workers);
+    std::vector<char> done(workers, 0);
+    const auto work = [&](std::size_t w) {
+        const std::size_t first = rows * w / workers;
+        const std::size_t last = rows * (w + 1) / workers;
+        SegyFileReader own(m_fileName, SegyFileReader::Access::Copy);
+        SegyFileReader& reader = w == 0 ? file : own;
+        done[w] = (w == 0 || own.isOpen())
+            && readIndexedTraces(cube, reader, int(first), int(last - first),
+                std::uint64_t(first) * columns * std::uint64_t(n), loads[w]);
+    };
+    std::vector<std::thread> threads;
+    try {
+        for (std::size_t w = 1; w < workers; ++w)
+            threads.emplace_back(work, w);
+    } catch (const std::system_error&) {
+        // Fewer threads than planned: the rows of the missing ones stay
+        // unread and the load fails below.
+    }
+    work(0);
+    for (std::thread& t : threads)
+        t.join();
+    m_nCurrentTrace = int(columns) - 1;
     SegyCubeLoad load;
-    if (!readIndexedTraces(cube, file, 0, int(rows), load))
-        return false;
+    for (std::size_t w = 0; w < workers; ++w) {
+        if (!done[w])
+            return false;
+        load.min = std::min(load.min, loads[w].min);
+        load.max = std::max(load.max, loads[w].max);
+        load.clipped += loads[w].clipped;
+        load.values += loads[w].values;
+    }
     if (!cube.m_bByteData && load.values > 0 && load.min <= load.max) {
         // The range above came from sampled traces; the float cube holds
         // every value, so its extremes are those of all traces loaded.
@@ -287,7 +346,7 @@ bool SegyFileInfo::calculatePValues()
     line.m_nJSize = int(m_xlines.size());
     line.m_nKSize = n;
     SegyCubeLoad load;
-    if (!readIndexedTraces(line, file, int(m_inlines.size() / 2), 1, load))
+    if (!readIndexedTraces(line, file, int(m_inlines.size() / 2), 1, 0, load))
         return false;
 
     std::vector<double> histogram(256, 0.0);

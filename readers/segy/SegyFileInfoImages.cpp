@@ -14,12 +14,21 @@
 #include <QImage>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cmath>
 #include <iostream>
 #include <memory>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 namespace {
+
+// Time slices of at least this many traces are drawn by up to this many
+// threads.
+constexpr std::int64_t kMinTracesForThreads = 8192;
+constexpr int kMaxSliceThreads = 4;
 
 // The range pairs of a scan before any sample widened them.
 struct ScanRange
@@ -374,7 +383,7 @@ QImage* SegyFileInfo::CreateImageFromTimeSlice(int slice)
     PartialImage drawing(m_pImage);
     // One sample of every trace: the file is mapped and each trace is
     // reached at its sample, without reading its header or other samples.
-    SegyFileReader file(m_fileName, SegyFileReader::Access::Map);
+    SegyFileReader& file = mappedFile();
     const int sampleBytes = SegySamples::sizeOf(m_nDataFormat);
     if (!file.isOpen() || sampleBytes == 0 || tracesInFile(file.size()) <= 0) {
         ClearFileMsgWnd();
@@ -410,36 +419,68 @@ QImage* SegyFileInfo::CreateImageFromTimeSlice(int slice)
     const std::int64_t lastStart = fileSize - traceBytes();
     uchar* const bits = m_pImage->bits();
     const qsizetype line = m_pImage->bytesPerLine();
+    // Rows are drawn by a few threads when the file is mapped (the mapping
+    // is read, never changed, so they share it); each thread draws whole
+    // rows of the image. Only the calling thread reports progress and asks
+    // the cancel hook, and the others stop when it says so.
+    const int chunk = 8;
+    const int threads = file.isMapped() && std::int64_t(rows) * columns >= kMinTracesForThreads
+        ? std::max(1, std::min({int(std::thread::hardware_concurrency()), kMaxSliceThreads, rows / chunk}))
+        : 1;
+    std::atomic<int> nextRow {0};
+    std::atomic<bool> stop {false};
     bool cancelled = false;
-    SegySamples::withReader(m_nDataFormat, m_bReverseData, [&](auto read) {
-        for (int i = 0; i < rows; ++i) {
-            UpdateFileMsgWnd2(i);
-            if (m_pCancelHook != nullptr && i % 10 == 0) {
-                if (m_pCancelHook->isCancelled()) {
-                    cancelled = true;
+    const auto draw = [&](bool caller) {
+        SegySamples::withReader(m_nDataFormat, m_bReverseData, [&](auto read) {
+            for (;;) {
+                const int first = nextRow.fetch_add(chunk);
+                if (first >= rows || stop.load(std::memory_order_relaxed))
                     return;
+                if (caller && m_pCancelHook != nullptr) {
+                    if (m_pCancelHook->isCancelled()) {
+                        cancelled = true;
+                        stop = true;
+                        return;
+                    }
+                    const std::int64_t at = m_tracePositions[std::size_t(first)].front();
+                    m_pCancelHook->progress(
+                        std::floor(double(std::max<std::int64_t>(at, 0)) * 100.0 / double(fileSize)));
                 }
-                const std::int64_t at = m_tracePositions[std::size_t(i)].front();
-                m_pCancelHook->progress(std::floor(double(std::max<std::int64_t>(at, 0)) * 100.0 / double(fileSize)));
-            }
-            // Traces are reached through the index even without holes, so a
-            // file that is not sorted by inline still gives the right map.
-            const std::int64_t* offsets = m_tracePositions[std::size_t(i)].data();
-            uchar* row = bits + i * line;
-            for (int x = 0; x < columns; ++x) {
-                const std::int64_t offset = offsets[x];
-                // A trace that does not lie wholly inside the file is missing.
-                const unsigned char* p
-                    = offset < 0 || offset > lastStart ? nullptr : file.bytes(offset + sampleAt, sampleBytes);
-                if (p == nullptr) {
-                    row[x] = missing;
-                    continue;
+                for (int i = first; i < std::min(rows, first + chunk); ++i) {
+                    if (caller)
+                        UpdateFileMsgWnd2(i);
+                    // Traces are reached through the index even without
+                    // holes, so a file that is not sorted by inline still
+                    // gives the right map.
+                    const std::int64_t* offsets = m_tracePositions[std::size_t(i)].data();
+                    uchar* row = bits + i * line;
+                    for (int x = 0; x < columns; ++x) {
+                        const std::int64_t offset = offsets[x];
+                        // A trace that does not lie wholly inside the file is missing.
+                        const unsigned char* p
+                            = offset < 0 || offset > lastStart ? nullptr : file.bytes(offset + sampleAt, sampleBytes);
+                        if (p == nullptr) {
+                            row[x] = missing;
+                            continue;
+                        }
+                        const int index
+                            = SegySamples::colourIndex(SegySamples::offsetOf(read(p), limits), scale, colours);
+                        row[x] = static_cast<uchar>(index < 0 ? 0 : (index > 255 ? 255 : index));
+                    }
                 }
-                const int index = SegySamples::colourIndex(SegySamples::offsetOf(read(p), limits), scale, colours);
-                row[x] = static_cast<uchar>(index < 0 ? 0 : (index > 255 ? 255 : index));
             }
-        }
-    });
+        });
+    };
+    std::vector<std::thread> helpers;
+    try {
+        for (int t = 1; t < threads; ++t)
+            helpers.emplace_back(draw, false);
+    } catch (const std::system_error&) {
+        // Fewer helpers: the calling thread draws what they leave.
+    }
+    draw(true);
+    for (std::thread& t : helpers)
+        t.join();
     if (cancelled) {
         ClearFileMsgWnd();
         return nullptr;

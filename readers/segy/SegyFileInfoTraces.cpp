@@ -14,6 +14,7 @@
 #include <climits>
 #include <cmath>
 #include <iostream>
+#include <vector>
 
 namespace {
 
@@ -74,21 +75,27 @@ void SegyFileInfo::decodeSamplesIntoCube(int format, int count, const unsigned c
             // The float store keeps the true values; the range in use is for
             // display only. Values without a number are stored as the cube's
             // null value.
-            auto out = cube.m_floatData.begin() + std::ptrdiff_t(position);
+            // Decoded into a contiguous buffer first, then copied into the
+            // store block by block.
+            thread_local std::vector<float> decoded;
+            if (decoded.size() < std::size_t(n))
+                decoded.resize(std::size_t(n));
+            float* out = decoded.data();
             const float null = cube.m_fNullValue;
             float low = load.min, high = load.max;
+            bool missing = false;
             SegySamples::withReader(format, littleEndian, [&](auto read) {
                 for (int k = 0; k < n; ++k) {
                     const float v = float(read(p + long(k) * step));
-                    if (v != v) {
-                        *out++ = null;
-                        continue;
-                    }
-                    *out++ = v;
+                    out[k] = v;
                     low = v < low ? v : low;
                     high = v > high ? v : high;
+                    missing |= v != v;
                 }
             });
+            if (missing)
+                std::replace_if(out, out + n, [](float v) { return v != v; }, null);
+            std::copy(out, out + n, cube.m_floatData.begin() + std::ptrdiff_t(position));
             load.min = low;
             load.max = high;
         }

@@ -27,9 +27,6 @@ SegyFileReader::SegyFileReader(const QString& path, Access access)
         void* map = ::mmap(nullptr, std::size_t(m_size), PROT_READ, MAP_SHARED, m_fd, 0);
         if (map != MAP_FAILED) {
             m_map = static_cast<unsigned char*>(map);
-            // Reads jump from trace to trace: read-ahead of neighbouring
-            // pages would only fill memory.
-            ::madvise(map, std::size_t(m_size), MADV_RANDOM);
         }
     }
 }
@@ -60,6 +57,12 @@ const unsigned char* SegyFileReader::bytes(std::int64_t offset, std::int64_t len
         done += got;
     }
     return m_buffer.data();
+}
+
+bool SegyFileReader::sizeUnchanged() const
+{
+    struct stat status;
+    return m_fd >= 0 && ::fstat(m_fd, &status) == 0 && std::int64_t(status.st_size) == m_size;
 }
 
 void SegyFileReader::dropMappedPages()

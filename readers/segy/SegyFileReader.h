@@ -27,7 +27,13 @@ public:
     SegyFileReader& operator=(const SegyFileReader&) = delete;
 
     bool isOpen() const { return m_fd >= 0; }
+    // True when bytes() hands out pointers into a mapping: then it changes
+    // nothing and may be called from several threads at once.
+    bool isMapped() const { return m_map != nullptr; }
     std::int64_t size() const { return m_size; }
+    // True while the file still has the size it had when it was opened (a
+    // mapping of a file that shrank would fault beyond its end).
+    bool sizeUnchanged() const;
 
     // The `length` bytes from `offset`, valid until the next call; null when
     // they do not lie wholly inside the file or cannot be read.

@@ -40,20 +40,6 @@ void write32(unsigned char* bytes, std::uint32_t value, bool littleEndian)
     }
 }
 
-float toFloat(std::uint32_t bits)
-{
-    float f;
-    std::memcpy(&f, &bits, sizeof f);
-    return f;
-}
-
-std::uint32_t toBits(float value)
-{
-    std::uint32_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
-
 float ibmToIeee(std::uint32_t word)
 {
     if (word == 0)

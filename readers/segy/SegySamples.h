@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 // Decoding of SEG-Y sample and header words, independent of the byte order of
 // this machine. Used by the trace reader and the scans of SegyFileInfo.
@@ -15,8 +16,18 @@ std::uint16_t read16(const unsigned char* bytes, bool littleEndian);
 std::uint32_t read32(const unsigned char* bytes, bool littleEndian);
 void write16(unsigned char* bytes, std::uint16_t value, bool littleEndian);
 void write32(unsigned char* bytes, std::uint32_t value, bool littleEndian);
-float toFloat(std::uint32_t bits);
-std::uint32_t toBits(float value);
+inline float toFloat(std::uint32_t bits)
+{
+    float f;
+    std::memcpy(&f, &bits, sizeof f);
+    return f;
+}
+inline std::uint32_t toBits(float value)
+{
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
 
 // An IBM hexadecimal single (sign, 7-bit base-16 exponent biased by 64,
 // 24-bit fraction) as an IEEE single. Values beyond the IEEE range give the
