@@ -597,16 +597,6 @@ void SegyFileInfo::GetPositionLine(QString& text, int count)
 
 // Trace access shared by the scans.
 
-SegyFileReader& SegyFileInfo::mappedFile()
-{
-    if (!m_mappedFile || m_mappedFileName != m_fileName || !m_mappedFile->sizeUnchanged()) {
-        m_mappedFile.reset();
-        m_mappedFile = std::make_unique<SegyFileReader>(m_fileName, SegyFileReader::Access::Map);
-        m_mappedFileName = m_fileName;
-    }
-    return *m_mappedFile;
-}
-
 std::int64_t SegyFileInfo::traceBytes() const
 {
     // Without a known sample size no trace can be placed: a guessed size

@@ -404,13 +404,6 @@ protected:
         std::uint64_t& position, int sampleBytes, int sampleInterval, bool littleEndian);
 
 private:
-    // The file mapped for reads of a few bytes of many traces (time slices),
-    // kept while the object lives so that further slices find their pages
-    // mapped; made anew when the file name or size changes. Not copied.
-    SegyFileReader& mappedFile();
-    std::unique_ptr<SegyFileReader> m_mappedFile;
-    QString m_mappedFileName;
-
     // File offset of the binary header: after the first textual record when
     // the file header holds extended textual records, else the last 400
     // bytes of the file header.

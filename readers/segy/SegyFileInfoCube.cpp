@@ -29,7 +29,7 @@ namespace {
 constexpr std::int64_t kMaxGridPerTrace = 10;
 
 // Bytes of neighbouring traces read with one call while loading a cube.
-constexpr std::int64_t kBatchBytes = 1 << 20;
+constexpr std::int64_t kBatchBytes = 256 << 10;
 // Threads that load a cube, and the least values each is given.
 constexpr std::size_t kMaxLoadThreads = 8;
 constexpr std::size_t kMinValuesPerThread = 1 << 20;
@@ -125,7 +125,7 @@ bool SegyFileInfo::ReadCubeIntoMemory(SimpleDataCube& cube)
     m_nInlineIndex = m_nXlineIndex = m_nTimeSliceIndex = -1;
     const int n = m_nSamplesPerTrace / m_nSampleInterval;
 
-    SegyFileReader file(m_fileName, SegyFileReader::Access::Copy);
+    SegyFileReader file(m_fileName);
     if (!file.isOpen()) {
         std::cerr << "SegyFileInfo::ReadCubeIntoMemory unable to open file" << std::endl;
         ClearFileMsgWnd();
@@ -183,7 +183,7 @@ bool SegyFileInfo::ReadCubeIntoMemory(SimpleDataCube& cube)
     const auto work = [&](std::size_t w) {
         const std::size_t first = rows * w / workers;
         const std::size_t last = rows * (w + 1) / workers;
-        SegyFileReader own(m_fileName, SegyFileReader::Access::Copy);
+        SegyFileReader own(w == 0 ? QString() : m_fileName);
         SegyFileReader& reader = w == 0 ? file : own;
         done[w] = (w == 0 || own.isOpen())
             && readIndexedTraces(cube, reader, int(first), int(last - first),
@@ -323,7 +323,7 @@ bool SegyFileInfo::calculatePValues()
 {
     if (m_tracePositions.empty() || m_nSampleInterval <= 0 || !indexConsistent())
         return false;
-    SegyFileReader file(m_fileName, SegyFileReader::Access::Copy);
+    SegyFileReader file(m_fileName);
     if (!file.isOpen()) {
         ClearFileMsgWnd();
         return false;

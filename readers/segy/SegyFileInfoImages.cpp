@@ -28,7 +28,7 @@ namespace {
 // Time slices of at least this many traces are drawn by up to this many
 // threads.
 constexpr std::int64_t kMinTracesForThreads = 8192;
-constexpr int kMaxSliceThreads = 4;
+constexpr int kMaxSliceThreads = 8;
 
 // The range pairs of a scan before any sample widened them.
 struct ScanRange
@@ -381,9 +381,11 @@ QImage* SegyFileInfo::CreateImageFromTimeSlice(int slice)
         return nullptr;
     }
     PartialImage drawing(m_pImage);
-    // One sample of every trace: the file is mapped and each trace is
-    // reached at its sample, without reading its header or other samples.
-    SegyFileReader& file = mappedFile();
+    // One sample of every trace: each trace is reached at its sample with
+    // one positioned read of the sample's bytes, without its header or
+    // other samples. (A mapping of the file would hold a page of every
+    // trace in memory.)
+    SegyFileReader file(m_fileName);
     const int sampleBytes = SegySamples::sizeOf(m_nDataFormat);
     if (!file.isOpen() || sampleBytes == 0 || tracesInFile(file.size()) <= 0) {
         ClearFileMsgWnd();
@@ -419,18 +421,22 @@ QImage* SegyFileInfo::CreateImageFromTimeSlice(int slice)
     const std::int64_t lastStart = fileSize - traceBytes();
     uchar* const bits = m_pImage->bits();
     const qsizetype line = m_pImage->bytesPerLine();
-    // Rows are drawn by a few threads when the file is mapped (the mapping
-    // is read, never changed, so they share it); each thread draws whole
-    // rows of the image. Only the calling thread reports progress and asks
-    // the cancel hook, and the others stop when it says so.
+    // Rows are drawn by a few threads, each with its own reading of the
+    // file; each thread draws whole rows of the image. Only the calling
+    // thread reports progress and asks the cancel hook, and the others stop
+    // when it says so.
     const int chunk = 8;
-    const int threads = file.isMapped() && std::int64_t(rows) * columns >= kMinTracesForThreads
+    const int threads = std::int64_t(rows) * columns >= kMinTracesForThreads
         ? std::max(1, std::min({int(std::thread::hardware_concurrency()), kMaxSliceThreads, rows / chunk}))
         : 1;
     std::atomic<int> nextRow {0};
     std::atomic<bool> stop {false};
     bool cancelled = false;
     const auto draw = [&](bool caller) {
+        SegyFileReader own(caller ? QString() : m_fileName);
+        SegyFileReader& reader = caller ? file : own;
+        if (!reader.isOpen())
+            return;
         SegySamples::withReader(m_nDataFormat, m_bReverseData, [&](auto read) {
             for (;;) {
                 const int first = nextRow.fetch_add(chunk);
@@ -458,7 +464,7 @@ QImage* SegyFileInfo::CreateImageFromTimeSlice(int slice)
                         const std::int64_t offset = offsets[x];
                         // A trace that does not lie wholly inside the file is missing.
                         const unsigned char* p
-                            = offset < 0 || offset > lastStart ? nullptr : file.bytes(offset + sampleAt, sampleBytes);
+                            = offset < 0 || offset > lastStart ? nullptr : reader.bytes(offset + sampleAt, sampleBytes);
                         if (p == nullptr) {
                             row[x] = missing;
                             continue;

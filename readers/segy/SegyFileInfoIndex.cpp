@@ -126,7 +126,7 @@ bool SegyFileInfo::buildCubeIndex()
 
     // Only the trace headers are read, and the samples of the traces taken
     // for the value range.
-    SegyFileReader file(m_fileName, SegyFileReader::Access::Copy);
+    SegyFileReader file(m_fileName);
     if (!file.isOpen()) {
         ClearFileMsgWnd();
         return false;

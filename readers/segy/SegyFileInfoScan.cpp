@@ -109,22 +109,18 @@ bool SegyFileInfo::CalculateNumberOfTraces()
     } else {
         const std::int64_t oneTrace = sampleBytes * m_nSamplesPerTrace + traceHeaderBytes;
         const auto fitting = [&]() { return int(std::min<std::int64_t>(dataBytes / oneTrace, INT_MAX)); };
-        bool computed = false;
         if (m_nNumTraces <= 0) {
             m_nNumTraces = fitting();
-            computed = true;
             std::cerr << "Number of traces set to " << m_nNumTraces << std::endl;
         }
         std::cerr << "traces " << m_nNumTraces << " sample size " << m_nSamplesPerTrace << std::endl;
         if (fileSize < headerBytes + oneTrace * m_nNumTraces) {
-            if (!computed && sampleBytes == 4
-                && m_nNumTraces == dataBytes / (traceHeaderBytes + m_nSamplesPerTrace)) {
-                m_nDataFormat = 0;
-                std::cerr << "Data format reset to 8 bit" << std::endl;
-            } else {
-                m_nNumTraces = fitting();
-                std::cerr << "Attempted read beyond file end, trace reset to " << m_nNumTraces << std::endl;
-            }
+            // A file shorter than its trace count says is cut (or the count
+            // is wrong): the whole traces it holds are read. The sample size
+            // is the format's; taking another because the sizes happen to
+            // fit would misread a file cut short.
+            m_nNumTraces = fitting();
+            std::cerr << "Attempted read beyond file end, trace reset to " << m_nNumTraces << std::endl;
         }
     }
     m_nTotalTraces = m_nNumTraces;

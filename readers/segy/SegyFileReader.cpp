@@ -4,11 +4,10 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-SegyFileReader::SegyFileReader(const QString& path, Access access)
+SegyFileReader::SegyFileReader(const QString& path)
 {
     const QByteArray name = QFile::encodeName(path);
     if (name.isEmpty())
@@ -23,18 +22,10 @@ SegyFileReader::SegyFileReader(const QString& path, Access access)
         return;
     }
     m_size = std::int64_t(status.st_size);
-    if (access == Access::Map && m_size > 0) {
-        void* map = ::mmap(nullptr, std::size_t(m_size), PROT_READ, MAP_SHARED, m_fd, 0);
-        if (map != MAP_FAILED) {
-            m_map = static_cast<unsigned char*>(map);
-        }
-    }
 }
 
 SegyFileReader::~SegyFileReader()
 {
-    if (m_map != nullptr)
-        ::munmap(m_map, std::size_t(m_size));
     if (m_fd >= 0)
         ::close(m_fd);
 }
@@ -43,13 +34,12 @@ const unsigned char* SegyFileReader::bytes(std::int64_t offset, std::int64_t len
 {
     if (m_fd < 0 || offset < 0 || length < 0 || offset > m_size || length > m_size - offset)
         return nullptr;
-    if (m_map != nullptr)
-        return m_map + offset;
     if (m_buffer.size() < std::size_t(length))
         m_buffer.resize(std::size_t(length));
     std::int64_t done = 0;
     while (done < length) {
-        const ssize_t got = ::pread(m_fd, m_buffer.data() + done, std::size_t(length - done), off_t(offset + done));
+        const ssize_t got
+            = ::pread(m_fd, m_buffer.data() + done, std::size_t(length - done), off_t(offset + done));
         if (got < 0 && errno == EINTR)
             continue;
         if (got <= 0)
@@ -57,16 +47,4 @@ const unsigned char* SegyFileReader::bytes(std::int64_t offset, std::int64_t len
         done += got;
     }
     return m_buffer.data();
-}
-
-bool SegyFileReader::sizeUnchanged() const
-{
-    struct stat status;
-    return m_fd >= 0 && ::fstat(m_fd, &status) == 0 && std::int64_t(status.st_size) == m_size;
-}
-
-void SegyFileReader::dropMappedPages()
-{
-    if (m_map != nullptr)
-        ::madvise(m_map, std::size_t(m_size), MADV_DONTNEED);
 }

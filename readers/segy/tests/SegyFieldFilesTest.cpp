@@ -328,3 +328,58 @@ TEST(SegyFieldFiles, CancelledImagesLeaveNoHalfPicture)
         EXPECT_EQ(info.GetImage(), nullptr) << kind;
     }
 }
+
+TEST(SegyFieldFiles, FilesCutAtAnyByteGiveWholeTracesOrARefusal)
+{
+    // The fixture cut after every byte of its file header and first traces,
+    // and at every 5th byte after that: what remains is read as far as it
+    // holds whole traces, and a cut inside the file header is refused.
+    QFile in(fixture("ext_headers.sgy"));
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const QByteArray whole = in.readAll();
+    const int header = 3600 + 2 * 3200;
+    const int trace = 240 + 6 * 4;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cut.sgy"));
+    for (int size = 0; size <= whole.size(); size += size < header + 2 * trace ? 1 : 5) {
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(whole.constData(), size);
+        out.close();
+
+        SegyFileInfo info;
+        info.m_bVerbose = false;
+        info.SetFileName(path);
+        info.setupSegyValues();
+        QString text;
+        info.GetTextualHeader(text);
+        info.GetBinaryHeader(text);
+        const int traces = size >= header ? (size - header) / trace : 0;
+        if (size < 3600) {
+            EXPECT_FALSE(info.Read()) << size;
+            continue;
+        }
+        // Cut inside the extended records, the count they declare is no
+        // longer one the file holds: the traces are then counted from 3600.
+        if (size < header)
+            continue;
+        EXPECT_EQ(info.m_nHeaderSize, unsigned(header)) << size;
+        EXPECT_EQ(info.m_nTotalTraces, traces) << size;
+        info.m_nType = 2;
+        info.m_nLineByte = 189;
+        info.m_nTraceByte = 193;
+        const bool indexed = traces > 0 && info.ReadStartEndPositions(false) && info.IndexCube();
+        // A cube needs two inlines and two crosslines: the first five whole
+        // traces (inline 100 and one trace of 101) are the least.
+        EXPECT_EQ(indexed, traces >= 5) << size << " " << info.summaryText().toStdString();
+        if (!indexed && traces > 0)
+            EXPECT_FALSE(info.summaryText().isEmpty()) << size;
+        if (indexed) {
+            SimpleDataCube cube;
+            cube.setUseFloatData(true);
+            ASSERT_TRUE(info.ReadCubeIntoMemory(cube)) << size;
+            EXPECT_FLOAT_EQ(cube.m_floatData[5], float(fixtureValue(0, 0, 5))) << size;
+            EXPECT_NE(info.CreateImageFromTimeSlice(1), nullptr) << size;
+        }
+    }
+}

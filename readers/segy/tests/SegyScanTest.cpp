@@ -104,8 +104,11 @@ TEST_F(SegyScanTest, CountsTracesFromTheFileSize)
     EXPECT_EQ(cube.m_nNumTraces, 6);
 }
 
-TEST_F(SegyScanTest, ThirtyTwoBitFormatOfAByteFileFallsBackToBytes)
+TEST_F(SegyScanTest, FileShorterThanItsCountKeepsItsSampleSize)
 {
+    // Five traces of 20 one-byte samples described as 4-byte samples: the
+    // sizes would fit one-byte samples, but no sample size is guessed; the
+    // count becomes the whole 4-byte traces the file holds.
     segytest::SegyTestFile file = line(5);
     file.format = 0;
     file.samplesPerTrace = 20;
@@ -115,8 +118,8 @@ TEST_F(SegyScanTest, ThirtyTwoBitFormatOfAByteFileFallsBackToBytes)
     info.m_nSamplesPerTrace = 20;
     info.m_nNumTraces = 5;
     ASSERT_TRUE(info.CalculateNumberOfTraces());
-    EXPECT_EQ(info.CurrentFormat(), 0);
-    EXPECT_EQ(info.m_nNumTraces, 5);
+    EXPECT_EQ(info.CurrentFormat(), 4);
+    EXPECT_EQ(info.m_nNumTraces, 5 * (240 + 20) / (240 + 80));
 }
 
 TEST_F(SegyScanTest, CountingRefusesImpossibleFiles)
