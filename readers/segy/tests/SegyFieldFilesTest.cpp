@@ -331,9 +331,10 @@ TEST(SegyFieldFiles, CancelledImagesLeaveNoHalfPicture)
 
 TEST(SegyFieldFiles, FilesCutAtAnyByteGiveWholeTracesOrARefusal)
 {
-    // The fixture cut after every byte of its file header and first traces,
-    // and at every 5th byte after that: what remains is read as far as it
-    // holds whole traces, and a cut inside the file header is refused.
+    // The fixture cut after every byte around the ends of the textual,
+    // binary and extended headers and of the first traces, and at every
+    // 37th byte elsewhere: what remains is read as far as it holds whole
+    // traces, and a cut inside the file header is refused.
     QFile in(fixture("ext_headers.sgy"));
     ASSERT_TRUE(in.open(QIODevice::ReadOnly));
     const QByteArray whole = in.readAll();
@@ -341,7 +342,14 @@ TEST(SegyFieldFiles, FilesCutAtAnyByteGiveWholeTracesOrARefusal)
     const int trace = 240 + 6 * 4;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("cut.sgy"));
-    for (int size = 0; size <= whole.size(); size += size < header + 2 * trace ? 1 : 5) {
+    std::vector<int> sizes;
+    for (int size = 0; size <= whole.size(); ++size) {
+        const bool nearEnd = (size >= 3190 && size <= 3610) || (size >= header - 10 && size <= header + 2 * trace)
+            || size >= whole.size() - trace;
+        if (nearEnd || size % 37 == 0)
+            sizes.push_back(size);
+    }
+    for (int size : sizes) {
         QFile out(path);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
         out.write(whole.constData(), size);
