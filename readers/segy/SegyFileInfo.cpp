@@ -320,6 +320,16 @@ void SegyFileInfo::adoptExtendedTextRecords(QFile& file, const unsigned char* he
         m_nHeaderSize += unsigned(records) * unsigned(kTextHeaderBytes);
 }
 
+void SegyFileInfo::DetectExtendedTextRecords()
+{
+    QFile file(m_fileName);
+    unsigned char header[kBinaryHeaderBytes];
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(kTextHeaderBytes)
+        || file.read(reinterpret_cast<char*>(header), kBinaryHeaderBytes) != kBinaryHeaderBytes)
+        return;
+    adoptExtendedTextRecords(file, header, m_bReverseHeader);
+}
+
 void SegyFileInfo::GetTextualHeader(QString& text)
 {
     QFile file(m_fileName);

@@ -136,6 +136,10 @@ public:
     void SetSampleInterval(int value);
     // Reads the binary header and completes the sample and trace counts.
     bool Read();
+    // Grows a standard 3600-byte file header by the extended textual records
+    // that the binary header declares and the file holds, in the byte order
+    // of m_bReverseHeader (setupSegyValues and Read do this themselves).
+    void DetectExtendedTextRecords();
     // Appends the textual header: the 3200-byte record and the extended
     // textual records the file header holds, EBCDIC or ASCII, 40 lines each.
     void GetTextualHeader(QString& text);
