@@ -728,9 +728,14 @@ void SegyFileInfo::setupSegyValues()
     if (!file.open(QIODevice::ReadOnly))
         return;
     unsigned char header[SegyBinaryHeader::kBytes];
-    if (file.size() < 3200 || !file.seek(3200)
-        || file.read(reinterpret_cast<char*>(header), SegyBinaryHeader::kBytes) != SegyBinaryHeader::kBytes)
+    if (file.size() < 3600 || !file.seek(3200)
+        || file.read(reinterpret_cast<char*>(header), SegyBinaryHeader::kBytes) != SegyBinaryHeader::kBytes) {
+        m_summaryText = QStringLiteral("The file %1 holds %2 bytes, fewer than the 3600 bytes of a SEG-Y file "
+                                       "header: it is not a SEG-Y file or it was cut short.")
+                            .arg(QFileInfo(m_fileName).fileName())
+                            .arg(file.size());
         return;
+    }
     // The byte order decides how every other value reads, the format code
     // among them, so it comes first.
     if (SegyBinaryHeader::isLittleEndian(header)) {

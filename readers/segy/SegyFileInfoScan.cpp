@@ -10,6 +10,7 @@
 #include "base/core/rkUnits.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <climits>
@@ -81,9 +82,14 @@ bool SegyFileInfo::CalculateNumberOfTraces()
         m_nTotalTraces = 0;
         return false;
     }
+    const QString name = QFileInfo(m_fileName).fileName();
     if (fileSize < headerBytes) {
-        std::cerr << "File " << m_fileName.toLocal8Bit().constData() << " is shorter than its file header"
-                  << std::endl;
+        m_summaryText = QStringLiteral("The file %1 holds %2 bytes, fewer than the %3 bytes of a SEG-Y file "
+                                       "header: it is not a SEG-Y file or it was cut short.")
+                            .arg(name)
+                            .arg(fileSize)
+                            .arg(headerBytes);
+        std::cerr << m_summaryText.toLocal8Bit().constData() << std::endl;
         m_nTotalTraces = 0;
         return false;
     }
@@ -125,7 +131,12 @@ bool SegyFileInfo::CalculateNumberOfTraces()
     }
     m_nTotalTraces = m_nNumTraces;
     if (m_nNumTraces <= 0) {
-        std::cerr << "No complete trace of " << m_nSamplesPerTrace << " samples in file" << std::endl;
+        m_summaryText = QStringLiteral("The SEG-Y file %1 holds no complete trace of %2 samples after its "
+                                       "%3-byte file header.")
+                            .arg(name)
+                            .arg(m_nSamplesPerTrace)
+                            .arg(headerBytes);
+        std::cerr << m_summaryText.toLocal8Bit().constData() << std::endl;
         return false;
     }
     return true;

@@ -391,3 +391,49 @@ TEST(SegyFieldFiles, FilesCutAtAnyByteGiveWholeTracesOrARefusal)
         }
     }
 }
+
+TEST(SegyFieldFiles, EmptyShortAndRandomFilesAreRefusedWithAReason)
+{
+    QTemporaryDir dir;
+    std::uint32_t state = 12345;
+    const auto random = [&state](int size) {
+        QByteArray bytes(size, '\0');
+        for (char& b : bytes) {
+            state = state * 1664525u + 1013904223u;
+            b = char(state >> 24);
+        }
+        return bytes;
+    };
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+        const char* reason;
+    } cases[] = {{"empty.sgy", QByteArray(), "holds 0 bytes, fewer than the 3600 bytes"},
+        {"short.sgy", random(2000), "holds 2000 bytes, fewer than the 3600 bytes"},
+        {"random.sgy", random(100000), ""}, {"zeros.sgy", QByteArray(20000, '\0'), "format code 0"}};
+    for (const auto& c : cases) {
+        const QString path = dir.filePath(QString::fromLatin1(c.name));
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(c.bytes);
+        out.close();
+        SegyFileInfo info;
+        info.m_bVerbose = false;
+        info.SetFileName(path);
+        info.setupSegyValues();
+        QString text;
+        info.GetTextualHeader(text);
+        info.GetBinaryHeader(text);
+        const bool read = info.Read();
+        info.m_nType = 2;
+        info.m_nLineByte = 189;
+        info.m_nTraceByte = 193;
+        const bool indexed = read && info.ReadStartEndPositions(false) && info.IndexCube();
+        // Random bytes give no cube; whatever stopped them says why.
+        EXPECT_FALSE(indexed) << c.name;
+        EXPECT_FALSE(info.summaryText().isEmpty()) << c.name;
+        EXPECT_TRUE(info.summaryText().contains(QString::fromLatin1(c.reason))) << c.name << ": "
+                                                                              << info.summaryText().toStdString();
+    }
+}
