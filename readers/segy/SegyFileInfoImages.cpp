@@ -28,7 +28,7 @@ namespace {
 // Time slices of at least this many traces are drawn by up to this many
 // threads.
 constexpr std::int64_t kMinTracesForThreads = 8192;
-constexpr int kMaxSliceThreads = 8;
+constexpr int kMaxSliceThreads = 4;
 
 // The range pairs of a scan before any sample widened them.
 struct ScanRange
@@ -381,11 +381,11 @@ QImage* SegyFileInfo::CreateImageFromTimeSlice(int slice)
         return nullptr;
     }
     PartialImage drawing(m_pImage);
-    // One sample of every trace: each trace is reached at its sample with
-    // one positioned read of the sample's bytes, without its header or
-    // other samples. (A mapping of the file would hold a page of every
-    // trace in memory.)
-    SegyFileReader file(m_fileName);
+    // One sample of every trace: the file is mapped and each trace is
+    // reached at its sample, without its header or other samples; the pages
+    // of each row are given back once the row is drawn, so that the slice
+    // does not hold a page of every trace in memory.
+    SegyFileReader file(m_fileName, SegyFileReader::Access::Map);
     const int sampleBytes = SegySamples::sizeOf(m_nDataFormat);
     if (!file.isOpen() || sampleBytes == 0 || tracesInFile(file.size()) <= 0) {
         ClearFileMsgWnd();
@@ -421,11 +421,11 @@ QImage* SegyFileInfo::CreateImageFromTimeSlice(int slice)
     const std::int64_t lastStart = fileSize - traceBytes();
     uchar* const bits = m_pImage->bits();
     const qsizetype line = m_pImage->bytesPerLine();
-    // Rows are drawn by a few threads, each with its own reading of the
-    // file; each thread draws whole rows of the image. Only the calling
-    // thread reports progress and asks the cancel hook, and the others stop
-    // when it says so.
-    const int chunk = 8;
+    // Rows are drawn by a few threads, sharing the mapping (or each with its
+    // own reading when the file could not be mapped); each thread draws
+    // whole rows of the image. Only the calling thread reports progress and
+    // asks the cancel hook, and the others stop when it says so.
+    const int chunk = 2;
     const int threads = std::int64_t(rows) * columns >= kMinTracesForThreads
         ? std::max(1, std::min({int(std::thread::hardware_concurrency()), kMaxSliceThreads, rows / chunk}))
         : 1;
@@ -433,8 +433,8 @@ QImage* SegyFileInfo::CreateImageFromTimeSlice(int slice)
     std::atomic<bool> stop {false};
     bool cancelled = false;
     const auto draw = [&](bool caller) {
-        SegyFileReader own(caller ? QString() : m_fileName);
-        SegyFileReader& reader = caller ? file : own;
+        SegyFileReader own(caller || file.isMapped() ? QString() : m_fileName);
+        SegyFileReader& reader = caller || file.isMapped() ? file : own;
         if (!reader.isOpen())
             return;
         SegySamples::withReader(m_nDataFormat, m_bReverseData, [&](auto read) {
@@ -452,6 +452,9 @@ QImage* SegyFileInfo::CreateImageFromTimeSlice(int slice)
                     m_pCancelHook->progress(
                         std::floor(double(std::max<std::int64_t>(at, 0)) * 100.0 / double(fileSize)));
                 }
+                // The pages of the chunk's traces are given back together
+                // (each return costs every thread's processor a flush).
+                std::int64_t chunkLow = fileSize, chunkHigh = -1;
                 for (int i = first; i < std::min(rows, first + chunk); ++i) {
                     if (caller)
                         UpdateFileMsgWnd2(i);
@@ -460,6 +463,7 @@ QImage* SegyFileInfo::CreateImageFromTimeSlice(int slice)
                     // gives the right map.
                     const std::int64_t* offsets = m_tracePositions[std::size_t(i)].data();
                     uchar* row = bits + i * line;
+                    std::int64_t low = fileSize, high = -1;
                     for (int x = 0; x < columns; ++x) {
                         const std::int64_t offset = offsets[x];
                         // A trace that does not lie wholly inside the file is missing.
@@ -472,8 +476,14 @@ QImage* SegyFileInfo::CreateImageFromTimeSlice(int slice)
                         const int index
                             = SegySamples::colourIndex(SegySamples::offsetOf(read(p), limits), scale, colours);
                         row[x] = static_cast<uchar>(index < 0 ? 0 : (index > 255 ? 255 : index));
+                        low = std::min(low, offset);
+                        high = std::max(high, offset);
                     }
+                    chunkLow = std::min(chunkLow, low);
+                    chunkHigh = std::max(chunkHigh, high);
                 }
+                if (chunkHigh >= chunkLow)
+                    reader.dropPages(chunkLow + sampleAt, chunkHigh - chunkLow + sampleBytes);
             }
         });
     };

@@ -2,12 +2,14 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-SegyFileReader::SegyFileReader(const QString& path)
+SegyFileReader::SegyFileReader(const QString& path, Access access)
 {
     const QByteArray name = QFile::encodeName(path);
     if (name.isEmpty())
@@ -22,10 +24,17 @@ SegyFileReader::SegyFileReader(const QString& path)
         return;
     }
     m_size = std::int64_t(status.st_size);
+    if (access == Access::Map && m_size > 0) {
+        void* map = ::mmap(nullptr, std::size_t(m_size), PROT_READ, MAP_SHARED, m_fd, 0);
+        if (map != MAP_FAILED)
+            m_map = static_cast<unsigned char*>(map);
+    }
 }
 
 SegyFileReader::~SegyFileReader()
 {
+    if (m_map != nullptr)
+        ::munmap(m_map, std::size_t(m_size));
     if (m_fd >= 0)
         ::close(m_fd);
 }
@@ -34,6 +43,8 @@ const unsigned char* SegyFileReader::bytes(std::int64_t offset, std::int64_t len
 {
     if (m_fd < 0 || offset < 0 || length < 0 || offset > m_size || length > m_size - offset)
         return nullptr;
+    if (m_map != nullptr)
+        return m_map + offset;
     if (m_buffer.size() < std::size_t(length))
         m_buffer.resize(std::size_t(length));
     std::int64_t done = 0;
@@ -47,4 +58,14 @@ const unsigned char* SegyFileReader::bytes(std::int64_t offset, std::int64_t len
         done += got;
     }
     return m_buffer.data();
+}
+
+void SegyFileReader::dropPages(std::int64_t offset, std::int64_t length) const
+{
+    if (m_map == nullptr || offset < 0 || length <= 0 || offset >= m_size)
+        return;
+    static const std::int64_t page = ::sysconf(_SC_PAGESIZE);
+    const std::int64_t first = offset / page * page;
+    const std::int64_t end = std::min(m_size, offset + length);
+    ::madvise(m_map + first, std::size_t(end - first), MADV_DONTNEED);
 }
