@@ -312,7 +312,9 @@ QString SegyFileInfo::unindexableText(std::int64_t traces, std::int64_t minInlin
               .arg(minXline)
               .arg(maxXline)
               .arg(where)
-              .arg((inlineSpan + 1) * (xlineSpan + 1));
+              // Spans of numbers that are no line numbers can be wide
+              // enough to overflow a product of integers.
+              .arg(double(inlineSpan + 1) * double(xlineSpan + 1), 0, 'f', 0);
 }
 
 bool SegyFileInfo::ReadLineNumbers(bool quick)

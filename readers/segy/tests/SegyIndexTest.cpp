@@ -303,3 +303,27 @@ TEST_F(SegyIndexTest, QuickLineListRefusesUnequalLines)
     EXPECT_TRUE(full.ReadLineNumbers(false));
     EXPECT_EQ(full.m_lineTraceCounts, (std::vector<int> {5, 4, 5, 5}));
 }
+
+TEST_F(SegyIndexTest, NumbersSpreadOverTheWholeRangeAreRefusedWithTheirGrid)
+{
+    // Numbers one apart and four thousand million apart: the grid they
+    // would make is far beyond any integer product.
+    segytest::SegyTestFile file;
+    file.samplesPerTrace = 2;
+    for (std::int32_t v : {-2000000000, -1999999999, 2000000000, 0})
+        file.addTrace().setInt(189, v).setInt(193, v);
+    const QString path = dir.filePath(QStringLiteral("spread.sgy"));
+    ASSERT_TRUE(file.write(path));
+    SegyFileInfo info;
+    info.SetFileName(path);
+    info.SetCurrentFormat(4);
+    info.m_nType = 2;
+    info.m_nSamplesPerTrace = 2;
+    info.m_nLineByte = 189;
+    info.m_nTraceByte = 193;
+    ASSERT_TRUE(info.CalculateNumberOfTraces());
+    EXPECT_FALSE(info.IndexCube());
+    EXPECT_TRUE(info.summaryText().contains(QStringLiteral("inlines -2000000000 to 2000000000")))
+        << info.summaryText().toStdString();
+    EXPECT_TRUE(info.summaryText().contains(QStringLiteral("a grid of 16000000008")));
+}
