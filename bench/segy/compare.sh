@@ -51,6 +51,11 @@ compare() {
 }
 
 echo "file: $file (${ni} x ${nj} x ${nk} IEEE samples), $runs paired runs, medians"
+# Peak memory of each side doing nothing: the libraries it loads.
+ours_idle=$( ( /usr/bin/time -f '%M' "$bin/segy_bench_scan" /nonexistent.sgy >/dev/null 2>/tmp/segy_bench_idle.$$ || true ); tail -1 /tmp/segy_bench_idle.$$)
+peer_idle=$( ( /usr/bin/time -f '%M' $py -c 'import numpy, segyio' 2>/tmp/segy_bench_idle.$$ || true ); tail -1 /tmp/segy_bench_idle.$$)
+rm -f /tmp/segy_bench_idle.$$
+echo "memory of a process that loads its libraries and reads nothing: impWorks $ours_idle KB, python with segyio $peer_idle KB"
 printf '%-22s %25s | %25s | %-24s | checksums\n' "measure" "impWorks" "peer" "project/peer"
 compare "cube into memory" "$bin/segy_bench_cube $file" "$py $here/segyio_peer.py cube $file"
 compare "scan and index (C)" "$bin/segy_bench_scan $file" "$bin/segy_peer_headers $file"
