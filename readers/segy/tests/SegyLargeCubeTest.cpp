@@ -3,6 +3,7 @@
 // and all, whichever thread read it. Run these many times at once and under
 // ThreadSanitizer after touching the threaded paths.
 
+#include "readers/CancelHook.h"
 #include "readers/segy/SegyFileInfo.h"
 #include "readers/segy/SimpleDataCube.h"
 #include "readers/tests/SegyTestFile.h"
@@ -119,4 +120,33 @@ TEST_F(SegyLargeCubeTest, EveryPixelOfAThreadedTimeSliceIsItsTrace)
         }
         EXPECT_EQ(wrong, 0) << "sample " << sample;
     }
+}
+
+TEST_F(SegyLargeCubeTest, ThreadedIndexScanStopsWhenCancelled)
+{
+    // 9,100 traces: the index scan reads its headers on several threads and
+    // the calling thread asks the hook.
+    segytest::CubeSpec spec;
+    spec.inlines = 91;
+    spec.crosslines = 100;
+    spec.samples = 3;
+    const QString path = dir.filePath(QStringLiteral("large.sgy"));
+    ASSERT_TRUE(segytest::makeCube(spec).write(path));
+    SegyFileInfo info;
+    ASSERT_TRUE(segytest::describeCube(info, path, spec));
+    CancelHook hook;
+    hook.cancel();
+    info.setCancelHook(&hook);
+    EXPECT_FALSE(info.IndexCube());
+    EXPECT_FALSE(info.CubeIndexed());
+    EXPECT_TRUE(info.m_tracePositions.empty());
+
+    info.setCancelHook(nullptr);
+    ASSERT_TRUE(info.IndexCube());
+    EXPECT_EQ(info.m_inlines.size(), 91u);
+    EXPECT_EQ(info.m_xlines.size(), 100u);
+    // Trace (i, j) is the (i × 100 + j)-th of the file.
+    const std::int64_t traceSize = 240 + 3 * 4;
+    EXPECT_EQ(info.m_tracePositions[90][99], 3600 + (90 * 100 + 99) * traceSize);
+    EXPECT_EQ(info.m_tracePositions[45][0], 3600 + (45 * 100) * traceSize);
 }
