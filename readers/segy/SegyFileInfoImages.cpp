@@ -425,7 +425,7 @@ QImage* SegyFileInfo::CreateImageFromTimeSlice(int slice)
     // own reading when the file could not be mapped); each thread draws
     // whole rows of the image. Only the calling thread reports progress and
     // asks the cancel hook, and the others stop when it says so.
-    const int chunk = 2;
+    const int chunk = 1;
     const int threads = std::int64_t(rows) * columns >= kMinTracesForThreads
         ? std::max(1, std::min({int(std::thread::hardware_concurrency()), kMaxSliceThreads, rows / chunk}))
         : 1;
