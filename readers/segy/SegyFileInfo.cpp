@@ -1,6 +1,9 @@
 #include "readers/segy/SegyFileInfo.h"
 
+#include "readers/segy/SegyBinaryHeader.h"
+#include "readers/segy/SegyFileReader.h"
 #include "readers/segy/SegySamples.h"
+#include "readers/segy/SegyTextHeader.h"
 #include "readers/segy/SegyTrace.h"
 
 #include "base/core/rkUnits.h"
@@ -262,6 +265,96 @@ void SegyFileInfo::SetSampleInterval(int value)
         m_nTimePerSample = 4.0;
 }
 
+std::int64_t SegyFileInfo::binaryHeaderOffset(QFile& file) const
+{
+    // A file header of the standard 3600 bytes and k extended textual
+    // records keeps its binary header after the first textual record, and
+    // that binary header declares the k records.
+    const std::int64_t size = m_nHeaderSize;
+    const std::int64_t standard = kTextHeaderBytes + kBinaryHeaderBytes;
+    if (size > standard && (size - standard) % kTextHeaderBytes == 0 && file.size() >= standard) {
+        unsigned char header[kBinaryHeaderBytes];
+        if (file.seek(kTextHeaderBytes)
+            && file.read(reinterpret_cast<char*>(header), kBinaryHeaderBytes) == kBinaryHeaderBytes) {
+            const int records = int((size - standard) / kTextHeaderBytes);
+            for (bool little : {false, true}) {
+                const int declared = SegyBinaryHeader::declaredExtendedRecords(header, little);
+                if (declared == records || declared == -1)
+                    return kTextHeaderBytes;
+            }
+        }
+    }
+    return size - kBinaryHeaderBytes;
+}
+
+int SegyFileInfo::extendedTextRecords(QFile& file, const unsigned char* header, bool littleEndian) const
+{
+    const int declared = SegyBinaryHeader::declaredExtendedRecords(header, littleEndian);
+    if (declared == 0 || declared < -1)
+        return 0;
+    const std::int64_t standard = kTextHeaderBytes + kBinaryHeaderBytes;
+    const std::int64_t fileSize = file.size();
+    // A variable count ends with the record that holds the end stanza; a
+    // count of records that are not text (an unassigned field of an older
+    // file) is no count.
+    const int limit = declared == -1 ? 100 : declared;
+    unsigned char record[kTextHeaderBytes];
+    for (int r = 0; r < limit; ++r) {
+        const std::int64_t at = standard + std::int64_t(r) * kTextHeaderBytes;
+        if (at + kTextHeaderBytes > fileSize || !file.seek(at)
+            || file.read(reinterpret_cast<char*>(record), kTextHeaderBytes) != kTextHeaderBytes
+            || !SegyTextHeader::looksLikeText(record))
+            return 0;
+        if (declared == -1 && SegyTextHeader::isEndRecord(record))
+            return r + 1;
+    }
+    return declared == -1 ? 0 : declared;
+}
+
+void SegyFileInfo::adoptExtendedTextRecords(QFile& file, const unsigned char* header, bool littleEndian)
+{
+    if (m_nHeaderSize != unsigned(kTextHeaderBytes + kBinaryHeaderBytes))
+        return;
+    const int records = extendedTextRecords(file, header, littleEndian);
+    if (records > 0)
+        m_nHeaderSize += unsigned(records) * unsigned(kTextHeaderBytes);
+}
+
+void SegyFileInfo::DetectExtendedTextRecords()
+{
+    QFile file(m_fileName);
+    unsigned char header[kBinaryHeaderBytes];
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(kTextHeaderBytes)
+        || file.read(reinterpret_cast<char*>(header), kBinaryHeaderBytes) != kBinaryHeaderBytes)
+        return;
+    adoptExtendedTextRecords(file, header, m_bReverseHeader);
+}
+
+void SegyFileInfo::GetTextualHeader(QString& text)
+{
+    QFile file(m_fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ClearFileMsgWnd();
+        return;
+    }
+    unsigned char record[kTextHeaderBytes];
+    if (file.read(reinterpret_cast<char*>(record), kTextHeaderBytes) != kTextHeaderBytes)
+        return;
+    SegyTextHeader::appendRecord(record, text);
+    // Extended textual records lie between the binary header and the first
+    // trace when the file header holds them.
+    const std::int64_t standard = kTextHeaderBytes + kBinaryHeaderBytes;
+    if (binaryHeaderOffset(file) != kTextHeaderBytes)
+        return;
+    for (std::int64_t at = standard; at + kTextHeaderBytes <= std::int64_t(m_nHeaderSize);
+         at += kTextHeaderBytes) {
+        if (!file.seek(at) || file.read(reinterpret_cast<char*>(record), kTextHeaderBytes) != kTextHeaderBytes)
+            return;
+        text += QStringLiteral("\r\n");
+        SegyTextHeader::appendRecord(record, text);
+    }
+}
+
 bool SegyFileInfo::Read()
 {
     delete m_pImage;
@@ -277,7 +370,8 @@ bool SegyFileInfo::Read()
         return false;
     }
     unsigned char header[kBinaryHeaderBytes];
-    if (m_nHeaderSize < unsigned(kBinaryHeaderBytes) || !file.seek(qint64(m_nHeaderSize) - kBinaryHeaderBytes)
+    const std::int64_t binaryAt = binaryHeaderOffset(file);
+    if (m_nHeaderSize < unsigned(kBinaryHeaderBytes) || !file.seek(binaryAt)
         || file.read(reinterpret_cast<char*>(header), kBinaryHeaderBytes) != kBinaryHeaderBytes) {
         std::cerr << "Read Failure for BINARYHDR\n";
         return false;
@@ -289,10 +383,11 @@ bool SegyFileInfo::Read()
                       << "Header Format : " << m_nDataFormat << '\n'
                       << "Data Format : " << m_nDataFormat << '\n';
         }
-        if (binaryShort(header, kFormatCode, false) > 9) {
+        if (SegyBinaryHeader::isLittleEndian(header)) {
             m_bReverseHeader = true;
             m_bReverseData = true;
         }
+        adoptExtendedTextRecords(file, header, m_bReverseHeader);
         if (m_bVerbose) {
             const auto report = [this, &header](const char* name, int offset) {
                 const short swapped = binaryShort(header, offset, false);
@@ -514,10 +609,12 @@ void SegyFileInfo::GetPositionLine(QString& text, int count)
 
 std::int64_t SegyFileInfo::traceBytes() const
 {
-    if (m_nSamplesPerTrace <= 0 || m_nTraceHeaderSize > 0xFFFF)
-        return 0;
+    // Without a known sample size no trace can be placed: a guessed size
+    // would misplace every trace after the first.
     const int size = SegySamples::sizeOf(m_nDataFormat);
-    const std::int64_t sampleBytes = std::int64_t(m_nSamplesPerTrace) * (size > 0 ? size : 1);
+    if (m_nSamplesPerTrace <= 0 || m_nTraceHeaderSize > 0xFFFF || size == 0)
+        return 0;
+    const std::int64_t sampleBytes = std::int64_t(m_nSamplesPerTrace) * size;
     if (sampleBytes > INT32_MAX)
         return 0;
     return std::int64_t(m_nTraceHeaderSize) + sampleBytes;
@@ -559,7 +656,9 @@ bool SegyFileInfo::readTraceAt(QFile& file, std::int64_t index, SegyTrace& trace
 
 bool SegyFileInfo::readTraceAtOffset(QFile& file, std::int64_t offset, SegyTrace& trace) const
 {
-    if (offset < 0 || offset + trace.m_nHeaderBytes + trace.m_nDataBytes > file.size())
+    // No size check: a trace beyond the end reads short and is refused
+    // below, without asking the file's size for every trace.
+    if (offset < 0)
         return false;
     if (file.pos() != offset && !file.seek(offset))
         return false;
@@ -579,17 +678,38 @@ bool SegyFileInfo::readNextTrace(QFile& file, SegyTrace& trace) const
 
 std::int32_t SegyFileInfo::headerInt(const SegyTrace& trace, int position) const
 {
-    return trace.GetHeaderInt(position - 1, m_bReverseData);
+    return headerInt(trace.m_pHeader.get(), trace.m_nHeaderBytes, position);
 }
 
 float SegyFileInfo::headerFloat(const SegyTrace& trace, int position) const
 {
-    return trace.GetHeaderFloat(position - 1, m_bReverseData);
+    return headerFloat(trace.m_pHeader.get(), trace.m_nHeaderBytes, position);
 }
 
 std::int16_t SegyFileInfo::headerShort(const SegyTrace& trace, int position) const
 {
-    return trace.GetHeaderShort(position - 1, m_bReverseData);
+    return headerShort(trace.m_pHeader.get(), trace.m_nHeaderBytes, position);
+}
+
+std::int32_t SegyFileInfo::headerInt(const unsigned char* header, int headerBytes, int position) const
+{
+    if (header == nullptr || position < 1 || position - 1 > headerBytes - 4)
+        return 0;
+    return static_cast<std::int32_t>(SegySamples::read32(header + position - 1, m_bReverseData));
+}
+
+float SegyFileInfo::headerFloat(const unsigned char* header, int headerBytes, int position) const
+{
+    if (header == nullptr || position < 1 || position - 1 > headerBytes - 4)
+        return 0.0f;
+    return SegySamples::toFloat(SegySamples::read32(header + position - 1, m_bReverseData));
+}
+
+std::int16_t SegyFileInfo::headerShort(const unsigned char* header, int headerBytes, int position) const
+{
+    if (header == nullptr || position < 1 || position - 1 > headerBytes - 2)
+        return 0;
+    return static_cast<std::int16_t>(SegySamples::read16(header + position - 1, m_bReverseData));
 }
 
 double SegyFileInfo::headerNumber(const SegyTrace& trace, int position, int type) const

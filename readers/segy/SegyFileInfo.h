@@ -10,14 +10,21 @@
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <utility>
 #include <vector>
 
 class CancelHook;
 class QFile;
 class QImage;
+class SegyFileReader;
 class SegyTrace;
 class SimpleDataCube;
+struct SegyCubeLoad;
+
+namespace SegySamples {
+struct Limits;
+}
 class gdfTransMatrix;
 
 namespace rkBase {
@@ -129,6 +136,13 @@ public:
     void SetSampleInterval(int value);
     // Reads the binary header and completes the sample and trace counts.
     bool Read();
+    // Grows a standard 3600-byte file header by the extended textual records
+    // that the binary header declares and the file holds, in the byte order
+    // of m_bReverseHeader (setupSegyValues and Read do this themselves).
+    void DetectExtendedTextRecords();
+    // Appends the textual header: the 3200-byte record and the extended
+    // textual records the file header holds, EBCDIC or ASCII, 40 lines each.
+    void GetTextualHeader(QString& text);
     // Append the header inspection texts.
     void GetBinaryHeader(QString& text);
     void GetTraceHeader(QString& text, int trace);
@@ -202,7 +216,9 @@ public:
     void resetConfigurationUnits();
     void setFromBaseInfo(const rkBase::SegyInfo& info);
 
-    // The cube in memory.
+    // The cube in memory. Loads the indexed traces with a few threads of its
+    // own (joined before it returns); a float cube keeps the true values, a
+    // byte cube clips to the value range and says so in the summary text.
     bool ReadCubeIntoMemory(SimpleDataCube& cube);
     bool ReadSampledVolume(std::size_t si, std::size_t sj, std::size_t sk, std::uint8_t* out) const;
     bool calculatePValues();
@@ -357,6 +373,15 @@ protected:
         std::uint64_t& position, int sampleBytes, int sampleInterval, bool littleEndian);
     static const ReadTraceFunc m_readTraceFuncs[13];
 
+    // The decoding behind the cube decoders, on a sample buffer of dataBytes
+    // bytes: a byte cube stores mapped values and counts those outside the
+    // limits, a float cube stores the true values and widens load's range.
+    static void decodeSamplesIntoCube(int format, int count, const unsigned char* data, long dataBytes,
+        float scale, const SegySamples::Limits& limits, SimpleDataCube& cube, std::uint64_t& position,
+        int sampleBytes, int sampleInterval, bool littleEndian, SegyCubeLoad& load);
+    // Samples of a format, step bytes apart, that lie wholly inside a buffer.
+    static int samplesInBuffer(long dataBytes, int format, long step);
+
     static void ReadTrace_8BIT(int count, SegyTrace& trace, int ignored, float scale, long max, long min,
         unsigned long umax, unsigned long umin, float fmin, float fmax, SimpleDataCube& cube,
         std::uint64_t& position, int sampleBytes, int sampleInterval, bool littleEndian);
@@ -383,6 +408,16 @@ protected:
         std::uint64_t& position, int sampleBytes, int sampleInterval, bool littleEndian);
 
 private:
+    // File offset of the binary header: after the first textual record when
+    // the file header holds extended textual records, else the last 400
+    // bytes of the file header.
+    std::int64_t binaryHeaderOffset(QFile& file) const;
+    // Extended textual records that the binary header declares and the file
+    // holds as text; 0 when there are none or the count is not one.
+    int extendedTextRecords(QFile& file, const unsigned char* binaryHeader, bool littleEndian) const;
+    // Grows a standard 3600-byte file header by the extended textual records,
+    // so that trace offsets start after them.
+    void adoptExtendedTextRecords(QFile& file, const unsigned char* binaryHeader, bool littleEndian);
     // Bytes of one trace (header and samples) for the current settings; 0 when
     // the sample count, format or sizes give no usable trace.
     std::int64_t traceBytes() const;
@@ -399,6 +434,9 @@ private:
     bool readNextTrace(QFile& file, SegyTrace& trace) const;
     // The index has one row per inline and one entry per crossline in every row.
     bool indexConsistent() const;
+    // Why traces with these number ranges give no cube, for the user.
+    QString unindexableText(std::int64_t traces, std::int64_t minInline, std::int64_t maxInline,
+        std::int64_t minXline, std::int64_t maxXline, std::int64_t inlineSpan, std::int64_t xlineSpan) const;
     // The passes behind ReadLineNumbers2013 and ReadLineNumbers.
     bool buildCubeIndex();
     bool buildLineList(bool quick);
@@ -407,6 +445,14 @@ private:
     // The clamping limits of the value range in the types of the format in use.
     void rangeLimits(
         long& max, long& min, unsigned long& umax, unsigned long& umin, float& fmin, float& fmax) const;
+    // Sets rows 0 to count - 1 of an image column to the colour indices of
+    // the samples in data (the trace's sample bytes).
+    void drawTraceColumn(int count, const unsigned char* data, long dataBytes, int column, float scale,
+        const SegySamples::Limits& limits);
+    // Widens the range pair of the format in use by the first count samples
+    // of a sample buffer.
+    void widenRange(int count, const unsigned char* data, long dataBytes, long& max, long& min,
+        unsigned long& umax, unsigned long& umin, float& fmin, float& fmax) const;
     // Sets pixel (x, y) of the image to index, inside the image only.
     void setImagePixel(int x, int y, int index);
     // Replaces the image by a new 8-bit indexed one; false when it cannot be made.
@@ -417,6 +463,17 @@ private:
     std::int32_t headerInt(const SegyTrace& trace, int position) const;
     float headerFloat(const SegyTrace& trace, int position) const;
     std::int16_t headerShort(const SegyTrace& trace, int position) const;
+    // The same on a trace header of headerBytes bytes held elsewhere; a value
+    // that does not lie wholly inside the header reads as 0.
+    std::int32_t headerInt(const unsigned char* header, int headerBytes, int position) const;
+    float headerFloat(const unsigned char* header, int headerBytes, int position) const;
+    std::int16_t headerShort(const unsigned char* header, int headerBytes, int position) const;
+    // GetTraceXY on a trace header held elsewhere.
+    bool traceXY(const unsigned char* header, int headerBytes, gdfVertex& point) const;
+    // The coordinates at xByte and yByte (IEEE singles when floats, else
+    // 32-bit integers) with the trace's scaler applied, in the file's units.
+    void traceCoordinates(const unsigned char* header, int headerBytes, int xByte, int yByte, bool floats,
+        double& x, double& y) const;
     // The trace number at a position as m_nTraceType reads it.
     double headerNumber(const SegyTrace& trace, int position, int type) const;
     // The number byte of the line type (trace number of 2D files, crossline of 3D).
@@ -425,7 +482,10 @@ private:
     bool indexSurvey(rkSurveyCoordinates& survey) const;
     // Reads all traces of the cube index into a cube whose store and sizes are
     // set; rows run from firstRow for rowCount rows.
-    bool readIndexedTraces(SimpleDataCube& cube, QFile& file, SegyTrace& trace, int firstRow, int rowCount);
+    // Stores from cube position firstPosition on; changes nothing but the
+    // cube's store and load, so that threads may read disjoint rows at once.
+    bool readIndexedTraces(SimpleDataCube& cube, SegyFileReader& file, int firstRow, int rowCount,
+        std::uint64_t firstPosition, SegyCubeLoad& load) const;
     // World position (z 0) of survey numbers through the active survey.
     gdfVertex surveyPoint(double inlineNumber, double xlineNumber) const;
 };

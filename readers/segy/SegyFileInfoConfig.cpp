@@ -3,6 +3,8 @@
 
 #include "readers/segy/SegyFileInfo.h"
 
+#include "readers/segy/SegyBinaryHeader.h"
+
 #include "readers/segy/SegySamples.h"
 
 #include "base/core/rkStrUtils.h"
@@ -725,11 +727,18 @@ void SegyFileInfo::setupSegyValues()
     QFile file(m_fileName);
     if (!file.open(QIODevice::ReadOnly))
         return;
-    unsigned char header[400];
-    if (file.size() < 3200 || !file.seek(3200) || file.read(reinterpret_cast<char*>(header), 400) != 400)
+    unsigned char header[SegyBinaryHeader::kBytes];
+    if (file.size() < 3600 || !file.seek(3200)
+        || file.read(reinterpret_cast<char*>(header), SegyBinaryHeader::kBytes) != SegyBinaryHeader::kBytes) {
+        m_summaryText = QStringLiteral("The file %1 holds %2 bytes, fewer than the 3600 bytes of a SEG-Y file "
+                                       "header: it is not a SEG-Y file or it was cut short.")
+                            .arg(QFileInfo(m_fileName).fileName())
+                            .arg(file.size());
         return;
-    const short code = static_cast<short>(SegySamples::read16(header + 24, false));
-    if (code < 0 || code > 9) {
+    }
+    // The byte order decides how every other value reads, the format code
+    // among them, so it comes first.
+    if (SegyBinaryHeader::isLittleEndian(header)) {
         m_bReverseHeader = true;
         m_bReverseData = true;
     }
@@ -737,31 +746,21 @@ void SegyFileInfo::setupSegyValues()
     const auto value = [&header, little](int offset) {
         return static_cast<short>(SegySamples::read16(header + offset, little));
     };
+    adoptExtendedTextRecords(file, header, little);
     m_nNumTraces = value(12);
     SetSampleInterval(value(16));
     m_nSamplesPerTrace = SegySamples::read16(header + 20, little);
-    switch (value(24)) {
-    case 1:
-        m_nDataFormat = 3;
-        break;
-    case 2:
-    case 4:
-        m_nDataFormat = 2;
-        break;
-    case 3:
-        m_nDataFormat = 1;
-        break;
-    case 5:
-    case 6:
-        m_nDataFormat = 4;
-        break;
-    case 7:
-    case 8:
-        m_nDataFormat = 0;
-        break;
-    default:
-        m_nDataFormat = 4;
-        break;
+    const int code = SegyBinaryHeader::formatCode(header, little);
+    m_nDataFormat = SegyBinaryHeader::internalFormat(code);
+    if (m_nDataFormat < 0) {
+        // Reading samples of another size would misplace every trace after
+        // the first: the file is refused, not guessed at.
+        m_summaryText = SegyBinaryHeader::unsupportedFormatMessage(m_fileName, code);
+        std::cerr << m_summaryText.toLocal8Bit().constData() << std::endl;
+        Warning(m_summaryText);
+        m_nNumTraces = 0;
+        m_nTotalTraces = 0;
+        return;
     }
     m_nXYUnits = value(54) == 2 ? 1 : 0;
     if (m_nNumTraces <= 1)

@@ -3,11 +3,14 @@
 
 #include "readers/segy/SegyFileInfo.h"
 
+#include "readers/segy/SegyCubeLoad.h"
+#include "readers/segy/SegyFileReader.h"
 #include "readers/segy/SegySamples.h"
 #include "readers/segy/SegyTrace.h"
 #include "readers/segy/SimpleDataCube.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +18,8 @@
 #include <limits>
 #include <memory>
 #include <new>
+#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -22,6 +27,12 @@ namespace {
 // file: a larger grid cannot come from indexing the file and would only
 // allocate memory for positions that do not exist.
 constexpr std::int64_t kMaxGridPerTrace = 10;
+
+// Bytes of neighbouring traces read with one call while loading a cube.
+constexpr std::int64_t kBatchBytes = 256 << 10;
+// Threads that load a cube, and the least values each is given.
+constexpr std::size_t kMaxLoadThreads = 8;
+constexpr std::size_t kMinValuesPerThread = 1 << 20;
 
 bool multiplyFits(std::size_t a, std::size_t b, std::size_t& product)
 {
@@ -33,36 +44,62 @@ bool multiplyFits(std::size_t a, std::size_t b, std::size_t& product)
 
 } // namespace
 
-bool SegyFileInfo::readIndexedTraces(
-    SimpleDataCube& cube, QFile& file, SegyTrace& trace, int firstRow, int rowCount)
+bool SegyFileInfo::readIndexedTraces(SimpleDataCube& cube, SegyFileReader& file, int firstRow, int rowCount,
+    std::uint64_t firstPosition, SegyCubeLoad& load) const
 {
-    const ReadTraceFunc decoder
-        = (m_nDataFormat >= 0 && m_nDataFormat < 13) ? m_readTraceFuncs[m_nDataFormat] : nullptr;
-    if (decoder == nullptr)
+    const int sampleBytes = SegySamples::sizeOf(m_nDataFormat);
+    if (sampleBytes == 0 || m_nSampleInterval <= 0)
         return false;
     long max, min;
     unsigned long umax, umin;
     float fmin, fmax;
     rangeLimits(max, min, umax, umin, fmin, fmax);
+    SegySamples::Limits limits;
+    limits.max = max;
+    limits.min = min;
+    limits.umax = umax;
+    limits.umin = umin;
+    limits.fmin = fmin;
+    limits.fmax = fmax;
     const float scale = float(CalculateScale(m_dMaxRange - m_dMinRange, m_nDataFormat, m_nSegyColours));
     const int n = m_nSamplesPerTrace / m_nSampleInterval;
-    std::uint64_t write = 0;
+    // Traces that follow one another in the file are read together, a few
+    // megabytes at a time; only the samples of each are decoded.
+    const std::int64_t dataBytes = std::int64_t(m_nSamplesPerTrace) * sampleBytes;
+    const std::int64_t traceSize = traceBytes();
+    const std::int64_t batchTraces = std::max<std::int64_t>(1, kBatchBytes / std::max<std::int64_t>(traceSize, 1));
+    std::uint64_t write = firstPosition;
     for (int i = firstRow; i < firstRow + rowCount; ++i) {
         const std::vector<std::int64_t>& row = m_tracePositions[std::size_t(i)];
-        for (std::size_t j = 0; j < row.size(); ++j) {
+        std::size_t j = 0;
+        while (j < row.size()) {
             const std::int64_t offset = row[j];
             if (offset == -1) {
                 write += std::uint64_t(n);
+                ++j;
                 continue;
             }
-            if (!readTraceAtOffset(file, offset, trace)) {
+            std::size_t end = j + 1;
+            while (end < row.size() && std::int64_t(end - j) < batchTraces && row[end] == row[end - 1] + traceSize)
+                ++end;
+            const unsigned char* run = file.bytes(offset, std::int64_t(end - j) * traceSize);
+            if (run == nullptr) {
+                // The run reaches beyond the end: read its traces one by one
+                // to find the first that is not there.
+                end = j + 1;
+                run = file.bytes(offset, traceSize);
+            }
+            if (run == nullptr) {
                 std::cerr << "SegyFileInfo::ReadCubeIntoMemory trace at " << offset
                           << " lies beyond the end of " << m_fileName.toLocal8Bit().constData() << std::endl;
                 return false;
             }
-            m_nCurrentTrace = int(j);
-            decoder(n, trace, 0, scale, max, min, umax, umin, fmin, fmax, cube, write, GetDataSize(),
-                m_nSampleInterval, m_bReverseData);
+            for (std::size_t t = j; t < end; ++t) {
+                decodeSamplesIntoCube(m_nDataFormat, n, run + std::int64_t(t - j) * traceSize + m_nTraceHeaderSize,
+                    long(dataBytes), scale, limits, cube, write, sampleBytes, m_nSampleInterval, m_bReverseData,
+                    load);
+            }
+            j = end;
         }
     }
     return true;
@@ -88,18 +125,17 @@ bool SegyFileInfo::ReadCubeIntoMemory(SimpleDataCube& cube)
     m_nInlineIndex = m_nXlineIndex = m_nTimeSliceIndex = -1;
     const int n = m_nSamplesPerTrace / m_nSampleInterval;
 
-    QFile file(m_fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    SegyFileReader file(m_fileName);
+    if (!file.isOpen()) {
         std::cerr << "SegyFileInfo::ReadCubeIntoMemory unable to open file" << std::endl;
         ClearFileMsgWnd();
         return false;
     }
-    std::unique_ptr<SegyTrace> trace(newTrace(file.size()));
     const std::int64_t traces = tracesInFile(file.size());
     const std::size_t rows = m_tracePositions.size();
     const std::size_t columns = rows > 0 ? m_tracePositions.front().size() : 0;
     std::size_t positions = 0, count = 0;
-    if (!trace || n <= 0 || !multiplyFits(rows, columns, positions)
+    if (traces <= 0 || n <= 0 || !multiplyFits(rows, columns, positions)
         || std::int64_t(positions) > kMaxGridPerTrace * traces
         || !multiplyFits(positions, std::size_t(n), count)) {
         std::cerr << "SegyFileInfo::ReadCubeIntoMemory the cube index or sample count does not fit "
@@ -137,9 +173,62 @@ bool SegyFileInfo::ReadCubeIntoMemory(SimpleDataCube& cube)
     // With a sample step the cube keeps the samples that are read, so the
     // linear index of every sample stays (i × J + j) × K + k.
     cube.m_nKSize = n;
-    const bool read = readIndexedTraces(cube, file, *trace, 0, int(rows));
-    file.close();
-    return read;
+    // Rows are shared out to a few threads, each with its own reading of
+    // the file; they write disjoint ranges of the store and nothing else.
+    const std::size_t hardware = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t workers = std::min<std::size_t>({rows, hardware, kMaxLoadThreads,
+        std::max<std::size_t>(1, count / kMinValuesPerThread)});
+    std::vector<SegyCubeLoad> loads(workers);
+    std::vector<char> done(workers, 0);
+    const auto work = [&](std::size_t w) {
+        const std::size_t first = rows * w / workers;
+        const std::size_t last = rows * (w + 1) / workers;
+        SegyFileReader own(w == 0 ? QString() : m_fileName);
+        SegyFileReader& reader = w == 0 ? file : own;
+        done[w] = (w == 0 || own.isOpen())
+            && readIndexedTraces(cube, reader, int(first), int(last - first),
+                std::uint64_t(first) * columns * std::uint64_t(n), loads[w]);
+    };
+    std::vector<std::thread> threads;
+    try {
+        for (std::size_t w = 1; w < workers; ++w)
+            threads.emplace_back(work, w);
+    } catch (const std::system_error&) {
+        // Fewer threads than planned: the rows of the missing ones stay
+        // unread and the load fails below.
+    }
+    work(0);
+    for (std::thread& t : threads)
+        t.join();
+    m_nCurrentTrace = int(columns) - 1;
+    SegyCubeLoad load;
+    for (std::size_t w = 0; w < workers; ++w) {
+        if (!done[w])
+            return false;
+        load.min = std::min(load.min, loads[w].min);
+        load.max = std::max(load.max, loads[w].max);
+        load.clipped += loads[w].clipped;
+        load.values += loads[w].values;
+    }
+    if (!cube.m_bByteData && load.values > 0 && load.min <= load.max) {
+        // The range above came from sampled traces; the float cube holds
+        // every value, so its extremes are those of all traces loaded.
+        cube.m_fMin = load.min;
+        cube.m_fMax = load.max;
+        m_dMin = std::min(m_dMin, double(load.min));
+        m_dMax = std::max(m_dMax, double(load.max));
+    }
+    if (load.clipped > 0) {
+        m_summaryText = QStringLiteral("%1 of the %2 sample values of %3 lay outside the value range %4 to %5 "
+                                       "and were clipped to it.")
+                            .arg(load.clipped)
+                            .arg(load.values)
+                            .arg(QFileInfo(m_fileName).fileName())
+                            .arg(m_dMinRange)
+                            .arg(m_dMaxRange);
+        std::cerr << m_summaryText.toLocal8Bit().constData() << std::endl;
+    }
+    return true;
 }
 
 bool SegyFileInfo::ReadSampledVolume(std::size_t si, std::size_t sj, std::size_t sk, std::uint8_t* out) const
@@ -234,14 +323,13 @@ bool SegyFileInfo::calculatePValues()
 {
     if (m_tracePositions.empty() || m_nSampleInterval <= 0 || !indexConsistent())
         return false;
-    QFile file(m_fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    SegyFileReader file(m_fileName);
+    if (!file.isOpen()) {
         ClearFileMsgWnd();
         return false;
     }
-    std::unique_ptr<SegyTrace> trace(newTrace(file.size()));
     const int n = m_nSamplesPerTrace / m_nSampleInterval;
-    if (!trace || n <= 0 || SegySamples::sizeOf(m_nDataFormat) == 0)
+    if (tracesInFile(file.size()) <= 0 || n <= 0 || SegySamples::sizeOf(m_nDataFormat) == 0)
         return false;
 
     SimpleDataCube line;
@@ -257,9 +345,9 @@ bool SegyFileInfo::calculatePValues()
     line.m_nISize = 1;
     line.m_nJSize = int(m_xlines.size());
     line.m_nKSize = n;
-    if (!readIndexedTraces(line, file, *trace, int(m_inlines.size() / 2), 1))
+    SegyCubeLoad load;
+    if (!readIndexedTraces(line, file, int(m_inlines.size() / 2), 1, 0, load))
         return false;
-    file.close();
 
     std::vector<double> histogram(256, 0.0);
     collectAmplitude(line, histogram);

@@ -3,6 +3,7 @@
 #include "readers/segy/SegyFileInfo.h"
 
 #include "readers/CancelHook.h"
+#include "readers/segy/SegyFileReader.h"
 #include "readers/segy/SegySamples.h"
 #include "readers/segy/SegyTrace.h"
 
@@ -13,12 +14,21 @@
 #include <QImage>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cmath>
 #include <iostream>
 #include <memory>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 namespace {
+
+// Time slices of at least this many traces are drawn by up to this many
+// threads.
+constexpr std::int64_t kMinTracesForThreads = 8192;
+constexpr int kMaxSliceThreads = 4;
 
 // The range pairs of a scan before any sample widened them.
 struct ScanRange
@@ -39,6 +49,48 @@ struct Limits
     unsigned long umin = 0;
     float fmin = 0.0f;
     float fmax = 0.0f;
+};
+
+SegySamples::Limits samplesLimits(const Limits& l)
+{
+    SegySamples::Limits s;
+    s.max = l.max;
+    s.min = l.min;
+    s.umax = l.umax;
+    s.umin = l.umin;
+    s.fmin = l.fmin;
+    s.fmax = l.fmax;
+    return s;
+}
+
+// An image being drawn: unless it is kept, leaving the builder (cancelled,
+// a trace that cannot be read) deletes it, so that no half-drawn picture is
+// taken for the section.
+class PartialImage
+{
+public:
+    explicit PartialImage(QImage*& image)
+        : m_image(image)
+    {
+    }
+    ~PartialImage()
+    {
+        if (!m_kept) {
+            delete m_image;
+            m_image = nullptr;
+        }
+    }
+    PartialImage(const PartialImage&) = delete;
+    PartialImage& operator=(const PartialImage&) = delete;
+    QImage* keep()
+    {
+        m_kept = true;
+        return m_image;
+    }
+
+private:
+    QImage*& m_image;
+    bool m_kept = false;
 };
 
 } // namespace
@@ -143,6 +195,7 @@ QImage* SegyFileInfo::CreateImageFromSegy()
         ClearFileMsgWnd();
         return nullptr;
     }
+    PartialImage drawing(m_pImage);
     for (int c = 0; c < columns; ++c) {
         if (cancelled(c, 50.0, 50.0, fileSize))
             return nullptr;
@@ -156,7 +209,7 @@ QImage* SegyFileInfo::CreateImageFromSegy()
     }
     file.close();
     ClearFileMsgWnd();
-    return m_pImage;
+    return drawing.keep();
 }
 
 QImage* SegyFileInfo::CreateImageFromLineNumber(int index, bool crossline)
@@ -245,6 +298,7 @@ QImage* SegyFileInfo::CreateImageFromLineNumber2013(int index, bool crossline)
         ClearFileMsgWnd();
         return nullptr;
     }
+    PartialImage drawing(m_pImage);
 
     for (int j = 0; j < columns; ++j) {
         UpdateFileMsgWnd2(j);
@@ -289,7 +343,7 @@ QImage* SegyFileInfo::CreateImageFromLineNumber2013(int index, bool crossline)
     }
     file.close();
     ClearFileMsgWnd();
-    return m_pImage;
+    return drawing.keep();
 }
 
 QImage* SegyFileInfo::CreateImageFromTimeSlice(int slice)
@@ -326,17 +380,18 @@ QImage* SegyFileInfo::CreateImageFromTimeSlice(int slice)
         ClearFileMsgWnd();
         return nullptr;
     }
-    QFile file(m_fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    PartialImage drawing(m_pImage);
+    // One sample of every trace: the file is mapped and each trace is
+    // reached at its sample, without its header or other samples; the pages
+    // of each row are given back once the row is drawn, so that the slice
+    // does not hold a page of every trace in memory.
+    SegyFileReader file(m_fileName, SegyFileReader::Access::Map);
+    const int sampleBytes = SegySamples::sizeOf(m_nDataFormat);
+    if (!file.isOpen() || sampleBytes == 0 || tracesInFile(file.size()) <= 0) {
         ClearFileMsgWnd();
         return nullptr;
     }
     const std::int64_t fileSize = file.size();
-    std::unique_ptr<SegyTrace> trace(newTrace(fileSize));
-    if (!trace) {
-        ClearFileMsgWnd();
-        return nullptr;
-    }
 
     double depth = slice * m_nTimePerSample;
     if (m_bInDepth)
@@ -356,33 +411,98 @@ QImage* SegyFileInfo::CreateImageFromTimeSlice(int slice)
         m_sliceCorners[std::size_t(c)].z() = z;
     }
 
-    std::cerr << "reading " << rows << "\t" << columns << "\t" << std::int64_t(rows) * columns << std::endl;
-    const int missing = m_nSegyColours < 128 ? std::max(0, m_nSegyColours - 1) : 127;
-    for (int i = 0; i < rows; ++i) {
-        UpdateFileMsgWnd2(i);
-        if (m_pCancelHook != nullptr && i % 10 == 0) {
-            if (m_pCancelHook->isCancelled()) {
-                ClearFileMsgWnd();
-                return nullptr;
+    if (m_bVerbose)
+        std::cerr << "reading " << rows << "\t" << columns << "\t" << std::int64_t(rows) * columns << std::endl;
+    const auto missing = static_cast<uchar>(m_nSegyColours < 128 ? std::max(0, m_nSegyColours - 1) : 127);
+    const SegySamples::Limits limits = samplesLimits(l);
+    const int colours = m_nSegyColours;
+    const std::int64_t sampleAt = std::int64_t(m_nTraceHeaderSize)
+        + std::int64_t(slice) * sampleBytes * std::int64_t(m_nSampleInterval);
+    const std::int64_t lastStart = fileSize - traceBytes();
+    uchar* const bits = m_pImage->bits();
+    const qsizetype line = m_pImage->bytesPerLine();
+    // Rows are drawn by a few threads, sharing the mapping (or each with its
+    // own reading when the file could not be mapped); each thread draws
+    // whole rows of the image. Only the calling thread reports progress and
+    // asks the cancel hook, and the others stop when it says so.
+    const int chunk = 1;
+    const int threads = std::int64_t(rows) * columns >= kMinTracesForThreads
+        ? std::max(1, std::min({int(std::thread::hardware_concurrency()), kMaxSliceThreads, rows / chunk}))
+        : 1;
+    std::atomic<int> nextRow {0};
+    std::atomic<bool> stop {false};
+    bool cancelled = false;
+    const auto draw = [&](bool caller) {
+        SegyFileReader own(caller || file.isMapped() ? QString() : m_fileName);
+        SegyFileReader& reader = caller || file.isMapped() ? file : own;
+        if (!reader.isOpen())
+            return;
+        SegySamples::withReader(m_nDataFormat, m_bReverseData, [&](auto read) {
+            for (;;) {
+                const int first = nextRow.fetch_add(chunk);
+                if (first >= rows || stop.load(std::memory_order_relaxed))
+                    return;
+                if (caller && m_pCancelHook != nullptr) {
+                    if (m_pCancelHook->isCancelled()) {
+                        cancelled = true;
+                        stop = true;
+                        return;
+                    }
+                    const std::int64_t at = m_tracePositions[std::size_t(first)].front();
+                    m_pCancelHook->progress(
+                        std::floor(double(std::max<std::int64_t>(at, 0)) * 100.0 / double(fileSize)));
+                }
+                // The pages of the chunk's traces are given back together
+                // (each return costs every thread's processor a flush).
+                std::int64_t chunkLow = fileSize, chunkHigh = -1;
+                for (int i = first; i < std::min(rows, first + chunk); ++i) {
+                    if (caller)
+                        UpdateFileMsgWnd2(i);
+                    // Traces are reached through the index even without
+                    // holes, so a file that is not sorted by inline still
+                    // gives the right map.
+                    const std::int64_t* offsets = m_tracePositions[std::size_t(i)].data();
+                    uchar* row = bits + i * line;
+                    std::int64_t low = fileSize, high = -1;
+                    for (int x = 0; x < columns; ++x) {
+                        const std::int64_t offset = offsets[x];
+                        // A trace that does not lie wholly inside the file is missing.
+                        const unsigned char* p
+                            = offset < 0 || offset > lastStart ? nullptr : reader.bytes(offset + sampleAt, sampleBytes);
+                        if (p == nullptr) {
+                            row[x] = missing;
+                            continue;
+                        }
+                        const int index
+                            = SegySamples::colourIndex(SegySamples::offsetOf(read(p), limits), scale, colours);
+                        row[x] = static_cast<uchar>(index < 0 ? 0 : (index > 255 ? 255 : index));
+                        low = std::min(low, offset);
+                        high = std::max(high, offset);
+                    }
+                    chunkLow = std::min(chunkLow, low);
+                    chunkHigh = std::max(chunkHigh, high);
+                }
+                if (chunkHigh >= chunkLow)
+                    reader.dropPages(chunkLow + sampleAt, chunkHigh - chunkLow + sampleBytes);
             }
-            m_pCancelHook->progress(std::floor(double(file.pos()) * 100.0 / double(fileSize)));
-        }
-        for (int x = 0; x < columns; ++x) {
-            // Traces are reached through the index even without holes, so a
-            // file that is not sorted by inline still gives the right map;
-            // in a sorted file the offsets follow one another and no seek
-            // is needed.
-            const std::int64_t offset = m_tracePositions[std::size_t(i)][std::size_t(x)];
-            if (offset == -1 || !readTraceAtOffset(file, offset, *trace)) {
-                setImagePixel(x, i, missing);
-                continue;
-            }
-            ReadTrace(0, *trace, x, i, slice, scale, l.max, l.min, l.umax, l.umin, l.fmin, l.fmax);
-        }
+        });
+    };
+    std::vector<std::thread> helpers;
+    try {
+        for (int t = 1; t < threads; ++t)
+            helpers.emplace_back(draw, false);
+    } catch (const std::system_error&) {
+        // Fewer helpers: the calling thread draws what they leave.
     }
-    file.close();
+    draw(true);
+    for (std::thread& t : helpers)
+        t.join();
+    if (cancelled) {
+        ClearFileMsgWnd();
+        return nullptr;
+    }
     ClearFileMsgWnd();
-    return m_pImage;
+    return drawing.keep();
 }
 
 bool SegyFileInfo::CreateClippedSegyImage(double min, double max)

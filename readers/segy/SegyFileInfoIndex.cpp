@@ -3,16 +3,22 @@
 #include "readers/segy/SegyFileInfo.h"
 
 #include "readers/CancelHook.h"
+#include "readers/segy/SegyFileReader.h"
 #include "readers/segy/SegyTrace.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cmath>
 #include <iostream>
 #include <memory>
 #include <new>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -29,6 +35,35 @@ struct TraceRecord
     int xlineNumber;
     std::int64_t offset;
 };
+
+// What the index scan takes from one trace header.
+struct HeaderRecord
+{
+    int inlineNumber = 0;
+    int xlineNumber = 0;
+    bool hasPosition = false;
+    double x = 0.0;
+    double y = 0.0;
+};
+
+// The traces first to last - 1 of the index scan as one thread reads them,
+// with the value range of its sampled traces.
+struct ScanPart
+{
+    std::int64_t first = 0;
+    std::int64_t last = 0;
+    std::vector<HeaderRecord> read;
+    long max = LONG_MIN;
+    long min = LONG_MAX;
+    unsigned long umax = 0;
+    unsigned long umin = 2147483647UL;
+    float fmin = 3.4028235e38f;
+    float fmax = -3.4028235e38f;
+};
+
+// Files of at least this many traces are scanned by up to this many threads.
+constexpr std::int64_t kMinTracesForThreadedScan = 8192;
+constexpr int kMaxScanThreads = 4;
 
 } // namespace
 
@@ -122,79 +157,140 @@ bool SegyFileInfo::buildCubeIndex()
     unsigned long umax = 0, umin = 2147483647UL;
     float fmin = 3.4028235e38f, fmax = -3.4028235e38f;
 
-    QFile file(m_fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Only the trace headers are read, and the samples of the traces taken
+    // for the value range.
+    SegyFileReader file(m_fileName);
+    if (!file.isOpen()) {
         ClearFileMsgWnd();
         return false;
     }
-    const std::int64_t fileSize = file.size();
-    std::unique_ptr<SegyTrace> trace(newTrace(fileSize));
-    if (!trace) {
+    const std::int64_t count = tracesInFile(file.size());
+    const std::int64_t traceSize = traceBytes();
+    const int headerBytes = int(m_nTraceHeaderSize);
+    if (count <= 0) {
         std::cerr << "No complete trace of " << m_nSamplesPerTrace << " samples in "
                   << m_fileName.toLocal8Bit().constData() << std::endl;
         ClearFileMsgWnd();
         return false;
     }
-    const std::int64_t count = tracesInFile(fileSize);
     if (count < m_nNumTraces)
         std::cerr << "Attempted read beyond file end, trace reset to " << m_nNumTraces << std::endl;
-    if (!file.seek(m_nHeaderSize)) {
-        ClearFileMsgWnd();
-        return false;
-    }
 
     if (!m_bUsingExistingSurvey)
         m_activeSurvey.points = rkSurveyCoordinatePoints();
     const std::int64_t sampleEvery = std::int64_t(std::sqrt(double(count)));
-    const std::int64_t pollEvery = count < 100 ? 1 : count / 100;
+
+    // The headers are read in a few contiguous parts at once, each part by
+    // a thread of its own with its own reading of the file; the parts are
+    // then taken in file order, so the index and the survey are those of
+    // one pass. Only the calling thread (first part) asks the cancel hook
+    // and reports progress; the others stop when it says so.
+    const int threads = count >= kMinTracesForThreadedScan
+        ? std::max(1, std::min(int(std::thread::hardware_concurrency()), kMaxScanThreads))
+        : 1;
+    std::vector<ScanPart> parts(static_cast<std::size_t>(threads));
+    for (int p = 0; p < threads; ++p) {
+        parts[std::size_t(p)].first = count * p / threads;
+        parts[std::size_t(p)].last = count * (p + 1) / threads;
+    }
+    std::atomic<bool> stop {false};
+    bool cancelled = false;
+    const bool positions = !m_bUsingExistingSurvey;
+    const auto readPart = [&](ScanPart& part, bool caller) {
+        SegyFileReader own(caller ? QString() : m_fileName);
+        SegyFileReader& reader = caller ? file : own;
+        if (!reader.isOpen())
+            return;
+        const std::int64_t length = part.last - part.first;
+        const std::int64_t pollEvery = length < 100 ? 1 : length / 100;
+        part.read.reserve(std::size_t(length));
+        for (std::int64_t t = part.first; t < part.last; ++t) {
+            if (caller && m_pCancelHook != nullptr && (t - part.first) % pollEvery == 0) {
+                if (m_pCancelHook->isCancelled()) {
+                    cancelled = true;
+                    stop = true;
+                    return;
+                }
+                m_pCancelHook->progress(double((t - part.first) * 100 / length));
+            }
+            if (!caller && (t - part.first) % 1024 == 0 && stop.load(std::memory_order_relaxed))
+                return;
+            const std::int64_t offset = std::int64_t(m_nHeaderSize) + t * traceSize;
+            const bool sampled = sampleEvery > 0 && t % (sampleEvery + 1) == sampleEvery;
+            const unsigned char* header = reader.bytes(offset, sampled ? traceSize : headerBytes);
+            if (header == nullptr)
+                return;
+            HeaderRecord r;
+            r.inlineNumber = headerInt(header, headerBytes, m_nLineByte);
+            r.xlineNumber = headerInt(header, headerBytes, m_nTraceByte);
+            gdfVertex position;
+            r.hasPosition = positions && traceXY(header, headerBytes, position);
+            r.x = position.x();
+            r.y = position.y();
+            if (sampled)
+                widenRange(m_nSamplesPerTrace, header + headerBytes, long(traceSize - headerBytes), part.max,
+                    part.min, part.umax, part.umin, part.fmin, part.fmax);
+            part.read.push_back(r);
+        }
+    };
+    std::vector<std::thread> helpers;
+    try {
+        for (int p = 1; p < threads; ++p)
+            helpers.emplace_back(readPart, std::ref(parts[std::size_t(p)]), false);
+    } catch (const std::system_error&) {
+        // A part without its thread stays unread: the scan ends before it.
+    }
+    readPart(parts.front(), true);
+    for (std::thread& t : helpers)
+        t.join();
+    if (cancelled) {
+        ClearFileMsgWnd();
+        return false;
+    }
+
     std::vector<TraceRecord> records;
     records.reserve(std::size_t(count));
     std::int64_t inlineStep = count, xlineStep = count;
     std::int64_t minInline = 0, maxInline = 0, minXline = 0, maxXline = 0;
-
-    for (std::int64_t t = 0; t < count; ++t) {
-        if (m_pCancelHook != nullptr && t % pollEvery == 0) {
-            if (m_pCancelHook->isCancelled()) {
-                ClearFileMsgWnd();
-                return false;
+    for (const ScanPart& part : parts) {
+        max = std::max(max, part.max);
+        min = std::min(min, part.min);
+        umax = std::max(umax, part.umax);
+        umin = std::min(umin, part.umin);
+        fmin = std::min(fmin, part.fmin);
+        fmax = std::max(fmax, part.fmax);
+        std::int64_t t = part.first;
+        for (const HeaderRecord& h : part.read) {
+            const TraceRecord r {h.inlineNumber, h.xlineNumber, std::int64_t(m_nHeaderSize) + t * traceSize};
+            ++t;
+            if (h.hasPosition) {
+                m_activeSurvey.points.AddPoint(h.x, h.y, r.inlineNumber, r.xlineNumber);
+                m_activeSurvey.points.AddStoredPoint(h.x, h.y, r.inlineNumber, r.xlineNumber);
             }
-            m_pCancelHook->progress(double(t * 100 / count));
+            if (records.empty()) {
+                minInline = maxInline = r.inlineNumber;
+                minXline = maxXline = r.xlineNumber;
+            } else {
+                const TraceRecord& previous = records.back();
+                if (r.inlineNumber != previous.inlineNumber) {
+                    inlineStep = std::min<std::int64_t>(
+                        inlineStep, std::llabs(std::int64_t(r.inlineNumber) - previous.inlineNumber));
+                    minInline = std::min<std::int64_t>(minInline, r.inlineNumber);
+                    maxInline = std::max<std::int64_t>(maxInline, r.inlineNumber);
+                }
+                if (r.xlineNumber != previous.xlineNumber) {
+                    xlineStep = std::min<std::int64_t>(
+                        xlineStep, std::llabs(std::int64_t(r.xlineNumber) - previous.xlineNumber));
+                    minXline = std::min<std::int64_t>(minXline, r.xlineNumber);
+                    maxXline = std::max<std::int64_t>(maxXline, r.xlineNumber);
+                }
+            }
+            records.push_back(r);
         }
-        const std::int64_t offset = file.pos();
-        if (!readNextTrace(file, *trace))
+        // A part that ended early ends the scan there, as one pass would.
+        if (std::int64_t(part.read.size()) < part.last - part.first)
             break;
-        const TraceRecord r {headerInt(*trace, m_nLineByte), headerInt(*trace, m_nTraceByte), offset};
-        if (!m_bUsingExistingSurvey) {
-            gdfVertex position;
-            if (GetTraceXY(*trace, position)) {
-                m_activeSurvey.points.AddPoint(position.x(), position.y(), r.inlineNumber, r.xlineNumber);
-                m_activeSurvey.points.AddStoredPoint(
-                    position.x(), position.y(), r.inlineNumber, r.xlineNumber);
-            }
-        }
-        if (sampleEvery > 0 && t % (sampleEvery + 1) == sampleEvery)
-            SetMinMaxFromTrace(m_nSamplesPerTrace, *trace, max, min, umax, umin, fmin, fmax);
-        if (records.empty()) {
-            minInline = maxInline = r.inlineNumber;
-            minXline = maxXline = r.xlineNumber;
-        } else {
-            const TraceRecord& previous = records.back();
-            if (r.inlineNumber != previous.inlineNumber) {
-                inlineStep = std::min<std::int64_t>(
-                    inlineStep, std::llabs(std::int64_t(r.inlineNumber) - previous.inlineNumber));
-                minInline = std::min<std::int64_t>(minInline, r.inlineNumber);
-                maxInline = std::max<std::int64_t>(maxInline, r.inlineNumber);
-            }
-            if (r.xlineNumber != previous.xlineNumber) {
-                xlineStep = std::min<std::int64_t>(
-                    xlineStep, std::llabs(std::int64_t(r.xlineNumber) - previous.xlineNumber));
-                minXline = std::min<std::int64_t>(minXline, r.xlineNumber);
-                maxXline = std::max<std::int64_t>(maxXline, r.xlineNumber);
-            }
-        }
-        records.push_back(r);
     }
-    file.close();
     storeValueRange(max, min, umax, umin, fmin, fmax);
 
     const std::int64_t n = std::int64_t(records.size());
@@ -206,7 +302,8 @@ bool SegyFileInfo::buildCubeIndex()
         m_inlines.clear();
         m_xlines.clear();
         m_tracePositions.clear();
-        m_summaryText = QString::fromLatin1(kWrongBytes);
+        m_summaryText = unindexableText(n, minInline, maxInline, minXline, maxXline, inlineSpan, xlineSpan);
+        Warning(m_summaryText);
         return false;
     }
 
@@ -257,6 +354,60 @@ bool SegyFileInfo::buildCubeIndex()
     }
     m_bConfigurationFileNeedsUpdated = true;
     return true;
+}
+
+QString SegyFileInfo::unindexableText(std::int64_t traces, std::int64_t minInline, std::int64_t maxInline,
+    std::int64_t minXline, std::int64_t maxXline, std::int64_t inlineSpan, std::int64_t xlineSpan) const
+{
+    const QString file = QFileInfo(m_fileName).fileName();
+    const QString where = QStringLiteral("(inline numbers read at byte %1, crossline numbers at byte %2)")
+                              .arg(m_nLineByte)
+                              .arg(m_nTraceByte);
+    if (traces == 0)
+        return QStringLiteral("The SEG-Y file %1 holds no complete trace, so it cannot be indexed as a cube.")
+            .arg(file);
+    if (inlineSpan == 0 && xlineSpan == 0)
+        return QStringLiteral("The SEG-Y file %1 has no usable line numbers: all %2 traces carry inline %3 "
+                              "and crossline %4 %5. Choose the header bytes that hold the inline and "
+                              "crossline numbers, or load the file as a 2D line.")
+            .arg(file)
+            .arg(traces)
+            .arg(minInline)
+            .arg(minXline)
+            .arg(where);
+    if (inlineSpan == 0)
+        return QStringLiteral("The SEG-Y file %1 holds one inline (%2) with %3 traces on crosslines %4 to %5 "
+                              "%6. A cube needs at least two inlines and two crosslines; load the file as "
+                              "a 2D line instead.")
+            .arg(file)
+            .arg(minInline)
+            .arg(traces)
+            .arg(minXline)
+            .arg(maxXline)
+            .arg(where);
+    if (xlineSpan == 0)
+        return QStringLiteral("The SEG-Y file %1 holds one crossline (%2) with %3 traces on inlines %4 to %5 "
+                              "%6. A cube needs at least two inlines and two crosslines; load the file as "
+                              "a 2D line instead.")
+            .arg(file)
+            .arg(minXline)
+            .arg(traces)
+            .arg(minInline)
+            .arg(maxInline)
+            .arg(where);
+    return QString::fromLatin1(kWrongBytes)
+        + QStringLiteral(": the %1 traces of %2 carry inlines %3 to %4 and crosslines %5 to %6 %7, a grid "
+                         "of %8 positions that the traces cannot fill.")
+              .arg(traces)
+              .arg(file)
+              .arg(minInline)
+              .arg(maxInline)
+              .arg(minXline)
+              .arg(maxXline)
+              .arg(where)
+              // Spans of numbers that are no line numbers can be wide
+              // enough to overflow a product of integers.
+              .arg(double(inlineSpan + 1) * double(xlineSpan + 1), 0, 'f', 0);
 }
 
 bool SegyFileInfo::ReadLineNumbers(bool quick)

@@ -10,6 +10,7 @@
 #include "base/core/rkUnits.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <climits>
@@ -74,10 +75,21 @@ bool SegyFileInfo::CalculateNumberOfTraces()
         m_nNumTraces = 0;
     const std::int64_t headerBytes = m_nHeaderSize;
     const std::int64_t traceHeaderBytes = m_nTraceHeaderSize;
-    const std::int64_t sampleBytes = GetDataSize();
+    const std::int64_t sampleBytes = SegySamples::sizeOf(m_nDataFormat);
+    if (sampleBytes == 0) {
+        std::cerr << "File " << m_fileName.toLocal8Bit().constData() << " has no readable sample format ("
+                  << m_nDataFormat << ")" << std::endl;
+        m_nTotalTraces = 0;
+        return false;
+    }
+    const QString name = QFileInfo(m_fileName).fileName();
     if (fileSize < headerBytes) {
-        std::cerr << "File " << m_fileName.toLocal8Bit().constData() << " is shorter than its file header"
-                  << std::endl;
+        m_summaryText = QStringLiteral("The file %1 holds %2 bytes, fewer than the %3 bytes of a SEG-Y file "
+                                       "header: it is not a SEG-Y file or it was cut short.")
+                            .arg(name)
+                            .arg(fileSize)
+                            .arg(headerBytes);
+        std::cerr << m_summaryText.toLocal8Bit().constData() << std::endl;
         m_nTotalTraces = 0;
         return false;
     }
@@ -103,27 +115,28 @@ bool SegyFileInfo::CalculateNumberOfTraces()
     } else {
         const std::int64_t oneTrace = sampleBytes * m_nSamplesPerTrace + traceHeaderBytes;
         const auto fitting = [&]() { return int(std::min<std::int64_t>(dataBytes / oneTrace, INT_MAX)); };
-        bool computed = false;
         if (m_nNumTraces <= 0) {
             m_nNumTraces = fitting();
-            computed = true;
             std::cerr << "Number of traces set to " << m_nNumTraces << std::endl;
         }
         std::cerr << "traces " << m_nNumTraces << " sample size " << m_nSamplesPerTrace << std::endl;
         if (fileSize < headerBytes + oneTrace * m_nNumTraces) {
-            if (!computed && sampleBytes == 4
-                && m_nNumTraces == dataBytes / (traceHeaderBytes + m_nSamplesPerTrace)) {
-                m_nDataFormat = 0;
-                std::cerr << "Data format reset to 8 bit" << std::endl;
-            } else {
-                m_nNumTraces = fitting();
-                std::cerr << "Attempted read beyond file end, trace reset to " << m_nNumTraces << std::endl;
-            }
+            // A file shorter than its trace count says is cut (or the count
+            // is wrong): the whole traces it holds are read. The sample size
+            // is the format's; taking another because the sizes happen to
+            // fit would misread a file cut short.
+            m_nNumTraces = fitting();
+            std::cerr << "Attempted read beyond file end, trace reset to " << m_nNumTraces << std::endl;
         }
     }
     m_nTotalTraces = m_nNumTraces;
     if (m_nNumTraces <= 0) {
-        std::cerr << "No complete trace of " << m_nSamplesPerTrace << " samples in file" << std::endl;
+        m_summaryText = QStringLiteral("The SEG-Y file %1 holds no complete trace of %2 samples after its "
+                                       "%3-byte file header.")
+                            .arg(name)
+                            .arg(m_nSamplesPerTrace)
+                            .arg(headerBytes);
+        std::cerr << m_summaryText.toLocal8Bit().constData() << std::endl;
         return false;
     }
     return true;
@@ -306,7 +319,10 @@ bool SegyFileInfo::ReadStartEndPositions(bool detect)
 
     if (detect) {
         // Candidate (line, trace) positions, tried on the first and last trace.
-        static const int candidates[5][2] = {{5, 21}, {17, 25}, {185, 181}, {189, 193}, {17, 13}};
+        // The standard inline and crossline positions come first, so that
+        // they win over coordinates (181, 185) that happen to be small
+        // integers and give a grid of their own.
+        static const int candidates[5][2] = {{189, 193}, {5, 21}, {17, 25}, {185, 181}, {17, 13}};
         const std::int64_t total = m_nTotalTraces;
         int chosenExact = -1, chosenNear = -1, chosenLarger = -1;
         for (int c = 0; c < 5; ++c) {
@@ -328,7 +344,11 @@ bool SegyFileInfo::ReadStartEndPositions(bool detect)
             if (grid > total && grid > total / 2 && chosenLarger < 0)
                 chosenLarger = c;
         }
-        const int chosen = chosenExact >= 0 ? chosenExact : (chosenNear >= 0 ? chosenNear : chosenLarger);
+        int chosen = chosenExact >= 0 ? chosenExact : (chosenNear >= 0 ? chosenNear : chosenLarger);
+        // A grid at the standard positions that holds the traces, with or
+        // without holes, is taken before an exact grid elsewhere.
+        if (chosenExact == 0 || chosenNear == 0)
+            chosen = 0;
         if (chosen >= 0) {
             m_nLineByte = candidates[chosen][0];
             m_nTraceByte = candidates[chosen][1];
@@ -342,30 +362,14 @@ bool SegyFileInfo::ReadStartEndPositions(bool detect)
     const double numInt1 = headerInt(*first, number), numInt2 = headerInt(*last, number);
     const double numFloat1 = headerFloat(*first, number), numFloat2 = headerFloat(*last, number);
 
-    // Coordinates: each trace's own units must be lengths, and its scaler
-    // (10, 100 or 1000 multiply, their negatives divide) applies.
+    // Coordinates: each trace's own units must be lengths; its scaler applies.
     const auto readCoordinates
         = [this](const SegyTrace& trace, int units, int xByte, int yByte, bool floats, double& x, double& y) {
               if (units > 1) {
                   x = y = 0.0;
                   return;
               }
-              float fx = floats ? headerFloat(trace, xByte) : float(headerInt(trace, xByte));
-              float fy = floats ? headerFloat(trace, yByte) : float(headerInt(trace, yByte));
-              if (!m_bIgnoreScalarUnits) {
-                  int scaler = headerShort(trace, m_nScalarByte);
-                  if (m_bReverseScalarUnits)
-                      scaler = -scaler;
-                  if (scaler == 10 || scaler == 100 || scaler == 1000) {
-                      fx *= float(scaler);
-                      fy *= float(scaler);
-                  } else if (scaler == -10 || scaler == -100 || scaler == -1000) {
-                      fx /= float(-scaler);
-                      fy /= float(-scaler);
-                  }
-              }
-              x = fx;
-              y = fy;
+              traceCoordinates(trace.m_pHeader.get(), trace.m_nHeaderBytes, xByte, yByte, floats, x, y);
           };
     const auto pairAt = [&](int xByte, int yByte, bool floats) {
         CoordinateReading r;
@@ -471,34 +475,43 @@ bool SegyFileInfo::ReadStartEndPositions(bool detect)
     return true;
 }
 
-bool SegyFileInfo::GetTraceXY(SegyTrace& trace, gdfVertex& point)
+void SegyFileInfo::traceCoordinates(const unsigned char* header, int headerBytes, int xByte, int yByte,
+    bool floats, double& x, double& y) const
+{
+    // Survey coordinates need double precision: a single holds 620197.2 as
+    // 620197.1875.
+    x = floats ? double(headerFloat(header, headerBytes, xByte)) : double(headerInt(header, headerBytes, xByte));
+    y = floats ? double(headerFloat(header, headerBytes, yByte)) : double(headerInt(header, headerBytes, yByte));
+    if (m_bIgnoreScalarUnits)
+        return;
+    int scaler = headerShort(header, headerBytes, m_nScalarByte);
+    if (m_bReverseScalarUnits)
+        scaler = -scaler;
+    // Any scaler applies: positive multiplies, negative divides, 0 is none.
+    if (scaler > 0) {
+        x *= scaler;
+        y *= scaler;
+    } else if (scaler < 0) {
+        x /= -double(scaler);
+        y /= -double(scaler);
+    }
+}
+
+bool SegyFileInfo::traceXY(const unsigned char* header, int headerBytes, gdfVertex& point) const
 {
     if (!m_bValidXYs)
         return false;
-    float x, y;
-    if (m_nXYType == 1) {
-        x = headerFloat(trace, m_nXByte);
-        y = headerFloat(trace, m_nYByte);
-    } else {
-        x = float(headerInt(trace, m_nXByte));
-        y = float(headerInt(trace, m_nYByte));
-    }
-    if (!m_bIgnoreScalarUnits) {
-        int scaler = headerShort(trace, m_nScalarByte);
-        if (m_bReverseScalarUnits)
-            scaler = -scaler;
-        if (scaler == 10 || scaler == 100 || scaler == 1000 || scaler == 10000) {
-            x *= float(scaler);
-            y *= float(scaler);
-        } else if (scaler == -10 || scaler == -100 || scaler == -1000 || scaler == -10000) {
-            x /= float(-scaler);
-            y /= float(-scaler);
-        }
-    }
+    double x, y;
+    traceCoordinates(header, headerBytes, m_nXByte, m_nYByte, m_nXYType == 1, x, y);
     const double factor = m_nXYUnits == 1 ? GDF_FEET_TO_METRES : 1.0;
     point.x() = x * factor;
     point.y() = y * factor;
     return true;
+}
+
+bool SegyFileInfo::GetTraceXY(SegyTrace& trace, gdfVertex& point)
+{
+    return traceXY(trace.m_pHeader.get(), trace.m_nHeaderBytes, point);
 }
 
 void SegyFileInfo::SetShotPoint(SegyTrace& trace, int which, float traceNumber, int index, int count)

@@ -2,6 +2,8 @@
 
 #include "readers/segy/SegyFileInfo.h"
 
+#include "readers/segy/SegyCubeLoad.h"
+
 #include "readers/segy/SegySamples.h"
 #include "readers/segy/SegyTrace.h"
 #include "readers/segy/SimpleDataCube.h"
@@ -12,6 +14,7 @@
 #include <climits>
 #include <cmath>
 #include <iostream>
+#include <vector>
 
 namespace {
 
@@ -28,34 +31,78 @@ SegySamples::Limits limitsOf(
     return limits;
 }
 
-// Shared by the cube decoders: decodes count samples of one format into the
-// cube's store in use, from `position` on.
-void decodeIntoCube(int format, int count, SegyTrace& trace, float scale, const SegySamples::Limits& limits,
-    SimpleDataCube& cube, std::uint64_t& position, int sampleBytes, int sampleInterval, bool littleEndian)
+} // namespace
+
+int SegyFileInfo::samplesInBuffer(long dataBytes, int format, long step)
+{
+    const int size = SegySamples::sizeOf(format);
+    if (size == 0 || dataBytes < size)
+        return 0;
+    if (step <= 0)
+        return INT_MAX;
+    const long fitting = (dataBytes - size) / step + 1;
+    return fitting > INT_MAX ? INT_MAX : int(fitting);
+}
+
+void SegyFileInfo::decodeSamplesIntoCube(int format, int count, const unsigned char* data, long dataBytes,
+    float scale, const SegySamples::Limits& limits, SimpleDataCube& cube, std::uint64_t& position,
+    int sampleBytes, int sampleInterval, bool littleEndian, SegyCubeLoad& load)
 {
     if (count <= 0)
         return;
     const bool bytes = cube.m_bByteData;
     const std::size_t size = bytes ? cube.binnedDataSize() : cube.m_floatData.size();
     const long step = long(sampleBytes) * long(sampleInterval > 0 ? sampleInterval : 1);
-    for (int k = 0; k < count; ++k) {
-        const std::uint64_t at = position + std::uint64_t(k);
-        if (at >= size)
-            break;
-        SegySamples::Sample sample;
-        if (!SegySamples::decode(
-                trace.m_pData.get(), trace.m_nDataBytes, format, long(k) * step, littleEndian, sample))
-            continue;
-        if (bytes)
-            cube.m_byteData[at]
-                = SegySamples::cubeByte(SegySamples::offsetFromMinimum(sample, limits), scale);
-        else
-            cube.m_floatData[at] = SegySamples::clampedValue(sample, limits);
+    int n = data != nullptr ? std::min(count, samplesInBuffer(dataBytes, format, step)) : 0;
+    if (position >= size)
+        n = 0;
+    else if (std::uint64_t(n) > size - position)
+        n = int(size - position);
+    if (n > 0) {
+        const unsigned char* p = data;
+        if (bytes) {
+            std::uint8_t* out = cube.m_byteData + position;
+            std::uint64_t clipped = 0;
+            SegySamples::withReader(format, littleEndian, [&](auto read) {
+                for (int k = 0; k < n; ++k) {
+                    const auto v = read(p + long(k) * step);
+                    clipped += SegySamples::outside(v, limits) ? 1 : 0;
+                    out[k] = SegySamples::cubeByte(SegySamples::offsetOf(v, limits), scale);
+                }
+            });
+            load.clipped += clipped;
+        } else {
+            // The float store keeps the true values; the range in use is for
+            // display only. Values without a number are stored as the cube's
+            // null value.
+            // Decoded into a contiguous buffer first, then copied into the
+            // store block by block.
+            thread_local std::vector<float> decoded;
+            if (decoded.size() < std::size_t(n))
+                decoded.resize(std::size_t(n));
+            float* out = decoded.data();
+            const float null = cube.m_fNullValue;
+            float low = load.min, high = load.max;
+            bool missing = false;
+            SegySamples::withReader(format, littleEndian, [&](auto read) {
+                for (int k = 0; k < n; ++k) {
+                    const float v = float(read(p + long(k) * step));
+                    out[k] = v;
+                    low = v < low ? v : low;
+                    high = v > high ? v : high;
+                    missing |= v != v;
+                }
+            });
+            if (missing)
+                std::replace_if(out, out + n, [](float v) { return v != v; }, null);
+            std::copy(out, out + n, cube.m_floatData.begin() + std::ptrdiff_t(position));
+            load.min = low;
+            load.max = high;
+        }
+        load.values += std::uint64_t(n);
     }
     position += std::uint64_t(count);
 }
-
-} // namespace
 
 const SegyFileInfo::ReadTraceFunc SegyFileInfo::m_readTraceFuncs[13] = {
     &SegyFileInfo::ReadTrace_8BIT,
@@ -78,8 +125,10 @@ const SegyFileInfo::ReadTraceFunc SegyFileInfo::m_readTraceFuncs[13] = {
         unsigned long umax, unsigned long umin, float fmin, float fmax, SimpleDataCube& cube,                \
         std::uint64_t& position, int sampleBytes, int sampleInterval, bool littleEndian)                     \
     {                                                                                                        \
-        decodeIntoCube(FORMAT, count, trace, scale, limitsOf(max, min, umax, umin, fmin, fmax), cube,        \
-            position, sampleBytes, sampleInterval, littleEndian);                                            \
+        SegyCubeLoad load;                                                                                   \
+        decodeSamplesIntoCube(FORMAT, count, trace.m_pData.get(), trace.m_nDataBytes, scale,                 \
+            limitsOf(max, min, umax, umin, fmin, fmax), cube, position, sampleBytes, sampleInterval,         \
+            littleEndian, load);                                                                             \
     }
 
 SEGY_CUBE_DECODER(ReadTrace_8BIT, 0)
@@ -96,7 +145,17 @@ SEGY_CUBE_DECODER(ReadTrace_32BITU, 12)
 void SegyFileInfo::ReadTrace(int count, SegyTrace& trace, int column, float scale, long max, long min,
     unsigned long umax, unsigned long umin, float fmin, float fmax)
 {
-    const SegySamples::Limits limits = limitsOf(max, min, umax, umin, fmin, fmax);
+    drawTraceColumn(count, trace.m_pData.get(), trace.m_nDataBytes, column, scale,
+        limitsOf(max, min, umax, umin, fmin, fmax));
+}
+
+void SegyFileInfo::drawTraceColumn(
+    int count, const unsigned char* data, long dataBytes, int column, float scale, const SegySamples::Limits& limits)
+{
+    if (m_pImage == nullptr || m_pImage->format() != QImage::Format_Indexed8 || column < 0
+        || column >= m_pImage->width() || count <= 0)
+        return;
+    const int rows = std::min(count, m_pImage->height());
     const int sampleBytes = SegySamples::sizeOf(m_nDataFormat);
     const long step = long(sampleBytes) * long(m_nSampleInterval > 0 ? m_nSampleInterval : 1);
     const bool watermark = m_bCreateWatermark && m_nCurrentTrace >= 0
@@ -104,17 +163,24 @@ void SegyFileInfo::ReadTrace(int count, SegyTrace& trace, int column, float scal
                const double number = m_positionTraceNumbers[std::size_t(m_nCurrentTrace)];
                return number > 0.0 && std::fmod(number, 100.0) == 0.0;
            }();
-    const int markerIndex = std::min(1, std::max(0, m_nSegyColours - 1));
-    for (int k = 0; k < count; ++k) {
-        SegySamples::Sample sample;
-        if (SegySamples::decode(trace.m_pData.get(), trace.m_nDataBytes, m_nDataFormat, long(k) * step,
-                m_bReverseData, sample))
-            setImagePixel(column, k,
-                SegySamples::colourIndex(
-                    SegySamples::offsetFromMinimum(sample, limits), scale, m_nSegyColours));
-        if (watermark)
-            setImagePixel(column, k, markerIndex);
+    // Row pointers are taken once: the image is detached and owned here.
+    uchar* bits = m_pImage->bits() + column;
+    const qsizetype line = m_pImage->bytesPerLine();
+    if (watermark) {
+        const auto marker = static_cast<uchar>(std::min(1, std::max(0, m_nSegyColours - 1)));
+        for (int k = 0; k < rows; ++k)
+            bits[k * line] = marker;
+        return;
     }
+    const int n = data != nullptr ? std::min(rows, samplesInBuffer(dataBytes, m_nDataFormat, step)) : 0;
+    const int colours = m_nSegyColours;
+    SegySamples::withReader(m_nDataFormat, m_bReverseData, [&](auto read) {
+        for (int k = 0; k < n; ++k) {
+            const int index
+                = SegySamples::colourIndex(SegySamples::offsetOf(read(data + long(k) * step), limits), scale, colours);
+            bits[k * line] = static_cast<uchar>(index < 0 ? 0 : (index > 255 ? 255 : index));
+        }
+    });
 }
 
 void SegyFileInfo::ReadTrace(int, SegyTrace& trace, int x, int y, int sample, float scale, long max, long min,
@@ -133,40 +199,67 @@ void SegyFileInfo::ReadTrace(int, SegyTrace& trace, int x, int y, int sample, fl
 void SegyFileInfo::SetMinMaxFromTrace(int count, SegyTrace& trace, long& max, long& min, unsigned long& umax,
     unsigned long& umin, float& fmin, float& fmax)
 {
+    widenRange(count, trace.m_pData.get(), trace.m_nDataBytes, max, min, umax, umin, fmin, fmax);
+}
+
+void SegyFileInfo::widenRange(int count, const unsigned char* data, long dataBytes, long& max, long& min,
+    unsigned long& umax, unsigned long& umin, float& fmin, float& fmax) const
+{
     const int size = SegySamples::sizeOf(m_nDataFormat);
-    if (size == 0)
+    if (size == 0 || data == nullptr)
         return;
-    for (int k = 0; k < count; ++k) {
-        SegySamples::Sample sample;
-        if (!SegySamples::decode(trace.m_pData.get(), trace.m_nDataBytes, m_nDataFormat, long(k) * size,
-                m_bReverseData, sample))
-            break;
-        switch (sample.kind) {
-        case SegySamples::Kind::Signed:
-            if (sample.s > max)
-                max = sample.s;
-            if (sample.s < min)
-                min = sample.s;
-            break;
-        case SegySamples::Kind::Unsigned:
-            if (sample.u > umax)
-                umax = sample.u;
-            if (sample.u < umin)
-                umin = sample.u;
-            break;
-        case SegySamples::Kind::Float:
-            // Not-a-number samples carry no amplitude.
-            if (std::isnan(sample.f))
-                break;
-            if (sample.f > fmax)
-                fmax = sample.f;
-            if (sample.f < fmin)
-                fmin = sample.f;
-            break;
-        default:
-            break;
+    const int n = std::min(count, samplesInBuffer(dataBytes, m_nDataFormat, size));
+    if (n <= 0)
+        return;
+    struct Widen
+    {
+        long& max;
+        long& min;
+        unsigned long& umax;
+        unsigned long& umin;
+        float& fmin;
+        float& fmax;
+        void operator()(long v) const
+        {
+            max = v > max ? v : max;
+            min = v < min ? v : min;
         }
-    }
+        void operator()(unsigned long v) const
+        {
+            umax = v > umax ? v : umax;
+            umin = v < umin ? v : umin;
+        }
+        // Not-a-number samples carry no amplitude.
+        void operator()(float v) const
+        {
+            if (v != v)
+                return;
+            fmax = v > fmax ? v : fmax;
+            fmin = v < fmin ? v : fmin;
+        }
+    };
+    SegySamples::withReader(m_nDataFormat, m_bReverseData, [&](auto read) {
+        using Value = decltype(read(data));
+        Value low = read(data), high = low;
+        bool any = !(low != low);
+        for (int k = 1; k < n; ++k) {
+            const Value v = read(data + long(k) * size);
+            if (v != v)
+                continue;
+            if (!any) {
+                low = high = v;
+                any = true;
+                continue;
+            }
+            low = v < low ? v : low;
+            high = v > high ? v : high;
+        }
+        if (any) {
+            const Widen widen {max, min, umax, umin, fmin, fmax};
+            widen(low);
+            widen(high);
+        }
+    });
 }
 
 double SegyFileInfo::CalculateScale(double range, int format, int colours) const

@@ -40,20 +40,6 @@ void write32(unsigned char* bytes, std::uint32_t value, bool littleEndian)
     }
 }
 
-float toFloat(std::uint32_t bits)
-{
-    float f;
-    std::memcpy(&f, &bits, sizeof f);
-    return f;
-}
-
-std::uint32_t toBits(float value)
-{
-    std::uint32_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
-
 float ibmToIeee(std::uint32_t word)
 {
     if (word == 0)
@@ -158,8 +144,7 @@ bool decode(
         out.s = static_cast<std::int32_t>(read32(p, littleEndian));
         break;
     case 3:
-        // IBM floats are big-endian whatever the file's other values are.
-        out.f = ibmToIeee(read32(p, false));
+        out.f = ibmToIeee(read32(p, littleEndian));
         break;
     case 4:
         out.f = toFloat(read32(p, littleEndian));
@@ -232,34 +217,6 @@ float clampedValue(const Sample& sample, const Limits& limits)
     default:
         return 0.0f;
     }
-}
-
-int colourIndex(float offset, float scale, int colours)
-{
-    const int top = colours > 1 ? colours - 1 : 0;
-    const float scaled = offset * scale;
-    // Compare before converting, so huge or undefined products never reach
-    // an integer conversion.
-    int index;
-    if (!(scaled < static_cast<float>(top) + 1.0f))
-        index = top;
-    else if (!(scaled >= 0.0f))
-        index = 0;
-    else
-        index = static_cast<int>(scaled);
-    if (index == 0)
-        index = 1;
-    return index < top ? index : top;
-}
-
-unsigned char cubeByte(float offset, float scale)
-{
-    const float scaled = offset * scale;
-    if (!(scaled >= 0.0f))
-        return 0;
-    if (!(scaled < 255.0f))
-        return 255;
-    return static_cast<unsigned char>(scaled);
 }
 
 } // namespace SegySamples

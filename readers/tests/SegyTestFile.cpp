@@ -175,7 +175,7 @@ QByteArray SegyTestFile::bytes() const
                 put32(out, s, static_cast<std::uint32_t>(v), littleEndian);
                 break;
             case 3:
-                put32(out, s, ibmWord(v), false);
+                put32(out, s, ibmWord(v), littleEndian);
                 break;
             default:
                 put32(out, s, floatBits(float(v)), littleEndian);

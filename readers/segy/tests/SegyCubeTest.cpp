@@ -87,7 +87,7 @@ TEST_F(SegyCubeTest, LoadsBytesWithNullTracesAtTheirPlace)
             }
 }
 
-TEST_F(SegyCubeTest, ByteAndFloatStoresClampToTheRange)
+TEST_F(SegyCubeTest, ByteStoreClampsAndSaysSoFloatStoreKeepsTrueValues)
 {
     segytest::CubeSpec spec;
     spec.inlines = 2;
@@ -110,14 +110,23 @@ TEST_F(SegyCubeTest, ByteAndFloatStoresClampToTheRange)
     EXPECT_EQ(bytes.m_byteData[1], 254);
     EXPECT_EQ(bytes.m_byteData[2], 0);
     EXPECT_EQ(bytes.m_byteData[3], 12);
+    // 300 and -5 of each of the four traces did not fit the byte range.
+    EXPECT_TRUE(info.summaryText().startsWith(QStringLiteral("8 of the 16 sample values of clamp.sgy lay "
+                                                              "outside the value range 0 to 254")))
+        << info.summaryText().toStdString();
 
     SimpleDataCube floats;
     floats.setUseFloatData(true);
     ASSERT_TRUE(info.ReadCubeIntoMemory(floats));
     ASSERT_EQ(floats.m_floatData.size(), 16u);
-    EXPECT_FLOAT_EQ(floats.m_floatData[1], 254.0f);
-    EXPECT_FLOAT_EQ(floats.m_floatData[2], 0.0f);
+    EXPECT_FLOAT_EQ(floats.m_floatData[1], 300.0f);
+    EXPECT_FLOAT_EQ(floats.m_floatData[2], -5.0f);
     EXPECT_FLOAT_EQ(floats.m_floatData[15], 12.7f);
+    // The cube's extremes are those of every trace loaded; the display
+    // range stays as chosen.
+    EXPECT_FLOAT_EQ(floats.m_fMin, -5.0f);
+    EXPECT_FLOAT_EQ(floats.m_fMax, 300.0f);
+    EXPECT_FLOAT_EQ(floats.m_fRangeMax, 254.0f);
 }
 
 TEST_F(SegyCubeTest, LoadingRefusesWhatCannotBeRead)

@@ -169,9 +169,11 @@ TEST_F(SegyIndexTest, SingleInlineIsNotACube)
     EXPECT_FALSE(info.IndexCube());
     EXPECT_FALSE(info.CubeIndexed());
     EXPECT_TRUE(info.m_inlines.empty());
+    // The message says what the file holds and why that is no cube.
     EXPECT_EQ(info.summaryText(),
-        QStringLiteral("Selected Inline and Xline byte values appear to be incorrect\n"
-                       "or file is not a 3D segy file"));
+        QStringLiteral("The SEG-Y file line.sgy holds one inline (100) with 8 traces on crosslines 10 to 17 "
+                       "(inline numbers read at byte 189, crossline numbers at byte 193). A cube needs at "
+                       "least two inlines and two crosslines; load the file as a 2D line instead."));
 }
 
 TEST_F(SegyIndexTest, SparseNumbersThatWouldMakeAHugeGridAreRefused)
@@ -300,4 +302,28 @@ TEST_F(SegyIndexTest, QuickLineListRefusesUnequalLines)
     full.m_nTraceByte = 193;
     EXPECT_TRUE(full.ReadLineNumbers(false));
     EXPECT_EQ(full.m_lineTraceCounts, (std::vector<int> {5, 4, 5, 5}));
+}
+
+TEST_F(SegyIndexTest, NumbersSpreadOverTheWholeRangeAreRefusedWithTheirGrid)
+{
+    // Numbers one apart and four thousand million apart: the grid they
+    // would make is far beyond any integer product.
+    segytest::SegyTestFile file;
+    file.samplesPerTrace = 2;
+    for (std::int32_t v : {-2000000000, -1999999999, 2000000000, 0})
+        file.addTrace().setInt(189, v).setInt(193, v);
+    const QString path = dir.filePath(QStringLiteral("spread.sgy"));
+    ASSERT_TRUE(file.write(path));
+    SegyFileInfo info;
+    info.SetFileName(path);
+    info.SetCurrentFormat(4);
+    info.m_nType = 2;
+    info.m_nSamplesPerTrace = 2;
+    info.m_nLineByte = 189;
+    info.m_nTraceByte = 193;
+    ASSERT_TRUE(info.CalculateNumberOfTraces());
+    EXPECT_FALSE(info.IndexCube());
+    EXPECT_TRUE(info.summaryText().contains(QStringLiteral("inlines -2000000000 to 2000000000")))
+        << info.summaryText().toStdString();
+    EXPECT_TRUE(info.summaryText().contains(QStringLiteral("a grid of 16000000008")));
 }

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -103,8 +104,11 @@ TEST_F(SegyScanTest, CountsTracesFromTheFileSize)
     EXPECT_EQ(cube.m_nNumTraces, 6);
 }
 
-TEST_F(SegyScanTest, ThirtyTwoBitFormatOfAByteFileFallsBackToBytes)
+TEST_F(SegyScanTest, FileShorterThanItsCountKeepsItsSampleSize)
 {
+    // Five traces of 20 one-byte samples described as 4-byte samples: the
+    // sizes would fit one-byte samples, but no sample size is guessed; the
+    // count becomes the whole 4-byte traces the file holds.
     segytest::SegyTestFile file = line(5);
     file.format = 0;
     file.samplesPerTrace = 20;
@@ -114,8 +118,8 @@ TEST_F(SegyScanTest, ThirtyTwoBitFormatOfAByteFileFallsBackToBytes)
     info.m_nSamplesPerTrace = 20;
     info.m_nNumTraces = 5;
     ASSERT_TRUE(info.CalculateNumberOfTraces());
-    EXPECT_EQ(info.CurrentFormat(), 0);
-    EXPECT_EQ(info.m_nNumTraces, 5);
+    EXPECT_EQ(info.CurrentFormat(), 4);
+    EXPECT_EQ(info.m_nNumTraces, 5 * (240 + 20) / (240 + 80));
 }
 
 TEST_F(SegyScanTest, CountingRefusesImpossibleFiles)
@@ -340,20 +344,23 @@ TEST_F(SegyScanTest, ScalersUnitsAndFeet)
     EXPECT_NEAR(info.GetStart().x(), 4000.0 * GDF_FEET_TO_METRES, 1e-6);
     EXPECT_NEAR(info.GetEnd().y(), 60002.0 * GDF_FEET_TO_METRES, 1e-6);
 
-    // A scaler of 10000 is applied to single traces but not by the scan.
-    for (auto& t : file.traces)
-        t.setShort(71, 10000);
-    SegyFileInfo big;
-    open(big, file, 0);
-    big.m_bReverseScalarUnits = false;
-    ASSERT_TRUE(big.ReadStartEndPositions(true));
-    EXPECT_DOUBLE_EQ(big.GetStart().x(), 400000.0);
-    SegyTrace trace(240, 16);
-    const QByteArray bytes = file.bytes();
-    std::memcpy(trace.m_pHeader.get(), bytes.constData() + 3600, 240);
-    gdfVertex p;
-    ASSERT_TRUE(big.GetTraceXY(trace, p));
-    EXPECT_DOUBLE_EQ(p.x(), 4.0e9);
+    // Any scaler applies, in the scan and to single traces alike: 2
+    // multiplies, -8 divides.
+    for (const auto& [scaler, factor] : {std::pair<int, double> {2, 2.0}, {-8, 0.125}}) {
+        for (auto& t : file.traces)
+            t.setShort(71, std::int16_t(scaler));
+        SegyFileInfo other;
+        open(other, file, 0);
+        other.m_bReverseScalarUnits = false;
+        ASSERT_TRUE(other.ReadStartEndPositions(true));
+        EXPECT_DOUBLE_EQ(other.GetStart().x(), 400000.0 * factor) << scaler;
+        SegyTrace trace(240, 16);
+        const QByteArray bytes = file.bytes();
+        std::memcpy(trace.m_pHeader.get(), bytes.constData() + 3600, 240);
+        gdfVertex p;
+        ASSERT_TRUE(other.GetTraceXY(trace, p));
+        EXPECT_DOUBLE_EQ(p.x(), 400000.0 * factor) << scaler;
+    }
 }
 
 TEST_F(SegyScanTest, TracesWithAngularUnitsHaveNoScanCoordinates)

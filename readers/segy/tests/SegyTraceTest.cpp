@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(SegyTrace, DecodeEveryFormat,
         FormatCase {2, false, {-2147483648.0, -70000, 0, 65536, 2147483647.0}},
         FormatCase {2, true, {-2147483648.0, -70000, 0, 65536, 2147483647.0}},
         FormatCase {3, false, {-100.0, -0.5, 0.0, 1.0, 12345.5}},
-        // IBM floats stay big-endian in a little-endian file.
+        // IBM floats of a little-endian file are little-endian too.
         FormatCase {3, true, {-100.0, -0.5, 0.0, 1.0, 12345.5}},
         FormatCase {4, false, {-1.5e10, -2.25, 0.0, 0.125, 3.0e20}},
         FormatCase {4, true, {-1.5e10, -2.25, 0.0, 0.125, 3.0e20}},
