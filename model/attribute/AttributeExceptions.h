@@ -1,0 +1,22 @@
+#pragma once
+
+#include "model/inc/ModelExceptions.h"
+
+namespace nquarex::model::attribute {
+
+// Two values of different kinds were ordered against each other (number 5008).
+struct InvalidAttributeComparisonTag
+{
+};
+using InvalidAttributeComparisonException =
+    ExceptionTemplate<ModelException, InvalidAttributeComparisonTag>;
+
+// Throws the invalid-comparison exception with the translated text
+// "Invalid Attribute Comparison", naming the throwing source file and line.
+[[noreturn]] void throwInvalidComparison(const char* file, unsigned line);
+
+// Throws the argument errors of the value operations: number 0, line 0, the
+// given text and the source file of the value kind.
+[[noreturn]] void throwValueError(const char* text, const char* file);
+
+} // namespace nquarex::model::attribute
