@@ -1,0 +1,66 @@
+// Runs on the kinds that the model library registers while it loads: no
+// test here registers a value or column kind of its own.
+
+#include "model/inc/AttributeHandler.h"
+#include "model/inc/AttributeName.h"
+#include "model/inc/AttributeRegistry.h"
+#include "model/inc/Geo.h"
+#include "model/inc/GeoSetHandler.h"
+#include "model/inc/Model.h"
+#include "model/inc/Set.h"
+#include "model/geo/geo_shapes/GeoVertexCloud.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace nquarex::model;
+
+TEST(ProductionRegistrations, InsertedGeoGetsItsDefaultNameAndColour)
+{
+    Model model;
+    auto geo = std::make_shared<Geo>(std::make_shared<geo::geo_shapes::GeoVertexCloud>(),
+        std::make_shared<AttributeHandler>(&model.attribute_registry()));
+    ASSERT_TRUE(model.insert(geo).second);
+    EXPECT_EQ(geo->name(), "Geo_" + geo->id().getString());
+    EXPECT_EQ(geo->color(), QColor(255, 255, 255));
+}
+
+TEST(ProductionRegistrations, HorizonSetsNamedAlikeKeepDistinctNames)
+{
+    Model model;
+    auto first = model.geosets().create("Top", Set::HORIZON_SET_TYPE, GeoId::null());
+    auto second = model.geosets().create("Top", Set::HORIZON_SET_TYPE, GeoId::null());
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->name(), "Top");
+    EXPECT_FALSE(second->name().empty());
+    EXPECT_NE(first->name(), second->name());
+}
+
+TEST(ProductionRegistrations, SectionChildIndicesAreStored)
+{
+    Model model;
+    auto section = model.geosets().create("Line 7", Set::SECTION_SET_TYPE, GeoId::null());
+    ASSERT_TRUE(section);
+    section->setChildIndexOrder(4);
+    int index = -1;
+    EXPECT_TRUE(section->getChildIndexOrder(index));
+    EXPECT_EQ(index, 4);
+}
+
+TEST(ProductionRegistrations, EveryKindHasItsValueAndColumn)
+{
+    Model model;
+    auto& registry = model.attribute_registry();
+    AttributeHandler handler(&registry);
+    const int real = handler.create_property("Porosity", "Real", QColor(), "");
+    ASSERT_NE(real, -1);
+    EXPECT_TRUE(handler.set_attribute(AttributeHandler::VERTEX_ATTACHMENT, 3, real, 0.25f));
+    float value = 0.0f;
+    EXPECT_TRUE(handler.attribute(AttributeHandler::VERTEX_ATTACHMENT, 3, real, value));
+    EXPECT_FLOAT_EQ(value, 0.25f);
+    EXPECT_TRUE(handler.set_object_attribute(AttributeName::NAME, std::string("Top sand")));
+    std::string name;
+    EXPECT_TRUE(handler.object_attribute(AttributeName::NAME, name));
+    EXPECT_EQ(name, "Top sand");
+}
