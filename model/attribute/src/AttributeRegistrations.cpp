@@ -9,6 +9,7 @@
 #include "model/attribute/Color.h"
 #include "model/attribute/Flag.h"
 #include "model/attribute/Integer.h"
+#include "model/attribute/Pattern.h"
 #include "model/attribute/Real.h"
 #include "model/attribute/Text.h"
 #include "model/inc/AttributeContainerFactory.h"
@@ -68,6 +69,8 @@ FlagContainerFactory s_flagContainerFactory("Flag");
 FlagFactory s_flagFactory("Flag");
 IntegerContainerFactory s_integerContainerFactory(IntegerTag::tag);
 IntegerFactory s_integerFactory(IntegerTag::tag);
+ContainerFactoryOf<PatternContainer> s_patternContainerFactory("Pattern");
+ValueFactoryOf<Pattern> s_patternFactory("Pattern");
 ContainerFactoryOf<RealContainer> s_realContainerFactory(RealTag::tag);
 ValueFactoryOf<Real> s_realFactory(RealTag::tag);
 TextContainerFactory s_textContainerFactory(TextTag::tag);
