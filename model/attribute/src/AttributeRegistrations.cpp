@@ -7,11 +7,14 @@
 
 #include "model/attribute/Boolean.h"
 #include "model/attribute/Color.h"
+#include "model/attribute/Dip.h"
 #include "model/attribute/Flag.h"
 #include "model/attribute/Integer.h"
 #include "model/attribute/Pattern.h"
 #include "model/attribute/Real.h"
+#include "model/attribute/RealVector.h"
 #include "model/attribute/Text.h"
+#include "model/attribute/VertexDisplay.h"
 #include "model/inc/AttributeContainerFactory.h"
 #include "model/inc/AttributeFactory.h"
 
@@ -65,6 +68,8 @@ BooleanContainerFactory s_booleanContainerFactory(BooleanTag::tag);
 BooleanFactory s_booleanFactory(BooleanTag::tag);
 ColorContainerFactory s_colorContainerFactory("Color");
 ColorFactory s_colorFactory("Color");
+ContainerFactoryOf<DipContainer> s_dipContainerFactory("Dip");
+ValueFactoryOf<Dip> s_dipFactory("Dip");
 FlagContainerFactory s_flagContainerFactory("Flag");
 FlagFactory s_flagFactory("Flag");
 IntegerContainerFactory s_integerContainerFactory(IntegerTag::tag);
@@ -73,8 +78,14 @@ ContainerFactoryOf<PatternContainer> s_patternContainerFactory("Pattern");
 ValueFactoryOf<Pattern> s_patternFactory("Pattern");
 ContainerFactoryOf<RealContainer> s_realContainerFactory(RealTag::tag);
 ValueFactoryOf<Real> s_realFactory(RealTag::tag);
+ContainerFactoryOf<RealVector2Container> s_realVector2ContainerFactory(RealVector2Tag::tag);
+ValueFactoryOf<RealVector2> s_realVector2Factory(RealVector2Tag::tag);
+ContainerFactoryOf<RealVector3Container> s_realVector3ContainerFactory(RealVector3Tag::tag);
+ValueFactoryOf<RealVector3> s_realVector3Factory(RealVector3Tag::tag);
 TextContainerFactory s_textContainerFactory(TextTag::tag);
 TextFactory s_textFactory(TextTag::tag);
+ContainerFactoryOf<VertexDisplayContainer> s_vertexDisplayContainerFactory("VertexDisplay");
+ValueFactoryOf<VertexDisplay> s_vertexDisplayFactory("VertexDisplay");
 
 } // namespace
 
