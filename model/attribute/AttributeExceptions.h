@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/inc/Attribute.h"
 #include "model/inc/ModelExceptions.h"
 
 namespace nquarex::model::attribute {
@@ -18,5 +19,16 @@ using InvalidAttributeComparisonException =
 // Throws the argument errors of the value operations: number 0, line 0, the
 // given text and the source file of the value kind.
 [[noreturn]] void throwValueError(const char* text, const char* file);
+
+// The other value of a comparison as the kind T; another kind throws the
+// invalid-comparison exception.
+template<class T>
+const T& sameKindAs(const Attribute& other)
+{
+    const auto* typed = dynamic_cast<const T*>(&other);
+    if (!typed)
+        throwInvalidComparison(__FILE__, __LINE__);
+    return *typed;
+}
 
 } // namespace nquarex::model::attribute

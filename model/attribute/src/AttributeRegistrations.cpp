@@ -7,10 +7,13 @@
 
 #include "model/attribute/Boolean.h"
 #include "model/attribute/Color.h"
+#include "model/attribute/Colormap.h"
 #include "model/attribute/Dip.h"
 #include "model/attribute/Flag.h"
 #include "model/attribute/Integer.h"
+#include "model/attribute/MappedImage.h"
 #include "model/attribute/Pattern.h"
+#include "model/attribute/ProjectedImage.h"
 #include "model/attribute/Real.h"
 #include "model/attribute/RealVector.h"
 #include "model/attribute/Text.h"
@@ -68,14 +71,17 @@ BooleanContainerFactory s_booleanContainerFactory(BooleanTag::tag);
 BooleanFactory s_booleanFactory(BooleanTag::tag);
 ColorContainerFactory s_colorContainerFactory("Color");
 ColorFactory s_colorFactory("Color");
+ValueFactoryOf<Colormap> s_colormapFactory("Colormap");
 ContainerFactoryOf<DipContainer> s_dipContainerFactory("Dip");
 ValueFactoryOf<Dip> s_dipFactory("Dip");
 FlagContainerFactory s_flagContainerFactory("Flag");
 FlagFactory s_flagFactory("Flag");
 IntegerContainerFactory s_integerContainerFactory(IntegerTag::tag);
 IntegerFactory s_integerFactory(IntegerTag::tag);
+ValueFactoryOf<MappedImage> s_mappedImageFactory("MappedImage");
 ContainerFactoryOf<PatternContainer> s_patternContainerFactory("Pattern");
 ValueFactoryOf<Pattern> s_patternFactory("Pattern");
+ValueFactoryOf<ProjectedImage> s_projectedImageFactory("ProjectedImage");
 ContainerFactoryOf<RealContainer> s_realContainerFactory(RealTag::tag);
 ValueFactoryOf<Real> s_realFactory(RealTag::tag);
 ContainerFactoryOf<RealVector2Container> s_realVector2ContainerFactory(RealVector2Tag::tag);
