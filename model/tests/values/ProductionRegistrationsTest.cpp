@@ -1,6 +1,8 @@
 // Runs on the kinds that the model library registers while it loads: no
 // test here registers a value or column kind of its own.
 
+#include "model/inc/AttributeContainerFactory.h"
+#include "model/inc/AttributeFactory.h"
 #include "model/inc/AttributeHandler.h"
 #include "model/inc/AttributeName.h"
 #include "model/inc/AttributeRegistry.h"
@@ -9,6 +11,9 @@
 #include "model/inc/Model.h"
 #include "model/inc/Set.h"
 #include "model/geo/geo_shapes/GeoVertexCloud.h"
+#include "model/tests/ModelTestSupport.h"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -63,4 +68,34 @@ TEST(ProductionRegistrations, EveryKindHasItsValueAndColumn)
     std::string name;
     EXPECT_TRUE(handler.object_attribute(AttributeName::NAME, name));
     EXPECT_EQ(name, "Top sand");
+}
+
+TEST(ProductionRegistrations, KindsAreListedByKeyColumnsBeforeValues)
+{
+    const std::vector<std::string> values {"Boolean", "Color", "Colormap", "Dip", "Flag", "Integer", "MappedImage",
+        "Pattern", "ProjectedImage", "Real", "RealVector2", "RealVector3", "Text", "VertexDisplay"};
+    const std::vector<std::string> columns {
+        "Boolean", "Color", "Dip", "Flag", "Integer", "Pattern", "Real", "RealVector2", "RealVector3", "Text",
+        "VertexDisplay"};
+    const auto valueKeys = AttributeFactory::products();
+    const auto columnKeys = AttributeContainerFactory::products();
+    ASSERT_GE(valueKeys.size(), values.size());
+    ASSERT_GE(columnKeys.size(), columns.size());
+    EXPECT_TRUE(std::equal(values.begin(), values.end(), valueKeys.begin()));
+    EXPECT_TRUE(std::equal(columns.begin(), columns.end(), columnKeys.begin()));
+}
+
+TEST(ProductionRegistrations, AFailedObjectWriteIsLoggedAndAnswered)
+{
+    Model model;
+    auto geo = std::make_shared<Geo>(std::make_shared<geo::geo_shapes::GeoVertexCloud>(),
+        std::make_shared<AttributeHandler>(&model.attribute_registry()));
+    geo->create_property("Sample count", "Integer", QColor(), "");
+    mdl_test::LogWatch log;
+    EXPECT_FALSE(geo->set_object_attribute("Sample count", std::string("many")));
+    EXPECT_TRUE(log.contains("Object attribute 'Sample count'"));
+    EXPECT_TRUE(geo->set_object_attribute("Sample count", 12));
+    int count = 0;
+    EXPECT_TRUE(geo->object_attribute("Sample count", count));
+    EXPECT_EQ(count, 12);
 }
