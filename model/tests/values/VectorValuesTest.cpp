@@ -311,6 +311,16 @@ TEST(PatternValue, NamesTypesAndPictures)
     EXPECT_EQ(QColor(solid.pixel(2, 2)), QColor(Qt::black));
     const QImage horizontal = Pattern::qpixmap(0, 16).toImage();
     EXPECT_EQ(horizontal.size(), QSize(16, 16));
+    // Shale: black rows 0, 2, 4 ..., white rows 1, 3, 5 ..., repeating
+    // every 8 pixels; the bitmap comes from the library's resources.
+    const QImage shale = Pattern::qpixmap(10, 16).toImage();
+    ASSERT_EQ(shale.size(), QSize(16, 16));
+    for (int y = 0; y < 16; ++y)
+        EXPECT_EQ(QColor(shale.pixel(5, y)), y % 2 ? QColor(Qt::white) : QColor(Qt::black)) << y;
+    // Limestone, first row 80: only the leftmost pixel of each 8 is set.
+    const QImage limestone = Pattern::qpixmap(6, 8).toImage();
+    EXPECT_EQ(QColor(limestone.pixel(0, 0)), QColor(Qt::black));
+    EXPECT_EQ(QColor(limestone.pixel(1, 0)), QColor(Qt::white));
 
     // The texture is RGBA bytes, bottom row first: a picture whose top and
     // bottom rows differ shows them swapped.
