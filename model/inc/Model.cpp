@@ -197,6 +197,12 @@ bool Model::set_attribute(int property_index, const T& value)
     return stored;
 }
 
+void Model::attribute(int property_index, std::shared_ptr<Attribute> value)
+{
+    if (m_attributeHandler)
+        m_attributeHandler->set_object_attribute(property_index, std::move(value));
+}
+
 #define NQ_MODEL_ATTRIBUTE_TYPE(Type)                                                                        \
     template bool Model::attribute<Type>(int, Type&) const;                                                  \
     template bool Model::set_attribute<Type>(int, const Type&);

@@ -99,3 +99,18 @@ TEST(ProductionRegistrations, AFailedObjectWriteIsLoggedAndAnswered)
     EXPECT_TRUE(geo->object_attribute("Sample count", count));
     EXPECT_EQ(count, 12);
 }
+
+TEST(ProductionRegistrations, TheModelForwardsItsTypedAttributes)
+{
+    Model model;
+    const int index = model.attribute_registry().property_index(AttributeName::NAME);
+    ASSERT_NE(index, -1);
+    EXPECT_TRUE(model.set_attribute(index, std::string("North Sea")));
+    QString name;
+    EXPECT_TRUE(model.attribute(index, name));
+    EXPECT_EQ(name, QStringLiteral("North Sea"));
+    model.attribute(index, std::shared_ptr<Attribute>(AttributeFactory::create_unmanaged("Text")));
+    std::string empty = "x";
+    EXPECT_TRUE(model.attribute(index, empty));
+    EXPECT_EQ(empty, "");
+}
