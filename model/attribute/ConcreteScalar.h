@@ -26,8 +26,14 @@ public:
 
     bool empty() const override { return false; }
     void clear() override { m_value = T(); }
-    const std::string& key() const override { return m_s_key; }
-    static const std::string& static_key() { return m_s_key; }
+    const std::string& key() const override { return static_key(); }
+    // Made on first use, so that it is ready for static objects of other
+    // sources as well.
+    static const std::string& static_key()
+    {
+        static const std::string s_key = Tag::tag;
+        return s_key;
+    }
 
     // The stored value itself.
     T& base() { return m_value; }
@@ -107,12 +113,7 @@ protected:
     }
 
     T m_value = T();
-
-private:
-    static const std::string m_s_key;
 };
 
-template<class T, class Tag>
-const std::string ConcreteScalar<T, Tag>::m_s_key = Tag::tag;
 
 } // namespace nquarex::model::attribute

@@ -27,8 +27,14 @@ public:
 
     bool empty() const override { return false; }
     void clear() override { m_values.fill(T(0)); }
-    const std::string& key() const override { return m_s_key; }
-    static const std::string& static_key() { return m_s_key; }
+    const std::string& key() const override { return static_key(); }
+    // Made on first use, so that it is ready for static objects of other
+    // sources as well.
+    static const std::string& static_key()
+    {
+        static const std::string s_key = Tag::tag;
+        return s_key;
+    }
     std::uint64_t size() const override { return N; }
 
     virtual void value(const Storage& values) { m_values = values; }
@@ -176,12 +182,7 @@ protected:
     }
 
     Storage m_values;
-
-private:
-    static const std::string m_s_key;
 };
 
-template<class T, std::size_t N, class Tag>
-const std::string ConcreteVector<T, N, Tag>::m_s_key = Tag::tag;
 
 } // namespace nquarex::model::attribute
