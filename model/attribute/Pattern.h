@@ -11,6 +11,8 @@
 #include <list>
 #include <string>
 
+class QComboBox;
+
 namespace nquarex::model::attribute {
 
 // The fill pattern of a polygon, layer or rock unit: one of six hatchings,
@@ -92,6 +94,9 @@ public:
     static QString user_name(int type);
     // Black on white, size x size pixels; the bitmaps repeat every 8 pixels.
     static QPixmap qpixmap(int type, int size);
+    // Clears the box and lists the types 0 to 16, each with its picture, its
+    // shown name and the type number as item data.
+    static void fill_comboBox(QComboBox* box);
     static int defaultPatternType() { return Solid; }
     static int getNumberofTypes() { return 16; }
     static QColor defaultPatternColour() { return QColor(102, 51, 51); }

@@ -5,6 +5,8 @@
 
 #include <QBitmap>
 #include <QBrush>
+#include <QComboBox>
+#include <QIcon>
 #include <QPainter>
 
 #include <istream>
@@ -173,6 +175,15 @@ QPixmap Pattern::qpixmap(int type, int size)
     painter.setBackground(QBrush(Qt::white, Qt::SolidPattern));
     painter.fillRect(0, 0, size, size, brush);
     return pixmap;
+}
+
+void Pattern::fill_comboBox(QComboBox* box)
+{
+    if (!box)
+        return;
+    box->clear();
+    for (int type = 0; type <= Solid; ++type)
+        box->addItem(QIcon(qpixmap(type, 16)), user_name(type), QVariant(type));
 }
 
 QImage* Pattern::qimage() const

@@ -11,6 +11,8 @@
 #include "model/inc/Point3.h"
 #include "model/tests/ModelTestSupport.h"
 
+#include <QComboBox>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -329,6 +331,13 @@ TEST(PatternValue, NamesTypesAndPictures)
     const QImage picture = Pattern::qpixmap(0, 8).toImage();
     for (int y = 0; y < 8; ++y)
         EXPECT_EQ(QColor(texture->pixel(0, y)).rgb(), QColor(picture.pixel(0, 7 - y)).rgb()) << y;
+
+    QComboBox box;
+    box.addItem("old");
+    Pattern::fill_comboBox(&box);
+    ASSERT_EQ(box.count(), 17);
+    EXPECT_EQ(box.itemText(16), QStringLiteral("Solid"));
+    EXPECT_EQ(box.itemData(16), QVariant(16));
 
     PatternContainer c;
     EXPECT_EQ(c.patternType(7), 16);
