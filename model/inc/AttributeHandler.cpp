@@ -4,8 +4,17 @@
 #include "model/inc/AttributeName.h"
 #include "model/inc/AttributeRegistry.h"
 
+#include "base/core/rkUtils.h"
+#include "model/attribute/Boolean.h"
+#include "model/attribute/Color.h"
+#include "model/attribute/Integer.h"
+#include "model/attribute/Pattern.h"
+#include "model/attribute/Real.h"
+#include "model/attribute/Text.h"
+
 #include <QObject>
 
+#include <sstream>
 #include <stdexcept>
 
 namespace nquarex::model {
@@ -495,6 +504,688 @@ void AttributeHandler::clearDirty()
     m_dirty = false;
     for (auto& entry : m_part_attributes)
         entry.second->clearDirty();
+}
+
+} // namespace nquarex::model
+
+// ---------------------------------------------------------------------------
+// Typed access
+
+namespace nquarex::model {
+
+namespace {
+
+using SystemType = rkBase::UnitRegistry::SystemType;
+namespace av = attribute;
+
+// One value as the property's system type holds it.
+struct Held
+{
+    int type = SystemType::UnknownSystemType;
+    bool b = false;
+    int i = 0;
+    float f = 0.0f;
+    std::string s;
+    QColor c;
+    int pattern = av::Pattern::Solid;
+};
+
+bool heldFromObject(const Attribute& value, int type, Held& held)
+{
+    held.type = type;
+    switch (type) {
+    case SystemType::BooleanSystemType:
+        if (const auto* v = dynamic_cast<const av::Boolean*>(&value))
+            return held.b = v->base(), true;
+        return false;
+    case SystemType::ColorSystemType:
+        if (const auto* v = dynamic_cast<const av::Color*>(&value))
+            return held.c = QColor(*v), true;
+        return false;
+    case SystemType::IntegerSystemType:
+        if (const auto* v = dynamic_cast<const av::Integer*>(&value))
+            return held.i = v->base(), true;
+        return false;
+    case SystemType::PatternSystemType:
+        if (const auto* v = dynamic_cast<const av::Pattern*>(&value))
+            return held.pattern = v->patternType(), true;
+        return false;
+    case SystemType::RealSystemType:
+        if (const auto* v = dynamic_cast<const av::Real*>(&value))
+            return held.f = v->base(), true;
+        return false;
+    case SystemType::TextSystemType:
+        if (const auto* v = dynamic_cast<const av::Text*>(&value))
+            return held.s = v->base(), true;
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool heldFromContainer(const AttributeContainer& container, quint64 key, int type, Held& held)
+{
+    held.type = type;
+    switch (type) {
+    case SystemType::BooleanSystemType:
+        if (const auto* c = dynamic_cast<const av::BooleanContainer*>(&container))
+            return held.b = c->base_value(key), true;
+        return false;
+    case SystemType::ColorSystemType:
+        if (const auto* c = dynamic_cast<const av::ColorContainer*>(&container))
+            return held.c = c->base_value(key), true;
+        return false;
+    case SystemType::IntegerSystemType:
+        if (const auto* c = dynamic_cast<const av::IntegerContainer*>(&container))
+            return held.i = c->base_value(key), true;
+        return false;
+    case SystemType::RealSystemType:
+        if (const auto* c = dynamic_cast<const av::RealContainer*>(&container))
+            return held.f = c->base_value(key), true;
+        return false;
+    case SystemType::TextSystemType:
+        if (const auto* c = dynamic_cast<const av::TextContainer*>(&container))
+            return held.s = c->base_value(key), true;
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool textToBool(const QString& text, bool& out)
+{
+    if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        return out = true, true;
+    if (text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+        return out = false, true;
+    return false;
+}
+
+QString boolText(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+// Stored value to the requested type.
+bool convertOut(const Held& h, int& out)
+{
+    switch (h.type) {
+    case SystemType::BooleanSystemType: return out = h.b ? 1 : 0, true;
+    case SystemType::IntegerSystemType: return out = h.i, true;
+    case SystemType::PatternSystemType: return out = h.pattern, true;
+    case SystemType::RealSystemType: return out = int(h.f), true;
+    case SystemType::TextSystemType: {
+        bool ok = false;
+        const int v = QString::fromStdString(h.s).toInt(&ok, 10);
+        if (ok)
+            out = v;
+        return ok;
+    }
+    default: return false;
+    }
+}
+
+bool convertOut(const Held& h, float& out)
+{
+    switch (h.type) {
+    case SystemType::IntegerSystemType: return out = float(h.i), true;
+    case SystemType::RealSystemType: return out = h.f, true;
+    case SystemType::TextSystemType: {
+        bool ok = false;
+        const double v = QString::fromStdString(h.s).toDouble(&ok);
+        if (ok)
+            out = float(v);
+        return ok;
+    }
+    default: return false;
+    }
+}
+
+bool convertOut(const Held& h, QString& out)
+{
+    switch (h.type) {
+    case SystemType::BooleanSystemType: return out = boolText(h.b), true;
+    case SystemType::ColorSystemType: return out = h.c.name(), true;
+    case SystemType::IntegerSystemType: return out = QString::number(h.i, 10), true;
+    case SystemType::PatternSystemType: return out = av::Pattern::user_name(h.pattern), true;
+    case SystemType::RealSystemType: return out = QString::number(h.f, 'g', 6), true;
+    case SystemType::TextSystemType: return out = QString::fromStdString(h.s), true;
+    default: return false;
+    }
+}
+
+bool convertOut(const Held& h, std::string& out)
+{
+    if (h.type == SystemType::PatternSystemType)
+        return false;
+    QString text;
+    if (!convertOut(h, text))
+        return false;
+    out = h.type == SystemType::TextSystemType ? h.s : text.toStdString();
+    return true;
+}
+
+bool convertOut(const Held& h, GeoId& out)
+{
+    if (h.type != SystemType::IntegerSystemType)
+        return false;
+    std::stringstream stream;
+    stream << h.i;
+    stream >> out;
+    return true;
+}
+
+bool convertOut(const Held& h, QColor& out)
+{
+    switch (h.type) {
+    case SystemType::ColorSystemType: return out = h.c, true;
+    case SystemType::IntegerSystemType: out = QColor(QRgb(h.i)); return out.isValid();
+    case SystemType::TextSystemType: out = QColor(QString::fromStdString(h.s)); return out.isValid();
+    default: return false;
+    }
+}
+
+bool convertOut(const Held& h, bool& out)
+{
+    switch (h.type) {
+    case SystemType::BooleanSystemType: return out = h.b, true;
+    case SystemType::IntegerSystemType: return out = h.i != 0, true;
+    case SystemType::TextSystemType: return textToBool(QString::fromStdString(h.s), out);
+    default: return false;
+    }
+}
+
+// Reads a variant by its own type through the typed reader, keeping the
+// variant's type.
+template<class Reader>
+bool readVariant(QVariant& out, Reader read)
+{
+    switch (int(out.type())) {
+    case QMetaType::Bool: {
+        bool v = false;
+        if (!read(v))
+            return false;
+        out = QVariant(v);
+        return true;
+    }
+    case QMetaType::Int: {
+        int v = 0;
+        if (!read(v))
+            return false;
+        out = QVariant(v);
+        return true;
+    }
+    case QMetaType::Double: {
+        float v = 0.0f;
+        if (!read(v))
+            return false;
+        out = QVariant(double(v));
+        return true;
+    }
+    case QMetaType::QString: {
+        QString v;
+        if (!read(v))
+            return false;
+        out = QVariant(v);
+        return true;
+    }
+    case QMetaType::QColor: {
+        QColor v;
+        if (!read(v))
+            return false;
+        out = QVariant(v);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+// A value converted to the property's system type. part selects the rows of
+// the part setters where they differ from the object setters.
+bool convertIn(int value, int type, bool part, Held& h)
+{
+    h.type = type;
+    switch (type) {
+    case SystemType::BooleanSystemType: return h.b = value != 0, true;
+    case SystemType::ColorSystemType:
+        if (!part)
+            return false;
+        // Red in the low byte, unlike the QRgb reading of the getters.
+        h.c = QColor(rkUtils::getRed(value), rkUtils::getGreen(value), rkUtils::getBlue(value));
+        return true;
+    case SystemType::IntegerSystemType: return h.i = value, true;
+    case SystemType::PatternSystemType: return h.pattern = value, true;
+    case SystemType::RealSystemType: return h.f = float(value), true;
+    case SystemType::TextSystemType: return h.s = QString::number(value, 10).toStdString(), true;
+    default: return false;
+    }
+}
+
+bool convertIn(float value, int type, bool part, Held& h)
+{
+    h.type = type;
+    switch (type) {
+    case SystemType::BooleanSystemType:
+        if (!part)
+            return false;
+        h.b = !(value >= -0.5f && value < 0.5f);
+        return true;
+    case SystemType::IntegerSystemType: return h.i = int(value), true;
+    case SystemType::RealSystemType: return h.f = value, true;
+    case SystemType::TextSystemType: return h.s = QString::number(value, 'g', 6).toStdString(), true;
+    default: return false;
+    }
+}
+
+bool convertInText(const QString& text, int type, Held& h)
+{
+    h.type = type;
+    switch (type) {
+    case SystemType::BooleanSystemType: return textToBool(text, h.b);
+    case SystemType::ColorSystemType: h.c = QColor(text); return h.c.isValid();
+    case SystemType::IntegerSystemType: {
+        bool ok = false;
+        h.i = text.toInt(&ok, 10);
+        return ok;
+    }
+    case SystemType::RealSystemType: {
+        bool ok = false;
+        h.f = text.toFloat(&ok);
+        return ok;
+    }
+    case SystemType::TextSystemType: return h.s = text.toStdString(), true;
+    default: return false;
+    }
+}
+
+bool convertIn(const std::string& value, int type, bool, Held& h)
+{
+    if (type == SystemType::PatternSystemType) {
+        h.type = type;
+        h.s = value;
+        return true;
+    }
+    if (type == SystemType::TextSystemType) {
+        h.type = type;
+        h.s = value;
+        return true;
+    }
+    return convertInText(QString::fromStdString(value), type, h);
+}
+
+bool convertIn(const QString& value, int type, bool, Held& h)
+{
+    if (type == SystemType::PatternSystemType) {
+        // A shown name sets nothing: the new pattern keeps its default type.
+        h.type = type;
+        h.pattern = av::Pattern::defaultPatternType();
+        return true;
+    }
+    return convertInText(value, type, h);
+}
+
+bool convertIn(const GeoId& value, int type, bool, Held& h)
+{
+    h.type = type;
+    if (type != SystemType::IntegerSystemType)
+        return false;
+    h.i = int(std::uint32_t(value.getId() & 0xffffffffu));
+    return true;
+}
+
+bool convertIn(const QColor& value, int type, bool, Held& h)
+{
+    h.type = type;
+    switch (type) {
+    case SystemType::ColorSystemType: return h.c = value, true;
+    case SystemType::IntegerSystemType: return h.i = int(value.rgba()), true;
+    case SystemType::TextSystemType: return h.s = value.name().toStdString(), true;
+    default: return false;
+    }
+}
+
+bool convertIn(bool value, int type, bool, Held& h)
+{
+    h.type = type;
+    switch (type) {
+    case SystemType::BooleanSystemType: return h.b = value, true;
+    case SystemType::IntegerSystemType: return h.i = value ? 1 : 0, true;
+    case SystemType::TextSystemType: return h.s = boolText(value).toStdString(), true;
+    default: return false;
+    }
+}
+
+// The constraint check of the object setters.
+QVariant constraintForm(int value) { return QVariant(value); }
+QVariant constraintForm(float value) { return QVariant(value); }
+QVariant constraintForm(bool value) { return QVariant(value); }
+QVariant constraintForm(const std::string& value) { return QVariant(QString::fromStdString(value)); }
+QVariant constraintForm(const QString& value) { return QVariant(value); }
+QVariant constraintForm(const QColor& value) { return QVariant(value); }
+
+// Puts a converted value into a new value object of its kind.
+bool fillObject(Attribute& target, const Held& h, bool patternFromName)
+{
+    switch (h.type) {
+    case SystemType::BooleanSystemType:
+        if (auto* v = dynamic_cast<av::Boolean*>(&target))
+            return v->base() = h.b, true;
+        return false;
+    case SystemType::ColorSystemType:
+        if (auto* v = dynamic_cast<av::Color*>(&target))
+            return v->value(h.c), true;
+        return false;
+    case SystemType::IntegerSystemType:
+        if (auto* v = dynamic_cast<av::Integer*>(&target))
+            return v->base() = h.i, true;
+        return false;
+    case SystemType::PatternSystemType:
+        if (auto* v = dynamic_cast<av::Pattern*>(&target)) {
+            if (patternFromName)
+                v->value(h.s);
+            else
+                v->setPatternType(h.pattern);
+            return true;
+        }
+        return false;
+    case SystemType::RealSystemType:
+        if (auto* v = dynamic_cast<av::Real*>(&target))
+            return v->base() = h.f, true;
+        return false;
+    case SystemType::TextSystemType:
+        if (auto* v = dynamic_cast<av::Text*>(&target))
+            return v->base() = h.s, true;
+        return false;
+    default:
+        return false;
+    }
+}
+
+// Writes a converted value at a part key of a column of its kind.
+bool fillContainer(AttributeContainer& container, quint64 key, const Held& h)
+{
+    switch (h.type) {
+    case SystemType::BooleanSystemType:
+        if (auto* c = dynamic_cast<av::BooleanContainer*>(&container))
+            return c->base_value(key, h.b), true;
+        return false;
+    case SystemType::ColorSystemType:
+        if (auto* c = dynamic_cast<av::ColorContainer*>(&container))
+            return c->base_value(key, h.c), true;
+        return false;
+    case SystemType::IntegerSystemType:
+        if (auto* c = dynamic_cast<av::IntegerContainer*>(&container))
+            return c->base_value(key, h.i), true;
+        return false;
+    case SystemType::PatternSystemType:
+        // Patterns are written to columns by type only.
+        if (auto* c = dynamic_cast<av::PatternContainer*>(&container)) {
+            c->base_value(key, std::make_shared<av::Pattern>(h.pattern));
+            return true;
+        }
+        return false;
+    case SystemType::RealSystemType:
+        if (auto* c = dynamic_cast<av::RealContainer*>(&container))
+            return c->base_value(key, h.f), true;
+        return false;
+    case SystemType::TextSystemType:
+        if (auto* c = dynamic_cast<av::TextContainer*>(&container))
+            return c->base_value(key, h.s), true;
+        return false;
+    default:
+        return false;
+    }
+}
+
+template<class T>
+constexpr bool kChecksConstraints = !std::is_same_v<T, GeoId>;
+
+template<class T>
+constexpr bool kPatternFromName = std::is_same_v<T, std::string>;
+
+// The part setters take a pattern from an int only.
+template<class T>
+constexpr bool kPartPattern = std::is_same_v<T, int>;
+
+} // namespace
+
+void AttributeHandler::throw_wrong_class(const char* file, unsigned line)
+{
+    throw UndefinedAttributeValueException(
+        5010, QObject::tr("Attribute object value of another class").toStdString(), file, line);
+}
+
+template<class T>
+bool AttributeHandler::read_object(const std::string& name, T& out) const
+{
+    if (!m_registry)
+        return false;
+    const int index = m_registry->property_index(name);
+    if (index == -1)
+        return false;
+    const auto& info = m_registry->property_info(index);
+    const auto it = m_object_attributes.find(info.index);
+    if (it == m_object_attributes.end() || !it->second)
+        return false;
+    Held held;
+    return heldFromObject(*it->second, info.system_type_id, held) && convertOut(held, out);
+}
+
+bool AttributeHandler::read_object_variant(const std::string& name, QVariant& out) const
+{
+    return readVariant(out, [&](auto& v) { return read_object(name, v); });
+}
+
+template<class T>
+bool AttributeHandler::write_object(const std::string& name, const T& value)
+{
+    if (!m_registry)
+        return false;
+    const int index = m_registry->property_index(name);
+    if (index == -1)
+        return false;
+    const auto& info = m_registry->property_info(index);
+    if constexpr (kChecksConstraints<T>) {
+        if (info.hasConstraints() && !info.validValue(constraintForm(value)))
+            return false;
+    }
+    Held held;
+    if (!convertIn(value, info.system_type_id, false, held))
+        return false;
+    std::shared_ptr<Attribute> object;
+    try {
+        object = m_registry->create_attribute(info.system_type);
+    } catch (const std::exception&) {
+        return false;
+    }
+    if (!object || !fillObject(*object, held, kPatternFromName<T>))
+        return false;
+    set_object_attribute(info.index, std::move(object));
+    return true;
+}
+
+bool AttributeHandler::has_attribute(PartAttachment part, quint64 key, int property_index) const
+{
+    const auto set = get_attribute_set(part);
+    if (!set || !set->attribute_defined(property_index))
+        return false;
+    const auto container = get_attribute_container(part, property_index);
+    return container && container->attribute_defined(key);
+}
+
+bool AttributeHandler::has_attribute(PartAttachment part, quint64 key, const std::string& name) const
+{
+    const int index = m_registry ? m_registry->property_index(name) : -1;
+    return index != -1 && has_attribute(part, key, index);
+}
+
+template<class T>
+bool AttributeHandler::read_part(PartAttachment part, quint64 key, int property_index, T& out) const
+{
+    if (!m_registry || !has_attribute(part, key, property_index))
+        return false;
+    const auto container = get_attribute_container(part, property_index);
+    Held held;
+    return container
+        && heldFromContainer(*container, key, m_registry->property_to_system_type_id(property_index), held)
+        && convertOut(held, out);
+}
+
+bool AttributeHandler::read_part_variant(PartAttachment part, quint64 key, int property_index, QVariant& out) const
+{
+    return readVariant(out, [&](auto& v) { return read_part(part, key, property_index, v); });
+}
+
+template<class T>
+bool AttributeHandler::write_part(PartAttachment part, quint64 key, int property_index, const T& value)
+{
+    if (property_index == -1 || !m_registry)
+        return false;
+    const int type = m_registry->property_to_system_type_id(property_index);
+    if (type == SystemType::PatternSystemType && !kPartPattern<T>)
+        return false;
+    // Converted before the column is made, so that a refused value leaves
+    // no empty column behind.
+    Held held;
+    if (!convertIn(value, type, true, held))
+        return false;
+    const auto container = get_attribute_container(part, property_index);
+    return container && fillContainer(*container, key, held);
+}
+
+#define NQ_TYPED_ACCESS_DEFINE(Type, Arg)                                                                    \
+    bool AttributeHandler::object_attribute(int property_index, Type& out) const                             \
+    {                                                                                                        \
+        return m_registry && property_index != -1                                                            \
+            && object_attribute(m_registry->property_name(property_index), out);                             \
+    }                                                                                                        \
+    bool AttributeHandler::set_object_attribute(int property_index, Arg value)                               \
+    {                                                                                                        \
+        return m_registry && property_index != -1                                                            \
+            && set_object_attribute(m_registry->property_name(property_index), value);                       \
+    }                                                                                                        \
+    bool AttributeHandler::attribute(PartAttachment part, quint64 key, const std::string& name, Type& out)   \
+        const                                                                                                \
+    {                                                                                                        \
+        const int index = m_registry ? m_registry->property_index(name) : -1;                                \
+        return index != -1 && attribute(part, key, index, out);                                              \
+    }                                                                                                        \
+    bool AttributeHandler::set_attribute(PartAttachment part, quint64 key, const std::string& name, Arg value) \
+    {                                                                                                        \
+        const int index = m_registry ? m_registry->property_index(name) : -1;                                \
+        return index != -1 && set_attribute(part, key, index, value);                                        \
+    }
+
+#define NQ_TYPED_ACCESS_PLAIN(Type, Arg)                                                                     \
+    NQ_TYPED_ACCESS_DEFINE(Type, Arg)                                                                        \
+    bool AttributeHandler::object_attribute(const std::string& name, Type& out) const                        \
+    {                                                                                                        \
+        return read_object(name, out);                                                                       \
+    }                                                                                                        \
+    bool AttributeHandler::set_object_attribute(const std::string& name, Arg value)                          \
+    {                                                                                                        \
+        return write_object(name, value);                                                                    \
+    }                                                                                                        \
+    bool AttributeHandler::attribute(PartAttachment part, quint64 key, int property_index, Type& out) const  \
+    {                                                                                                        \
+        return read_part(part, key, property_index, out);                                                    \
+    }
+
+NQ_TYPED_ACCESS_PLAIN(int, int)
+NQ_TYPED_ACCESS_PLAIN(bool, bool)
+NQ_TYPED_ACCESS_PLAIN(std::string, const std::string&)
+NQ_TYPED_ACCESS_PLAIN(GeoId, const GeoId&)
+NQ_TYPED_ACCESS_PLAIN(QColor, const QColor&)
+NQ_TYPED_ACCESS_PLAIN(QString, const QString&)
+NQ_TYPED_ACCESS_PLAIN(float, float)
+NQ_TYPED_ACCESS_DEFINE(QVariant, const QVariant&)
+
+#undef NQ_TYPED_ACCESS_PLAIN
+#undef NQ_TYPED_ACCESS_DEFINE
+
+#define NQ_PART_SETTER(Type, Arg)                                                                            \
+    bool AttributeHandler::set_attribute(PartAttachment part, quint64 key, int property_index, Arg value)    \
+    {                                                                                                        \
+        return write_part(part, key, property_index, Type(value));                                           \
+    }
+NQ_PART_SETTER(int, int)
+NQ_PART_SETTER(bool, bool)
+NQ_PART_SETTER(std::string, const std::string&)
+NQ_PART_SETTER(GeoId, const GeoId&)
+NQ_PART_SETTER(QColor, const QColor&)
+NQ_PART_SETTER(QString, const QString&)
+#undef NQ_PART_SETTER
+
+bool AttributeHandler::set_attribute(PartAttachment part, quint64 key, int property_index, float value)
+{
+    NQUAREX_CHECK(property_index != -1);
+    return property_index != -1 && write_part(part, key, property_index, value);
+}
+
+bool AttributeHandler::object_attribute(const std::string& name, QVariant& out) const
+{
+    return read_object_variant(name, out);
+}
+
+bool AttributeHandler::attribute(PartAttachment part, quint64 key, int property_index, QVariant& out) const
+{
+    // Bool variants are read as well: a column of flags reads like any other.
+    return read_part_variant(part, key, property_index, out);
+}
+
+bool AttributeHandler::set_object_attribute(const std::string& name, const QVariant& value)
+{
+    if (!value.isValid() || value.isNull())
+        return false;
+    switch (int(value.type())) {
+    case QMetaType::Bool:
+        return set_object_attribute(name, value.toBool());
+    case QMetaType::Int: {
+        bool ok = false;
+        const int v = value.toInt(&ok);
+        return ok && set_object_attribute(name, v);
+    }
+    case QMetaType::Double: {
+        bool ok = false;
+        const double v = value.toDouble(&ok);
+        return ok && set_object_attribute(name, float(v));
+    }
+    case QMetaType::QString:
+        return set_object_attribute(name, value.toString());
+    case QMetaType::QColor:
+        return set_object_attribute(name, value.value<QColor>());
+    default:
+        return false;
+    }
+}
+
+bool AttributeHandler::set_attribute(PartAttachment part, quint64 key, int property_index, const QVariant& value)
+{
+    switch (int(value.type())) {
+    case QMetaType::Bool:
+        return set_attribute(part, key, property_index, value.toBool());
+    case QMetaType::Int:
+        return set_attribute(part, key, property_index, value.toInt());
+    case QMetaType::Double:
+        return set_attribute(part, key, property_index, value.toFloat());
+    case QMetaType::QString:
+        return set_attribute(part, key, property_index, value.toString());
+    case QMetaType::QColor:
+        return set_attribute(part, key, property_index, value.value<QColor>());
+    default:
+        NQUAREX_CHECK_TEXT(false, "false");
+        return false;
+    }
+}
+
+void AttributeHandler::set_attribute(
+    PartAttachment part, quint64 key, int property_index, std::shared_ptr<Attribute> value)
+{
+    if (!value || property_index == -1)
+        return;
+    if (const auto container = get_attribute_container(part, property_index))
+        container->attribute(key, *value);
 }
 
 } // namespace nquarex::model

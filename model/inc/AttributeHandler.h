@@ -3,6 +3,8 @@
 #include "housekeeping/ErrorProtocol.h"
 #include "model/inc/Attribute.h"
 #include "model/inc/AttributeSet.h"
+#include "model/inc/GeoId.h"
+#include "model/inc/AttributeContainer.h"
 #include "model/inc/ModelExceptions.h"
 
 #include <QColor>
@@ -10,9 +12,11 @@
 #include <QVariant>
 #include <QtGlobal>
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 namespace nquarex::model {
 
@@ -80,7 +84,8 @@ public:
     void set_object_attribute(int property_index, std::shared_ptr<Attribute> value);
     std::shared_ptr<const Attribute> object_attribute_ptr(int property_index) const;
     // The value as its class A; throws UndefinedAttributeValueException (5010)
-    // when the index holds no value. Ask object_attribute_defined first.
+    // when the index holds no value and when the value is of another class
+    // (logged as a failed check as well). Ask object_attribute_defined first.
     template<class A>
     const A& object_attribute(int property_index) const;
     bool object_attribute_defined(int property_index) const;
@@ -155,6 +160,61 @@ public:
     // The same for the vertex, face and cell parts.
     bool hasAllPartAttributes(const AttributeHandler& other) const;
 
+    // Typed access. Object attributes by property name or index, part
+    // attributes by part, part key and property name or index: the value is
+    // converted between the requested type and the property's system type
+    // (Boolean, Color, Integer, Real, Text; Pattern for object attributes).
+    // Getters answer true and set out when a value was read; setters answer
+    // true when a value was stored. Unknown names, missing values, other
+    // system types and failed conversions answer false; nothing throws.
+#define NQ_TYPED_ACCESS(Type, Arg)                                                                           \
+    bool object_attribute(const std::string& name, Type& out) const;                                         \
+    bool object_attribute(int property_index, Type& out) const;                                              \
+    bool set_object_attribute(const std::string& name, Arg value);                                           \
+    bool set_object_attribute(int property_index, Arg value);                                                \
+    bool attribute(PartAttachment part, quint64 key, int property_index, Type& out) const;                   \
+    bool attribute(PartAttachment part, quint64 key, const std::string& name, Type& out) const;              \
+    bool set_attribute(PartAttachment part, quint64 key, int property_index, Arg value);                     \
+    bool set_attribute(PartAttachment part, quint64 key, const std::string& name, Arg value);
+    NQ_TYPED_ACCESS(int, int)
+    NQ_TYPED_ACCESS(float, float)
+    NQ_TYPED_ACCESS(bool, bool)
+    NQ_TYPED_ACCESS(std::string, const std::string&)
+    NQ_TYPED_ACCESS(GeoId, const GeoId&)
+    NQ_TYPED_ACCESS(QColor, const QColor&)
+    NQ_TYPED_ACCESS(QString, const QString&)
+    NQ_TYPED_ACCESS(QVariant, const QVariant&)
+#undef NQ_TYPED_ACCESS
+    // A text literal is a text, not a bool.
+    bool set_object_attribute(const std::string& name, const char* value)
+    {
+        return set_object_attribute(name, QString::fromUtf8(value));
+    }
+    bool set_object_attribute(int property_index, const char* value)
+    {
+        return set_object_attribute(property_index, QString::fromUtf8(value));
+    }
+    // A null value object, not a text.
+    void set_object_attribute(int property_index, std::nullptr_t)
+    {
+        set_object_attribute(property_index, std::shared_ptr<Attribute>());
+    }
+
+    // Whether the part's container of the property holds a value at key.
+    bool has_attribute(PartAttachment part, quint64 key, int property_index) const;
+    bool has_attribute(PartAttachment part, quint64 key, const std::string& name) const;
+    // Stores a value object at a part key (the part's set and the property's
+    // container are made when missing).
+    void set_attribute(PartAttachment part, quint64 key, int property_index, std::shared_ptr<Attribute> value);
+    // The same for a value held by reference; a property without container
+    // is logged as a failed check and nothing is stored.
+    template<class A, class = std::enable_if_t<std::is_base_of_v<Attribute, A>>>
+    void set_attribute(PartAttachment part, quint64 key, int property_index, const A& value);
+    bool set_attribute(PartAttachment part, quint64 key, int property_index, const char* value)
+    {
+        return set_attribute(part, key, property_index, QString::fromUtf8(value));
+    }
+
     // Changed: the handler's own mark or any set's.
     bool dirty() const;
     void setDirty();
@@ -168,8 +228,21 @@ protected:
 
 private:
     [[noreturn]] static void throw_undefined_value(const char* file, unsigned line);
+    // The value under the index is of another class than the one asked for.
+    [[noreturn]] static void throw_wrong_class(const char* file, unsigned line);
     // A new value of the property's type; empty when the type has no kind.
     std::shared_ptr<Attribute> default_value(const std::string& name) const;
+
+    template<class T>
+    bool read_object(const std::string& name, T& out) const;
+    template<class T>
+    bool write_object(const std::string& name, const T& value);
+    template<class T>
+    bool read_part(PartAttachment part, quint64 key, int property_index, T& out) const;
+    template<class T>
+    bool write_part(PartAttachment part, quint64 key, int property_index, const T& value);
+    bool read_object_variant(const std::string& name, QVariant& out) const;
+    bool read_part_variant(PartAttachment part, quint64 key, int property_index, QVariant& out) const;
 
     AttributeRegistry* m_registry = nullptr;
     ObjectAttributeMap m_object_attributes;
@@ -181,14 +254,23 @@ template<class A>
 const A& AttributeHandler::object_attribute(int property_index) const
 {
     const Attribute* base_attribute = base_object_attribute(property_index);
-    if (base_attribute) {
-        const A* typed = dynamic_cast<const A*>(base_attribute);
-        NQUAREX_CHECK_TEXT(
-            typed == base_attribute, "dynamic_cast<const A *>(base_attribute) == base_attribute");
-        if (typed)
-            return *typed;
-    }
-    throw_undefined_value(__FILE__, __LINE__);
+    if (!base_attribute)
+        throw_undefined_value(__FILE__, __LINE__);
+    const A* typed = dynamic_cast<const A*>(base_attribute);
+    NQUAREX_CHECK_TEXT(typed, "dynamic_cast<const A *>(base_attribute) == base_attribute");
+    if (!typed)
+        throw_wrong_class(__FILE__, __LINE__);
+    return *typed;
+}
+
+template<class A, class>
+void AttributeHandler::set_attribute(PartAttachment part, quint64 key, int property_index, const A& value)
+{
+    const std::shared_ptr<AttributeContainer> container =
+        property_index == -1 ? nullptr : get_attribute_container(part, property_index);
+    NQUAREX_CHECK_TEXT(container, "nquarex::utilities::valid_pointer(container)");
+    if (container)
+        container->attribute(key, value);
 }
 
 } // namespace nquarex::model

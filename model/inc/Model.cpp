@@ -180,16 +180,28 @@ bool Model::property_exists(int property_index) const
     return m_attributeHandler->property_exists(property_index);
 }
 
+// The model's typed attributes are its handler's; a value that was not
+// stored is logged, never silent.
 template<class T>
 bool Model::attribute(int property_index, T& value) const
 {
-    return object_attributes::read(m_attributeHandler.get(), property_index, value);
+    return m_attributeHandler && m_attributeHandler->object_attribute(property_index, value);
 }
 
 template<class T>
 bool Model::set_attribute(int property_index, const T& value)
 {
-    return object_attributes::write(m_attributeHandler.get(), property_index, value);
+    const bool stored = m_attributeHandler && m_attributeHandler->set_object_attribute(property_index, value);
+    if (!stored)
+        housekeeping::ErrorProtocol::const_instance().log_message(
+            "Model attribute with index " + std::to_string(property_index) + " was not stored");
+    return stored;
+}
+
+void Model::attribute(int property_index, std::shared_ptr<Attribute> value)
+{
+    if (m_attributeHandler)
+        m_attributeHandler->set_object_attribute(property_index, std::move(value));
 }
 
 #define NQ_MODEL_ATTRIBUTE_TYPE(Type)                                                                        \

@@ -32,6 +32,7 @@ class DisplayUnitManager;
 
 namespace nquarex::model {
 
+class Attribute;
 class AttributeHandler;
 class AttributeRegistry;
 class Log;
@@ -170,6 +171,8 @@ public:
     {
         return set_attribute(property_to_index(name), value);
     }
+    // Stores a value object as the model's attribute under the index.
+    void attribute(int property_index, std::shared_ptr<Attribute> value);
     void remove_attribute(int property_index);
     void remove_attribute(const std::string& name) { remove_attribute(property_to_index(name)); }
     bool attribute_defined(int property_index) const;

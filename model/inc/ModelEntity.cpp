@@ -167,6 +167,21 @@ int ModelEntity::indexOf(const std::string& name) const
     return m_attributes ? m_attributes->property_to_index(name) : -1;
 }
 
+namespace {
+
+// A value that was not stored is never silent: it goes to the log with the
+// property, so that a missing value kind or a refused value shows.
+void reportFailedWrite(const AttributeHandler* handler, int property_index)
+{
+    std::string name = "(none)";
+    if (handler && property_index != -1)
+        name = handler->index_to_property(property_index);
+    housekeeping::ErrorProtocol::const_instance().log_message(
+        "Object attribute '" + name + "' (index " + std::to_string(property_index) + ") was not stored");
+}
+
+} // namespace
+
 #define NQ_ENTITY_TYPED_ACCESS(Type, Arg)                                                                    \
     bool ModelEntity::object_attribute(const std::string& name, Type& value) const                           \
     {                                                                                                        \
@@ -174,7 +189,7 @@ int ModelEntity::indexOf(const std::string& name) const
     }                                                                                                        \
     bool ModelEntity::object_attribute(int property_index, Type& value) const                                \
     {                                                                                                        \
-        return object_attributes::read(m_attributes.get(), property_index, value);                           \
+        return m_attributes && m_attributes->object_attribute(property_index, value);                        \
     }                                                                                                        \
     bool ModelEntity::set_object_attribute(const std::string& name, Arg value)                               \
     {                                                                                                        \
@@ -182,7 +197,10 @@ int ModelEntity::indexOf(const std::string& name) const
     }                                                                                                        \
     bool ModelEntity::set_object_attribute(int property_index, Arg value)                                    \
     {                                                                                                        \
-        return object_attributes::write(m_attributes.get(), property_index, value);                          \
+        const bool stored = m_attributes && m_attributes->set_object_attribute(property_index, value);       \
+        if (!stored)                                                                                         \
+            reportFailedWrite(m_attributes.get(), property_index);                                           \
+        return stored;                                                                                       \
     }
 
 NQ_ENTITY_TYPED_ACCESS(int, int)

@@ -1,4 +1,5 @@
 #include "model/inc/AttributeSet.h"
+#include "model/attribute/Real.h"
 #include "model/inc/AttributeContainer.h"
 #include "model/inc/AttributeName.h"
 #include "model/inc/AttributeRegistry.h"
@@ -196,11 +197,11 @@ TEST_F(AttributeSetTest, SetContainerRefusesNegativeIndicesAndEmptyContainers)
 
 TEST_F(AttributeSetTest, ValueObjectsAreStoredThroughTheContainer)
 {
-    set.set_attribute(9, porosity, std::make_shared<attr_test::TestReal>(0.5f));
+    set.set_attribute(9, porosity, std::make_shared<nquarex::model::attribute::Real>(0.5f));
     EXPECT_DOUBLE_EQ(set.container(porosity)->value(quint64(9)).toDouble(), 0.5);
 
     mdl_test::LogWatch log;
-    set.set_attribute(9, -1, std::make_shared<attr_test::TestReal>(0.5f));
+    set.set_attribute(9, -1, std::make_shared<nquarex::model::attribute::Real>(0.5f));
     EXPECT_TRUE(log.contains("utilities::valid_pointer(container)"));
 }
 

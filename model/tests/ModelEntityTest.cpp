@@ -107,7 +107,10 @@ TEST_F(ModelEntityTest, TypedAccessByNameAndIndex)
     std::string text;
     EXPECT_TRUE(entity.object_attribute(AttributeName::NAME, text));
     EXPECT_EQ(text, "Fault A");
+    // A variant is read as the type it holds; an invalid one reads nothing.
     QVariant variant;
+    EXPECT_FALSE(entity.object_attribute(nameIndex, variant));
+    variant = QVariant(QString());
     EXPECT_TRUE(entity.object_attribute(nameIndex, variant));
     EXPECT_EQ(variant.toString(), QStringLiteral("Fault A"));
     EXPECT_TRUE(entity.object_attribute_defined(AttributeName::NAME));
