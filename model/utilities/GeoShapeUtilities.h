@@ -8,10 +8,15 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace nquarex::model {
 
+class AbstractGeoShape;
+class Section;
+
 namespace geo::geo_shapes {
+class GeoPolylineCollection;
 class GeoVertexShape;
 class GeoVertexCloud;
 } // namespace geo::geo_shapes
@@ -74,6 +79,61 @@ public:
     static std::shared_ptr<geo::geo_shapes::GeoVertexCloud> buildClusters_KML(
         const std::shared_ptr<const geo::geo_shapes::GeoVertexShape>& shape, int k,
         QMultiHash<int, std::uint64_t>& clusterMap);
+
+    // Section and map forms of shapes. The map frame holds (X, -Y) and the
+    // section frame (u, v) of Section::localPos, so in both the second
+    // coordinate grows down the screen. Polylines and vertex clouds keep
+    // their vertex keys in every form, so key-indexed vertex attributes
+    // serve all of them. A shape of a kind a step cannot handle ends the
+    // step silently; an empty 2D pointer is first filled with a new shape of
+    // the kind that matches the 3D shape.
+
+    // The map form: polylines as (X, -Y, Z), vertex clouds as (X, -Y, 0).
+    static void updateShape2D(
+        const std::shared_ptr<const AbstractGeoShape>& shape3D, std::shared_ptr<AbstractGeoShape>& shape2D);
+    // The section form; nothing without a section. A section's own trace
+    // line in a vertical section gets its positions along the trace.
+    static void updateShape2D(const std::shared_ptr<const AbstractGeoShape>& shape3D,
+        std::shared_ptr<AbstractGeoShape>& shape2D, const std::shared_ptr<Section>& section);
+    // Rewrites the 3D shape from its map form; the number has no effect.
+    // Vertex clouds get new keys, polylines keep theirs.
+    static void updateShape3D(const std::shared_ptr<AbstractGeoShape>& shape3D,
+        const std::shared_ptr<const AbstractGeoShape>& shape2D, double unused);
+    // Rewrites the 3D shape from its section form, keeping keys; vertices
+    // the section cannot place are dropped, except that a triangle mesh is
+    // written back by vertex index with its topology and unplaced vertices
+    // untouched.
+    static void updateShape3D(const std::shared_ptr<AbstractGeoShape>& shape3D,
+        const std::shared_ptr<const AbstractGeoShape>& shape2D, const std::shared_ptr<Section>& section);
+    // Rebuilds a section's 3D trace line from its 2D form, with new keys.
+    static void updateSectionTrace3D(const std::shared_ptr<AbstractGeoShape>& trace3D,
+        const std::shared_ptr<const AbstractGeoShape>& trace2D, const std::shared_ptr<Section>& section);
+    // The measured depth along child of the position given near parent
+    // vertex index: the position is carried to the child at the same
+    // segment and fraction as its measured depth along the parent (z of the
+    // parent vertex taken as 0 when flat). A depth beyond the parent's end
+    // is carried to the child's last vertex.
+    static double measuredDepthFromParentShape(const std::shared_ptr<geo::geo_shapes::GeoPolylineCollection>& parent,
+        const std::shared_ptr<geo::geo_shapes::GeoPolylineCollection>& child, const Point3<double>& position,
+        int index, bool flat);
+
+    // Measured depths along a line (3D path length from its first vertex).
+    // The index form sums in single precision as the well tools always
+    // have; an index at or beyond the vertex count gives the full length.
+    static double calculateMeasuredDepth(const std::shared_ptr<const geo::geo_shapes::GeoVertexShape>& shape, int index);
+    // The measured depth of a point near vertex index: the vertex's depth
+    // plus the distance to the point when that exceeds 0.5; -1 for an index
+    // outside the shape.
+    static double calculateMeasuredDepth(const std::shared_ptr<const geo::geo_shapes::GeoVertexShape>& shape,
+        Point3<double> point, int index, bool flat);
+    // One depth per vertex, in double precision; a segment shorter than
+    // 1e-6 in every coordinate adds exactly 0.
+    static std::vector<double> calculateMeasuredDepths(
+        const std::shared_ptr<const geo::geo_shapes::GeoVertexShape>& shape);
+
+private:
+    static void localMapLine(
+        const std::shared_ptr<const AbstractGeoShape>& shape3D, const std::shared_ptr<AbstractGeoShape>& shape2D);
 };
 
 } // namespace nquarex::model

@@ -48,6 +48,16 @@ std::uint64_t GeoVertexShape::addVertex(std::uint64_t key, const Point3<double>&
     return key;
 }
 
+bool GeoVertexShape::setVertexByIndex(std::uint64_t index, const Point3<double>& point)
+{
+    const auto it = m_points.find(getVertexKeyFromIndex(index));
+    if (it == m_points.end())
+        return false;
+    it->second = point;
+    boundingBoxInvalid();
+    return true;
+}
+
 void GeoVertexShape::clearVertices()
 {
     m_keys.clear();

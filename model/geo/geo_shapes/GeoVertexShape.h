@@ -31,6 +31,8 @@ public:
     // Adds (or replaces) the point of the given key and returns the key.
     virtual std::uint64_t addVertex(std::uint64_t key, const Point3<double>& point);
     virtual void clearVertices();
+    // Replaces the point at an index; false outside the range.
+    virtual bool setVertexByIndex(std::uint64_t index, const Point3<double>& point);
 
     // The centre of the bounding box.
     Point3<double> centroid() override;
