@@ -131,6 +131,40 @@ public:
     static std::vector<double> calculateMeasuredDepths(
         const std::shared_ptr<const geo::geo_shapes::GeoVertexShape>& shape);
 
+    // Where a crossing lies on a polyline.
+    enum Position
+    {
+        eAtVertex = 0,
+        eBetweenVertices = 1,
+        eNoCrossing = 3
+    };
+
+    // Planar intersections of the segments a1-a2 and b1-b2 (z ignored, and
+    // kept in out unless intersect2 snaps to an end). Parallel segments,
+    // collinear overlaps included, never intersect. intersect accepts the
+    // crossing within both segments' closed ranges; intersect2 first takes
+    // an end of a that lies within 0.01 of an end of b in x and y, and
+    // accepts crossings up to 0.02 beyond the ends, classifying a segment as
+    // horizontal or vertical within tolerance; intersect3 accepts up to
+    // 0.02 beyond the ends (its tolerance has no effect) and can reject on
+    // the x-ranges first. 1 found, 0 none.
+    static int intersect(const Point3<double>& a1, const Point3<double>& a2, const Point3<double>& b1,
+        const Point3<double>& b2, Point3<double>& out);
+    static int intersect2(const Point3<double>& a1, const Point3<double>& a2, const Point3<double>& b1,
+        const Point3<double>& b2, Point3<double>& out, double tolerance);
+    static int intersect3(const Point3<double>& a1, const Point3<double>& a2, const Point3<double>& b1,
+        const Point3<double>& b2, Point3<double>& out, double tolerance, bool earlyXCheck);
+    // The crossing of the segment with the polyline nearest to the point
+    // given in point (planar); point becomes the crossing with z 0, index the
+    // vertex it lies at (within 0.1) or the vertex that follows it, distance
+    // its distance from the reference point. eNoCrossing leaves point alone.
+    static Position nearestIntersection(const std::vector<Point3<double>>& polyline, const Point3<double>& start,
+        const Point3<double>& end, Point3<double>& point, int& index, double& distance, bool earlyXCheck);
+    // Whether every vertex of other whose side of line can be told lies on
+    // the same side; a vertex on the line counts as a side of its own.
+    static bool onOneSide(const std::shared_ptr<geo::geo_shapes::GeoPolylineCollection>& line,
+        const std::shared_ptr<geo::geo_shapes::GeoPolylineCollection>& other, double tolerance);
+
 private:
     static void localMapLine(
         const std::shared_ptr<const AbstractGeoShape>& shape3D, const std::shared_ptr<AbstractGeoShape>& shape2D);
