@@ -2,6 +2,9 @@
 
 #include "model/inc/Point3.h"
 
+#include "base/core/side.h"
+
+#include <QList>
 #include <QMultiHash>
 #include <QPointF>
 #include <QString>
@@ -13,9 +16,15 @@
 namespace nquarex::model {
 
 class AbstractGeoShape;
+class Geo;
 class Section;
 
+namespace geo {
+class GeoPolygonSplitInfo;
+}
+
 namespace geo::geo_shapes {
+class GeoPolygon;
 class GeoPolylineCollection;
 class GeoVertexShape;
 class GeoVertexCloud;
@@ -164,6 +173,50 @@ public:
     // the same side; a vertex on the line counts as a side of its own.
     static bool onOneSide(const std::shared_ptr<geo::geo_shapes::GeoPolylineCollection>& line,
         const std::shared_ptr<geo::geo_shapes::GeoPolylineCollection>& other, double tolerance);
+
+    // Polygon splitting by a cutting line in the polygon's plane frame. A
+    // piece below (area of the whole polygon) / this value is dropped.
+    // Process-wide: a caller that changes it around a split puts the old
+    // value back and runs no other split meanwhile.
+    static double m_polygonAreaPercentTolerance;
+
+    // The first arc of a ring: the ring opened at its first crossing with
+    // the cutting line, running towards larger x, with both cut-segment
+    // indices at the cutting segment. An empty record when nothing crosses.
+    static geo::GeoPolygonSplitInfo splitPolygonWithLine(const std::shared_ptr<geo::geo_shapes::GeoPolygon>& ring,
+        const std::shared_ptr<Geo>& geo, const std::shared_ptr<geo::geo_shapes::GeoPolylineCollection>& cut);
+    // Cuts each arc once by the segment k of the cutting line; arcs cut off
+    // go to the end of the list. Nothing once the list holds over 100 arcs.
+    static bool splitLineArrayWithLineSegment(geo::GeoPolygonSplitInfo cut, QList<geo::GeoPolygonSplitInfo>* arcs,
+        Point3<double> start, Point3<double> end, int k);
+    // Cuts the arcs by every segment of the cutting line; true when the list grew.
+    static bool splitArrayWithLine1(geo::GeoPolygonSplitInfo cut, QList<geo::GeoPolygonSplitInfo>* arcs);
+    // The arcs into which the cutting line divides one ring, slivers along
+    // the line (wholly within 2.0 of it) left out.
+    static bool getSplitPolygonsFromPart(const std::shared_ptr<Geo>& geo, const std::shared_ptr<Geo>& cutGeo,
+        const std::shared_ptr<geo::geo_shapes::GeoPolylineCollection>& cut,
+        const std::shared_ptr<geo::geo_shapes::GeoPolygon>& ring,
+        const std::shared_ptr<geo::geo_shapes::GeoPolygon>& workRing, std::vector<geo::GeoPolygonSplitInfo>& out);
+    // Closes an arc along the cutting line into a polygon.
+    static std::shared_ptr<geo::geo_shapes::GeoPolygon> createPolygon(geo::GeoPolygonSplitInfo arc,
+        const std::shared_ptr<geo::geo_shapes::GeoPolylineCollection>& cut,
+        const std::shared_ptr<geo::geo_shapes::GeoPolygon>& reference);
+    // Splits a polygon (shape, in the cutting line's frame) into closed
+    // pieces with their holes; off a section the geo's own 3D polygon, in
+    // the map frame, gives the rings. Only copies are cut.
+    static bool getSplitPolygons(const std::shared_ptr<Geo>& geo, const std::shared_ptr<AbstractGeoShape>& shape,
+        const std::shared_ptr<Geo>& cutGeo, const std::shared_ptr<geo::geo_shapes::GeoPolylineCollection>& cut,
+        std::vector<std::shared_ptr<geo::geo_shapes::GeoPolygon>>& out, bool onSection);
+    // Adds each hole piece as an inner ring to every outer piece of its side
+    // whose outline contains the hole's box centre.
+    static void reconstructPolygons(const std::vector<std::shared_ptr<geo::geo_shapes::GeoPolygon>>& outer,
+        std::vector<std::shared_ptr<geo::geo_shapes::GeoPolygon>> holes, std::vector<rkx::side> outerSides,
+        std::vector<rkx::side> holeSides);
+    // Keeps polygon pieces of more than 2 vertices and area of at least 1.0,
+    // or line pieces of more than one vertex except 2-vertex pieces shorter
+    // than minimumLength; keys follow the kept pieces.
+    static void postProcessSplitShapes(std::vector<std::shared_ptr<geo::geo_shapes::GeoPolylineCollection>>& pieces,
+        std::vector<std::vector<std::uint64_t>>& keys, double minimumLength);
 
 private:
     static void localMapLine(
