@@ -1,6 +1,7 @@
 #include "model/inc/Section.h"
 
 #include "model/geo/geo_shapes/GeoPolylineCollection.h"
+#include "model/utilities/GeoShapeUtilities.h"
 
 #include <cmath>
 #include <limits>
@@ -99,6 +100,26 @@ bool Section::globalPos(double u, double v, Point3<double>& point) const
         if (length > 0.0 && (distance <= before + length || last)) {
             const double t = (distance - before) / length;
             point.set(a.x() + t * (b.x() - a.x()), a.y() + t * (b.y() - a.y()), m_offset.y() - v);
+            return true;
+        }
+        before += length;
+    }
+    return false;
+}
+
+bool Section::azimuth(double u, double& azimuth) const
+{
+    if (!m_traceLine)
+        return false;
+    const std::uint64_t n = m_traceLine->numberVertices();
+    const double distance = u - m_offset.x();
+    double before = 0.0;
+    for (std::uint64_t i = 0; i + 1 < n; ++i) {
+        const Point3<double>& a = m_traceLine->getVertexByIndex(i);
+        const Point3<double>& b = m_traceLine->getVertexByIndex(i + 1);
+        const double length = mapLength(a, b);
+        if (distance >= before && distance <= before + length) {
+            azimuth = GeoShapeUtilities::azimuth(a, b);
             return true;
         }
         before += length;

@@ -55,6 +55,10 @@ public:
     // The inverse of localPos: the point on the trace at distance u (less
     // the offset), extended beyond the ends, with z = offset y - v.
     bool globalPos(double u, double v, Point3<double>& point) const;
+    // The azimuth (degrees, clockwise from north) of the trace segment at
+    // local position u (the offset's x subtracted); false without a trace
+    // or when u lies off it.
+    bool azimuth(double u, double& azimuth) const;
     // Clears target and writes (u, v, 0) of each vertex of line that
     // localPos places, under the same key and in the same polyline. Does
     // nothing unless both are polyline collections.

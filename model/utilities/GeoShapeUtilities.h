@@ -18,6 +18,13 @@ namespace nquarex::model {
 class AbstractGeoShape;
 class Geo;
 class Section;
+} // namespace nquarex::model
+
+namespace rkBase {
+class MatrixData;
+}
+
+namespace nquarex::model {
 
 namespace geo {
 class GeoPolygonSplitInfo;
@@ -217,6 +224,30 @@ public:
     // than minimumLength; keys follow the kept pieces.
     static void postProcessSplitShapes(std::vector<std::shared_ptr<geo::geo_shapes::GeoPolylineCollection>>& pieces,
         std::vector<std::vector<std::uint64_t>>& keys, double minimumLength);
+
+    // The dip (0..89) and dip azimuth of the segment p1-p2 in the section:
+    // the trace azimuth at p1 when the segment descends towards growing
+    // distance along the trace (reversed false), else its opposite. False
+    // when the section cannot place a point or give an azimuth.
+    static bool dipAzimuthFromGlobalPositionsInSection(const Point3<double>& p1, const Point3<double>& p2,
+        const std::shared_ptr<Section>& section, double& dip, double& azimuth, bool& reversed);
+    // Orientation records (dip, dip azimuth, position, vertex key), one row
+    // per record appended to column 0 of each table; xs, ys and zs may be
+    // null together. With a section: one record per vertex from the slope
+    // of its segment in the section. Without: each vertex carries the plane
+    // through its incoming segment and the next vertex off that segment's
+    // line; a level line (or forceFixed) uses the fixed dip with the
+    // azimuth of those planes. firstLength receives the length of the first
+    // segment used.
+    static void initOrientationData(const std::shared_ptr<geo::geo_shapes::GeoPolylineCollection>& line,
+        const std::shared_ptr<Section>& section, double& firstLength, rkBase::MatrixData* dips,
+        rkBase::MatrixData* azimuths, std::vector<std::uint64_t>& keys, rkBase::MatrixData* xs, rkBase::MatrixData* ys,
+        rkBase::MatrixData* zs, double fixedDip, bool forceFixed);
+    // The section form on a line already in the section frame.
+    static void initOrientationData2D(const std::shared_ptr<geo::geo_shapes::GeoPolylineCollection>& line2D,
+        const std::shared_ptr<Section>& section, double& firstLength, rkBase::MatrixData* dips,
+        rkBase::MatrixData* azimuths, std::vector<std::uint64_t>& keys, rkBase::MatrixData* xs, rkBase::MatrixData* ys,
+        rkBase::MatrixData* zs);
 
 private:
     static void localMapLine(
