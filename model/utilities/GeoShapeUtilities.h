@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/inc/BoundingBox.h"
 #include "model/inc/Point3.h"
 
 #include "base/core/side.h"
@@ -23,6 +24,8 @@ class Section;
 namespace rkBase {
 class MatrixData;
 }
+class rk2DBisectorSet;
+class rkFlowPath;
 
 namespace nquarex::model {
 
@@ -95,6 +98,23 @@ public:
     static std::shared_ptr<geo::geo_shapes::GeoVertexCloud> buildClusters_KML(
         const std::shared_ptr<const geo::geo_shapes::GeoVertexShape>& shape, int k,
         QMultiHash<int, std::uint64_t>& clusterMap);
+
+    // Feeds every vertex of the collection, by running index, to the
+    // bisector set within the box's x-y extent; false without calling it
+    // for at most two vertices.
+    static bool generateBisectors(rk2DBisectorSet& set,
+        const std::shared_ptr<geo::geo_shapes::GeoPolylineCollection>& line, const BoundingBox<double>& box);
+    // Replaces line by a new collection of the bisectors of one side (left
+    // for side 1, else right), one polyline each from base to top clipped to
+    // the box; unconnected bisectors reach across the box and add their
+    // second direction as a further polyline. Bisectors of type 5 or with a
+    // base outside the box are left out.
+    static void convertBisectors(rk2DBisectorSet& set, rkx::side side,
+        std::shared_ptr<geo::geo_shapes::GeoPolylineCollection>& line, const BoundingBox<double>& box);
+    // A polyline of the flow path's vertices, without the two ends unless
+    // keepEnds is set; an empty pointer for an empty path.
+    static std::shared_ptr<geo::geo_shapes::GeoPolylineCollection> generateLineFromFlowPath(
+        rkFlowPath& path, bool keepEnds);
 
     // Section and map forms of shapes. The map frame holds (X, -Y) and the
     // section frame (u, v) of Section::localPos, so in both the second
