@@ -116,6 +116,31 @@ public:
     static std::shared_ptr<geo::geo_shapes::GeoPolylineCollection> generateLineFromFlowPath(
         rkFlowPath& path, bool keepEnds);
 
+    // Reshaping and attribute transfer. In the two line tests y is the
+    // vertical, as in the section and map frames.
+    // Flattens a line whose y spread is at most 1% of its length to the y of
+    // its first vertex; false (line unchanged) for a larger spread.
+    static bool forceToHorizontal(const std::shared_ptr<geo::geo_shapes::GeoPolylineCollection>& line);
+    // Straightens small hooks at the ends and single-vertex dents between
+    // level stretches of the y profile, then tells whether y runs one way.
+    static bool forceToOneDirectionOnly(const std::shared_ptr<geo::geo_shapes::GeoPolylineCollection>& line);
+    // Pastes the vertex attributes of source vertex sourceKeys[i] onto
+    // destination vertex destinationKeys[i]; nothing unless there is one
+    // source key per destination vertex.
+    static void copyVertexAttributes(const std::shared_ptr<Geo>& source, const std::shared_ptr<Geo>& destination,
+        const std::vector<std::uint64_t>& sourceKeys, const std::vector<std::uint64_t>& destinationKeys);
+    // The same onto the destination's vertices in index order; null keys
+    // (vertices made at crossings) are skipped.
+    static void copyVertexAttributes(const std::shared_ptr<Geo>& source, const std::shared_ptr<Geo>& destination,
+        const std::vector<std::uint64_t>& sourceKeys);
+    // Gives each destination vertex the z of the source line's vertex it
+    // came from (keys[i]), or for a vertex without one (the null key) the z
+    // interpolated by planar distance between its neighbours on the source
+    // line. flipY: the destination holds -y (the map frame).
+    static void copyZComponent(const std::shared_ptr<Geo>& source,
+        const std::shared_ptr<geo::geo_shapes::GeoPolylineCollection>& destination,
+        const std::vector<std::uint64_t>& keys, bool flipY);
+
     // Section and map forms of shapes. The map frame holds (X, -Y) and the
     // section frame (u, v) of Section::localPos, so in both the second
     // coordinate grows down the screen. Polylines and vertex clouds keep

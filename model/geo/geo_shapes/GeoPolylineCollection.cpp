@@ -356,6 +356,16 @@ bool GeoPolylineCollection::copySection(const std::shared_ptr<const GeoPolylineC
     return numberVertices() > before;
 }
 
+double GeoPolylineCollection::length() const
+{
+    double total = 0.0;
+    for (const auto& keys : m_polylines) {
+        for (std::size_t i = 1; i < keys.size(); ++i)
+            total += (getVertexByKey(keys[i]) - getVertexByKey(keys[i - 1])).length();
+    }
+    return total;
+}
+
 double GeoPolylineCollection::getMinimumDistanceToLine(const Point3<double>& point) const
 {
     const std::uint64_t n = numberVertices();

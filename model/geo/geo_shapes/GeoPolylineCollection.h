@@ -76,6 +76,8 @@ public:
     // the source or nothing was added; the last argument has no effect.
     bool copySection(const std::shared_ptr<const GeoPolylineCollection>& source, const Point3<double>& start,
         const Point3<double>& end, int startIndex, int endIndex, const std::shared_ptr<GeoPolylineCollection>& unused);
+    // The total 3D length of all polylines.
+    double length() const;
     // The smallest planar distance from point to a segment of the line; the
     // largest single-precision value with fewer than two vertices.
     double getMinimumDistanceToLine(const Point3<double>& point) const;

@@ -58,6 +58,20 @@ bool GeoVertexShape::setVertexByIndex(std::uint64_t index, const Point3<double>&
     return true;
 }
 
+bool GeoVertexShape::setVertexYByIndex(std::uint64_t index, double y)
+{
+    Point3<double> p = getVertexByIndex(index);
+    p.setY(y);
+    return setVertexByIndex(index, p);
+}
+
+bool GeoVertexShape::setVertexZByIndex(std::uint64_t index, double z)
+{
+    Point3<double> p = getVertexByIndex(index);
+    p.setZ(z);
+    return setVertexByIndex(index, p);
+}
+
 void GeoVertexShape::clearVertices()
 {
     m_keys.clear();

@@ -33,6 +33,9 @@ public:
     virtual void clearVertices();
     // Replaces the point at an index; false outside the range.
     virtual bool setVertexByIndex(std::uint64_t index, const Point3<double>& point);
+    // Replaces one coordinate of the point at an index; false outside the range.
+    bool setVertexYByIndex(std::uint64_t index, double y);
+    bool setVertexZByIndex(std::uint64_t index, double z);
 
     // The centre of the bounding box.
     Point3<double> centroid() override;

@@ -1,0 +1,102 @@
+// Levelling lines, one-way lines and heights carried from a source line.
+#include "model/geo/geo_shapes/GeoPolylineCollection.h"
+#include "model/inc/Geo.h"
+#include "model/inc/NullKey.h"
+#include "model/utilities/GeoShapeUtilities.h"
+
+#include <gtest/gtest.h>
+
+using namespace nquarex::model;
+using geo::geo_shapes::GeoPolylineCollection;
+using P = Point3<double>;
+
+namespace {
+
+std::shared_ptr<GeoPolylineCollection> profile(const std::vector<double>& xs, const std::vector<double>& ys)
+{
+    auto line = std::make_shared<GeoPolylineCollection>();
+    for (std::size_t i = 0; i < xs.size(); ++i)
+        line->addVertex(P(xs[i], ys[i], 7));
+    return line;
+}
+
+std::vector<double> ysOf(const GeoPolylineCollection& line)
+{
+    std::vector<double> ys;
+    for (std::uint64_t i = 0; i < line.numberVertices(); ++i)
+        ys.push_back(line.getVertexByIndex(i).y());
+    return ys;
+}
+
+} // namespace
+
+TEST(Reshape, LevelsLinesWithinOnePercentOfTheirLength)
+{
+    // Length 100 (to the rounding of the small y steps) and a y spread of
+    // exactly 1: flattened to the first vertex's y.
+    auto flat = profile({0, 50, 100}, {3, 4, 3});
+    EXPECT_TRUE(GeoShapeUtilities::forceToHorizontal(flat));
+    EXPECT_EQ(ysOf(*flat), (std::vector<double> {3, 3, 3}));
+    auto steep = profile({0, 100}, {3, 4.5});
+    EXPECT_FALSE(GeoShapeUtilities::forceToHorizontal(steep));
+    EXPECT_EQ(ysOf(*steep), (std::vector<double> {3, 4.5}));
+    EXPECT_TRUE(GeoShapeUtilities::forceToHorizontal(profile({0}, {1})));
+}
+
+TEST(Reshape, OneDirectionAfterSmallDentsAreStraightened)
+{
+    struct Case {
+        std::vector<double> ys;
+        bool oneWay;
+        std::vector<double> after;
+    };
+    const Case cases[] = {
+        {{5, 5, 4.999, 5, 5}, true, {5, 5, 5, 5, 5}},
+        {{5, 5, 4.99, 5, 5}, false, {5, 5, 4.99, 5, 5}},
+        {{0, 1, 2, 3}, true, {0, 1, 2, 3}},
+        // A hook at the start within 1 of the level stretch is straightened.
+        {{4.5, 5, 5, 6, 7}, true, {5, 5, 5, 6, 7}},
+        {{0, 2, 1}, false, {0, 2, 1}},
+    };
+    for (const Case& c : cases) {
+        std::vector<double> xs;
+        for (std::size_t i = 0; i < c.ys.size(); ++i)
+            xs.push_back(double(i));
+        auto line = profile(xs, c.ys);
+        EXPECT_EQ(GeoShapeUtilities::forceToOneDirectionOnly(line), c.oneWay) << c.ys[2];
+        EXPECT_EQ(ysOf(*line), c.after) << c.ys[2];
+    }
+}
+
+TEST(Reshape, HeightsFromTheSourceLine)
+{
+    auto sourceLine = std::make_shared<GeoPolylineCollection>();
+    sourceLine->addVertexEnd(10, P(0, 0, 100), 0);
+    sourceLine->addVertexEnd(11, P(10, 0, 200), 0);
+    sourceLine->addVertexEnd(12, P(20, 0, 400), 0);
+    auto source = std::make_shared<Geo>(nullptr, Geo::eTypeUnknown);
+    source->setShape(sourceLine);
+
+    // The middle vertex came from a crossing; its height is interpolated by
+    // its planar distance from the source vertex before it. The destination
+    // is in the map frame (-y), which the flip undoes.
+    auto piece = std::make_shared<GeoPolylineCollection>();
+    piece->addVertex(P(0, -0, 0));
+    piece->addVertex(P(2.5, -0, 0));
+    piece->addVertex(P(10, -0, 0));
+    piece->addVertex(P(15, -0, 0));
+    GeoShapeUtilities::copyZComponent(source, piece, {10, NULL_KEY, 11, NULL_KEY}, true);
+    EXPECT_DOUBLE_EQ(piece->getVertexByIndex(0).z(), 100);
+    EXPECT_DOUBLE_EQ(piece->getVertexByIndex(1).z(), 125);
+    EXPECT_DOUBLE_EQ(piece->getVertexByIndex(2).z(), 200);
+    // After a source vertex, the next one on the source line bounds it.
+    EXPECT_DOUBLE_EQ(piece->getVertexByIndex(3).z(), 300);
+
+    // A leading crossing takes the source vertex before the first known one.
+    auto lead = std::make_shared<GeoPolylineCollection>();
+    lead->addVertex(P(15, 0, 0));
+    lead->addVertex(P(20, 0, 0));
+    GeoShapeUtilities::copyZComponent(source, lead, {NULL_KEY, 12}, false);
+    EXPECT_DOUBLE_EQ(lead->getVertexByIndex(0).z(), 300);
+    EXPECT_DOUBLE_EQ(lead->getVertexByIndex(1).z(), 400);
+}
