@@ -135,18 +135,12 @@ std::uint64_t GeoPolylineCollection::addVertexEnd(const Point3<double>& point)
 
 std::uint64_t GeoPolylineCollection::addVertexEnd(const Point3<double>& point, int polyline)
 {
-    // A key above every one held keeps new keys clear of those to come.
-    std::uint64_t key = 0;
-    for (std::uint64_t i = 0; i < numberVertices(); ++i)
-        key = std::max(key, getVertexKeyFromIndex(i) + 1);
-    return addVertexEnd(key, point, polyline);
+    return addVertexEnd(unusedKey(), point, polyline);
 }
 
 std::uint64_t GeoPolylineCollection::insertVertexAfter(std::int64_t pos, const Point3<double>& point)
 {
-    std::uint64_t key = 0;
-    for (std::uint64_t i = 0; i < numberVertices(); ++i)
-        key = std::max(key, getVertexKeyFromIndex(i) + 1);
+    const std::uint64_t key = unusedKey();
     GeoVertexShape::addVertex(key, point);
     if (m_polylines.empty())
         m_polylines.emplace_back();

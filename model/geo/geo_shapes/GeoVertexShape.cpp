@@ -33,11 +33,18 @@ const Point3<double>& GeoVertexShape::getVertexByIndex(std::uint64_t index) cons
     return getVertexByKey(getVertexKeyFromIndex(index));
 }
 
-std::uint64_t GeoVertexShape::addVertex(const Point3<double>& point)
+std::uint64_t GeoVertexShape::unusedKey()
 {
     while (m_points.count(m_nextKey))
         ++m_nextKey;
-    return addVertex(m_nextKey++, point);
+    return m_nextKey;
+}
+
+std::uint64_t GeoVertexShape::addVertex(const Point3<double>& point)
+{
+    const std::uint64_t key = unusedKey();
+    ++m_nextKey;
+    return addVertex(key, point);
 }
 
 std::uint64_t GeoVertexShape::addVertex(std::uint64_t key, const Point3<double>& point)

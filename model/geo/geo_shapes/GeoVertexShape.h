@@ -49,6 +49,8 @@ protected:
     GeoVertexShape& operator=(const GeoVertexShape& other);
 
     BoundingBox<double> updatedBoundingBox() const override;
+    // A key no vertex of the shape holds, for a vertex about to be added.
+    std::uint64_t unusedKey();
 
 private:
     std::vector<std::uint64_t> m_keys;
