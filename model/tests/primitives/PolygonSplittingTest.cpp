@@ -236,3 +236,30 @@ TEST(PolygonSplitting, PostProcessingKeepsPiecesWorthAGeo)
     EXPECT_EQ(polygons[0], unit);
     EXPECT_TRUE(noKeys.empty());
 }
+
+TEST(PolygonSplitting, ArcsCutOffEarlierAreCutAgainOnlyByAnIdentifiedCuttingGeo)
+{
+    // A zigzag crossing the cutting segment three times.
+    const auto zigzag = [] {
+        return cutLine({{0, 0, 0}, {10, 1, 0}, {0, 2, 0}, {10, 3, 0}});
+    };
+    const auto cut = cutLine({{5, -10, 0}, {5, 10, 0}});
+    struct Case {
+        std::uint64_t cutId;
+        int arcs;
+    };
+    // With the null identifier, the cutting geo matches the placeholder geo
+    // of the arcs split off in the first pass, so they are left alone.
+    for (const Case& c : {Case {9, 4}, Case {0, 2}}) {
+        QList<GeoPolygonSplitInfo> arcs;
+        arcs.append(GeoPolygonSplitInfo(zigzag(), geoWithId(5)));
+        GeoShapeUtilities::splitArrayWithLine1(GeoPolygonSplitInfo(cut, geoWithId(c.cutId)), &arcs);
+        EXPECT_EQ(arcs.size(), c.arcs) << c.cutId;
+        // Every arc after the first starts on the cutting segment.
+        for (int i = 1; i < arcs.size(); ++i) {
+            EXPECT_NEAR(arcs[i].getVertexByIndex(0).x(), 5.0, 1e-9);
+            EXPECT_EQ(arcs[i].m_firstCutSegment, 1);
+            EXPECT_GE(arcs[i].m_generation, 1);
+        }
+    }
+}
