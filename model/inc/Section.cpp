@@ -127,6 +127,11 @@ bool Section::azimuth(double u, double& azimuth) const
     return false;
 }
 
+bool Section::hasWigglyTraceLine() const
+{
+    return GeoShapeUtilities::hasWigglyTraceLine(m_traceLine);
+}
+
 void Section::localLine(
     const std::shared_ptr<const AbstractGeoShape>& line, const std::shared_ptr<AbstractGeoShape>& target) const
 {

@@ -59,6 +59,8 @@ public:
     // local position u (the offset's x subtracted); false without a trace
     // or when u lies off it.
     bool azimuth(double u, double& azimuth) const;
+    // Whether the trace line bends notably (see GeoShapeUtilities).
+    bool hasWigglyTraceLine() const;
     // Clears target and writes (u, v, 0) of each vertex of line that
     // localPos places, under the same key and in the same polyline. Does
     // nothing unless both are polyline collections.

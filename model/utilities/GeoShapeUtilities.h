@@ -141,6 +141,11 @@ public:
         const std::shared_ptr<geo::geo_shapes::GeoPolylineCollection>& destination,
         const std::vector<std::uint64_t>& keys, bool flipY);
 
+    // Whether a section trace bends notably: simplified with a tolerance of
+    // 1% of its length, it loses more than 3% of its length or more than
+    // 1000. False for an empty pointer or two or fewer vertices.
+    static bool hasWigglyTraceLine(const std::shared_ptr<geo::geo_shapes::GeoPolylineCollection>& line);
+
     // Section and map forms of shapes. The map frame holds (X, -Y) and the
     // section frame (u, v) of Section::localPos, so in both the second
     // coordinate grows down the screen. Polylines and vertex clouds keep

@@ -88,6 +88,17 @@ bool GeoShapeUtilities::forceToOneDirectionOnly(const std::shared_ptr<GeoPolylin
     return !(rises && falls);
 }
 
+bool GeoShapeUtilities::hasWigglyTraceLine(const std::shared_ptr<GeoPolylineCollection>& line)
+{
+    if (!line || line->numberVertices() <= 2)
+        return false;
+    GeoPolylineCollection copy(*line);
+    const double length = copy.length();
+    copy.simplify(0.01 * length);
+    const double lost = std::fabs(length - copy.length());
+    return lost > 0.03 * length || lost > 1000.0;
+}
+
 namespace {
 
 std::shared_ptr<AttributeSet> vertexAttributes(const std::shared_ptr<Geo>& geo)

@@ -78,6 +78,11 @@ public:
         const Point3<double>& end, int startIndex, int endIndex, const std::shared_ptr<GeoPolylineCollection>& unused);
     // The total 3D length of all polylines.
     double length() const;
+    // Douglas–Peucker simplification of each polyline with distance
+    // tolerance tol (after dropping points closer than tol to the last kept
+    // one; a polyline's last point always stays). The kept points get new
+    // keys; empty polylines are dropped.
+    void simplify(const double& tol);
     // The smallest planar distance from point to a segment of the line; the
     // largest single-precision value with fewer than two vertices.
     double getMinimumDistanceToLine(const Point3<double>& point) const;

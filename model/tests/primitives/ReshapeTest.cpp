@@ -100,3 +100,33 @@ TEST(Reshape, HeightsFromTheSourceLine)
     EXPECT_DOUBLE_EQ(lead->getVertexByIndex(0).z(), 300);
     EXPECT_DOUBLE_EQ(lead->getVertexByIndex(1).z(), 400);
 }
+
+TEST(Reshape, WigglyTraceLines)
+{
+    EXPECT_FALSE(GeoShapeUtilities::hasWigglyTraceLine(nullptr));
+    EXPECT_FALSE(GeoShapeUtilities::hasWigglyTraceLine(profile({0, 100}, {0, 50})));
+    // A dog leg loses its corner when simplified with 1% of its length.
+    EXPECT_FALSE(GeoShapeUtilities::hasWigglyTraceLine(profile({0, 500, 1000}, {0, 300, 0})));
+    // Small wiggles of 44 on a trace of 50000: each is well under the
+    // tolerance of 500, so the simplified trace is straight; the loss of
+    // about 1200 is under 3% but over 1000.
+    std::vector<double> xs, ys;
+    for (int i = 0; i <= 250; ++i) {
+        xs.push_back(200.0 * i);
+        ys.push_back(i % 2 ? 44.0 : 0.0);
+    }
+    auto wiggly = profile(xs, ys);
+    const double length = wiggly->length();
+    ASSERT_LT(length - 50000.0, 0.03 * 50000.0);
+    ASSERT_GT(length - 50000.0, 1000.0);
+    EXPECT_TRUE(GeoShapeUtilities::hasWigglyTraceLine(wiggly));
+}
+
+TEST(Reshape, DouglasPeuckerKeepsCornersAndEnds)
+{
+    auto line = profile({0, 1, 2, 3, 4, 5, 6}, {0, 0.01, 0, 3, 0, 0.01, 0});
+    line->simplify(0.5);
+    ASSERT_EQ(line->numberVertices(), 5u);
+    EXPECT_EQ(line->getVertexByIndex(2), P(3, 3, 7));
+    EXPECT_EQ(line->getVertexByIndex(4), P(6, 0, 7));
+}
