@@ -116,6 +116,15 @@ public:
     static std::shared_ptr<geo::geo_shapes::GeoPolylineCollection> generateLineFromFlowPath(
         rkFlowPath& path, bool keepEnds);
 
+    // Moves the vertices of adjusted onto target vertices that lie alone
+    // within the tolerances of them (planar within the target's best-fit
+    // plane, vertical along its normal); the neighbours of a moved vertex
+    // within the planar tolerance follow, fading linearly to nothing at the
+    // tolerance.
+    static void reshapeToCloseVerticies(const std::shared_ptr<geo::geo_shapes::GeoVertexShape>& target,
+        const std::shared_ptr<geo::geo_shapes::GeoVertexShape>& adjusted, double planarTolerance,
+        double verticalTolerance);
+
     // Reshaping and attribute transfer. In the two line tests y is the
     // vertical, as in the section and map frames.
     // Flattens a line whose y spread is at most 1% of its length to the y of

@@ -130,3 +130,26 @@ TEST(Reshape, DouglasPeuckerKeepsCornersAndEnds)
     EXPECT_EQ(line->getVertexByIndex(2), P(3, 3, 7));
     EXPECT_EQ(line->getVertexByIndex(4), P(6, 0, 7));
 }
+
+TEST(Reshape, SnapsOntoLoneCloseTargetVertices)
+{
+    // A tilted target plane; the tolerances apply within it and along its
+    // normal, so the comparisons allow for the frame's rotations (1e-9).
+    auto target = std::make_shared<GeoPolylineCollection>();
+    target->addVertex(P(0, 0, 0));
+    target->addVertex(P(10, 0, 5));
+    target->addVertex(P(0, 10, 0));
+    target->addVertex(P(10, 10, 5));
+    target->addVertex(P(10.4, 0, 5.2)); // beside (10, 0, 5): neither is alone
+    auto adjusted = std::make_shared<GeoPolylineCollection>();
+    adjusted->addVertex(P(0.5, 0, 0.25)); // near (0, 0, 0) only
+    adjusted->addVertex(P(10.2, 0.1, 5.1)); // two targets in its box
+    adjusted->addVertex(P(0.5, 9.5, 0.25)); // near (0, 10, 0)
+    adjusted->addVertex(P(5, 5, 2.5)); // near nothing
+    GeoShapeUtilities::reshapeToCloseVerticies(target, adjusted, 1.0, 0.5);
+    const auto near = [](const P& a, const P& b) { return (a - b).length() < 1e-9; };
+    EXPECT_TRUE(near(adjusted->getVertexByIndex(0), P(0, 0, 0))) << adjusted->getVertexByIndex(0);
+    EXPECT_TRUE(near(adjusted->getVertexByIndex(1), P(10.2, 0.1, 5.1)));
+    EXPECT_TRUE(near(adjusted->getVertexByIndex(2), P(0, 10, 0))) << adjusted->getVertexByIndex(2);
+    EXPECT_TRUE(near(adjusted->getVertexByIndex(3), P(5, 5, 2.5)));
+}
