@@ -975,11 +975,11 @@ bool Matrix3x3::polarDecomposition(Matrix3x3& R, Matrix3x3& S) const
     return ok;
 }
 
-bool Matrix3x3::Tridiagonalize(double p_diag[3], double p_subd[2])
+bool Matrix3x3::Tridiagonalize(double p_diag[3], double p_subd[2], double reflectionThreshold)
 {
     const double m00 = m_m[0], m01 = m_m[1], m02 = m_m[2], m11 = m_m[4], m12 = m_m[5], m22 = m_m[8];
     p_diag[0] = m00;
-    if (std::fabs(m02) >= kSingularTolerance) {
+    if (std::fabs(m02) >= reflectionThreshold) {
         const double s = std::sqrt(m01 * m01 + m02 * m02);
         const double a = m01 / s;
         const double b = m02 / s;
@@ -1093,6 +1093,11 @@ bool Matrix3x3::QLAlgorithm(double p_diag[3], double p_subd[2])
 
 bool Matrix3x3::EigenDecomposition(Matrix3x3& rot, Matrix3x3& diag) const
 {
+    return EigenDecomposition(rot, diag, kSingularTolerance);
+}
+
+bool Matrix3x3::EigenDecomposition(Matrix3x3& rot, Matrix3x3& diag, double reflectionThreshold) const
+{
     double d[3];
     double subd[2];
     rot = *this;
@@ -1100,7 +1105,7 @@ bool Matrix3x3::EigenDecomposition(Matrix3x3& rot, Matrix3x3& diag) const
     rot(1, 0) = rot(0, 1);
     rot(2, 0) = rot(0, 2);
     rot(2, 1) = rot(1, 2);
-    bool reflection = rot.Tridiagonalize(d, subd);
+    bool reflection = rot.Tridiagonalize(d, subd, reflectionThreshold);
     if (!rot.QLAlgorithm(d, subd))
         return false;
 

@@ -172,6 +172,11 @@ public:
     // not converge in 32 sweeps: rot then holds the partial result and diag
     // is left as it was.
     bool EigenDecomposition(Matrix3x3& rot, Matrix3x3& diag) const;
+    // The same with the tridiagonalisation's reflection applied when
+    // |m02| reaches reflectionThreshold instead of 1e-6 (point-set fits use
+    // the base library's zero tolerance, 1e-8, so that nearly diagonal
+    // covariances still turn).
+    bool EigenDecomposition(Matrix3x3& rot, Matrix3x3& diag, double reflectionThreshold) const;
     // The same into arrays: values[i] with the eigenvector in column i of
     // vectors (vectors[r][i] is its component r).
     bool EigenDecomposition(double vectors[3][3], double values[3], bool p_ascending) const;
@@ -189,7 +194,7 @@ public:
 
 private:
     static int CompareArrays(const Matrix3x3& a, const Matrix3x3& b);
-    bool Tridiagonalize(double p_diag[3], double p_subd[2]);
+    bool Tridiagonalize(double p_diag[3], double p_subd[2], double reflectionThreshold);
     bool QLAlgorithm(double p_diag[3], double p_subd[2]);
     static void Bidiagonalize(Matrix3x3& A, Matrix3x3& L, Matrix3x3& R);
 

@@ -1,17 +1,41 @@
 #pragma once
 
+#include "model/inc/BoundingBox.h"
 #include "model/inc/Point3.h"
 
+#include "base/core/side.h"
+
+#include <QList>
 #include <QMultiHash>
 #include <QPointF>
 #include <QString>
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace nquarex::model {
 
+class AbstractGeoShape;
+class Geo;
+class Section;
+} // namespace nquarex::model
+
+namespace rkBase {
+class MatrixData;
+}
+class rk2DBisectorSet;
+class rkFlowPath;
+
+namespace nquarex::model {
+
+namespace geo {
+class GeoPolygonSplitInfo;
+}
+
 namespace geo::geo_shapes {
+class GeoPolygon;
+class GeoPolylineCollection;
 class GeoVertexShape;
 class GeoVertexCloud;
 } // namespace geo::geo_shapes
@@ -74,6 +98,219 @@ public:
     static std::shared_ptr<geo::geo_shapes::GeoVertexCloud> buildClusters_KML(
         const std::shared_ptr<const geo::geo_shapes::GeoVertexShape>& shape, int k,
         QMultiHash<int, std::uint64_t>& clusterMap);
+
+    // Feeds every vertex of the collection, by running index, to the
+    // bisector set within the box's x-y extent; false without calling it
+    // for at most two vertices.
+    static bool generateBisectors(rk2DBisectorSet& set,
+        const std::shared_ptr<geo::geo_shapes::GeoPolylineCollection>& line, const BoundingBox<double>& box);
+    // Replaces line by a new collection of the bisectors of one side (left
+    // for side 1, else right), one polyline each from base to top clipped to
+    // the box; unconnected bisectors reach across the box and add their
+    // second direction as a further polyline. Bisectors of type 5 or with a
+    // base outside the box are left out.
+    static void convertBisectors(rk2DBisectorSet& set, rkx::side side,
+        std::shared_ptr<geo::geo_shapes::GeoPolylineCollection>& line, const BoundingBox<double>& box);
+    // A polyline of the flow path's vertices, without the two ends unless
+    // keepEnds is set; an empty pointer for an empty path.
+    static std::shared_ptr<geo::geo_shapes::GeoPolylineCollection> generateLineFromFlowPath(
+        rkFlowPath& path, bool keepEnds);
+
+    // Moves the vertices of adjusted onto target vertices that lie alone
+    // within the tolerances of them (planar within the target's best-fit
+    // plane, vertical along its normal); the neighbours of a moved vertex
+    // within the planar tolerance follow, fading linearly to nothing at the
+    // tolerance.
+    static void reshapeToCloseVerticies(const std::shared_ptr<geo::geo_shapes::GeoVertexShape>& target,
+        const std::shared_ptr<geo::geo_shapes::GeoVertexShape>& adjusted, double planarTolerance,
+        double verticalTolerance);
+
+    // Reshaping and attribute transfer. In the two line tests y is the
+    // vertical, as in the section and map frames.
+    // Flattens a line whose y spread is at most 1% of its length to the y of
+    // its first vertex; false (line unchanged) for a larger spread.
+    static bool forceToHorizontal(const std::shared_ptr<geo::geo_shapes::GeoPolylineCollection>& line);
+    // Straightens small hooks at the ends and single-vertex dents between
+    // level stretches of the y profile, then tells whether y runs one way.
+    static bool forceToOneDirectionOnly(const std::shared_ptr<geo::geo_shapes::GeoPolylineCollection>& line);
+    // Pastes the vertex attributes of source vertex sourceKeys[i] onto
+    // destination vertex destinationKeys[i]; nothing unless there is one
+    // source key per destination vertex.
+    static void copyVertexAttributes(const std::shared_ptr<Geo>& source, const std::shared_ptr<Geo>& destination,
+        const std::vector<std::uint64_t>& sourceKeys, const std::vector<std::uint64_t>& destinationKeys);
+    // The same onto the destination's vertices in index order; null keys
+    // (vertices made at crossings) are skipped.
+    static void copyVertexAttributes(const std::shared_ptr<Geo>& source, const std::shared_ptr<Geo>& destination,
+        const std::vector<std::uint64_t>& sourceKeys);
+    // Gives each destination vertex the z of the source line's vertex it
+    // came from (keys[i]), or for a vertex without one (the null key) the z
+    // interpolated by planar distance between its neighbours on the source
+    // line. flipY: the destination holds -y (the map frame).
+    static void copyZComponent(const std::shared_ptr<Geo>& source,
+        const std::shared_ptr<geo::geo_shapes::GeoPolylineCollection>& destination,
+        const std::vector<std::uint64_t>& keys, bool flipY);
+
+    // Whether a section trace bends notably: simplified with a tolerance of
+    // 1% of its length, it loses more than 3% of its length or more than
+    // 1000. False for an empty pointer or two or fewer vertices.
+    static bool hasWigglyTraceLine(const std::shared_ptr<geo::geo_shapes::GeoPolylineCollection>& line);
+
+    // Section and map forms of shapes. The map frame holds (X, -Y) and the
+    // section frame (u, v) of Section::localPos, so in both the second
+    // coordinate grows down the screen. Polylines and vertex clouds keep
+    // their vertex keys in every form, so key-indexed vertex attributes
+    // serve all of them. A shape of a kind a step cannot handle ends the
+    // step silently; an empty 2D pointer is first filled with a new shape of
+    // the kind that matches the 3D shape.
+
+    // The map form: polylines as (X, -Y, Z), vertex clouds as (X, -Y, 0).
+    static void updateShape2D(
+        const std::shared_ptr<const AbstractGeoShape>& shape3D, std::shared_ptr<AbstractGeoShape>& shape2D);
+    // The section form; nothing without a section. A section's own trace
+    // line in a vertical section gets its positions along the trace.
+    static void updateShape2D(const std::shared_ptr<const AbstractGeoShape>& shape3D,
+        std::shared_ptr<AbstractGeoShape>& shape2D, const std::shared_ptr<Section>& section);
+    // Rewrites the 3D shape from its map form; the number has no effect.
+    // Vertex clouds get new keys, polylines keep theirs.
+    static void updateShape3D(const std::shared_ptr<AbstractGeoShape>& shape3D,
+        const std::shared_ptr<const AbstractGeoShape>& shape2D, double unused);
+    // Rewrites the 3D shape from its section form, keeping keys; vertices
+    // the section cannot place are dropped, except that a triangle mesh is
+    // written back by vertex index with its topology and unplaced vertices
+    // untouched.
+    static void updateShape3D(const std::shared_ptr<AbstractGeoShape>& shape3D,
+        const std::shared_ptr<const AbstractGeoShape>& shape2D, const std::shared_ptr<Section>& section);
+    // Rebuilds a section's 3D trace line from its 2D form, with new keys.
+    static void updateSectionTrace3D(const std::shared_ptr<AbstractGeoShape>& trace3D,
+        const std::shared_ptr<const AbstractGeoShape>& trace2D, const std::shared_ptr<Section>& section);
+    // The measured depth along child of the position given near parent
+    // vertex index: the position is carried to the child at the same
+    // segment and fraction as its measured depth along the parent (z of the
+    // parent vertex taken as 0 when flat). A depth beyond the parent's end
+    // is carried to the child's last vertex.
+    static double measuredDepthFromParentShape(const std::shared_ptr<geo::geo_shapes::GeoPolylineCollection>& parent,
+        const std::shared_ptr<geo::geo_shapes::GeoPolylineCollection>& child, const Point3<double>& position,
+        int index, bool flat);
+
+    // Measured depths along a line (3D path length from its first vertex).
+    // The index form sums in single precision as the well tools always
+    // have; an index at or beyond the vertex count gives the full length.
+    static double calculateMeasuredDepth(const std::shared_ptr<const geo::geo_shapes::GeoVertexShape>& shape, int index);
+    // The measured depth of a point near vertex index: the vertex's depth
+    // plus the distance to the point when that exceeds 0.5; -1 for an index
+    // outside the shape.
+    static double calculateMeasuredDepth(const std::shared_ptr<const geo::geo_shapes::GeoVertexShape>& shape,
+        Point3<double> point, int index, bool flat);
+    // One depth per vertex, in double precision; a segment shorter than
+    // 1e-6 in every coordinate adds exactly 0.
+    static std::vector<double> calculateMeasuredDepths(
+        const std::shared_ptr<const geo::geo_shapes::GeoVertexShape>& shape);
+
+    // Where a crossing lies on a polyline.
+    enum Position
+    {
+        eAtVertex = 0,
+        eBetweenVertices = 1,
+        eNoCrossing = 3
+    };
+
+    // Planar intersections of the segments a1-a2 and b1-b2 (z ignored, and
+    // kept in out unless intersect2 snaps to an end). Parallel segments,
+    // collinear overlaps included, never intersect. intersect accepts the
+    // crossing within both segments' closed ranges; intersect2 first takes
+    // an end of a that lies within 0.01 of an end of b in x and y, and
+    // accepts crossings up to 0.02 beyond the ends, classifying a segment as
+    // horizontal or vertical within tolerance; intersect3 accepts up to
+    // 0.02 beyond the ends (its tolerance has no effect) and can reject on
+    // the x-ranges first. 1 found, 0 none.
+    static int intersect(const Point3<double>& a1, const Point3<double>& a2, const Point3<double>& b1,
+        const Point3<double>& b2, Point3<double>& out);
+    static int intersect2(const Point3<double>& a1, const Point3<double>& a2, const Point3<double>& b1,
+        const Point3<double>& b2, Point3<double>& out, double tolerance);
+    static int intersect3(const Point3<double>& a1, const Point3<double>& a2, const Point3<double>& b1,
+        const Point3<double>& b2, Point3<double>& out, double tolerance, bool earlyXCheck);
+    // The crossing of the segment with the polyline nearest to the point
+    // given in point (planar); point becomes the crossing with z 0, index the
+    // vertex it lies at (within 0.1) or the vertex that follows it, distance
+    // its distance from the reference point. eNoCrossing leaves point alone.
+    static Position nearestIntersection(const std::vector<Point3<double>>& polyline, const Point3<double>& start,
+        const Point3<double>& end, Point3<double>& point, int& index, double& distance, bool earlyXCheck);
+    // Whether every vertex of other whose side of line can be told lies on
+    // the same side; a vertex on the line counts as a side of its own.
+    static bool onOneSide(const std::shared_ptr<geo::geo_shapes::GeoPolylineCollection>& line,
+        const std::shared_ptr<geo::geo_shapes::GeoPolylineCollection>& other, double tolerance);
+
+    // Polygon splitting by a cutting line in the polygon's plane frame. A
+    // piece below (area of the whole polygon) / this value is dropped.
+    // Process-wide: a caller that changes it around a split puts the old
+    // value back and runs no other split meanwhile.
+    static double m_polygonAreaPercentTolerance;
+
+    // The first arc of a ring: the ring opened at its first crossing with
+    // the cutting line, running towards larger x, with both cut-segment
+    // indices at the cutting segment. An empty record when nothing crosses.
+    static geo::GeoPolygonSplitInfo splitPolygonWithLine(const std::shared_ptr<geo::geo_shapes::GeoPolygon>& ring,
+        const std::shared_ptr<Geo>& geo, const std::shared_ptr<geo::geo_shapes::GeoPolylineCollection>& cut);
+    // Cuts each arc once by the segment k of the cutting line; arcs cut off
+    // go to the end of the list. Nothing once the list holds over 100 arcs.
+    static bool splitLineArrayWithLineSegment(geo::GeoPolygonSplitInfo cut, QList<geo::GeoPolygonSplitInfo>* arcs,
+        Point3<double> start, Point3<double> end, int k);
+    // Cuts the arcs by every segment of the cutting line; true when the list grew.
+    static bool splitArrayWithLine1(geo::GeoPolygonSplitInfo cut, QList<geo::GeoPolygonSplitInfo>* arcs);
+    // The arcs into which the cutting line divides one ring, slivers along
+    // the line (wholly within 2.0 of it) left out.
+    static bool getSplitPolygonsFromPart(const std::shared_ptr<Geo>& geo, const std::shared_ptr<Geo>& cutGeo,
+        const std::shared_ptr<geo::geo_shapes::GeoPolylineCollection>& cut,
+        const std::shared_ptr<geo::geo_shapes::GeoPolygon>& ring,
+        const std::shared_ptr<geo::geo_shapes::GeoPolygon>& workRing, std::vector<geo::GeoPolygonSplitInfo>& out);
+    // Closes an arc along the cutting line into a polygon.
+    static std::shared_ptr<geo::geo_shapes::GeoPolygon> createPolygon(geo::GeoPolygonSplitInfo arc,
+        const std::shared_ptr<geo::geo_shapes::GeoPolylineCollection>& cut,
+        const std::shared_ptr<geo::geo_shapes::GeoPolygon>& reference);
+    // Splits a polygon (shape, in the cutting line's frame) into closed
+    // pieces with their holes; off a section the geo's own 3D polygon, in
+    // the map frame, gives the rings. Only copies are cut.
+    static bool getSplitPolygons(const std::shared_ptr<Geo>& geo, const std::shared_ptr<AbstractGeoShape>& shape,
+        const std::shared_ptr<Geo>& cutGeo, const std::shared_ptr<geo::geo_shapes::GeoPolylineCollection>& cut,
+        std::vector<std::shared_ptr<geo::geo_shapes::GeoPolygon>>& out, bool onSection);
+    // Adds each hole piece as an inner ring to every outer piece of its side
+    // whose outline contains the hole's box centre.
+    static void reconstructPolygons(const std::vector<std::shared_ptr<geo::geo_shapes::GeoPolygon>>& outer,
+        std::vector<std::shared_ptr<geo::geo_shapes::GeoPolygon>> holes, std::vector<rkx::side> outerSides,
+        std::vector<rkx::side> holeSides);
+    // Keeps polygon pieces of more than 2 vertices and area of at least 1.0,
+    // or line pieces of more than one vertex except 2-vertex pieces shorter
+    // than minimumLength; keys follow the kept pieces.
+    static void postProcessSplitShapes(std::vector<std::shared_ptr<geo::geo_shapes::GeoPolylineCollection>>& pieces,
+        std::vector<std::vector<std::uint64_t>>& keys, double minimumLength);
+
+    // The dip (0..89) and dip azimuth of the segment p1-p2 in the section:
+    // the trace azimuth at p1 when the segment descends towards growing
+    // distance along the trace (reversed false), else its opposite. False
+    // when the section cannot place a point or give an azimuth.
+    static bool dipAzimuthFromGlobalPositionsInSection(const Point3<double>& p1, const Point3<double>& p2,
+        const std::shared_ptr<Section>& section, double& dip, double& azimuth, bool& reversed);
+    // Orientation records (dip, dip azimuth, position, vertex key), one row
+    // per record appended to column 0 of each table; xs, ys and zs may be
+    // null together. With a section: one record per vertex from the slope
+    // of its segment in the section. Without: each vertex carries the plane
+    // through its incoming segment and the next vertex off that segment's
+    // line; a level line (or forceFixed) uses the fixed dip with the
+    // azimuth of those planes. firstLength receives the length of the first
+    // segment used.
+    static void initOrientationData(const std::shared_ptr<geo::geo_shapes::GeoPolylineCollection>& line,
+        const std::shared_ptr<Section>& section, double& firstLength, rkBase::MatrixData* dips,
+        rkBase::MatrixData* azimuths, std::vector<std::uint64_t>& keys, rkBase::MatrixData* xs, rkBase::MatrixData* ys,
+        rkBase::MatrixData* zs, double fixedDip, bool forceFixed);
+    // The section form on a line already in the section frame.
+    static void initOrientationData2D(const std::shared_ptr<geo::geo_shapes::GeoPolylineCollection>& line2D,
+        const std::shared_ptr<Section>& section, double& firstLength, rkBase::MatrixData* dips,
+        rkBase::MatrixData* azimuths, std::vector<std::uint64_t>& keys, rkBase::MatrixData* xs, rkBase::MatrixData* ys,
+        rkBase::MatrixData* zs);
+
+private:
+    static void localMapLine(
+        const std::shared_ptr<const AbstractGeoShape>& shape3D, const std::shared_ptr<AbstractGeoShape>& shape2D);
 };
 
 } // namespace nquarex::model

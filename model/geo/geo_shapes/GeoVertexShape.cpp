@@ -33,11 +33,18 @@ const Point3<double>& GeoVertexShape::getVertexByIndex(std::uint64_t index) cons
     return getVertexByKey(getVertexKeyFromIndex(index));
 }
 
-std::uint64_t GeoVertexShape::addVertex(const Point3<double>& point)
+std::uint64_t GeoVertexShape::unusedKey()
 {
     while (m_points.count(m_nextKey))
         ++m_nextKey;
-    return addVertex(m_nextKey++, point);
+    return m_nextKey;
+}
+
+std::uint64_t GeoVertexShape::addVertex(const Point3<double>& point)
+{
+    const std::uint64_t key = unusedKey();
+    ++m_nextKey;
+    return addVertex(key, point);
 }
 
 std::uint64_t GeoVertexShape::addVertex(std::uint64_t key, const Point3<double>& point)
@@ -46,6 +53,30 @@ std::uint64_t GeoVertexShape::addVertex(std::uint64_t key, const Point3<double>&
         m_keys.push_back(key);
     boundingBoxInvalid();
     return key;
+}
+
+bool GeoVertexShape::setVertexByIndex(std::uint64_t index, const Point3<double>& point)
+{
+    const auto it = m_points.find(getVertexKeyFromIndex(index));
+    if (it == m_points.end())
+        return false;
+    it->second = point;
+    boundingBoxInvalid();
+    return true;
+}
+
+bool GeoVertexShape::setVertexYByIndex(std::uint64_t index, double y)
+{
+    Point3<double> p = getVertexByIndex(index);
+    p.setY(y);
+    return setVertexByIndex(index, p);
+}
+
+bool GeoVertexShape::setVertexZByIndex(std::uint64_t index, double z)
+{
+    Point3<double> p = getVertexByIndex(index);
+    p.setZ(z);
+    return setVertexByIndex(index, p);
 }
 
 void GeoVertexShape::clearVertices()

@@ -31,6 +31,11 @@ public:
     // Adds (or replaces) the point of the given key and returns the key.
     virtual std::uint64_t addVertex(std::uint64_t key, const Point3<double>& point);
     virtual void clearVertices();
+    // Replaces the point at an index; false outside the range.
+    virtual bool setVertexByIndex(std::uint64_t index, const Point3<double>& point);
+    // Replaces one coordinate of the point at an index; false outside the range.
+    bool setVertexYByIndex(std::uint64_t index, double y);
+    bool setVertexZByIndex(std::uint64_t index, double z);
 
     // The centre of the bounding box.
     Point3<double> centroid() override;
@@ -44,6 +49,8 @@ protected:
     GeoVertexShape& operator=(const GeoVertexShape& other);
 
     BoundingBox<double> updatedBoundingBox() const override;
+    // A key no vertex of the shape holds, for a vertex about to be added.
+    std::uint64_t unusedKey();
 
 private:
     std::vector<std::uint64_t> m_keys;

@@ -16,7 +16,7 @@ Rectangle::Rectangle(const Point3<double>& centre, const Point3<double>& normal,
 {
     m_plane.setLocalOrigin(centre);
     Rotation r;
-    r.setValueFromTo(Point3<double>(0.0, 1.0, 0.0), normal);
+    r.setValue(Point3<double>(0.0, 1.0, 0.0), normal);
     m_plane.setLocalAxisIp(r.multVec(Point3<double>(1.0, 0.0, 0.0)));
     m_plane.setLocalAxisJq(r.multVec(Point3<double>(0.0, 0.0, 1.0)));
     m_plane.plane.setPlane(normal, centre);

@@ -133,11 +133,11 @@ TEST(Rotation, AxisAngleAndProducts)
     r *= Rotation(Point3<double>(1, 0, 0), M_PI / 2);
     expectNear(r.multVec(Point3<double>(1, 0, 0)), Point3<double>(0, 0, 1));
     Rotation fromTo;
-    fromTo.setValueFromTo(Point3<double>(1, 0, 0), Point3<double>(0, 1, 0));
+    fromTo.setValue(Point3<double>(1, 0, 0), Point3<double>(0, 1, 0));
     expectNear(fromTo.multVec(Point3<double>(1, 0, 0)), Point3<double>(0, 1, 0));
-    fromTo.setValueFromTo(Point3<double>(1, 0, 0), Point3<double>(-2, 0, 0));
+    fromTo.setValue(Point3<double>(1, 0, 0), Point3<double>(-2, 0, 0));
     expectNear(fromTo.multVec(Point3<double>(1, 0, 0)), Point3<double>(-1, 0, 0));
-    fromTo.setValueFromTo(Point3<double>(0, 0, 3), Point3<double>(0, 0, 1));
+    fromTo.setValue(Point3<double>(0, 0, 3), Point3<double>(0, 0, 1));
     fromTo.getValue(x, y, z, w);
     EXPECT_EQ(w, 1.0);
 }
