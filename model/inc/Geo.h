@@ -172,6 +172,15 @@ public:
     std::shared_ptr<AbstractGeoShape> shapeMap() { return m_shapeMap; }
     std::shared_ptr<const AbstractGeoShape> shapeMap() const { return m_shapeMap; }
     void setShapeMap(std::shared_ptr<AbstractGeoShape> shape) { m_shapeMap = std::move(shape); }
+    // Rebuilds the map form (map true) or the form in the plane of the geo's
+    // section from the main shape; true when that 2D shape exists afterwards.
+    bool updateShape2D(bool map);
+    // Carries edits of the map form back into the main shape; nothing
+    // without a map shape.
+    void updateShape3DFromMap();
+    // Carries edits of the section form back into the main shape (a trace
+    // line rebuilds its section's trace); nothing without a section shape.
+    void updateShape3DFromSection();
     // The main shape as a T (subclasses count); empty otherwise.
     template<class T>
     std::shared_ptr<T> typedShape()
