@@ -47,8 +47,10 @@ public:
     // marks the run started and connects, without passing anything on.
     void ensure_progress_is_started();
 
-    // Whether the wizard's thread processes pending events after showing a
-    // value (on by default).
+    // Whether a value reported on the wizard's own thread is followed by the
+    // processing of pending events (on by default). Reports from another
+    // thread are queued and shown by the wizard's event loop; they never
+    // process events, and processing never nests.
     void setProcessEvents(bool process) { m_processEvents = process; }
     bool shouldProcessEvents() const { return m_processEvents; }
 
@@ -87,6 +89,8 @@ private:
     // Used by the reporting thread only.
     QElapsedTimer m_timer;
     std::atomic<bool> m_processEvents {true};
+    // Set while set_progress processes events on the wizard's thread.
+    bool m_pumping = false;
 };
 
 } // namespace rkBase
