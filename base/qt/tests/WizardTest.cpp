@@ -5,10 +5,10 @@
 #include "base/qt/rkProductInfo.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <QScrollArea>
+#include <QSemaphore>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -513,25 +513,19 @@ TEST(WizardProgress, QueuedReportsAreShownOneAfterAnotherNotInsideEachOther)
     ASSERT_TRUE(progress->shouldProcessEvents());
 
     constexpr int count = 2000;
-    std::atomic<int> queued {0};
-    std::atomic<int> shown {-1};
-    auto waitFor = [](const std::atomic<int>& what, int atLeast) {
-        QElapsedTimer timer;
-        timer.start();
-        while (what < atLeast && timer.elapsed() < 5000)
-            QThread::yieldCurrentThread();
-    };
+    QSemaphore queued; // released once per value the worker has queued
+    QSemaphore shown; // released once per value the wizard has shown
     wizard.onValue = [&](int value) {
-        shown = value;
+        shown.release();
         if (value < count)
-            waitFor(queued, value + 1);
+            queued.tryAcquire(1, 5000);
     };
     std::unique_ptr<QThread> worker(QThread::create([&] {
         progress->start_progress(true);
         for (int value = 1; value <= count; ++value) {
-            waitFor(shown, value - 1);
+            shown.tryAcquire(1, 5000); // value - 1 is on show
             progress->set_progress(value);
-            queued = value;
+            queued.release();
         }
         progress->finish_progress();
     }));
