@@ -58,6 +58,12 @@ bool WizardProgress::set_progress(int value)
     m_timer.start();
     m_lastValue = value;
     emit progress_changed(value);
+    process_events_after_value();
+    return m_cancelled;
+}
+
+void WizardProgress::process_events_after_value()
+{
     // A task running on the wizard's thread blocks its event loop: let the
     // page repaint and the cancel button be heard. A report from a worker
     // travels as a queued event and the wizard's own loop runs it, so nothing
@@ -65,12 +71,11 @@ bool WizardProgress::set_progress(int value)
     // deliver the next report inside this one, and so on: under load the
     // nesting grew until the stack overflowed. The guard keeps a report made
     // by an event that is being pumped from pumping again.
-    if (m_processEvents && !m_pumping && QThread::currentThread() == m_ownerThread) {
-        m_pumping = true;
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        m_pumping = false;
-    }
-    return m_cancelled;
+    if (!m_processEvents || m_pumping || QThread::currentThread() != m_ownerThread)
+        return;
+    m_pumping = true;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    m_pumping = false;
 }
 
 int WizardProgress::get_progress()
@@ -87,6 +92,7 @@ void WizardProgress::start_progress(bool canCancel)
     set_can_cancel(canCancel);
     emit progress_started();
     emit progress_changed(0);
+    process_events_after_value();
 }
 
 void WizardProgress::finish_progress()

@@ -79,6 +79,9 @@ private:
     // Connects the report signals to the slots, queued when the calling
     // thread is not the wizard's.
     void setup_connections();
+    // Processes pending events after a value passed on from the wizard's
+    // own thread, unless switched off or already doing so.
+    void process_events_after_value();
 
     Wizard* m_wizard;
     std::atomic<int> m_lastValue {0};
