@@ -4,6 +4,7 @@
 #include "base/qt/RKCoordinateSystem.h"
 
 #include "base/core/GDALException.h"
+#include "base/qt/GDALErrorHandler.h"
 
 #include <QMutexLocker>
 
@@ -15,6 +16,7 @@
 #include <proj.h>
 
 #include <cmath>
+#include <string>
 
 namespace rkBase {
 
@@ -28,16 +30,48 @@ TransformationPtr ownTransformation(OGRCoordinateTransformation* transformation)
     return TransformationPtr(transformation, &OGRCoordinateTransformation::DestroyCT);
 }
 
+// Records the GDAL failures raised on this thread while it lives, instead of
+// letting a handler throw them through GDAL's code (the objects GDAL holds in
+// that call would leak). Warnings go on to the system's handler as usual.
+// Unlike GDALErrorScope it does not make the system's handler exist.
+class FailureRecorder
+{
+public:
+    FailureRecorder() { CPLPushErrorHandlerEx(&FailureRecorder::callback, this); }
+    ~FailureRecorder() { CPLPopErrorHandler(); }
+    FailureRecorder(const FailureRecorder&) = delete;
+    FailureRecorder& operator=(const FailureRecorder&) = delete;
+
+    bool failed() const { return m_failed; }
+    const std::string& message() const { return m_message; }
+
+private:
+    static void CPL_STDCALL callback(CPLErr type, CPLErrorNum number, const char* message)
+    {
+        if (type == CE_Failure || type == CE_Fatal) {
+            auto* recorder = static_cast<FailureRecorder*>(CPLGetErrorHandlerUserData());
+            if (recorder && !recorder->m_failed) {
+                recorder->m_failed = true;
+                recorder->m_message = message ? message : "";
+            }
+            return;
+        }
+        GDALErrorHandler::errorCallback(type, number, message);
+    }
+
+    bool m_failed = false;
+    std::string m_message;
+};
+
 // Transforms one point in place. False, with the point left as it was, when
-// OGR reports failure, throws or leaves no finite coordinates.
+// OGR reports failure or leaves no finite coordinates.
 bool transformPoint(OGRCoordinateTransformation& transformation, double& x, double& y)
 {
     double tx = x, ty = y;
-    try {
-        if (!transformation.Transform(1, &tx, &ty))
+    {
+        FailureRecorder recorder;
+        if (!transformation.Transform(1, &tx, &ty) || recorder.failed())
             return false;
-    } catch (...) {
-        return false;
     }
     if (!std::isfinite(tx) || !std::isfinite(ty))
         return false;
@@ -85,8 +119,26 @@ bool projCanSetUp(const OGRSpatialReference& reference)
 OGRCoordinateTransformation* RKCoordinateSystem::createCoordinateTransfThreadSafely(
     OGRSpatialReference* source, OGRSpatialReference* target)
 {
-    QMutexLocker lock(&m_mutex);
-    return OGRCreateCoordinateTransformation(source, target);
+    // A failure thrown by the error handler from inside OGR would leak the
+    // half-made transformation: it is recorded during the creation and raised
+    // again once OGR has returned, to whichever handler the thread has (the
+    // system's handler throws it on; a quiet one drops it).
+    OGRCoordinateTransformation* created = nullptr;
+    bool failed = false;
+    std::string failure;
+    {
+        FailureRecorder recorder;
+        QMutexLocker lock(&m_mutex);
+        created = OGRCreateCoordinateTransformation(source, target);
+        failed = recorder.failed();
+        failure = recorder.message();
+    }
+    if (failed) {
+        OGRCoordinateTransformation::DestroyCT(created);
+        CPLError(CE_Failure, CPLE_AppDefined, "%s", failure.c_str());
+        return nullptr;
+    }
+    return created;
 }
 
 void* RKCoordinateSystem::gdalCreateGenImgProjTransformerThreadSafely(GDALDataset* source,
