@@ -94,8 +94,9 @@ public:
         Wizard::progress_determinate_changed_impl(nonDeterminate);
     }
 
-    // Called on the wizard's thread after each value is shown.
+    // Called on the wizard's thread after each value is shown, and after the end.
     std::function<void(int)> onValue;
+    std::function<void()> onFinished;
     std::vector<AbstractSheet*> toAdd;
     std::vector<std::string> log;
     // Made before the form, deleted before the dialog's widgets.
@@ -133,6 +134,8 @@ protected:
     {
         record("finished", 0);
         Wizard::progress_finished_impl();
+        if (onFinished)
+            onFinished();
     }
     void progress_paused_impl() override { record("paused", 0); }
 
@@ -529,22 +532,18 @@ TEST(WizardProgress, QueuedReportsAreShownOneAfterAnotherNotInsideEachOther)
         }
         progress->finish_progress();
     }));
-    // The wizard's own event loop shows the reports (QTest::qWaitFor would
-    // sleep between rounds).
+    // The wizard's own event loop shows the reports until the end arrives
+    // (QTest::qWaitFor would sleep between rounds). The worker cannot end
+    // before the loop runs: it waits for the values to be shown.
     QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (wizard.finished())
-            loop.quit();
-    });
-    poll.start(1);
+    wizard.onFinished = [&loop] { loop.quit(); };
     QTimer::singleShot(60000, &loop, &QEventLoop::quit);
     worker->start();
     loop.exec();
-    poll.stop();
+    wizard.onFinished = nullptr;
+    wizard.onValue = nullptr;
     ASSERT_TRUE(wizard.finished());
     ASSERT_TRUE(worker->wait(10000));
-    wizard.onValue = nullptr;
 
     const std::vector<int> values = valuesOf(wizard.reports());
     ASSERT_EQ(values.size(), std::size_t(count + 1));
