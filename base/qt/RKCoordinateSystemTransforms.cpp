@@ -30,38 +30,7 @@ TransformationPtr ownTransformation(OGRCoordinateTransformation* transformation)
     return TransformationPtr(transformation, &OGRCoordinateTransformation::DestroyCT);
 }
 
-// Records the GDAL failures raised on this thread while it lives, instead of
-// letting a handler throw them through GDAL's code (the objects GDAL holds in
-// that call would leak). Warnings go on to the system's handler as usual.
-// Unlike GDALErrorScope it does not make the system's handler exist.
-class FailureRecorder
-{
-public:
-    FailureRecorder() { CPLPushErrorHandlerEx(&FailureRecorder::callback, this); }
-    ~FailureRecorder() { CPLPopErrorHandler(); }
-    FailureRecorder(const FailureRecorder&) = delete;
-    FailureRecorder& operator=(const FailureRecorder&) = delete;
-
-    bool failed() const { return m_failed; }
-    const std::string& message() const { return m_message; }
-
-private:
-    static void CPL_STDCALL callback(CPLErr type, CPLErrorNum number, const char* message)
-    {
-        if (type == CE_Failure || type == CE_Fatal) {
-            auto* recorder = static_cast<FailureRecorder*>(CPLGetErrorHandlerUserData());
-            if (recorder && !recorder->m_failed) {
-                recorder->m_failed = true;
-                recorder->m_message = message ? message : "";
-            }
-            return;
-        }
-        GDALErrorHandler::errorCallback(type, number, message);
-    }
-
-    bool m_failed = false;
-    std::string m_message;
-};
+void CPL_STDCALL recordFailure(CPLErr type, CPLErrorNum number, const char* message);
 
 // Transforms one point in place. False, with the point left as it was, when
 // OGR reports failure or leaves no finite coordinates.
@@ -69,7 +38,7 @@ bool transformPoint(OGRCoordinateTransformation& transformation, double& x, doub
 {
     double tx = x, ty = y;
     {
-        FailureRecorder recorder;
+        RKCoordinateSystem::FailureRecorder recorder;
         if (!transformation.Transform(1, &tx, &ty) || recorder.failed())
             return false;
     }
@@ -114,7 +83,50 @@ bool projCanSetUp(const OGRSpatialReference& reference)
     return usable;
 }
 
+void CPL_STDCALL recordFailure(CPLErr type, CPLErrorNum number, const char* message)
+{
+    if (type == CE_Failure || type == CE_Fatal) {
+        if (auto* recorder = static_cast<RKCoordinateSystem::FailureRecorder*>(CPLGetErrorHandlerUserData()))
+            recorder->record(message);
+        return;
+    }
+    GDALErrorHandler::errorCallback(type, number, message);
+}
+
 } // namespace
+
+RKCoordinateSystem::FailureRecorder::FailureRecorder()
+{
+    CPLPushErrorHandlerEx(&recordFailure, this);
+}
+
+RKCoordinateSystem::FailureRecorder::~FailureRecorder()
+{
+    stop();
+}
+
+void RKCoordinateSystem::FailureRecorder::stop()
+{
+    if (m_active) {
+        m_active = false;
+        CPLPopErrorHandler();
+    }
+}
+
+void RKCoordinateSystem::FailureRecorder::record(const char* message)
+{
+    if (!m_failed) {
+        m_failed = true;
+        m_message = message ? message : "";
+    }
+}
+
+void RKCoordinateSystem::FailureRecorder::raise_recorded()
+{
+    stop();
+    if (m_failed)
+        CPLError(CE_Failure, CPLE_AppDefined, "%s", m_message.c_str());
+}
 
 OGRCoordinateTransformation* RKCoordinateSystem::createCoordinateTransfThreadSafely(
     OGRSpatialReference* source, OGRSpatialReference* target)
@@ -124,18 +136,14 @@ OGRCoordinateTransformation* RKCoordinateSystem::createCoordinateTransfThreadSaf
     // again once OGR has returned, to whichever handler the thread has (the
     // system's handler throws it on; a quiet one drops it).
     OGRCoordinateTransformation* created = nullptr;
-    bool failed = false;
-    std::string failure;
+    FailureRecorder recorder;
     {
-        FailureRecorder recorder;
         QMutexLocker lock(&m_mutex);
         created = OGRCreateCoordinateTransformation(source, target);
-        failed = recorder.failed();
-        failure = recorder.message();
     }
-    if (failed) {
+    if (recorder.failed()) {
         OGRCoordinateTransformation::DestroyCT(created);
-        CPLError(CE_Failure, CPLE_AppDefined, "%s", failure.c_str());
+        recorder.raise_recorded();
         return nullptr;
     }
     return created;
