@@ -181,7 +181,7 @@ std::shared_ptr<AbstractState> DocumentManager::current_state(const std::string&
 }
 
 bool DocumentManager::destroy_document(
-    const DocumentId& id, bool forced, bool quiet, bool revert, DocumentId successor)
+    DocumentId id, bool forced, bool quiet, bool revert, DocumentId successor)
 {
     {
         std::lock_guard<std::mutex> lock(m_destruction_mutex);

@@ -59,8 +59,9 @@ public:
 
     // Destroys a document after asking it (unless forced); false when it
     // refused. A document that is not open, or is being destroyed already,
-    // answers true.
-    bool destroy_document(const DocumentId& id, bool forced, bool quiet, bool revert, DocumentId successor);
+    // answers true. The identifier is taken by value: callers pass
+    // document.id(), which dies with the document.
+    bool destroy_document(DocumentId id, bool forced, bool quiet, bool revert, DocumentId successor);
 
     // Adds (busy) or takes away one busy mark; the first mark and the last
     // release are announced. Always true. Raises "Document does not exist"

@@ -7,9 +7,10 @@
 namespace nquarex::housekeeping {
 
 ErrorProtocolOutput::ErrorProtocolOutput()
-    : m_lock(ErrorProtocol::const_instance().m_mutex)
+    : m_protocol(ErrorProtocol::const_instance())
+    , m_lock(m_protocol.m_mutex)
 {
-    const std::string& name = ErrorProtocol::const_instance().log_file_name();
+    const std::string& name = m_protocol.log_file_name();
     if (!name.empty())
         open(name, std::ios::out | std::ios::app);
 }

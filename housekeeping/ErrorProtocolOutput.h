@@ -7,6 +7,8 @@
 
 namespace nquarex::housekeeping {
 
+class ErrorProtocol;
+
 // Writes one longer block to the log file of the error protocol: the
 // constructor takes the protocol's lock and opens its file for appending,
 // the caller writes with the usual insertions, and the destructor ends the
@@ -25,6 +27,10 @@ public:
     ~ErrorProtocolOutput() override;
 
 private:
+    // Taken before the lock: asking for the protocol while holding its lock
+    // would take the protocol's creation lock after it, the reverse of the
+    // order in which the protocol's creation takes the two.
+    const ErrorProtocol& m_protocol;
     std::unique_lock<std::mutex> m_lock;
 };
 

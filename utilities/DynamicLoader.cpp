@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QLibrary>
 
+#include <cstdlib>
+
 namespace nquarex::utilities {
 
 namespace {
@@ -45,10 +47,13 @@ const DynamicLoader& DynamicLoader::const_instance()
     return *get_instance();
 }
 
-bool DynamicLoader::dynamic_loader()
+void DynamicLoader::dynamic_loader()
 {
     build_lib_list();
-    return load_libraries();
+    // The program cannot work without its required modules: their factories
+    // would be missing from the registries.
+    if (!load_libraries())
+        std::exit(missing_library_exit_code);
 }
 
 void DynamicLoader::build_lib_list()

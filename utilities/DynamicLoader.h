@@ -17,10 +17,10 @@ namespace nquarex::utilities {
 // is ever unloaded. The product name and the environment variables
 // RKX_4DVEDRA and RKX_FIELDQUAREX select the libraries.
 //
-// A library that cannot be loaded and is required stops the loading: the
-// later libraries are not tried and dynamic_loader() returns false, upon
-// which the program ends with missing_library_exit_code. The one optional
-// library (nq_exports) is skipped silently.
+// A library that cannot be loaded and is required ends the process at once
+// with missing_library_exit_code, without a message of the loader's own: the
+// later libraries are not tried. The one optional library (nq_exports) is
+// skipped silently.
 //
 // A singleton of the main thread, torn down in destruction phase 5.
 class DynamicLoader
@@ -39,10 +39,11 @@ public:
     static DynamicLoader& instance();
     static const DynamicLoader& const_instance();
 
-    // Lists the libraries and loads them. False when a required library
-    // could not be loaded; failed_library() then names it. Meant to run once:
-    // a second call lists and loads everything again.
-    bool dynamic_loader();
+    // Lists the libraries and loads them; the program calls it once at
+    // start-up. When a required library cannot be loaded the process ends
+    // here with missing_library_exit_code (std::exit, so the exit handlers
+    // run). A second call lists and loads everything again.
+    void dynamic_loader();
 
     // The banner and one "Loaded Lib ... " line per loaded library.
     void write_to_log(std::ostream& out) const;

@@ -37,20 +37,19 @@ private:
 };
 
 // The holder behind a get_instance() of that pattern: `make` creates the
-// object on the first call and again once destroy_instance() has emptied the
-// holder; the destructor object is made on the first call only. Each caller
-// keeps a holder of its own, so T's get_instance() is its only caller.
+// object and its destructor object on the first call only. Once
+// destroy_instance() has emptied the holder (the ordered destruction at the
+// end of main), it stays empty: the singleton is not made again, and nothing
+// may use it afterwards. Each caller keeps a holder of its own, so T's
+// get_instance() is its only caller.
 template<class T, class Make>
 std::unique_ptr<T>& singletonHolder(Make make, rkDestructionPhase phase = rkDestructionPhase(5))
 {
-    static std::unique_ptr<T> holder;
-    static bool destructorMade = false;
-    if (!holder)
-        holder.reset(make());
-    if (!destructorMade) {
-        destructorMade = true;
-        new TrkDestructor<T>(holder.get(), phase);
-    }
+    static std::unique_ptr<T> holder = [&make, &phase] {
+        std::unique_ptr<T> made(make());
+        new TrkDestructor<T>(made.get(), phase);
+        return made;
+    }();
     return holder;
 }
 

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <locale>
 #include <memory>
 #include <mutex>
@@ -388,14 +389,19 @@ constexpr double kRadToDeg = 57.29577951308232;
 
 // Azimuth 2 moved by whole turns to within half a turn of azimuth 1 (radians),
 // so that interpolating between the two takes the shorter way round north.
+// The difference is reduced in one step, whatever its size; an angle that is
+// not finite (or a difference that overflows) gives NaN.
 double nearAzimuth(double a1, double a2)
 {
     constexpr double turn = 2.0 * 3.14159265358979323846;
-    while (a2 - a1 > turn / 2.0)
-        a2 -= turn;
-    while (a1 - a2 > turn / 2.0)
-        a2 += turn;
-    return a2;
+    if (!std::isfinite(a1) || !std::isfinite(a2) || !std::isfinite(a2 - a1))
+        return std::numeric_limits<double>::quiet_NaN();
+    double difference = std::fmod(a2 - a1, turn);
+    if (difference > turn / 2.0)
+        difference -= turn;
+    else if (difference < -turn / 2.0)
+        difference += turn;
+    return a1 + difference;
 }
 
 void setOffset(double& east, double& north, double& vertical, double e, double n, double v)

@@ -158,6 +158,8 @@ void convertToXyz(double previousStep, double inclination1, double azimuth1, dou
     double& inclination2, double& azimuth2, int method);
 void convertToXyzTangentialMethod(
     double inclination1, double azimuth1, double& step, double& inclination2, double& azimuth2);
+// Azimuths of any size are taken modulo 360°; an azimuth that is not finite
+// gives NaN offsets.
 void convertToXyzAverageAngle(
     double inclination1, double azimuth1, double& step, double& inclination2, double& azimuth2);
 void convertToXyzBalanceTangential(

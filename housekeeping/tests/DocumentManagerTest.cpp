@@ -198,9 +198,10 @@ TEST_F(DocumentManagement, KeepsADocumentThatRefusesToClose)
     EXPECT_TRUE(document.last_ask) << "not quiet: the document may ask the user";
     EXPECT_TRUE(manager().document_exists(document.id()));
     EXPECT_TRUE(recorder.documents.empty());
-    // Forced, it goes without being asked.
+    // Forced, it goes without being asked (the id dies with the document).
+    const DocumentId id = document.id();
     EXPECT_TRUE(manager().destroy_document(document.id(), true, true, false, DocumentId::null()));
-    EXPECT_FALSE(manager().document_exists(DocumentId::build(document.id().getId())));
+    EXPECT_FALSE(manager().document_exists(id));
 }
 
 TEST_F(DocumentManagement, AnswersASecondDestructionOfTheSameDocumentAtOnce)

@@ -672,8 +672,8 @@ void Model::set_bounding_box(
 
 void Model::clear_bounding_box() const
 {
+    // Only the box: whether it must be computed again is not this call's say.
     m_boundingBox = BoundingBox<double>();
-    m_boundingBoxRequiresUpdate = true;
 }
 
 void Model::bounding_box_invalid() const

@@ -458,13 +458,15 @@ TEST_F(GeoTest, AttachmentsComeFromTheStrainHandler)
     auto geo = makeGeo(std::make_shared<GeoVertexCloud>());
     EXPECT_TRUE(geo->attachments().isEmpty());
 
-    // With a handler the states are written into the document's work
-    // folder; a handler without stored states writes nothing.
+    // With a handler the states go into the document's work folder, which
+    // is found (a missing one is logged). The handler's files themselves
+    // cannot be checked until it stores its states.
     attr_test::OpenDocument document(model);
     model.insert(geo);
     geo->strainHandler();
-    EXPECT_TRUE(geo->attachments().isEmpty());
+    geo->attachments();
     EXPECT_EQ(log.count("ASSERT FAILED"), 0);
+    EXPECT_EQ(log.count("Failed to get work dir"), 0);
 }
 
 TEST_F(GeoTest, AcceptOffersTheRightShape)

@@ -544,6 +544,20 @@ TEST_F(ModelTest, TheModelsOwnAttributes)
     EXPECT_FALSE(model.property_exists(std::string("no such property")));
 }
 
+TEST_F(ModelTest, ClearingTheBoxLeavesTheUpdateMarkAlone)
+{
+    model.set_bounding_box(P(1, 2, 3), P(4, 5, 6), P(10, 10, 10));
+    ASSERT_FALSE(model.bounding_box_requires_update());
+    model.clear_bounding_box();
+    EXPECT_FALSE(model.bounding_box_requires_update());
+    EXPECT_EQ(model.bounding_box_no_update().min, BoundingBox<double>().min);
+    EXPECT_EQ(model.bounding_box_no_update().max, BoundingBox<double>().max);
+
+    model.bounding_box_invalid();
+    model.clear_bounding_box();
+    EXPECT_TRUE(model.bounding_box_requires_update());
+}
+
 TEST_F(ModelTest, AnEmptyModelHasTheDefaultExtent)
 {
     const BoundingBox<double>& box = model.bounding_box();

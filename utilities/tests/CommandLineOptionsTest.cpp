@@ -12,10 +12,18 @@ TEST(CommandLineOptions, HelpAndNoReducerAreRegisteredInThisOrder)
 {
     EXPECT_EQ(AbstractCommandLineOptionsFactory::products(),
         (std::vector<std::string> {"HelpCommandLineOption", "NoRationalReducerCommandLineOption"}));
-    EXPECT_STREQ(AbstractCommandLineOptionsFactory::create()->options(), "H|help");
+    const auto managed = AbstractCommandLineOptionsFactory::create();
+    EXPECT_STREQ(managed->options(), "H|help");
+    // An unmanaged object of its own hands out the same text, by the same
+    // pointer, which outlives the object.
     std::unique_ptr<nquarex::utilities::AbstractCommandLineOptions> help(
         AbstractCommandLineOptionsFactory::create_unmanaged("HelpCommandLineOption"));
-    EXPECT_EQ(help->options(), help->options());
+    ASSERT_NE(help, nullptr);
+    EXPECT_NE(static_cast<const void*>(help.get()), static_cast<const void*>(&*managed));
+    const char* text = help->options();
+    EXPECT_EQ(text, managed->options());
+    help.reset();
+    EXPECT_STREQ(text, "H|help");
 }
 
 TEST(CommandLineOptions, NoReducerSpecMatchesOnlyItsLongOption)

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using nquarex::utilities::DynamicLoader;
@@ -186,7 +189,6 @@ TEST(DynamicLoader, MissingRequiredLibraryStopsTheLoadAfterLoadingTheOnesBefore)
     EXPECT_TRUE(loader.libraries()[0].loaded);
     EXPECT_FALSE(loader.libraries()[1].loaded);
     EXPECT_FALSE(loader.libraries()[2].loaded);
-    EXPECT_EQ(DynamicLoader::missing_library_exit_code, 1);
 }
 
 TEST(DynamicLoader, MissingOptionalLibraryIsSkippedAndLeftOutOfTheReport)
@@ -237,11 +239,89 @@ TEST(DynamicLoader, ProgramFolderWithoutTheModulesFailsAtTheFirstLibrary)
 {
     const ScopedEnv vedra("RKX_4DVEDRA", true);
     TestLoader loader;
-    EXPECT_FALSE(loader.dynamic_loader());
+    loader.build_lib_list();
+    EXPECT_FALSE(loader.load_libraries());
     EXPECT_EQ(QFileInfo(loader.failed_library()).fileName(), "libnq_dv.so");
     for (const auto& entry : loader.libraries())
         EXPECT_FALSE(entry.loaded);
     EXPECT_EQ(logLines(loader).size(), 6u);
+}
+
+// The loader program copied into a folder of its own, beside probe modules
+// that stand for the system's modules (name of the module, probe a, b or c).
+struct ProgramRun
+{
+    int exitCode = -1;
+    bool crashed = true;
+    QString output;
+};
+
+ProgramRun runLoaderProgram(const std::vector<std::pair<QString, QString>>& modules)
+{
+    ProgramRun run;
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        return run;
+    const QString program = QDir(folder.path()).filePath(QStringLiteral("loader"));
+    if (!QFile::copy(QStringLiteral(LOADER_PROGRAM), program))
+        return run;
+    for (const auto& [module, probe] : modules) {
+        const QString from = QDir(probeDir).filePath(QStringLiteral("libnq_probe_%1.so").arg(probe));
+        if (!QFile::copy(from, QDir(folder.path()).filePath(QStringLiteral("lib%1.so").arg(module))))
+            return run;
+    }
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // The viewer's own setting: the list is that of the unit-test product
+    // with neither of the other products' importers.
+    environment.insert(QStringLiteral("RKX_4DVEDRA"), QStringLiteral("1"));
+    for (const char* probe : {"a", "b", "c"})
+        environment.remove(QStringLiteral("NQ_LOADER_PROBE_") + QLatin1String(probe));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(environment);
+    process.start(program, QStringList());
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    run.crashed = process.exitStatus() != QProcess::NormalExit;
+    run.exitCode = process.exitCode();
+    run.output = QString::fromLocal8Bit(process.readAllStandardOutput());
+    return run;
+}
+
+TEST(DynamicLoaderProgram, AMissingRequiredModuleEndsTheProgramWithExitCode1)
+{
+    // nq_mdl is missing halfway: the modules before it are loaded, nq_utl
+    // after it is not tried, and the program goes no further.
+    const ProgramRun run = runLoaderProgram({{"nq_dv", "a"}, {"nq_hk", "a"}, {"nq_imp", "a"},
+        {"nq_imp_rkx", "a"}, {"nq_utl", "c"}});
+    EXPECT_FALSE(run.crashed);
+    EXPECT_EQ(run.exitCode, DynamicLoader::missing_library_exit_code);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.output.contains("probe a loaded")) << run.output.toStdString();
+    EXPECT_FALSE(run.output.contains("probe c loaded")) << run.output.toStdString();
+    EXPECT_FALSE(run.output.contains("started")) << run.output.toStdString();
+    EXPECT_FALSE(run.output.contains("Loaded Lib")) << run.output.toStdString();
+
+    // A folder without any module ends at the first one.
+    const ProgramRun empty = runLoaderProgram({});
+    EXPECT_EQ(empty.exitCode, 1);
+    EXPECT_EQ(empty.output, QString());
+}
+
+TEST(DynamicLoaderProgram, EveryRequiredModulePresentStartsWithoutTheOptionalOne)
+{
+    const ProgramRun run = runLoaderProgram({{"nq_dv", "a"}, {"nq_hk", "a"}, {"nq_imp", "a"},
+        {"nq_imp_rkx", "a"}, {"nq_mdl", "b"}, {"nq_utl", "c"}});
+    EXPECT_FALSE(run.crashed);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.output.contains("started")) << run.output.toStdString();
+    EXPECT_EQ(run.output.count("Loaded Lib ... "), 6) << run.output.toStdString();
+    EXPECT_FALSE(run.output.contains("libnq_exports.so"));
+    for (const char* probe : {"probe a loaded", "probe b loaded", "probe c loaded"})
+        EXPECT_TRUE(run.output.contains(probe)) << probe;
 }
 
 TEST(DynamicLoader, IsOneObjectForTheWholeProcess)

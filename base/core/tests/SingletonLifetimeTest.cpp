@@ -137,20 +137,21 @@ TEST(DestructionManager, GuardDeletesSingletonsOnceAndForAll)
 }
 
 // A singleton whose holder comes from singletonHolder.
-class Remade
+class Once
 {
 public:
-    static Remade& instance() { return *get_instance(); }
+    static Once& instance() { return *get_instance(); }
+    static bool exists() { return get_instance() != nullptr; }
     static int made;
     static int destroyed;
 
 private:
-    Remade() { ++made; }
-    friend class rkBase::TrkDestructor<Remade>;
+    Once() { ++made; }
+    friend class rkBase::TrkDestructor<Once>;
 
-    static std::unique_ptr<Remade>& get_instance()
+    static std::unique_ptr<Once>& get_instance()
     {
-        return rkBase::singletonHolder<Remade>([] { return new Remade; }, rkDestructionPhase(4));
+        return rkBase::singletonHolder<Once>([] { return new Once; }, rkDestructionPhase(4));
     }
     static void destroy_instance()
     {
@@ -158,23 +159,26 @@ private:
         get_instance().reset();
     }
 };
-int Remade::made = 0;
-int Remade::destroyed = 0;
+int Once::made = 0;
+int Once::destroyed = 0;
 
-TEST(DestructionManager, SingletonHolderMakesTheObjectAgainButItsDestructorOnce)
+TEST(DestructionManager, SingletonHolderMakesTheObjectOnceAndNeverAgainAfterTheRun)
 {
-    Remade& first = Remade::instance();
-    EXPECT_EQ(&Remade::instance(), &first);
-    EXPECT_EQ(Remade::made, 1);
+    Once& first = Once::instance();
+    EXPECT_EQ(&Once::instance(), &first);
+    EXPECT_EQ(Once::made, 1);
 
     rkDestructionManager::instance().destroy_objects();
-    EXPECT_EQ(Remade::destroyed, 1);
+    EXPECT_EQ(Once::destroyed, 1);
 
-    Remade::instance();
-    EXPECT_EQ(Remade::made, 2);
-    // One destructor object serves every life of the singleton.
+    // After the ordered destruction the holder stays empty.
+    EXPECT_FALSE(Once::exists());
+    EXPECT_FALSE(Once::exists());
+    EXPECT_EQ(Once::made, 1);
+    // A second run finds the holder empty and does no harm.
     rkDestructionManager::instance().destroy_objects();
-    EXPECT_EQ(Remade::destroyed, 2);
+    EXPECT_EQ(Once::destroyed, 2);
+    EXPECT_EQ(Once::made, 1);
 }
 
 // An action that brings a new singleton into being during the run.

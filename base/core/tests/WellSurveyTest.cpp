@@ -188,4 +188,25 @@ TEST(WellSurvey, VectorToSurvey)
     EXPECT_NEAR(l, 7, kTol);
 }
 
+TEST(WellSurvey, AverageAngleReducesHugeAzimuthsAndRefusesInfiniteOnes)
+{
+    // Whole turns, however many, change nothing; the reduction is one step, so
+    // an azimuth of 1e30 degrees ends at once instead of looping for ever.
+    const Offset near = station(30, 350, 100, 30, 10, WELL_AVERAGE_ANGLE);
+    expectOffset(station(30, 350, 100, 30, 10 + 360.0 * 1000000, WELL_AVERAGE_ANGLE), near, 1e-6);
+    expectOffset(station(30, 350 - 360.0 * 1000000, 100, 30, 10, WELL_AVERAGE_ANGLE), near, 1e-6);
+    const Offset huge = station(30, 350, 100, 30, 1e30, WELL_AVERAGE_ANGLE);
+    EXPECT_TRUE(std::isfinite(huge.east) && std::isfinite(huge.north));
+    EXPECT_NEAR(std::hypot(huge.east, huge.north), 100.0 * std::sin(kPi / 6.0), 1e-9);
+    EXPECT_NEAR(huge.vertical, 100.0 * std::cos(kPi / 6.0), 1e-9);
+
+    for (double bad : {HUGE_VAL, -HUGE_VAL, std::nan("")}) {
+        const Offset refused = station(30, 350, 100, 30, bad, WELL_AVERAGE_ANGLE);
+        EXPECT_TRUE(std::isnan(refused.east)) << bad;
+        EXPECT_TRUE(std::isnan(refused.north)) << bad;
+        const Offset first = station(30, bad, 100, 30, 10, WELL_AVERAGE_ANGLE);
+        EXPECT_TRUE(std::isnan(first.east)) << bad;
+    }
+}
+
 } // namespace

@@ -415,6 +415,35 @@ public:
     // projected systems, empty otherwise.
     std::string projection_summary() const;
 
+    // Used by the class's own GDAL calls.
+    //
+    // Records the GDAL failures raised on the calling thread while it is
+    // active, instead of letting the error handler throw them through GDAL's
+    // and PROJ's code, whose objects of the call would leak. Warnings go on
+    // to the system's handler as usual. raise_recorded() ends the recording
+    // and hands a recorded failure to whichever handler the thread has (the
+    // system's throws it from there; a quiet one drops it).
+    class FailureRecorder
+    {
+    public:
+        FailureRecorder();
+        ~FailureRecorder();
+        FailureRecorder(const FailureRecorder&) = delete;
+        FailureRecorder& operator=(const FailureRecorder&) = delete;
+
+        bool failed() const { return m_failed; }
+        void raise_recorded();
+        // For the handler callback.
+        void record(const char* message);
+
+    private:
+        void stop();
+
+        bool m_active = true;
+        bool m_failed = false;
+        std::string m_message;
+    };
+
 private:
     struct ReferenceDeleter
     {

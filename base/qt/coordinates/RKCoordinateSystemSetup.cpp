@@ -11,7 +11,12 @@ namespace rkBase {
 bool RKCoordinateSystem::apply_projection(const std::function<int(OGRSpatialReference&)>& setter)
 {
     ReferencePtr projected = new_reference();
-    if (setter(*projected) != OGRERR_NONE)
+    // PROJ's rejection of parameters is raised again only once GDAL and PROJ
+    // have returned: thrown through them, it leaked their objects.
+    FailureRecorder recorder;
+    const int result = setter(*projected);
+    recorder.raise_recorded();
+    if (result != OGRERR_NONE)
         return false;
     store_exported(*projected);
     return true;
@@ -20,7 +25,9 @@ bool RKCoordinateSystem::apply_projection(const std::function<int(OGRSpatialRefe
 void RKCoordinateSystem::set_utm_projection(int zone, bool north)
 {
     ReferencePtr projected = new_reference();
+    FailureRecorder recorder;
     projected->SetUTM(zone, north ? TRUE : FALSE);
+    recorder.raise_recorded();
     store_exported(*projected);
 }
 

@@ -4,6 +4,7 @@
 #include "base/qt/coordinates/RKCoordinateSystem.h"
 
 #include "base/core/GDALException.h"
+#include "base/qt/GDALErrorHandler.h"
 
 #include <QMutexLocker>
 
@@ -15,6 +16,7 @@
 #include <proj.h>
 
 #include <cmath>
+#include <string>
 
 namespace rkBase {
 
@@ -28,16 +30,17 @@ TransformationPtr ownTransformation(OGRCoordinateTransformation* transformation)
     return TransformationPtr(transformation, &OGRCoordinateTransformation::DestroyCT);
 }
 
+void CPL_STDCALL recordFailure(CPLErr type, CPLErrorNum number, const char* message);
+
 // Transforms one point in place. False, with the point left as it was, when
-// OGR reports failure, throws or leaves no finite coordinates.
+// OGR reports failure or leaves no finite coordinates.
 bool transformPoint(OGRCoordinateTransformation& transformation, double& x, double& y)
 {
     double tx = x, ty = y;
-    try {
-        if (!transformation.Transform(1, &tx, &ty))
+    {
+        RKCoordinateSystem::FailureRecorder recorder;
+        if (!transformation.Transform(1, &tx, &ty) || recorder.failed())
             return false;
-    } catch (...) {
-        return false;
     }
     if (!std::isfinite(tx) || !std::isfinite(ty))
         return false;
@@ -80,13 +83,70 @@ bool projCanSetUp(const OGRSpatialReference& reference)
     return usable;
 }
 
+void CPL_STDCALL recordFailure(CPLErr type, CPLErrorNum number, const char* message)
+{
+    if (type == CE_Failure || type == CE_Fatal) {
+        if (auto* recorder = static_cast<RKCoordinateSystem::FailureRecorder*>(CPLGetErrorHandlerUserData()))
+            recorder->record(message);
+        return;
+    }
+    GDALErrorHandler::errorCallback(type, number, message);
+}
+
 } // namespace
+
+RKCoordinateSystem::FailureRecorder::FailureRecorder()
+{
+    CPLPushErrorHandlerEx(&recordFailure, this);
+}
+
+RKCoordinateSystem::FailureRecorder::~FailureRecorder()
+{
+    stop();
+}
+
+void RKCoordinateSystem::FailureRecorder::stop()
+{
+    if (m_active) {
+        m_active = false;
+        CPLPopErrorHandler();
+    }
+}
+
+void RKCoordinateSystem::FailureRecorder::record(const char* message)
+{
+    if (!m_failed) {
+        m_failed = true;
+        m_message = message ? message : "";
+    }
+}
+
+void RKCoordinateSystem::FailureRecorder::raise_recorded()
+{
+    stop();
+    if (m_failed)
+        CPLError(CE_Failure, CPLE_AppDefined, "%s", m_message.c_str());
+}
 
 OGRCoordinateTransformation* RKCoordinateSystem::createCoordinateTransfThreadSafely(
     OGRSpatialReference* source, OGRSpatialReference* target)
 {
-    QMutexLocker lock(&m_mutex);
-    return OGRCreateCoordinateTransformation(source, target);
+    // A failure thrown by the error handler from inside OGR would leak the
+    // half-made transformation: it is recorded during the creation and raised
+    // again once OGR has returned, to whichever handler the thread has (the
+    // system's handler throws it on; a quiet one drops it).
+    OGRCoordinateTransformation* created = nullptr;
+    FailureRecorder recorder;
+    {
+        QMutexLocker lock(&m_mutex);
+        created = OGRCreateCoordinateTransformation(source, target);
+    }
+    if (recorder.failed()) {
+        OGRCoordinateTransformation::DestroyCT(created);
+        recorder.raise_recorded();
+        return nullptr;
+    }
+    return created;
 }
 
 void* RKCoordinateSystem::gdalCreateGenImgProjTransformerThreadSafely(GDALDataset* source,

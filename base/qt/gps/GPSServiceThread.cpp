@@ -519,10 +519,9 @@ bool GPSServiceThread::parseGPGSV(const QString& sentence, GPSPosition& position
     position.setSatellitesInView(inView.toInt());
     if (words.size() < 8)
         return true;
+    // Every complete group counts, an empty one too (as satellite number 0):
+    // a trailing incomplete group is ignored.
     for (int group = 4; group + 3 < words.size(); group += 4) {
-        // Receivers pad their last sentence with empty groups; they name no satellite.
-        if (words.at(group).isEmpty())
-            continue;
         const QString snr = words.at(group + 3);
         position.setSatellite(words.at(group).toInt(), words.at(group + 1).toInt(),
             words.at(group + 2).toInt(), snr.isEmpty() ? -1 : snr.toInt());

@@ -8,9 +8,9 @@ namespace rkBase {
 class Environment
 {
 public:
-    // Sets a variable from "NAME=value". The text goes to the environment as
-    // UTF-8; the copy handed to the runtime stays alive for the rest of the
-    // process, as putenv requires. Returns false when the runtime refuses it.
+    // Sets a variable from "NAME=value"; "NAME" alone takes it away. The text
+    // goes to the environment as UTF-8, copied. Returns false when the
+    // runtime refuses it or the name is empty.
     static bool putQEnv(const QString& assignment);
 };
 

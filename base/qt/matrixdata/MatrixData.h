@@ -454,9 +454,17 @@ public:
         bool recountRows, QWidget* parent);
     void putDataOnStream(int row, QTextStream& stream, bool modelUnits) const;
     void putMinMaxMeanDataOnStream(QTextStream& stream, int which);
-    // Reads table 0 or 1 of a text file into this root.
-    void readCSV(const QString& path, int tableIndex);
-    void readCSV_withNoHeader(const QString& path);
+    // Reads table 0 or 1 of a text file into this root. False, with the tree
+    // as it was (apart from empty groups removed), when nothing was read: a
+    // missing file, another table index, a short table, a header whose column
+    // counts disagree, or a plain file that readCSV_withNoHeader refuses.
+    bool readCSV(const QString& path, int tableIndex);
+    // Reads a plain comma-separated file, whose first line is data too. False,
+    // with the tree as it was, for a file that is no such table: one holding
+    // binary bytes (NUL or other control characters), or whose first line has
+    // no non-empty field, or is a single field that is not a number (a
+    // colour-map or other text file).
+    bool readCSV_withNoHeader(const QString& path);
     void putDataOnStream(QDataStream& stream, bool unused) const;
     void putDataOnStream(int row, QDataStream& stream, bool unused) const;
     void getDataFromStream(QDataStream& stream);
@@ -535,7 +543,7 @@ private:
     static void convertToXY(double& x, double& y, double angle);
     void writeCSVHeaderData(QString key, QTextStream& stream);
     QList<CsvColumn> exportedColumns();
-    void readCSVTable(const MatrixDataTextLines& lines, int first, int end);
+    bool readCSVTable(const MatrixDataTextLines& lines, int first, int end);
 
     QString m_name;
     QString m_interfaceName;

@@ -55,6 +55,17 @@ MatrixDataTextLines readLines(QFile& file)
     return MatrixDataTextLines(file);
 }
 
+// Whether a line holds characters that no text table holds: NUL and the other
+// control characters except the tab (a binary file read as text).
+bool holdsBinary(const QString& line)
+{
+    return std::any_of(line.cbegin(), line.cend(),
+        [](QChar c) { return c.unicode() < 0x20 && c != QLatin1Char('\t'); });
+}
+
+// Every data row of a plain file has a cell or counts up to this many rows.
+constexpr int plainFileMinimumRows = 100;
+
 } // namespace
 
 // ---- Writing the text file ----
@@ -207,13 +218,13 @@ bool MatrixData::writeCSV(const QString& path, bool* rowMask, bool modelUnits, b
 
 // ---- Reading the text file ----
 
-void MatrixData::readCSV(const QString& path, int tableIndex)
+bool MatrixData::readCSV(const QString& path, int tableIndex)
 {
     if (tableIndex != 0 && tableIndex != 1)
-        return;
+        return false;
     QFile file(path);
     if (!file.exists() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return;
+        return false;
     const MatrixDataTextLines lines = readLines(file);
     file.close();
 
@@ -231,10 +242,8 @@ void MatrixData::readCSV(const QString& path, int tableIndex)
             first = findLine([](const QString& line) { return line == csvFileIdentifier(); });
         if (first < 0)
             first = findLine([](const QString& line) { return line == QLatin1String("Kestrane"); });
-        if (first < 0) {
-            readCSV_withNoHeader(path);
-            return;
-        }
+        if (first < 0)
+            return readCSV_withNoHeader(path);
     }
     int end = lines.size();
     for (int i = first + 1; i < lines.size(); ++i) {
@@ -244,17 +253,15 @@ void MatrixData::readCSV(const QString& path, int tableIndex)
         }
     }
     if (end - first < 5)
-        return;
+        return false;
     const QString& identifier = lines.at(first);
     if (!identifier.contains(QLatin1String("Kestrane"))
-        && !identifier.contains(QLatin1String("RKXQuarex 2014.1"))) {
-        readCSV_withNoHeader(path);
-        return;
-    }
-    readCSVTable(lines, first, end);
+        && !identifier.contains(QLatin1String("RKXQuarex 2014.1")))
+        return readCSV_withNoHeader(path);
+    return readCSVTable(lines, first, end);
 }
 
-void MatrixData::readCSVTable(const MatrixDataTextLines& lines, int first, int end)
+bool MatrixData::readCSVTable(const MatrixDataTextLines& lines, int first, int end)
 {
     const QString& identifier = lines.at(first);
     removeEmptyGroups();
@@ -272,7 +279,7 @@ void MatrixData::readCSVTable(const MatrixDataTextLines& lines, int first, int e
     const int dataStart = first + (withUnits ? 7 : 5);
 
     if (groups.size() != names.size() || groups.size() != types.size())
-        return;
+        return false;
     const int columnTotal = names.size();
 
     QList<MatrixData*> leaves;
@@ -314,16 +321,34 @@ void MatrixData::readCSVTable(const MatrixDataTextLines& lines, int first, int e
         leaf->m_validValueRowCount = leaf->m_cells.size();
         leaf->setMinMax(0, boost::dynamic_bitset<>());
     }
+    return true;
 }
 
-void MatrixData::readCSV_withNoHeader(const QString& path)
+bool MatrixData::readCSV_withNoHeader(const QString& path)
 {
     QFile file(path);
     if (!file.exists() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return;
+        return false;
     const MatrixDataTextLines lines = readLines(file);
     file.close();
+    // The rows read: from the first line up to the first empty one.
+    int rows = 0;
+    while (rows < lines.size() && !lines.at(rows).isEmpty()) {
+        if (holdsBinary(lines.at(rows)))
+            return false;
+        ++rows;
+    }
     const QStringList firstFields = lines.value(0).split(QLatin1Char(','), Qt::KeepEmptyParts);
+    // Types are guessed from the first line: it must hold something, and a
+    // line without commas is a table only when it is a number.
+    if (std::all_of(firstFields.cbegin(), firstFields.cend(), [](const QString& f) { return f.isEmpty(); }))
+        return false;
+    if (firstFields.size() == 1) {
+        bool number = false;
+        firstFields.first().toDouble(&number);
+        if (!number)
+            return false;
+    }
 
     auto* group = new MatrixData(QFileInfo(path).baseName(), -1, -1, QVariant::String, true);
     insertChild(0, group, true);
@@ -349,19 +374,20 @@ void MatrixData::readCSV_withNoHeader(const QString& path)
         leaves.append(leaf);
     }
 
-    for (int line = 0; line < lines.size() && !lines.at(line).isEmpty(); ++line) {
+    for (int line = 0; line < rows; ++line) {
         const QStringList values = lines.at(line).split(QLatin1Char(','), Qt::KeepEmptyParts);
         for (int j = 0; j < leaves.size() && j < values.size(); ++j)
             leaves.at(j)->insertValueTypeDependend(line, values.at(j));
     }
     for (MatrixData* leaf : leaves) {
         leaf->m_validValueRowCount = leaf->m_cells.size();
-        for (int k = 0; k < 100; ++k)
-            if (!leaf->m_cells.contains(k))
-                leaf->m_cells.insert(k, QVariant());
-        leaf->m_rowCount = leaf->m_cells.size();
+        // A short table still shows a hundred rows. The rows without a cell
+        // read as null cells without being stored: a hundred stored null
+        // cells per column made a long first line cost a gigabyte.
+        leaf->m_rowCount = std::max(leaf->m_cells.size(), plainFileMinimumRows);
         leaf->setMinMax(0, boost::dynamic_bitset<>());
     }
+    return true;
 }
 
 // ---- Data-stream record ----

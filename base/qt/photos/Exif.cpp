@@ -42,8 +42,9 @@ void Exif::ReadIfds(qint64 position)
             continue;
         offsets.insert(tag, entry);
         if (tag == ExifIFDPointer || tag == GPSInfoIFDPointer) {
+            // A pointer is one LONG: its first unit, however many the entry claims.
             const qint64 pointer
-                = header->file_start_offset() + qint64(ExifData(header->IfdEntryValue(entry)).ToUInt());
+                = header->file_start_offset() + qint64(ExifData(header->IfdEntryValue(entry, 1)).ToUInt());
             subIfds.append(pointer);
         }
     }

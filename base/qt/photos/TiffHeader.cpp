@@ -117,10 +117,14 @@ int TiffHeader::IfdEntryTag(qint64 entry)
 TiffHeader::Type TiffHeader::IfdEntryType(qint64 entry)
 {
     PhotoBytes::seekTo(file(), entry + 2);
-    return static_cast<Type>(ReadNumber(2));
+    const qint64 stored = ReadNumber(2);
+    // A number outside the table is not cast into the enumeration.
+    if (stored < Byte || stored > Double)
+        return Unknown;
+    return static_cast<Type>(stored);
 }
 
-QByteArray TiffHeader::IfdEntryValue(qint64 entry)
+QByteArray TiffHeader::IfdEntryValue(qint64 entry, qint64 maxUnits)
 {
     const Type type = IfdEntryType(entry);
     const qint64 count = ReadNumber(4);
@@ -131,20 +135,21 @@ QByteArray TiffHeader::IfdEntryValue(qint64 entry)
         const qint64 offset = ReadNumber(4);
         PhotoBytes::seekTo(file(), file_start_offset() + offset);
     }
+    // The entry's own count bounds the read, and so does the device: a damaged
+    // count cannot make the value larger than what the device holds. The
+    // bytes come in one read, not unit by unit.
+    qint64 units = std::min(count, PhotoBytes::bytesLeft(file(), file()->pos()) / unit);
+    if (maxUnits >= 0)
+        units = std::min(units, maxUnits);
+    QByteArray value = PhotoBytes::readBounded(file(), units * unit);
     if (unit == 1)
-        return PhotoBytes::readBounded(file(), count);
-
-    // A damaged count cannot make the value larger than what the device holds.
-    const qint64 units = std::min(count, PhotoBytes::bytesLeft(file(), file()->pos()) / unit);
-    QByteArray value;
-    value.reserve(static_cast<int>(units * unit));
-    for (qint64 i = 0; i < units; ++i) {
-        if (unit == 8) {
-            value += ReadFromFile(4);
-            value += ReadFromFile(4);
-        } else {
-            value += ReadFromFile(unit);
-        }
+        return value;
+    value.truncate(value.size() / unit * unit);
+    if (endianness() == LittleEndian) {
+        // Each unit (each 4-byte half of an 8-byte unit) most significant byte first.
+        const int group = std::min(unit, 4);
+        for (int at = 0; at + group <= value.size(); at += group)
+            std::reverse(value.begin() + at, value.begin() + at + group);
     }
     return value;
 }

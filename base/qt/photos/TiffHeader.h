@@ -34,6 +34,8 @@ public:
     // The field types of TIFF 6.0.
     enum Type
     {
+        // Any number outside 1-12 that a file holds; it has no unit size.
+        Unknown = 0,
         Byte = 1,
         Ascii = 2,
         Short = 3,
@@ -61,11 +63,13 @@ public:
     // IFD after the last entry of one; -1 when the walk is over.
     qint64 NextIfdEntryOffset();
     int IfdEntryTag(qint64 entry);
+    // Unknown for a stored type outside 1-12.
     Type IfdEntryType(qint64 entry);
     // The value's bytes: 1-byte units in file order, larger units each most
     // significant byte first (8-byte units as two 4-byte halves). Empty for a
-    // type outside the table; short when the device ends first.
-    QByteArray IfdEntryValue(qint64 entry);
+    // type outside the table; short when the device ends first. At most
+    // maxUnits units are read (a pointer needs its first only), in one read.
+    QByteArray IfdEntryValue(qint64 entry, qint64 maxUnits = -1);
     // The absolute position of a value stored outside its entry, or -1.
     qint64 IfdEntryOffset(qint64 entry);
 

@@ -58,7 +58,24 @@ bool WizardProgress::set_progress(int value)
     m_timer.start();
     m_lastValue = value;
     emit progress_changed(value);
+    process_events_after_value();
     return m_cancelled;
+}
+
+void WizardProgress::process_events_after_value()
+{
+    // A task running on the wizard's thread blocks its event loop: let the
+    // page repaint and the cancel button be heard. A report from a worker
+    // travels as a queued event and the wizard's own loop runs it, so nothing
+    // is pumped for it. Pumping inside the delivery of a queued report would
+    // deliver the next report inside this one, and so on: under load the
+    // nesting grew until the stack overflowed. The guard keeps a report made
+    // by an event that is being pumped from pumping again.
+    if (!m_processEvents || m_pumping || QThread::currentThread() != m_ownerThread)
+        return;
+    m_pumping = true;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    m_pumping = false;
 }
 
 int WizardProgress::get_progress()
@@ -75,6 +92,7 @@ void WizardProgress::start_progress(bool canCancel)
     set_can_cancel(canCancel);
     emit progress_started();
     emit progress_changed(0);
+    process_events_after_value();
 }
 
 void WizardProgress::finish_progress()
@@ -128,10 +146,9 @@ void WizardProgress::set_caption_slot(const QString& caption)
 
 void WizardProgress::set_progress_slot(int value)
 {
+    // Never pumps events: see set_progress.
     if (m_wizard)
         m_wizard->progress_changed_impl(value);
-    if (m_processEvents)
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 void WizardProgress::start_progress_slot()

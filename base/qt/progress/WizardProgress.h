@@ -47,8 +47,10 @@ public:
     // marks the run started and connects, without passing anything on.
     void ensure_progress_is_started();
 
-    // Whether the wizard's thread processes pending events after showing a
-    // value (on by default).
+    // Whether a value reported on the wizard's own thread is followed by the
+    // processing of pending events (on by default). Reports from another
+    // thread are queued and shown by the wizard's event loop; they never
+    // process events, and processing never nests.
     void setProcessEvents(bool process) { m_processEvents = process; }
     bool shouldProcessEvents() const { return m_processEvents; }
 
@@ -77,6 +79,9 @@ private:
     // Connects the report signals to the slots, queued when the calling
     // thread is not the wizard's.
     void setup_connections();
+    // Processes pending events after a value passed on from the wizard's
+    // own thread, unless switched off or already doing so.
+    void process_events_after_value();
 
     Wizard* m_wizard;
     std::atomic<int> m_lastValue {0};
@@ -87,6 +92,8 @@ private:
     // Used by the reporting thread only.
     QElapsedTimer m_timer;
     std::atomic<bool> m_processEvents {true};
+    // Set while set_progress processes events on the wizard's thread.
+    bool m_pumping = false;
 };
 
 } // namespace rkBase

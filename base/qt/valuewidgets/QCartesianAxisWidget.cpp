@@ -287,7 +287,7 @@ double QCartesianAxisWidget::convertFromLog(double x)
     return std::pow(10.0, x);
 }
 
-QString QCartesianAxisWidget::formatString(double value, double, int decimals) const
+QString QCartesianAxisWidget::formatString(double value, double, int decimals, bool endLabel) const
 {
     QString suffix;
     if (m_unitManager) {
@@ -304,8 +304,11 @@ QString QCartesianAxisWidget::formatString(double value, double, int decimals) c
     int places = 0;
     if (value > -5.0 && value < 5.0) {
         format = 'f';
-        // Below 1 as many decimals as the value's first digit needs.
-        places = value < 0.0 ? int(std::ceil(-value - 1e-9)) : 0;
+        if (value < 0.0) {
+            // An end label: -value truncated. An interior one: as many
+            // decimals as the value's first digit needs.
+            places = endLabel ? int(std::trunc(-value)) : int(std::ceil(-value - 1e-9));
+        }
     }
     return QString::number(std::pow(10.0, value), format, places) + suffix;
 }
@@ -384,7 +387,8 @@ void QCartesianAxisWidget::buildLabelPositions()
         QFontMetrics fm = fontMetrics();
         const bool turned = labelsTurned();
         const auto addLabel = [&](double value, int pixel, int alignment) {
-            const QString text = formatString(m_negated ? -value : value, step, decimals);
+            const bool endLabel = alignment != Qt::AlignHCenter;
+            const QString text = formatString(m_negated ? -value : value, step, decimals, endLabel);
             m_labels.emplace_back(value, pixel, text, alignment, turned, fm, nullptr);
         };
         const auto addGridLine = [&](int pixel) { m_gridLines.append(depth() ? int(L) - pixel : pixel); };
@@ -406,7 +410,9 @@ void QCartesianAxisWidget::buildLabelPositions()
                 }
                 if (std::isnan(A) || A >= dmax)
                     break;
-                const int p = int(roundHalfAway((A - dmin) * L / H));
+                // A tick within half a pixel of the maximum end would be
+                // rounded onto the pixel past the image: it goes on the last.
+                const int p = std::min(int(roundHalfAway((A - dmin) * L / H)), int(L) - 1);
                 addLabel(A, p, Qt::AlignHCenter);
                 addGridLine(p);
             }

@@ -207,7 +207,11 @@ private:
     void fullRebuild();
     void buildLabelPositions();
     bool attemptSimpleScroll(double a, double b);
-    QString formatString(double value, double step, int decimals) const;
+    // The text of a label. In logarithmic mode a value below 0 (below 1 on
+    // the scale) is written with -value decimals, truncated, for the end
+    // labels; an interior label, a digit of its decade, gets as many
+    // decimals as that digit needs (truncation would write 0.2 as 0).
+    QString formatString(double value, double step, int decimals, bool endLabel = true) const;
     void invalidateScrollCache();
     void emitValuePerPixel();
 

@@ -8,6 +8,8 @@
 #include <QSettings>
 #include <QTimer>
 
+#include <stdexcept>
+
 namespace rkBase {
 
 namespace {
@@ -19,7 +21,7 @@ constexpr int defaultTextY = 250;
 } // namespace
 
 Splash::Holder Splash::m_holder;
-bool Splash::m_destructorMade = false;
+bool Splash::m_made = false;
 
 Splash::Splash()
     : QSplashScreen(QPixmap(), Qt::WindowStaysOnTopHint)
@@ -30,12 +32,12 @@ Splash::~Splash() = default;
 
 Splash::Holder& Splash::get_instance()
 {
-    if (!m_holder)
+    // Made on the first call only: once destroyed, the splash is not made
+    // again (it would show up at the end of the program).
+    if (!m_made) {
+        m_made = true;
         m_holder.reset(new Splash());
-    if (!m_destructorMade) {
-        m_destructorMade = true;
-        // Owned by the destruction manager; it empties whatever holder is
-        // current at exit.
+        // Owned by the destruction manager, which empties the holder at exit.
         new TrkDestructor<Splash>(m_holder.get(), rkDestructionPhase(5));
     }
     return m_holder;
@@ -43,12 +45,15 @@ Splash::Holder& Splash::get_instance()
 
 Splash& Splash::instance()
 {
-    return *get_instance();
+    Holder& holder = get_instance();
+    if (!holder)
+        throw std::logic_error("The splash screen is used after its destruction at the end of the program");
+    return *holder;
 }
 
 const Splash& Splash::const_instance()
 {
-    return *get_instance();
+    return instance();
 }
 
 void Splash::destroy_instance()

@@ -12,15 +12,18 @@ namespace rkBase {
 // the build number written into the picture, placed over the spot where the
 // main window was last time, that closes itself 5 seconds after it is shown
 // (or when it is clicked). One per process, made on first use and deleted
-// by the destruction manager in phase 5. GUI thread only.
+// by the destruction manager in phase 5; it is not made again after that,
+// and nothing may use it then. GUI thread only.
 class Splash : public QSplashScreen
 {
     Q_OBJECT
 
 public:
+    // The one splash. After destroy_instance() there is none: both throw
+    // std::logic_error instead of making a new one.
     static Splash& instance();
     static const Splash& const_instance();
-    // Deletes the splash; the next instance() makes a new one.
+    // Deletes the splash for good: instance() makes no new one.
     static void destroy_instance();
 
     // Loads the picture (a resource path works) and shows it as below.
@@ -45,7 +48,7 @@ private:
     static Holder& get_instance();
 
     static Holder m_holder;
-    static bool m_destructorMade;
+    static bool m_made;
 };
 
 } // namespace rkBase

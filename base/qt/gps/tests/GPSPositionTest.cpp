@@ -91,10 +91,13 @@ TEST(GPSPosition, ConvertsWgs84TextsToDegreesAndGrid)
                 "42.96438\"E"));
     EXPECT_NEAR(position.latitude(), 52.658007, 1e-6);
     EXPECT_NEAR(position.longitude(), 1.716073, 1e-6);
-    // Against PROJ's Helmert transformation of the same point; the datum shift
-    // and the iteration's stopping rule allow some metres.
-    EXPECT_NEAR(position.easting(), 651411.0, 10.0);
-    EXPECT_NEAR(position.northing(), 313180.5, 10.0);
+    // The conversion is deterministic and rounds to whole metres; it lies
+    // within half a metre of PROJ's Helmert transformation of the same point
+    // (651411.0, 313180.5).
+    EXPECT_EQ(position.easting(), 651411.0);
+    EXPECT_EQ(position.northing(), 313180.0);
+    EXPECT_NEAR(position.easting(), 651411.0, 0.5);
+    EXPECT_NEAR(position.northing(), 313180.5, 0.5);
     EXPECT_TRUE(position.gridReference().startsWith("TG "));
 
     position.setLatLong(degrees("33\xC2\xB0"
@@ -215,9 +218,13 @@ TEST(NmeaSentences, SatellitesInViewAndDilutions)
     EXPECT_EQ(position.satellites()[26].elevation, 0);
     EXPECT_EQ(position.satellites()[26].azimuth, 40);
 
-    // The second sentence: one satellite seen again, an incomplete group, padding groups.
+    // The second sentence: one satellite seen again, a group of empty words
+    // (complete: it is passed on, as number 0 with ratio 0), an incomplete group.
     ASSERT_TRUE(parser.parse(withChecksum("$GPGSV,2,2,07,07,70,050,40,11,30,100,25,,,,,04,10"), position));
-    EXPECT_EQ(position.satellites().keys(), (QList<int> {2, 7, 9, 11, 26}));
+    EXPECT_EQ(position.satellites().keys(), (QList<int> {0, 2, 7, 9, 11, 26}));
+    EXPECT_EQ(position.satellites()[0].elevation, 0);
+    EXPECT_EQ(position.satellites()[0].azimuth, 0);
+    EXPECT_EQ(position.satellites()[0].snr, 0);
     EXPECT_EQ(position.satellites()[7].elevation, 70);
     EXPECT_EQ(position.satellites()[7].snr, 40);
 

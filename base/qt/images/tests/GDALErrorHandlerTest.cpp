@@ -144,6 +144,16 @@ TEST(EnvironmentTest, PutsVariablesWithTheirUtf8Text)
     ASSERT_TRUE(rkBase::Environment::putQEnv(QStringLiteral("QUAREX_ENV_TEST=") + value));
     EXPECT_EQ(QString::fromUtf8(std::getenv("QUAREX_ENV_TEST")), value);
     EXPECT_EQ(std::string(std::getenv("QUAREX_ENV_TEST")), value.toStdString());
+
+    // The text is copied: the variable outlives the caller's string.
+    {
+        const QString passing = QStringLiteral("QUAREX_ENV_TEST=copied=too");
+        ASSERT_TRUE(rkBase::Environment::putQEnv(passing));
+    }
+    EXPECT_STREQ(std::getenv("QUAREX_ENV_TEST"), "copied=too");
+    ASSERT_TRUE(rkBase::Environment::putQEnv(QStringLiteral("QUAREX_ENV_TEST")));
+    EXPECT_EQ(std::getenv("QUAREX_ENV_TEST"), nullptr);
+    EXPECT_FALSE(rkBase::Environment::putQEnv(QStringLiteral("=value")));
 }
 
 } // namespace

@@ -168,7 +168,7 @@ TEST(MatrixDataCsv, NamesTravelAsUtf8BothWays)
     EXPECT_TRUE(readAll(path).contains("Porosit\xC3\xA4t \xC3\xB8"));
 
     MatrixData back("Back", -1, -1, QVariant::String, true);
-    back.readCSV(path, 0);
+    EXPECT_TRUE(back.readCSV(path, 0));
     ASSERT_EQ(back.childCount(), 1);
     EXPECT_EQ(back.child(0)->name(), QString::fromUtf8("Bohrung Süd"));
     MatrixData* column = back.child(QString::fromUtf8("Porosität ø"));
@@ -240,7 +240,7 @@ TEST(MatrixDataCsv, AppendedTablesAreReadByIndex)
 
     UnitRegistry registry;
     MatrixData table1("T1", -1, -1, QVariant::String, true);
-    table1.readCSV(path, 1);
+    EXPECT_TRUE(table1.readCSV(path, 1));
     ASSERT_EQ(table1.childCount(), 1);
     MatrixData* gamma = table1.child("Gamma");
     ASSERT_NE(gamma, nullptr);
@@ -287,20 +287,88 @@ TEST(MatrixDataCsv, BadInputLeavesTheTreeAlone)
 {
     QTemporaryDir dir;
     MatrixData root("Root", -1, -1, QVariant::String, true);
-    root.readCSV(dir.filePath("missing.csv"), 0);
+    EXPECT_FALSE(root.readCSV(dir.filePath("missing.csv"), 0));
     EXPECT_EQ(root.childCount(), 0);
 
     const QString shortFile = dir.filePath("short.csv");
     writeText(shortFile, "Kestrane,4DQuarex2.0 v1.0\nG\nReal\n");
-    root.readCSV(shortFile, 0);
+    EXPECT_FALSE(root.readCSV(shortFile, 0));
     EXPECT_EQ(root.childCount(), 0);
 
     const QString skewed = dir.filePath("skewed.csv");
     writeText(skewed, "Kestrane,4DQuarex2.0 v1.0\nG,G\nReal\nA,B\n#000000,#000000\n,\n,\n1,2\n");
-    root.readCSV(skewed, 0);
+    EXPECT_FALSE(root.readCSV(skewed, 0));
     EXPECT_EQ(root.childCount(), 0);
-    root.readCSV(skewed, 2);
+    EXPECT_FALSE(root.readCSV(skewed, 2));
     EXPECT_EQ(root.childCount(), 0);
+}
+
+TEST(MatrixDataCsv, FilesThatAreNoTableAreRefusedAndLeaveTheTreeAlone)
+{
+    QTemporaryDir dir;
+    // Random bytes (a fixed seed), a colour-map file, a first line of empty
+    // fields and a single word: none is a table, by either reader.
+    QByteArray noise(4096, '\0');
+    quint32 state = 12345;
+    for (char& byte : noise) {
+        state = state * 1664525u + 1013904223u;
+        byte = static_cast<char>(state >> 24);
+    }
+    const struct
+    {
+        const char* name;
+        QByteArray text;
+    } cases[] = {
+        {"noise.csv", noise},
+        {"colours.cmap", "# RKX COLORMAP\n# COLOR_MODEL = RGBA\n0 255 0 0 255 1 0 0 255 255\n"},
+        {"empty-fields.csv", ",,,,,,,,\n,,,,,,,,\n"},
+        {"word.csv", "word\nother\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(c.name);
+        writeText(path, c.text);
+        MatrixData root("Root", -1, -1, QVariant::String, true);
+        EXPECT_FALSE(root.readCSV_withNoHeader(path));
+        EXPECT_EQ(root.childCount(), 0);
+        EXPECT_FALSE(root.readCSV(path, 0));
+        EXPECT_FALSE(root.readCSV(path, 1));
+        EXPECT_EQ(root.childCount(), 0);
+    }
+
+    // A single column of numbers is a table.
+    const QString numbers = dir.filePath("numbers.csv");
+    writeText(numbers, "1.5\n2.5\n");
+    MatrixData root("Root", -1, -1, QVariant::String, true);
+    EXPECT_TRUE(root.readCSV_withNoHeader(numbers));
+    ASSERT_NE(root.child("Column1"), nullptr);
+    EXPECT_EQ(root.child("Column1")->validValueRowCount(), 2);
+}
+
+TEST(MatrixDataCsv, APlainFilesShortColumnsStoreOnlyTheirCells)
+{
+    // One line of 40 000 fields: every column counts a hundred rows, but holds
+    // its one cell only; the rows below read as null cells.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("wide.csv");
+    QByteArray line;
+    for (int j = 0; j < 40000; ++j)
+        line += (j ? "," : "") + QByteArray::number(j % 10);
+    writeText(path, line + "\n");
+    MatrixData root("Root", -1, -1, QVariant::String, true);
+    ASSERT_TRUE(root.readCSV_withNoHeader(path));
+    ASSERT_EQ(root.childCount(), 1);
+    ASSERT_EQ(root.child(0)->childCount(), 40000);
+    qint64 cells = 0;
+    for (int j = 0; j < 40000; ++j) {
+        MatrixData* column = root.child(0)->child(j);
+        EXPECT_EQ(column->rowCount(), 100);
+        cells += MatrixDataTestAccess::storedCells(*column);
+    }
+    EXPECT_EQ(cells, 40000);
+    MatrixData* last = root.child(0)->child(39999);
+    EXPECT_EQ(last->value(0, 0), QVariant(9));
+    EXPECT_FALSE(last->value(50, 0).isValid());
 }
 
 TEST(MatrixDataCsv, OlderFilesWithoutUnitRowsAndFilesWithoutHeader)

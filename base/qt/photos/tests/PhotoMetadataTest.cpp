@@ -188,6 +188,50 @@ TEST(Exif, PointersLeadingBackDoNotLoop)
     EXPECT_EQ(c.exif.Value(Exif::GPSLatitudeRef).ToString(), "S");
 }
 
+// A buffer that counts the bytes read through it.
+class CountingBuffer : public QBuffer
+{
+public:
+    using QBuffer::QBuffer;
+    qint64 bytesRead = 0;
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 n = QBuffer::readData(data, maxSize);
+        if (n > 0)
+            bytesRead += n;
+        return n;
+    }
+};
+
+TEST(Exif, PointerEntriesAreReadByTheirFirstUnitOnly)
+{
+    // Five hundred EXIF pointers, each claiming 2^31 - 1 LONGs from the start
+    // of 200 KB of values: a pointer is one LONG, so the walk reads a few
+    // bytes per entry, not the rest of the device per entry (which made a
+    // 200 KB file take a minute).
+    TiffBytes t(true);
+    QVector<TiffBytes::Entry> entries;
+    for (int i = 0; i < 500; ++i)
+        entries.append({0x8769, TiffHeader::Long, 0x7FFFFFFF, t.u32(0)});
+    const int ifd = t.addIfd(entries);
+    const int values = t.here();
+    t.append(QByteArray(200000, '\0'));
+    for (int i = 0; i < 500; ++i)
+        t.put(ifd + 2 + 12 * i + 8, t.u32(static_cast<quint32>(values)));
+    QByteArray data = t.bytes();
+    CountingBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    TiffHeader header;
+    ASSERT_TRUE(header.Init(&buffer, 0));
+    Exif exif;
+    EXPECT_TRUE(exif.Init(&buffer, &header));
+    // Each entry costs a few small reads (its fields and one LONG), far less
+    // than the 200 KB that follow: the values are not read.
+    EXPECT_LT(buffer.bytesRead, qint64(500) * 256) << "bytes read " << buffer.bytesRead;
+}
+
 TEST(Exif, ThumbnailIsReadFromTheStructuresStart)
 {
     QByteArray jpegBytes(4000, '\0');

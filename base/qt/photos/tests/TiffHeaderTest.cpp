@@ -164,6 +164,8 @@ TEST(TiffHeader, ValuesComeBackUnitByUnitMostSignificantByteFirst)
             QByteArray("\x04\x03\x02\x01\x08\x07\x06\x05", 8), false},
         {"UNDEFINED x4", true, TiffHeader::Undefined, 4, QByteArray("0230", 4), QByteArray("0230", 4), true},
         {"type 13", true, 13, 1, QByteArray("\x01\x02\x03\x04", 4), QByteArray(), true},
+        {"type 0", true, 0, 1, QByteArray("\x01\x02\x03\x04", 4), QByteArray(), true},
+        {"type 65535", false, 0xFFFF, 1, QByteArray("\x01\x02\x03\x04", 4), QByteArray(), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -173,7 +175,9 @@ TEST(TiffHeader, ValuesComeBackUnitByUnitMostSignificantByteFirst)
         ASSERT_TRUE(w.ok);
         const qint64 entry = w.header.NextIfdEntryOffset();
         EXPECT_EQ(w.header.IfdEntryValue(entry), c.expected);
-        EXPECT_EQ(w.header.IfdEntryType(entry), static_cast<TiffHeader::Type>(c.type));
+        // Types outside the table come back as Unknown, never cast into the enumeration.
+        const bool known = c.type >= TiffHeader::Byte && c.type <= TiffHeader::Double;
+        EXPECT_EQ(w.header.IfdEntryType(entry), known ? static_cast<TiffHeader::Type>(c.type) : TiffHeader::Unknown);
         const qint64 offset = w.header.IfdEntryOffset(entry);
         // Outside: after the start, the header and an IFD with one entry.
         EXPECT_EQ(offset, c.inside ? -1 : 4 + 8 + 2 + 12 + 4);
@@ -199,4 +203,18 @@ TEST(TiffHeader, DamagedCountsAndOffsetsStayWithinTheDevice)
     EXPECT_EQ(longs.size(), (t.bytes().size() - 40) / 4 * 4);
     EXPECT_TRUE(w.header.IfdEntryValue(positions[1]).isEmpty());
     EXPECT_EQ(w.header.IfdEntryValue(positions[2]).size(), t.bytes().size());
+}
+
+TEST(TiffHeader, AValueIsReadUpToItsCountOrTheLimitInOneRead)
+{
+    // Six SHORTs out of line; a limit of two hands out the first two only.
+    TiffBytes t(true);
+    t.addIfd({{0x0102, TiffHeader::Short, 6, t.u16(1) + t.u16(2) + t.u16(3) + t.u16(4) + t.u16(5) + t.u16(6)}});
+    t.append(QByteArray(4096, '\x7f')); // bytes after the value are not part of it
+    Walker w(t.bytes(), 0);
+    ASSERT_TRUE(w.ok);
+    const qint64 entry = w.header.NextIfdEntryOffset();
+    EXPECT_EQ(w.header.IfdEntryValue(entry), QByteArray("\x00\x01\x00\x02\x00\x03\x00\x04\x00\x05\x00\x06", 12));
+    EXPECT_EQ(w.header.IfdEntryValue(entry, 2), QByteArray("\x00\x01\x00\x02", 4));
+    EXPECT_EQ(w.header.IfdEntryValue(entry, 0), QByteArray());
 }

@@ -5,7 +5,10 @@
 #include "base/qt/product/rkProductInfo.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <QScrollArea>
+#include <QSemaphore>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -13,7 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -70,6 +76,11 @@ public:
         std::lock_guard<std::mutex> lock(m_reportsLock);
         return !m_reports.empty() && m_reports.back().what == "finished";
     }
+    // The spread of the stack between the deepest and the shallowest value shown.
+    std::uintptr_t valueStackSpread() const
+    {
+        return m_shallowestFrame >= m_deepestFrame ? m_shallowestFrame - m_deepestFrame : 0;
+    }
     void clearReports()
     {
         std::lock_guard<std::mutex> lock(m_reportsLock);
@@ -83,6 +94,9 @@ public:
         Wizard::progress_determinate_changed_impl(nonDeterminate);
     }
 
+    // Called on the wizard's thread after each value is shown, and after the end.
+    std::function<void(int)> onValue;
+    std::function<void()> onFinished;
     std::vector<AbstractSheet*> toAdd;
     std::vector<std::string> log;
     // Made before the form, deleted before the dialog's widgets.
@@ -97,7 +111,14 @@ protected:
     void progress_changed_impl(int value) override
     {
         record("value", value);
+        // How deep the stack is while a value is shown: reports that nest
+        // inside each other leave it ever deeper.
+        const auto frame = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+        m_deepestFrame = std::min(m_deepestFrame, frame);
+        m_shallowestFrame = std::max(m_shallowestFrame, frame);
         Wizard::progress_changed_impl(value);
+        if (onValue)
+            onValue(value);
     }
     void progress_caption_impl(const QString& caption) override
     {
@@ -113,6 +134,8 @@ protected:
     {
         record("finished", 0);
         Wizard::progress_finished_impl();
+        if (onFinished)
+            onFinished();
     }
     void progress_paused_impl() override { record("paused", 0); }
 
@@ -125,6 +148,8 @@ private:
 
     mutable std::mutex m_reportsLock;
     std::vector<Report> m_reports;
+    std::uintptr_t m_deepestFrame = UINTPTR_MAX;
+    std::uintptr_t m_shallowestFrame = 0;
 };
 
 std::vector<int> valuesOf(const std::vector<Report>& reports)
@@ -475,6 +500,56 @@ TEST(WizardProgress, ReportsOfAWorkerArriveInOrderOnTheWizardsThread)
     for (const Report& report : reports)
         EXPECT_EQ(report.thread, wizard.thread()) << report.what;
     EXPECT_EQ(wizard.mq_progress_bar->maximum(), 0);
+}
+
+TEST(WizardProgress, QueuedReportsAreShownOneAfterAnotherNotInsideEachOther)
+{
+    // A worker reports while the wizard's thread is still showing the value
+    // before, as happens under load: each value shown waits until the worker
+    // has queued the next. Each report must return before the next one is
+    // shown. A report that processed events ran the next one inside itself,
+    // and that one the next, ever deeper, until the stack overflowed.
+    TestWizard wizard;
+    wizard.toAdd = {wizard.sheet(QStringLiteral("Run"))};
+    showAndSettle(wizard);
+    WizardProgress* progress = wizard.get_progress();
+    ASSERT_TRUE(progress->shouldProcessEvents());
+
+    constexpr int count = 2000;
+    QSemaphore queued; // released once per value the worker has queued
+    QSemaphore shown; // released once per value the wizard has shown
+    wizard.onValue = [&](int value) {
+        shown.release();
+        if (value < count)
+            queued.tryAcquire(1, 5000);
+    };
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        progress->start_progress(true);
+        for (int value = 1; value <= count; ++value) {
+            shown.tryAcquire(1, 5000); // value - 1 is on show
+            progress->set_progress(value);
+            queued.release();
+        }
+        progress->finish_progress();
+    }));
+    // The wizard's own event loop shows the reports until the end arrives
+    // (QTest::qWaitFor would sleep between rounds). The worker cannot end
+    // before the loop runs: it waits for the values to be shown.
+    QEventLoop loop;
+    wizard.onFinished = [&loop] { loop.quit(); };
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    worker->start();
+    loop.exec();
+    wizard.onFinished = nullptr;
+    wizard.onValue = nullptr;
+    ASSERT_TRUE(wizard.finished());
+    ASSERT_TRUE(worker->wait(10000));
+
+    const std::vector<int> values = valuesOf(wizard.reports());
+    ASSERT_EQ(values.size(), std::size_t(count + 1));
+    for (int value = 0; value <= count; ++value)
+        ASSERT_EQ(values[std::size_t(value)], value);
+    EXPECT_LT(wizard.valueStackSpread(), std::uintptr_t(64 * 1024));
 }
 
 TEST(WizardProgress, ACancelOnTheWizardReachesTheWorker)

@@ -258,6 +258,46 @@ TEST(AxisRuler, UnitTagPrecisionAndDisplayUnit)
     EXPECT_EQ(texts(plain)[2], QStringLiteral("2"));
 }
 
+TEST(AxisRuler, LogarithmicEndLabelsTruncateTheirDecimals)
+{
+    ShownRuler shown(400);
+    Ruler& ruler = shown.ruler;
+    ruler.setLogarithmic(true);
+    // 0.05 is 10^-1.30: the end label has 1 decimal, not the 2 that the
+    // interior labels of its decade get.
+    ruler.setMinMaxValue(0.05, 0.5);
+    const std::vector<QString> t = texts(ruler);
+    ASSERT_GE(t.size(), 3u);
+    const auto decimals = [](const QString& text) {
+        const int point = text.indexOf(QLatin1Char('.'));
+        return point < 0 ? 0 : text.size() - point - 1;
+    };
+    EXPECT_EQ(decimals(t.front()), 1) << t.front().toStdString();
+    EXPECT_EQ(t.front(), QString::number(std::pow(10.0, std::log10(0.05)), 'f', 1));
+    EXPECT_EQ(decimals(t.back()), 0) << t.back().toStdString();
+    // Interior labels keep the decimals of their digit: 0.05 or 0.06 first.
+    EXPECT_EQ(decimals(t[1]), 2) << t[1].toStdString();
+}
+
+TEST(AxisRuler, NoTickLiesPastTheImage)
+{
+    // 100 lies within half a pixel of the end of 0 to 100.1 over 400 pixels:
+    // rounded, its tick fell on pixel 400, past the image.
+    ShownRuler shown(400);
+    Ruler& ruler = shown.ruler;
+    ruler.setMinMaxValue(0, 100.1);
+    ASSERT_FALSE(interiorValues(ruler).empty());
+    EXPECT_DOUBLE_EQ(interiorValues(ruler).back(), 100.0);
+    for (const auto& label : ruler.labels()) {
+        EXPECT_GE(label.pixel, 0) << label.value;
+        EXPECT_LE(label.pixel, 399) << label.value;
+    }
+    for (int line : ruler.gridLines()) {
+        EXPECT_GE(line, 0);
+        EXPECT_LE(line, 399);
+    }
+}
+
 TEST(AxisRuler, GuideLinesAreDraggedOutWithTheLeftButton)
 {
     ShownRuler shown;

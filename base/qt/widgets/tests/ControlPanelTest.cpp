@@ -141,8 +141,10 @@ TEST(ControlPanelToolButton, HeightModesSetSizeStyleAndPopup)
     EXPECT_EQ(button.toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
     EXPECT_EQ(button.maximumHeight(), QWIDGETSIZE_MAX);
 
-    button.setHeightMode(static_cast<QRKControlPanelToolButton::HeightMode>(42));
-    EXPECT_EQ(button.heightMode(), 42);
+    // A name that is no mode is refused by the property and changes nothing
+    // (42 cast into the enumeration would be outside its range: undefined).
+    EXPECT_FALSE(button.setProperty("heightMode", QStringLiteral("NoSuchHeight")));
+    EXPECT_EQ(button.heightMode(), QRKControlPanelToolButton::AdjustableHeight);
     EXPECT_EQ(button.toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
 }
 

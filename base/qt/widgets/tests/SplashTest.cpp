@@ -6,6 +6,7 @@
 #include "base/qt/widgets/Splash.h"
 #include "base/qt/product/rkProductInfo.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
@@ -13,6 +14,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 using rkBase::Splash;
 
@@ -22,9 +25,13 @@ class SplashScreen : public ::testing::Test
 {
 protected:
     void SetUp() override { panel_test::clearSettingsGroup(group()); }
+    // One splash serves every test of the process (it is never made twice):
+    // each test leaves it closed with its timer stopped.
     void TearDown() override
     {
-        Splash::destroy_instance();
+        if (QTimer* timer = closeTimer())
+            timer->stop();
+        Splash::instance().close();
         panel_test::clearSettingsGroup(group());
     }
     static QString group()
@@ -58,7 +65,7 @@ TEST_F(SplashScreen, APictureThatCannotBeLoadedShowsNothing)
 {
     Splash::instance().setup(QStringLiteral(":/no/such/picture.png"), 0, 0);
     EXPECT_FALSE(Splash::instance().isVisible());
-    EXPECT_EQ(closeTimer(), nullptr);
+    EXPECT_TRUE(closeTimer() == nullptr || !closeTimer()->isActive());
 }
 
 TEST_F(SplashScreen, WritesTheBuildTextAtTheDefaultOrGivenPoint)
@@ -74,7 +81,7 @@ TEST_F(SplashScreen, WritesTheBuildTextAtTheDefaultOrGivenPoint)
     EXPECT_EQ(closeTimer()->interval(), 5000);
     EXPECT_TRUE(Splash::instance().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 
-    Splash::destroy_instance();
+    Splash::instance().close();
     Splash::instance().setup(blackPicture(600, 300), 395, 240);
     const QPixmap viewer = Splash::instance().pixmap();
     EXPECT_TRUE(lightIn(viewer, QRect(395, 230, 40, 10)));
@@ -111,6 +118,26 @@ TEST_F(SplashScreen, AFormerPlaceOnAScreenThatIsGoneMovesToThePrimaryScreen)
     EXPECT_EQ(Splash::instance().geometry().center(), available.center());
     Splash::instance().grabUntilUserEvent();
     EXPECT_TRUE(Splash::instance().isVisible());
+}
+
+// Last in this file: it deletes the splash for the rest of the process.
+TEST(SplashLifetime, IsNotMadeAgainOnceDestroyed)
+{
+    const auto splashes = [] {
+        int count = 0;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            count += qobject_cast<Splash*>(widget) != nullptr;
+        return count;
+    };
+    Splash::instance();
+    EXPECT_EQ(splashes(), 1);
+    Splash::destroy_instance();
+    EXPECT_EQ(splashes(), 0);
+    // Using it afterwards is a fault of the caller: it finds no splash
+    // instead of a new one that would show at the end of the program.
+    EXPECT_THROW(Splash::instance(), std::logic_error);
+    EXPECT_THROW(Splash::const_instance(), std::logic_error);
+    EXPECT_EQ(splashes(), 0);
 }
 
 } // namespace
