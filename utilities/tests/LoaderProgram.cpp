@@ -5,7 +5,7 @@
 // that far, the loader's report and "started".
 #include "utilities/DynamicLoader.h"
 
-#include "base/qt/rkProductInfo.h"
+#include "base/qt/product/rkProductInfo.h"
 
 #include <QCoreApplication>
 

@@ -4,7 +4,7 @@
 #include "base/qt/coordinates/RKCoordinateSystem.h"
 
 #include "base/core/GDALException.h"
-#include "base/qt/GDALErrorHandler.h"
+#include "base/qt/images/GDALErrorHandler.h"
 
 #include <QMutexLocker>
 
