@@ -137,6 +137,7 @@ impLineReader::Step impLineReader::readLine()
         m_line += ch;
         source->sbumpc();
     }
+    m_rawLength = m_line.size();
     if (fixed) {
         // A buffer ends at its first NUL; blanks at the end are trimmed.
         const std::size_t nul = m_line.find('\0');

@@ -120,6 +120,23 @@ public:
     // of a file that stops without one: when that line holds fewer fields
     // than its record needs, the file was most likely cut there.
     bool lineEnded() const { return m_lineEnded; }
+    // For records in fixed columns: the line read last is the end of a file
+    // without a line end, and that end falls inside the columns first..last
+    // (1-based, both included) of a field, after its first column and before
+    // its last. The field was cut, not written short: a field of a record is
+    // written to its last column (numbers are right-aligned) or not at all.
+    // The count is of the characters read before trailing blanks were trimmed.
+    bool cutInside(int first, int last) const
+    {
+        return !m_lineEnded && first >= 1 && m_rawLength >= std::size_t(first) && m_rawLength < std::size_t(last);
+    }
+    // The same for the blanks that pad a record: the line read last ends a
+    // file without a line end in blanks, short of the record's length. A
+    // writer that pads writes the whole record; the rest was cut.
+    bool cutInPadding(int recordLength) const
+    {
+        return !m_lineEnded && m_rawLength > m_line.size() && m_rawLength < std::size_t(recordLength);
+    }
     // Number of the line read last, counted from 1 over every line read.
     int lineNumber() const { return m_lineNumber; }
     // Empty lines in a row, up to and including the line read last.
@@ -153,6 +170,7 @@ private:
     std::string m_failure;
     bool m_truncated = false;
     bool m_lineEnded = true;
+    std::size_t m_rawLength = 0;
     bool m_failed = false;
     int m_counter = 0;
     int m_lineNumber = 0;
