@@ -59,9 +59,10 @@ struct ReaderCase
     const char* fileName;
     std::function<std::unique_ptr<impDataReader>()> make;
     const char* nullValue;
-    // Free-format records: a number at the end of a line may be cut to a
-    // shorter number and still be a whole record, so a cut inside the last
-    // word of a line is not asked to be noticed.
+    // Records that end in a free word (free-format records, or a name at the
+    // end of a line): the last word may be cut to a shorter word and still
+    // be a whole record, so a cut inside the last word of a line is not asked
+    // to be noticed.
     bool freeFormat;
 };
 
@@ -137,7 +138,7 @@ std::vector<ReaderCase> cases()
         {"Charisma horizons", "charisma/horizons-two.dat", nullptr, "horizons.dat", plain<impCharismaHorReader>(),
             "-999.0", false},
         {"GeoQuest horizon", "geoquest/horizon-inline-and-2d.dat", nullptr, "horizon.dat",
-            withOptions<impGeoquestReader>(4, 2), "", false},
+            withOptions<impGeoquestReader>(4, 2), "", true},
         {"GeoQuest fault sticks", "geoquest/fault-sticks.dat", nullptr, "sticks.dat",
             withOptions<impGeoquestReader>(1, 2), "", false},
         {"delimited XYZ", nullptr, xyzText, "points.xyz", xyzReader(), "-999", true},
