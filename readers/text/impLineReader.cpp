@@ -128,6 +128,9 @@ impLineReader::Step impLineReader::readLine()
             // The line does not fit the buffer: it is handed out cut and the
             // stream has failed, as a read into a fixed buffer leaves it.
             m_truncated = true;
+            // A line cut by the buffer is reported as too long, not as the
+            // end of the file.
+            m_lineEnded = true;
             m_in.setstate(std::ios::failbit);
             fail(impReaderFrame::lineMessage(m_fileName, m_lineNumber,
                 "the line is longer than " + std::to_string(bufferSize - 1)

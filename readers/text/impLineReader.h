@@ -116,8 +116,9 @@ public:
     const std::string& line() const { return m_line; }
     // The line read last was longer than the fixed buffer and was cut.
     bool truncated() const { return m_truncated; }
-    // The line read last ended with a line end. False only for the last line
-    // of a file that stops without one: when that line holds fewer fields
+    // The line read last ended with a line end (or was cut by the buffer,
+    // which truncated() reports). False only for the last line of a file
+    // that stops without one: when that line holds fewer fields
     // than its record needs, the file was most likely cut there.
     bool lineEnded() const { return m_lineEnded; }
     // For records in fixed columns: the line read last is the end of a file
