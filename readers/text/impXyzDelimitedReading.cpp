@@ -312,8 +312,8 @@ void impXyzDelimitedReading::finish()
     const std::string& file = m_reader.m_fileName;
     if (m_cutLine > 0) {
         m_builder.addToErrorString(impReaderFrame::lineMessage(file, m_cutLine,
-            "the file ends inside this line, which has fewer columns than the line before; the file may "
-            "have been cut"));
+            "the file ends inside this line, which is shorter than its columns ask; the file may have been "
+            "cut"));
     }
     if (m_unreadLines == 1) {
         m_builder.addToErrorString(impReaderFrame::lineMessage(file, m_firstUnreadLine,
@@ -569,8 +569,15 @@ void impXyzDelimitedReading::readDataLine(const std::string& line, int lineNumbe
     }
     // The last line of a file that ends without a line end and holds fewer
     // fields than the line before was most likely cut short.
-    if (lastUnended && fieldCount < m_lastFieldCount)
-        m_cutLine = lineNumber;
+    if (lastUnended) {
+        // Fewer fields than the line before, or than the columns ask of the
+        // only data line, or a separator at the very end: the line was cut.
+        const char last = line.back();
+        const bool endsInSeparator = last == ' ' || last == '\t' || last == ',' || last == ';';
+        if (fieldCount < m_lastFieldCount || (m_lastFieldCount == 0 && int(fieldCount) < m_fieldCount)
+            || endsInSeparator)
+            m_cutLine = lineNumber;
+    }
     m_lastFieldCount = fieldCount;
     readFields(fieldCount);
 
