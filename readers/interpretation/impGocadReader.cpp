@@ -138,6 +138,10 @@ impGocadReader::LineResult impGocadReader::nextLine(impLineReader& lines, Loop& 
     }
     switch (lines.readLine()) {
     case impLineReader::End:
+        if (m_objectOpen && !m_cut) {
+            m_cut = true;
+            m_cutLine = lines.lineNumber();
+        }
         return EndOfInput;
     case impLineReader::Failed:
         // Reported once, by the top level.
@@ -152,7 +156,41 @@ impGocadReader::LineResult impGocadReader::nextLine(impLineReader& lines, Loop& 
     } else {
         loop.emptyLines = 0;
     }
+    std::istringstream words = wordsOf(lines.line());
+    std::string keyword;
+    words >> keyword;
+    if (keyword == "GOCAD")
+        m_objectOpen = true;
+    else if (keyword == "END")
+        m_objectOpen = false;
+    if (!lines.lineEnded() && recordIsCut(lines.line(), keyword)) {
+        // What the end of the file left of a record is not read.
+        m_cut = true;
+        m_cutLine = lines.lineNumber();
+        return EndOfInput;
+    }
     return GotLine;
+}
+
+bool impGocadReader::recordIsCut(const std::string& line, const std::string& keyword)
+{
+    // The words a record needs: its keyword and its numbers.
+    static const std::pair<const char*, std::size_t> needs[] = {{"VRTX", 5}, {"PVRTX", 5}, {"TRGL", 4},
+        {"SEG", 3}, {"TETRA", 5}, {"ATOM", 3}, {"PATOM", 3}};
+    std::istringstream in = wordsOf(line);
+    std::size_t count = 0;
+    for (std::string word; in >> word;)
+        ++count;
+    for (const auto& need : needs)
+        if (keyword == need.first)
+            return count < need.second;
+    // A keyword is upper case; anything else at the end of a file is the
+    // start of a cut one.
+    for (const char c : keyword)
+        if (!(std::isupper(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c))
+                || c == '_' || c == '{' || c == '}' || c == '*' || c == ':' || c == '#'))
+            return true;
+    return false;
 }
 
 void impGocadReader::reportSkipped(const Skipped& skipped, impGeoBuilder* builder) const
@@ -208,6 +246,9 @@ bool impGocadReader::readWithCancel(impGeoBuilder* builder, CancelHook* hook)
     // Handles belong to one builder: every read makes its own file group.
     m_fileGroup = -1;
     m_stopped = false;
+    m_objectOpen = false;
+    m_cut = false;
+    m_cutLine = 0;
     bool result = false;
     Loop loop;
     for (;;) {
@@ -262,6 +303,13 @@ bool impGocadReader::readWithCancel(impGeoBuilder* builder, CancelHook* hook)
             result = true;
     }
     builder->finishObj();
+    if (m_cut) {
+        builder->addToErrorString(impReaderFrame::lineMessage(m_fileName, m_cutLine,
+            "the file ends inside an object or a record, which was not read to its end; the file may have been "
+            "cut."));
+    } else if (!result) {
+        builder->addToErrorString(impReaderFrame::fileMessage(m_fileName, "the file holds no Gocad object."));
+    }
     return result;
 }
 
