@@ -54,6 +54,9 @@ bool impGocadReader::readTSolid(
     bool volumeOpen = false;
 
     const auto startVolume = [&] {
+        // Vertex ids name vertices of their own volume: the keys of the
+        // volume before belong to another builder object.
+        keys.clear();
         builder->finishObj();
         builder->newTetraVolume();
         builder->setName(partName(volumeCounter).c_str(), true);
