@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -270,6 +271,8 @@ TEST(ImpGeosecReader, StratigraphicUnitsCarryColoursPatternsAndAges)
             {{"Horizon", "A"}, {"Colour", "int 3100495"}, {"Pattern", "int 5"}, {"Thickness", "10"}}},
         {"pattern 8 gives 1", unit("A", 8, 37, 37, "0"),
             {{"Horizon", "A"}, {"Colour", "int 864404"}, {"Pattern", "int 1"}, {"Thickness", "10"}}},
+        {"the smallest int gives none", unit("A", INT_MIN, 1, 1, "0"),
+            {{"Horizon", "A"}, {"Colour", "int 0"}, {"Thickness", "10"}}},
     };
     for (const auto& c : cases) {
         auto run = readFile(files.write("units.db", "STRATIGRAPHIC_COLUMN\nMain 1\n" + c.record));
