@@ -133,127 +133,101 @@ private:
     impReadProgress m_progress;
 };
 
-// Lines of a file read as bytes in large blocks: no conversion of a line
-// that is plain ASCII, no allocation once the line buffer has grown. Text
-// with bytes above 127 is taken as UTF-8 and, as the text stream does,
-// bytes that are not UTF-8 become replacement characters.
-class FileLines
-{
-public:
-    FileLines(CancelHook* hook, std::int64_t fileLength)
-        : m_hook(hook)
-        , m_fileLength(fileLength > 0 ? fileLength : 0)
-    {
-    }
-    ~FileLines()
-    {
-        if (m_file != nullptr)
-            std::fclose(m_file);
-    }
-    FileLines(const FileLines&) = delete;
-    FileLines& operator=(const FileLines&) = delete;
-
-    bool open(const std::string& fileName)
-    {
-        m_file = std::fopen(fileName.c_str(), "rb");
-        if (m_file == nullptr)
-            return false;
-        m_block.resize(blockSize);
-        fill();
-        // A UTF-8 byte order mark is no text.
-        if (m_end - m_at >= 3 && std::memcmp(m_block.data() + m_at, "\xEF\xBB\xBF", 3) == 0)
-            m_at += 3;
-        return !m_failed;
-    }
-
-    // The check of the hook every hundredth line, as impReadProgress makes it.
-    bool step()
-    {
-        if (++m_counter < impReadProgress::checkInterval)
-            return true;
-        m_counter = 0;
-        if (m_hook == nullptr)
-            return true;
-        if (m_hook->isCancelled())
-            return false;
-        if (m_fileLength > 0) {
-            const double read = double(std::min<std::int64_t>(m_consumed + std::int64_t(m_at), m_fileLength));
-            m_hook->progress(read * 100.0 / double(m_fileLength));
-        }
-        return true;
-    }
-
-    // The next line without its line end; false (and an empty line) at the
-    // end or after a read error. `ended` tells whether the line had a line end.
-    bool next(std::string& line, bool& ended)
-    {
-        line.clear();
-        ended = false;
-        bool any = false;
-        bool wide = false;
-        for (;;) {
-            if (m_at == m_end && !fill())
-                break;
-            any = true;
-            const char* begin = m_block.data() + m_at;
-            const char* stop = m_block.data() + m_end;
-            const void* feed = std::memchr(begin, '\n', std::size_t(stop - begin));
-            const char* p = feed != nullptr ? static_cast<const char*>(feed) : stop;
-            const void* ret = std::memchr(begin, '\r', std::size_t(p - begin));
-            if (ret != nullptr)
-                p = static_cast<const char*>(ret);
-            unsigned char high = 0;
-            for (const char* q = begin; q < p; ++q)
-                high |= static_cast<unsigned char>(*q);
-            wide = wide || (high & 0x80) != 0;
-            line.append(begin, std::size_t(p - begin));
-            m_at += std::size_t(p - begin);
-            if (p == stop)
-                continue;
-            ended = true;
-            ++m_at;
-            if (*p == '\r') {
-                // A carriage return and line feed are one line end.
-                if (m_at == m_end)
-                    fill();
-                if (m_at < m_end && m_block[m_at] == '\n')
-                    ++m_at;
-            }
-            break;
-        }
-        if (wide)
-            line = QString::fromUtf8(line.data(), int(line.size())).toStdString();
-        return any;
-    }
-    bool failed() const { return m_failed; }
-
-private:
-    static constexpr std::size_t blockSize = std::size_t(1) << 20;
-
-    bool fill()
-    {
-        if (m_file == nullptr || m_failed)
-            return false;
-        m_consumed += std::int64_t(m_end);
-        m_at = 0;
-        m_end = std::fread(m_block.data(), 1, m_block.size(), m_file);
-        if (m_end == 0 && std::ferror(m_file) != 0)
-            m_failed = true;
-        return m_end > 0;
-    }
-
-    CancelHook* m_hook;
-    std::int64_t m_fileLength;
-    std::FILE* m_file = nullptr;
-    std::vector<char> m_block;
-    std::size_t m_at = 0;
-    std::size_t m_end = 0;
-    std::int64_t m_consumed = 0;
-    int m_counter = 0;
-    bool m_failed = false;
-};
-
 } // namespace
+
+impXyzDelimitedReading::FileLines::FileLines(CancelHook* hook, std::int64_t fileLength)
+    : m_hook(hook)
+    , m_fileLength(fileLength > 0 ? fileLength : 0)
+{
+}
+
+impXyzDelimitedReading::FileLines::~FileLines()
+{
+    if (m_file != nullptr)
+        std::fclose(m_file);
+}
+
+bool impXyzDelimitedReading::FileLines::open(const std::string& fileName)
+{
+    m_file = std::fopen(fileName.c_str(), "rb");
+    if (m_file == nullptr)
+        return false;
+    m_block.resize(blockSize);
+    fill();
+    // A UTF-8 byte order mark is no text.
+    if (m_end - m_at >= 3 && std::memcmp(m_block.data() + m_at, "\xEF\xBB\xBF", 3) == 0)
+        m_at += 3;
+    return !m_failed;
+}
+
+bool impXyzDelimitedReading::FileLines::step()
+{
+    if (++m_counter < impReadProgress::checkInterval)
+        return true;
+    m_counter = 0;
+    if (m_hook == nullptr)
+        return true;
+    if (m_hook->isCancelled())
+        return false;
+    if (m_fileLength > 0) {
+        const double read = double(std::min<std::int64_t>(m_consumed + std::int64_t(m_at), m_fileLength));
+        m_hook->progress(read * 100.0 / double(m_fileLength));
+    }
+    return true;
+}
+
+bool impXyzDelimitedReading::FileLines::next(std::string& line, bool& ended)
+{
+    line.clear();
+    ended = false;
+    bool any = false;
+    bool wide = false;
+    for (;;) {
+        if (m_at == m_end && !fill())
+            break;
+        any = true;
+        const char* begin = m_block.data() + m_at;
+        const char* stop = m_block.data() + m_end;
+        const void* feed = std::memchr(begin, '\n', std::size_t(stop - begin));
+        const char* p = feed != nullptr ? static_cast<const char*>(feed) : stop;
+        const void* ret = std::memchr(begin, '\r', std::size_t(p - begin));
+        if (ret != nullptr)
+            p = static_cast<const char*>(ret);
+        unsigned char high = 0;
+        for (const char* q = begin; q < p; ++q)
+            high |= static_cast<unsigned char>(*q);
+        wide = wide || (high & 0x80) != 0;
+        line.append(begin, std::size_t(p - begin));
+        m_at += std::size_t(p - begin);
+        if (p == stop)
+            continue;
+        ended = true;
+        ++m_at;
+        if (*p == '\r') {
+            // A carriage return and line feed are one line end.
+            if (m_at == m_end)
+                fill();
+            if (m_at < m_end && m_block[m_at] == '\n')
+                ++m_at;
+        }
+        break;
+    }
+    if (wide)
+        line = QString::fromUtf8(line.data(), int(line.size())).toStdString();
+    return any;
+}
+
+bool impXyzDelimitedReading::FileLines::fill()
+{
+    if (m_file == nullptr || m_failed)
+        return false;
+    m_consumed += std::int64_t(m_end);
+    m_at = 0;
+    m_end = std::fread(m_block.data(), 1, m_block.size(), m_file);
+    if (m_end == 0 && std::ferror(m_file) != 0)
+        m_failed = true;
+    return m_end > 0;
+}
 
 bool impXyzDelimitedReading::run(QTextStream& stream)
 {

@@ -5,6 +5,8 @@
 
 #include <QColor>
 
+#include <cstdint>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <string>
@@ -25,6 +27,47 @@ class impXyzReader;
 class impXyzDelimitedReading
 {
 public:
+    // Lines of a file read as bytes in large blocks: no conversion of a
+    // line that is plain ASCII, no allocation once the line buffer has
+    // grown. Lines end at a line feed, a carriage return and line feed, or a
+    // carriage return alone; a leading UTF-8 byte order mark is passed over.
+    // Text with bytes above 127 is taken as UTF-8 and, as the text stream
+    // does, bytes that are not UTF-8 become replacement characters.
+    class FileLines
+    {
+    public:
+        // hook may be null; fileLength scales the progress.
+        FileLines(CancelHook* hook, std::int64_t fileLength);
+        ~FileLines();
+        FileLines(const FileLines&) = delete;
+        FileLines& operator=(const FileLines&) = delete;
+
+        // False when the file cannot be opened or read.
+        bool open(const std::string& fileName);
+        // The check of the hook every hundredth call, as impReadProgress
+        // makes it; false when the hook asked to stop.
+        bool step();
+        // The next line without its line end; false (and an empty line) at
+        // the end or after a read error. `ended` tells whether the line had
+        // a line end.
+        bool next(std::string& line, bool& ended);
+        bool failed() const { return m_failed; }
+
+    private:
+        static constexpr std::size_t blockSize = std::size_t(1) << 20;
+        bool fill();
+
+        CancelHook* m_hook;
+        std::int64_t m_fileLength;
+        std::FILE* m_file = nullptr;
+        std::vector<char> m_block;
+        std::size_t m_at = 0;
+        std::size_t m_end = 0;
+        std::int64_t m_consumed = 0;
+        int m_counter = 0;
+        bool m_failed = false;
+    };
+
     impXyzDelimitedReading(impXyzReader& reader, impOptions& options, impLineOptions& lineOptions, int group,
         impGeoBuilder& builder, CancelHook* hook);
 
