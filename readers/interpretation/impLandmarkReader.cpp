@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -323,7 +324,10 @@ int impLandmarkReader::setCurrentObject(
 void impLandmarkReader::createSectionName(const impOptions& options, const std::string& key, std::string& out)
 {
     char text[32];
-    std::snprintf(text, sizeof text, options.inlines ? "Inline-%04d" : "Xline-%04d", std::atoi(key.c_str()));
+    // The leading integer of the key, held to the range of an int.
+    const long long number = std::strtoll(key.c_str(), nullptr, 10);
+    const int clamped = static_cast<int>(std::clamp<long long>(number, INT_MIN, INT_MAX));
+    std::snprintf(text, sizeof text, options.inlines ? "Inline-%04d" : "Xline-%04d", clamped);
     out = text;
 }
 
