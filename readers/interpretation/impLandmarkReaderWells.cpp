@@ -254,7 +254,11 @@ bool impLandmarkReader::readLandmarkWellFormat(
             freePoints = false;
             if (depth > lastDepth) {
                 const double inclination = number(line, 19, 31);
-                const double azimuth = number(line, 32, 44);
+                double azimuth = number(line, 32, 44);
+                // Whole turns change no direction; a wild azimuth is brought
+                // into one turn before the path is followed.
+                if (std::fabs(azimuth) >= 360.0)
+                    azimuth = std::fmod(azimuth, 360.0);
                 // Step, inclination and azimuth in; east, north and down out.
                 double dx = depth - lastDepth;
                 double dy = inclination;

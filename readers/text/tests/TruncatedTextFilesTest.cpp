@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -298,6 +299,39 @@ TEST_P(TruncatedTextFiles, RandomBytesGiveNoSilentSuccess)
         if (reading.result)
             EXPECT_NE(reading.message, "") << c.title << ", trial " << trial;
     }
+}
+
+// Numbers far outside any sensible range end in time and give no undefined
+// behaviour: a survey azimuth of 1e300 degrees, which whole turns subtracted
+// one by one would never bring into range.
+TEST(WildNumbers, SurveyAzimuthsOutOfAllRangeAreReadInTime)
+{
+    TempFiles files;
+    const auto column = [](std::string line, int first, const std::string& text) {
+        if (line.size() < std::size_t(first - 1) + text.size())
+            line.resize(std::size_t(first - 1) + text.size(), ' ');
+        line.replace(std::size_t(first - 1), text.size(), text);
+        return line;
+    };
+    const std::string text = "WELL W\n" + column(column("3WELL", 6, "        1000.00"), 22, "        2000.00")
+        + "\n" + column(column("4WELL", 9, "       0.00"), 22, "      100.00") + "\n"
+        + column(column(column("DSV7", 6, "        10.00"), 19, "        90.00"), 32, "     1.0E+300") + "\n"
+        + column(column(column("DSV7", 6, "        20.00"), 19, "        90.00"), 32, "        90.00") + "\n";
+    impLandmarkReader reader;
+    impOptions options;
+    options.importType = 6;
+    options.mode = 3;
+    reader.setOptions(options);
+    reader.attachFile(files.write("wild.dat", text));
+    Builder builder;
+    ErrorCapture quiet;
+    EXPECT_TRUE(reader.readWithCancel(&builder, nullptr));
+    ASSERT_EQ(builder.ofKind("well").size(), 1u);
+    // The top and both stations.
+    const auto vertices = builder.ofKind("well")[0].vertices;
+    ASSERT_EQ(vertices.size(), 3u);
+    for (const auto& v : vertices)
+        EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z));
 }
 
 INSTANTIATE_TEST_SUITE_P(Readers, TruncatedTextFiles, testing::ValuesIn(cases()),
