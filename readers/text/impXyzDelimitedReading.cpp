@@ -119,10 +119,11 @@ public:
     }
     bool step() { return m_progress.step(m_stream); }
     // False after the last line (an empty line is handed out then).
-    bool next(std::string& line, bool& ended)
+    bool next(std::string_view& line, bool& ended)
     {
         const QString read = m_stream.readLine();
-        line = read.toStdString();
+        m_line = read.toStdString();
+        line = m_line;
         ended = true;
         return !read.isNull();
     }
@@ -131,6 +132,7 @@ public:
 private:
     QTextStream& m_stream;
     impReadProgress m_progress;
+    std::string m_line;
 };
 
 } // namespace
@@ -176,15 +178,25 @@ bool impXyzDelimitedReading::FileLines::step()
     return true;
 }
 
-bool impXyzDelimitedReading::FileLines::next(std::string& line, bool& ended)
+bool impXyzDelimitedReading::FileLines::next(std::string_view& line, bool& ended)
 {
-    line.clear();
     ended = false;
     bool any = false;
     bool wide = false;
+    bool spilled = false;
+    const char* first = nullptr;
+    std::size_t length = 0;
+    m_spill.clear();
     for (;;) {
-        if (m_at == m_end && !fill())
-            break;
+        if (m_at == m_end) {
+            if (any && !spilled) {
+                // The line runs on into the next block: keep its start.
+                m_spill.assign(first, length);
+                spilled = true;
+            }
+            if (!fill())
+                break;
+        }
         any = true;
         const char* begin = m_block.data() + m_at;
         const char* stop = m_block.data() + m_end;
@@ -197,7 +209,12 @@ bool impXyzDelimitedReading::FileLines::next(std::string& line, bool& ended)
         for (const char* q = begin; q < p; ++q)
             high |= static_cast<unsigned char>(*q);
         wide = wide || (high & 0x80) != 0;
-        line.append(begin, std::size_t(p - begin));
+        if (spilled) {
+            m_spill.append(begin, std::size_t(p - begin));
+        } else {
+            first = begin;
+            length = std::size_t(p - begin);
+        }
         m_at += std::size_t(p - begin);
         if (p == stop)
             continue;
@@ -205,16 +222,33 @@ bool impXyzDelimitedReading::FileLines::next(std::string& line, bool& ended)
         ++m_at;
         if (*p == '\r') {
             // A carriage return and line feed are one line end.
-            if (m_at == m_end)
+            if (m_at == m_end) {
+                if (!spilled) {
+                    m_spill.assign(first, length);
+                    spilled = true;
+                }
                 fill();
+            }
             if (m_at < m_end && m_block[m_at] == '\n')
                 ++m_at;
         }
         break;
     }
-    if (wide)
-        line = QString::fromUtf8(line.data(), int(line.size())).toStdString();
+    if (wide) {
+        const std::string_view text = spilled ? std::string_view(m_spill) : std::string_view(first, length);
+        m_spill = QString::fromUtf8(text.data(), int(text.size())).toStdString();
+        spilled = true;
+    }
+    line = spilled ? std::string_view(m_spill) : std::string_view(first == nullptr ? "" : first, length);
     return any;
+}
+
+bool impXyzDelimitedReading::FileLines::next(std::string& line, bool& ended)
+{
+    std::string_view view;
+    const bool read = next(view, ended);
+    line.assign(view.data(), view.size());
+    return read;
 }
 
 bool impXyzDelimitedReading::FileLines::fill()
@@ -254,7 +288,7 @@ bool impXyzDelimitedReading::runLines(Lines& lines)
     Sampler sampler(std::max(step, 1));
     int skip = std::max(m_lines.lines_to_skip, 0);
     int lineNumber = 0;
-    std::string line;
+    std::string_view line;
     bool ended = true;
     for (;;) {
         if (!lines.step())
@@ -514,7 +548,7 @@ void impXyzDelimitedReading::buildFieldMap()
     }
 }
 
-void impXyzDelimitedReading::readDataLine(const std::string& line, int lineNumber, bool lastUnended)
+void impXyzDelimitedReading::readDataLine(std::string_view line, int lineNumber, bool lastUnended)
 {
     m_x = m_y = m_z = 0.0;
     for (impAttribute& record : m_lines.line_attributes)
@@ -530,7 +564,7 @@ void impXyzDelimitedReading::readDataLine(const std::string& line, int lineNumbe
     m_intervalTopSeen = false;
 
     if (m_options.mode == 4 && !m_anyVertex) {
-        if (wellTop(line) == PositionLine)
+        if (wellTop(std::string(line)) == PositionLine)
             return;
     }
 

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CancelHook;
@@ -48,7 +49,9 @@ public:
         bool step();
         // The next line without its line end; false (and an empty line) at
         // the end or after a read error. `ended` tells whether the line had
-        // a line end.
+        // a line end. The view is valid up to the next call: a line that
+        // lies whole in the block is not copied.
+        bool next(std::string_view& line, bool& ended);
         bool next(std::string& line, bool& ended);
         bool failed() const { return m_failed; }
 
@@ -65,6 +68,8 @@ public:
         std::int64_t m_consumed = 0;
         int m_counter = 0;
         bool m_failed = false;
+        // A line that runs over the end of a block, or converted text.
+        std::string m_spill;
     };
 
     impXyzDelimitedReading(impXyzReader& reader, impOptions& options, impLineOptions& lineOptions, int group,
@@ -153,7 +158,7 @@ private:
     void finish();
 
     // One data line.
-    void readDataLine(const std::string& line, int lineNumber, bool lastUnended = false);
+    void readDataLine(std::string_view line, int lineNumber, bool lastUnended = false);
     void readFields(std::size_t fieldCount);
     void objectKeys(const Column& column, const std::string& text);
     bool lineGivesVertex();
