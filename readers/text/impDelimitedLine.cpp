@@ -244,8 +244,16 @@ double impDelimitedLine::leadingDouble(std::string_view text)
     std::size_t at = 0;
     while (at < text.size() && isWhite(text[at]))
         ++at;
-    const std::size_t length = numberLength(text, at);
-    return length == 0 ? 0.0 : toDouble(text, at, length);
+    // The number numberLength measures, parsed in one go (see readNumber).
+    std::size_t digit = at;
+    if (digit < text.size() && (text[digit] == '+' || text[digit] == '-'))
+        ++digit;
+    if (digit >= text.size() || !(isDigit(text[digit]) || text[digit] == '.'))
+        return 0.0;
+    const char* first = text.data() + (text[at] == '+' ? at + 1 : at);
+    double value = 0.0;
+    const auto result = std::from_chars(first, text.data() + text.size(), value);
+    return result.ec == std::errc() && std::isfinite(value) ? value : 0.0;
 }
 
 int impDelimitedLine::leadingInt(const std::string& text)

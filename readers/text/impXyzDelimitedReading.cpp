@@ -541,7 +541,13 @@ void impXyzDelimitedReading::buildFieldMap()
     m_numberField.assign(m_columnOfField.size(), 0);
     for (const auto& entry : byField) {
         m_columnOfField[std::size_t(entry.first)] = int(m_columns.size());
-        m_columns.push_back(entry.second);
+        Column column = entry.second;
+        const int mode = m_options.mode;
+        column.keyMatters = column.key != OtherKey || column.role == PTypeRole
+            || (column.role == ZRole && m_options.loadAsContours);
+        column.valueMatters = column.record->typeId >= 0 || column.type == ComponentType
+            || (column.key == IdKey && (mode == 2 || mode == 3));
+        m_columns.push_back(column);
         const Role role = entry.second.role;
         if (role == XRole || role == YRole || role == DxRole || role == DyRole || role == MdTopRole)
             m_numberField[std::size_t(entry.first)] = 1;
@@ -673,7 +679,8 @@ void impXyzDelimitedReading::readFields(std::size_t fieldCount)
             }
         }
         column.record->value = text;
-        objectKeys(column, text);
+        if (column.keyMatters)
+            objectKeys(column, text);
     }
 }
 
@@ -810,7 +817,7 @@ void impXyzDelimitedReading::pushLineVertex()
 void impXyzDelimitedReading::attributeValues()
 {
     for (const Column& column : m_columns) {
-        if (!column.record->value.empty())
+        if (column.valueMatters && !column.record->value.empty())
             attributeValue(column);
     }
 }

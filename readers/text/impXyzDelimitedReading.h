@@ -137,6 +137,11 @@ private:
         int field = 0;
         Key key = OtherKey;
         Type type = OtherType;
+        // Whether the column's text can begin an object, or can give an
+        // attribute value; decided once, so that a line of plain
+        // coordinates does no work for the others.
+        bool keyMatters = false;
+        bool valueMatters = false;
     };
 
     // Result of the well-top step at the start of the first data line.
