@@ -138,6 +138,12 @@ public:
     {
         reportSkipped();
         impReaderFrame::finishGroups(m_builder, m_reader.m_faults, m_topGroup);
+        if (m_segments == 0) {
+            // An empty file, or one of which no line is a fault point.
+            m_builder.addToErrorString(
+                impReaderFrame::fileMessage(m_reader.m_fileName, "the file holds no fault points to read."));
+            return false;
+        }
         return true;
     }
 

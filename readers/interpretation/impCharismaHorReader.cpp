@@ -110,6 +110,9 @@ bool impCharismaHorReader::readWithCancel(impGeoBuilder* builder, CancelHook* ho
     }
 
     m_segmentsStarted = 0;
+    m_horizonCount = static_cast<int>(names.size());
+    m_cut = false;
+    m_unreadLines.clear();
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (hook != nullptr && hook->isCancelled())
             return false;
@@ -118,6 +121,19 @@ bool impCharismaHorReader::readWithCancel(impGeoBuilder* builder, CancelHook* ho
     }
 
     impReaderFrame::finishGroups(*builder, m_horizons, topGroup);
+    if (!m_unreadLines.empty()) {
+        const int count = static_cast<int>(m_unreadLines.size());
+        builder->addToErrorString(impReaderFrame::lineMessage(m_fileName, *m_unreadLines.begin(),
+            count == 1 ? std::string("the line position, x, y or z column holds no number; it was passed over.")
+                       : std::to_string(count)
+                    + " lines hold no number in their position, x, y or z columns and were passed over (this is "
+                      "the first)."));
+    }
+    if (m_cut) {
+        builder->addToErrorString(
+            impReaderFrame::fileMessage(m_fileName, "the file ends inside its last record, which was not read; "
+                                                    "the file may have been cut."));
+    }
     if (m_segmentsStarted == 0 && !m_streamFailed) {
         builder->addToErrorString(
             impReaderFrame::fileMessage(m_fileName, "the file holds no horizon positions to read."));
@@ -169,8 +185,28 @@ bool impCharismaHorReader::readHorizon(
         if (inHeader && !line.empty() && line[0] == '#')
             continue;
         inHeader = false;
+        if (!lines.lineEnded()) {
+            // The last record of a file without a line end: cut inside a
+            // field or its padding, it is not read for any horizon.
+            const int width = m_z1End - m_z1Begin + 2;
+            const int lastEnd = m_z1End + (m_horizonCount - 1) * width + 1;
+            bool cut = lines.cutInPadding(lastEnd) || lines.cutInside(m_lineIdBegin + 1, m_lineIdEnd + 1)
+                || lines.cutInside(m_xBegin + 1, m_xEnd + 1) || lines.cutInside(m_yBegin + 1, m_yEnd + 1);
+            for (int k = 0; k < m_horizonCount && !cut; ++k)
+                cut = lines.cutInside(m_z1Begin + k * width + 1, m_z1End + k * width + 1);
+            if (cut) {
+                m_cut = true;
+                return true;
+            }
+        }
         if (static_cast<int>(line.size()) <= zBegin)
             continue;
+        if (!line.empty()
+            && (!impTextFields::fieldHoldsNumber(line, m_xBegin + 1, m_xEnd + 1)
+                || !impTextFields::fieldHoldsNumber(line, m_yBegin + 1, m_yEnd + 1))) {
+            m_unreadLines.insert(lines.lineNumber());
+            continue;
+        }
 
         std::string lineId;
         rkStrUtils::getString(line, m_lineIdBegin + 1, m_lineIdEnd + 1, lineId);
@@ -182,6 +218,10 @@ bool impCharismaHorReader::readHorizon(
         rkStrUtils::getString(line, zBegin + 1, zEnd + 1, zText);
 
         const bool isNull = builder->nullValue(zText);
+        if (!isNull && !impTextFields::startsWithNumber(zText)) {
+            m_unreadLines.insert(lines.lineNumber());
+            continue;
+        }
         const bool previousNull = builder->nullValue(previousZText);
         if (isNull && previousNull)
             continue;

@@ -3,6 +3,7 @@
 #include "platform/impKernel/impDataReader.h"
 
 #include <map>
+#include <set>
 #include <string>
 
 class CancelHook;
@@ -97,4 +98,10 @@ private:
     bool m_streamFailed = false;
     // Polylines started by this read, over all horizons.
     int m_segmentsStarted = 0;
+    // Guards of one read: the number of horizons side by side, whether the
+    // file was found cut in its last record, and the lines whose x, y or z
+    // field holds no number.
+    int m_horizonCount = 0;
+    bool m_cut = false;
+    std::set<int> m_unreadLines;
 };

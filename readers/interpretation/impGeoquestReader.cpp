@@ -102,6 +102,7 @@ bool impGeoquestReader::readWithCancel(impGeoBuilder* builder, CancelHook* hook)
     rkStrUtils::stripFilenameFromChar(path.data());
     m_baseName = path.data();
     m_stopped = false;
+    m_points = 0;
     m_skippedPicks = impTextFields::SkippedLines();
     m_skippedProfiles = impTextFields::SkippedLines();
 
@@ -118,6 +119,11 @@ bool impGeoquestReader::readWithCancel(impGeoBuilder* builder, CancelHook* hook)
         result = readHorizonFile(lines, m_options, parent, builder);
     }
     reportSkipped(builder);
+    const bool modeFits = m_options.mode >= 1 && m_options.mode <= 3;
+    if (fileKind && modeFits && m_points == 0 && !m_stopped) {
+        builder->addToErrorString(impReaderFrame::fileMessage(m_fileName, "the file holds no picks to read."));
+        result = false;
+    }
     builder->setCurrentObject(parent);
     builder->finishObj();
     return result;
@@ -126,6 +132,21 @@ bool impGeoquestReader::readWithCancel(impGeoBuilder* builder, CancelHook* hook)
 impGeoquestReader::LineResult impGeoquestReader::nextLine(impLineReader& lines, impGeoBuilder* builder)
 {
     const impLineReader::Step step = lines.next();
+    if (step == impLineReader::Line && !lines.lineEnded()) {
+        // The last line of a file without a line end: a pick cut inside one
+        // of its fields or its padding is not read.
+        const std::string& line = lines.line();
+        const bool pick = !isProfileLine(line) && !isEndOfData(line) && line.compare(0, 8, "SNAPPING") != 0;
+        if (pick
+            && (lines.cutInPadding(95) || lines.cutInside(1, 16) || lines.cutInside(17, 32)
+                || lines.cutInside(33, 37) || lines.cutInside(39, 47) || lines.cutInside(48, 57) || lines.cutInside(58, 67)
+                || lines.cutInside(68, 73) || lines.cutInside(90, 95))) {
+            builder->addToErrorString(impReaderFrame::lineMessage(
+                m_fileName, lines.lineNumber(), impTextFields::fileEndsInRecordText));
+            m_stopped = true;
+            return Stop;
+        }
+    }
     if (step == impLineReader::Line)
         return GotLine;
     if (step == impLineReader::End)
@@ -198,6 +219,7 @@ bool impGeoquestReader::readFault(impLineReader& lines, const impOptions& option
     builder->setName(profileName, true);
     if (options.mode == 2)
         startSegment(segment);
+    ++m_points;
     builder->addVertex(rkStrUtils::getFloat(lines.line(), 1, 16), rkStrUtils::getFloat(lines.line(), 17, 32),
         rkStrUtils::getFloat(lines.line(), 39, 47));
 
@@ -220,6 +242,7 @@ bool impGeoquestReader::readFault(impLineReader& lines, const impOptions& option
                 startSegment(segment);
             }
         }
+        ++m_points;
         builder->addVertex(rkStrUtils::getFloat(line, 1, 16), rkStrUtils::getFloat(line, 17, 32),
             rkStrUtils::getFloat(line, 39, 47));
     }
@@ -360,6 +383,7 @@ bool impGeoquestReader::readHorizonFile(
                 }
                 ++piece;
             }
+            ++m_points;
             builder->addVertex(x, y, z);
             if (type == twoDLine && options.mode == 2) {
                 builder->addShotpoint(rkStrUtils::getFloat(line, 48, 57), sectionText, x, y);

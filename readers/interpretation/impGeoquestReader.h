@@ -111,6 +111,8 @@ private:
 
     // State of one read.
     bool m_stopped = false;
+    // Picks read in this read.
+    int m_points = 0;
     impTextFields::SkippedLines m_skippedPicks;
     impTextFields::SkippedLines m_skippedProfiles;
 };

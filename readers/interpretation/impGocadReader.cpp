@@ -49,8 +49,12 @@ int colourFrom(const std::string& line, std::size_t prefix)
         std::istringstream numbers = wordsOf(line.substr(prefix));
         double red = 0.0, green = 0.0, blue = 0.0;
         numbers >> red >> green >> blue;
-        return rkUtils::rgb(
-            static_cast<int>(red * 255.0), static_cast<int>(green * 255.0), static_cast<int>(blue * 255.0));
+        // A component times 255, truncated; a value no int holds gives 0.
+        const auto level = [](double component) {
+            const double value = component * 255.0;
+            return value > -2147483648.0 && value < 2147483647.0 ? static_cast<int>(value) : 0;
+        };
+        return rkUtils::rgb(level(red), level(green), level(blue));
     }
     return rkUtils::convertMotifTextToColour(prefix < line.size() ? line.substr(prefix) : std::string());
 }
@@ -138,6 +142,10 @@ impGocadReader::LineResult impGocadReader::nextLine(impLineReader& lines, Loop& 
     }
     switch (lines.readLine()) {
     case impLineReader::End:
+        if (m_objectOpen && !m_cut) {
+            m_cut = true;
+            m_cutLine = lines.lineNumber();
+        }
         return EndOfInput;
     case impLineReader::Failed:
         // Reported once, by the top level.
@@ -152,7 +160,41 @@ impGocadReader::LineResult impGocadReader::nextLine(impLineReader& lines, Loop& 
     } else {
         loop.emptyLines = 0;
     }
+    std::istringstream words = wordsOf(lines.line());
+    std::string keyword;
+    words >> keyword;
+    if (keyword == "GOCAD")
+        m_objectOpen = true;
+    else if (keyword == "END")
+        m_objectOpen = false;
+    if (!lines.lineEnded() && recordIsCut(lines.line(), keyword)) {
+        // What the end of the file left of a record is not read.
+        m_cut = true;
+        m_cutLine = lines.lineNumber();
+        return EndOfInput;
+    }
     return GotLine;
+}
+
+bool impGocadReader::recordIsCut(const std::string& line, const std::string& keyword)
+{
+    // The words a record needs: its keyword and its numbers.
+    static const std::pair<const char*, std::size_t> needs[] = {{"VRTX", 5}, {"PVRTX", 5}, {"TRGL", 4},
+        {"SEG", 3}, {"TETRA", 5}, {"ATOM", 3}, {"PATOM", 3}};
+    std::istringstream in = wordsOf(line);
+    std::size_t count = 0;
+    for (std::string word; in >> word;)
+        ++count;
+    for (const auto& need : needs)
+        if (keyword == need.first)
+            return count < need.second;
+    // A keyword is upper case; anything else at the end of a file is the
+    // start of a cut one.
+    for (const char c : keyword)
+        if (!(std::isupper(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c))
+                || c == '_' || c == '{' || c == '}' || c == '*' || c == ':' || c == '#'))
+            return true;
+    return false;
 }
 
 void impGocadReader::reportSkipped(const Skipped& skipped, impGeoBuilder* builder) const
@@ -208,6 +250,9 @@ bool impGocadReader::readWithCancel(impGeoBuilder* builder, CancelHook* hook)
     // Handles belong to one builder: every read makes its own file group.
     m_fileGroup = -1;
     m_stopped = false;
+    m_objectOpen = false;
+    m_cut = false;
+    m_cutLine = 0;
     bool result = false;
     Loop loop;
     for (;;) {
@@ -262,6 +307,13 @@ bool impGocadReader::readWithCancel(impGeoBuilder* builder, CancelHook* hook)
             result = true;
     }
     builder->finishObj();
+    if (m_cut) {
+        builder->addToErrorString(impReaderFrame::lineMessage(m_fileName, m_cutLine,
+            "the file ends inside an object or a record, which was not read to its end; the file may have been "
+            "cut."));
+    } else if (!result) {
+        builder->addToErrorString(impReaderFrame::fileMessage(m_fileName, "the file holds no Gocad object."));
+    }
     return result;
 }
 

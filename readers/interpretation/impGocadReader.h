@@ -96,6 +96,8 @@ private:
         Stop
     };
     LineResult nextLine(impLineReader& lines, Loop& loop, CancelHook* hook);
+    // Whether a last line without a line end is a record cut short.
+    static bool recordIsCut(const std::string& line, const std::string& keyword);
     // The end of a stopped read: a failed stream is reported; false.
     bool stop(impLineReader& lines, impGeoBuilder* builder);
 
@@ -161,4 +163,10 @@ private:
     const std::string m_coordinateKeyword;
     // A cancellation or a failed stream ends every loop of the read.
     bool m_stopped = false;
+    // Guards against cut files: an object begun by a "GOCAD" line is open
+    // until its "END"; m_cut tells that the file ended inside one, or in a
+    // record short of its words.
+    bool m_objectOpen = false;
+    bool m_cut = false;
+    int m_cutLine = 0;
 };

@@ -33,8 +33,12 @@ int colourFrom(const std::string& line, std::size_t prefix)
         std::istringstream numbers = wordsOf(line.substr(prefix));
         double red = 0.0, green = 0.0, blue = 0.0;
         numbers >> red >> green >> blue;
-        return rkUtils::rgb(
-            static_cast<int>(red * 255.0), static_cast<int>(green * 255.0), static_cast<int>(blue * 255.0));
+        // A component times 255, truncated; a value no int holds gives 0.
+        const auto level = [](double component) {
+            const double value = component * 255.0;
+            return value > -2147483648.0 && value < 2147483647.0 ? static_cast<int>(value) : 0;
+        };
+        return rkUtils::rgb(level(red), level(green), level(blue));
     }
     return rkUtils::convertMotifTextToColour(prefix < line.size() ? line.substr(prefix) : std::string());
 }
@@ -54,6 +58,9 @@ bool impGocadReader::readTSolid(
     bool volumeOpen = false;
 
     const auto startVolume = [&] {
+        // Vertex ids name vertices of their own volume: the keys of the
+        // volume before belong to another builder object.
+        keys.clear();
         builder->finishObj();
         builder->newTetraVolume();
         builder->setName(partName(volumeCounter).c_str(), true);

@@ -4,10 +4,12 @@
 #include "platform/impKernel/impGeoBuilder.h"
 #include "readers/CancelHook.h"
 #include "readers/text/impLineReader.h"
+#include "readers/text/impTextFields.h"
 #include "readers/impReaderFrame.h"
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -86,23 +88,78 @@ void impLandmarkReader::reportError(impGeoBuilder* builder, const std::string& t
 impLandmarkReader::LineStatus impLandmarkReader::takeLine(
     impLineReader& lines, std::size_t bufferSize, impGeoBuilder* builder)
 {
-    const impLineReader::Step step = lines.readLine();
-    if (step == impLineReader::End)
-        return NoMoreLines;
-    if (step == impLineReader::Failed) {
-        if (builder != nullptr)
-            builder->addToErrorString(lines.failureText());
-        return BadLine;
+    for (;;) {
+        const impLineReader::Step step = lines.readLine();
+        if (step == impLineReader::End)
+            return NoMoreLines;
+        if (step == impLineReader::Failed) {
+            if (builder != nullptr)
+                builder->addToErrorString(lines.failureText());
+            return BadLine;
+        }
+        if (lines.truncated() || lines.line().size() >= bufferSize) {
+            // Reading on would take the rest of the line for the next lines.
+            if (builder != nullptr)
+                builder->addToErrorString(impReaderFrame::lineMessage(m_fileName, lines.lineNumber(),
+                    "the line is longer than " + std::to_string(bufferSize - 1)
+                        + " characters; reading stopped there."));
+            return BadLine;
+        }
+        const std::string& line = lines.line();
+        if (lineIsCut(lines)) {
+            if (builder != nullptr)
+                builder->addToErrorString(impReaderFrame::lineMessage(
+                    m_fileName, lines.lineNumber(), impTextFields::fileEndsInRecordText));
+            return BadLine;
+        }
+        m_previousLine = line;
+        const bool header = line.empty() || line[0] == '#' || line[0] == '@' || line.size() <= 1
+            || line == "EOD" || line == "EOF";
+        if (m_layout != nullptr && !header) {
+            if (!impTextFields::fieldHoldsNumber(line, m_layout->x.start, m_layout->x.end)
+                || !impTextFields::fieldHoldsNumber(line, m_layout->y.start, m_layout->y.end)) {
+                m_linesWithoutNumbers.insert(lines.lineNumber());
+                continue;
+            }
+            ++m_dataLines;
+        } else if (m_layout == nullptr && impTextFields::startsWith(line, "WELL")) {
+            ++m_dataLines;
+        }
+        return GotLine;
     }
-    if (lines.truncated() || lines.line().size() >= bufferSize) {
-        // Reading on would take the rest of the line for the next lines.
-        if (builder != nullptr)
-            builder->addToErrorString(impReaderFrame::lineMessage(m_fileName, lines.lineNumber(),
-                "the line is longer than " + std::to_string(bufferSize - 1)
-                    + " characters; reading stopped there."));
-        return BadLine;
+}
+
+bool impLandmarkReader::lineIsCut(const impLineReader& lines) const
+{
+    if (lines.lineEnded())
+        return false;
+    const std::string& line = lines.line();
+    // Records end in a value, not in blanks; blanks at the end of the file
+    // are the padding of a record that was cut.
+    int recordLength = int(faultLineBuffer);
+    if (m_layout != nullptr) {
+        const LMFormat& layout = *m_layout;
+        recordLength = 0;
+        for (const LMFormat::Column* column : {&layout.lineId, &layout.shotpoint, &layout.line, &layout.trace,
+                 &layout.x, &layout.y, &layout.z1, &layout.z2, &layout.z3, &layout.z4, &layout.z5, &layout.z6,
+                 &layout.z7, &layout.z8, &layout.name, &layout.pType, &layout.faultFlag}) {
+            if (!column->used)
+                continue;
+            if (lines.cutInside(column->start, column->end))
+                return true;
+            recordLength = std::max(recordLength, column->end);
+        }
     }
-    return GotLine;
+    if (lines.cutInPadding(recordLength))
+        return true;
+    // A record shorter than the record of its kind before it (the same first
+    // word, or data lines of a column file) ends too early.
+    if (line.empty() || m_previousLine.empty())
+        return false;
+    const auto firstWord = [](const std::string& text) { return text.substr(0, text.find(' ')); };
+    const bool sameKind = m_layout != nullptr ? line[0] != '#' && m_previousLine[0] != '#'
+                                              : firstWord(line) == firstWord(m_previousLine);
+    return sameKind && line.size() < m_previousLine.size();
 }
 
 bool impLandmarkReader::readWithCancel(impGeoBuilder* builder, CancelHook* hook)
@@ -197,7 +254,11 @@ bool impLandmarkReader::readWithCancel(impGeoBuilder* builder, CancelHook* hook)
     rkStrUtils::stripFilenameFromChar(name.data());
     m_baseName = name.data();
 
-    return impReaderFrame::runEntry(*builder, [&] {
+    m_layout = wells ? nullptr : &layout;
+    m_dataLines = 0;
+    m_linesWithoutNumbers.clear();
+    m_previousLine.clear();
+    bool result = impReaderFrame::runEntry(*builder, [&] {
         const int object = builder->getCurrentObject();
         if (faults)
             return readFaultFile(lines, layout, m_options, object, builder, hook);
@@ -205,6 +266,19 @@ bool impLandmarkReader::readWithCancel(impGeoBuilder* builder, CancelHook* hook)
             return readHorizonFile2011(lines, layout, m_options, object, builder, hook);
         return readLandmarkWellFormat(lines, m_options, object, builder, hook);
     });
+    m_layout = nullptr;
+    if (!m_linesWithoutNumbers.empty()) {
+        const int count = int(m_linesWithoutNumbers.size());
+        builder->addToErrorString(impReaderFrame::lineMessage(m_fileName, *m_linesWithoutNumbers.begin(),
+            count == 1 ? std::string("the x or y column holds no number; the line was passed over.")
+                       : std::to_string(count)
+                    + " lines hold no number in their x or y column and were passed over (this is the first)."));
+    }
+    if (m_dataLines == 0) {
+        reportError(builder, wells ? "the file holds no well." : "the file holds no data line.");
+        result = false;
+    }
+    return result;
 }
 
 // Small helpers by mode
@@ -250,7 +324,10 @@ int impLandmarkReader::setCurrentObject(
 void impLandmarkReader::createSectionName(const impOptions& options, const std::string& key, std::string& out)
 {
     char text[32];
-    std::snprintf(text, sizeof text, options.inlines ? "Inline-%04d" : "Xline-%04d", std::atoi(key.c_str()));
+    // The leading integer of the key, held to the range of an int.
+    const long long number = std::strtoll(key.c_str(), nullptr, 10);
+    const int clamped = static_cast<int>(std::clamp<long long>(number, INT_MIN, INT_MAX));
+    std::snprintf(text, sizeof text, options.inlines ? "Inline-%04d" : "Xline-%04d", clamped);
     out = text;
 }
 

@@ -6,6 +6,7 @@
 #include "readers/impOptions.h"
 #include "readers/impVertex.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -160,7 +161,15 @@ private:
     // take it. A longer line, or a stream that cannot be read, is reported in
     // the builder's error string (when there is a builder) and answers
     // BadLine.
+    //
+    // It also guards against files that are no Landmark files or were cut:
+    // in a fault or horizon file (m_layout set) a data line whose x or y
+    // column holds no number is passed over and remembered for one message,
+    // and a last line that the end of the file cuts inside a column, inside
+    // its padding or short of the line of its kind before it answers BadLine
+    // with a message. Data lines taken are counted in m_dataLines.
     LineStatus takeLine(impLineReader& lines, std::size_t bufferSize, impGeoBuilder* builder);
+    bool lineIsCut(const impLineReader& lines) const;
     bool readHorizons(impLineReader& stream, const LMFormat& layout, impOptions& options, int object,
         impGeoBuilder* builder, CancelHook* hook, bool asLines);
     void reportError(impGeoBuilder* builder, const std::string& text) const;
@@ -178,6 +187,11 @@ private:
     int m_confidenceNumberAttribute = -1;
     bool m_multipleZDisabled = false;
     bool m_multipleZRefused = false;
+    // The guards of takeLine for one read.
+    const LMFormat* m_layout = nullptr;
+    int m_dataLines = 0;
+    std::set<int> m_linesWithoutNumbers;
+    std::string m_previousLine;
     bool m_surveyIgnoredAfterPath = false;
     bool m_pathIgnoredAfterSurvey = false;
 };

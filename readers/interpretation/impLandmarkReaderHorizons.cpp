@@ -11,6 +11,7 @@
 #include "readers/impReaderFrame.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -21,6 +22,17 @@ namespace {
 constexpr std::size_t horizonLineBuffer = 1012;
 constexpr int maxEmptyLines = 10;
 constexpr int zColumnCount = 8;
+
+// A line or trace number rounded to a whole number, as text: half away from
+// zero, in any range a double holds (no int overflow for a wild value).
+std::string wholeNumberText(double value)
+{
+    if (!std::isfinite(value))
+        return "0";
+    char text[512];
+    std::snprintf(text, sizeof text, "%.0f", std::round(value) + 0.0);
+    return text;
+}
 
 bool startsWith(const std::string& line, const char* prefix)
 {
@@ -344,7 +356,7 @@ bool impLandmarkReader::readHorizons(impLineReader& stream, const LMFormat& layo
             if (!haveKey || key != lastKeyValue) {
                 haveKey = true;
                 lastKeyValue = key;
-                sectionKey = std::to_string(rkUtils::round(key));
+                sectionKey = wholeNumberText(key);
                 objName = sectionKey;
                 newSection = true;
             }

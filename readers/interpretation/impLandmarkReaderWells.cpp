@@ -6,13 +6,17 @@
 #include "base/core/rkUtils.h"
 #include "platform/impKernel/impGeoBuilder.h"
 #include "readers/CancelHook.h"
+#include "readers/impReaderFrame.h"
 #include "readers/interpretation/impLandmarkReader.h"
 #include "readers/text/impLineReader.h"
+#include "readers/text/impTextFields.h"
 
 #include <QColor>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -128,6 +132,38 @@ bool impLandmarkReader::readLandmarkWellFormat(
 
         const std::vector<std::string> words = wordsOf(line);
         const std::string keyword = words.empty() ? std::string() : words[0];
+        if (!stream.lineEnded()) {
+            // The last line of a file without a line end: a record that is
+            // no record of a well file, or the header of a well that never
+            // gets its position, is what is left of a cut record.
+            // The columns of each record's fields: a file that ends inside
+            // one of them cut the field.
+            struct Fields
+            {
+                const char* keyword;
+                std::vector<std::pair<int, int>> columns;
+            };
+            static const Fields known[] = {{"WELL", {}}, {"3WELL", {}}, {"4WELL", {{9, 20}, {22, 33}}},
+                {"PLG1", {}}, {"PLG2", {}}, {"PLG4", {{19, 31}, {32, 44}, {45, 57}, {58, 70}}},
+                {"DSV1", {{11, 36}}}, {"DSV2", {}}, {"DSV7", {{6, 18}, {19, 31}, {32, 44}}},
+                {"PICK", {{6, 45}, {47, 51}, {72, 73}, {86, 125}}},
+                {"2PICK", {{21, 32}, {71, 81}, {84, 95}, {97, 108}, {110, 121}}},
+                {"DIPM", {{51, 63}, {65, 76}, {104, 118}}},
+                {"FAULT", {{6, 27}, {41, 52}, {53, 64}, {65, 81}, {83, 99}, {101, 112}}}};
+            const std::string kind = line.compare(0, 5, "FAULT") == 0 ? std::string("FAULT") : keyword;
+            const Fields* fields = nullptr;
+            for (const Fields& candidate : known)
+                if (kind == candidate.keyword)
+                    fields = &candidate;
+            bool cut = fields == nullptr || kind == "WELL" || kind == "3WELL";
+            for (std::size_t i = 0; fields != nullptr && i < fields->columns.size(); ++i)
+                cut = cut || stream.cutInside(fields->columns[i].first, fields->columns[i].second);
+            if (cut) {
+                builder->addToErrorString(impReaderFrame::lineMessage(
+                    m_fileName, stream.lineNumber(), impTextFields::fileEndsInRecordText));
+                break;
+            }
+        }
 
         if (line.compare(0, 5, "FAULT") == 0) {
             double x = number(line, 65, 81);
@@ -218,7 +254,11 @@ bool impLandmarkReader::readLandmarkWellFormat(
             freePoints = false;
             if (depth > lastDepth) {
                 const double inclination = number(line, 19, 31);
-                const double azimuth = number(line, 32, 44);
+                double azimuth = number(line, 32, 44);
+                // Whole turns change no direction; a wild azimuth is brought
+                // into one turn before the path is followed.
+                if (std::fabs(azimuth) >= 360.0)
+                    azimuth = std::fmod(azimuth, 360.0);
                 // Step, inclination and azimuth in; east, north and down out.
                 double dx = depth - lastDepth;
                 double dy = inclination;

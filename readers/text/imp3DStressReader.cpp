@@ -150,6 +150,18 @@ imp3DStressReader::Next imp3DStressReader::nextLine(impLineReader& lines, impGeo
     return GotLine;
 }
 
+bool imp3DStressReader::fileEndsInVertex(
+    const impLineReader& lines, int given, int needed, impGeoBuilder* builder) const
+{
+    // The last line of a file without a line end, with fewer numbers than a
+    // vertex needs or ending in blanks, was cut.
+    if (lines.lineEnded() || (given >= needed && !lines.cutInPadding(impLineReader::bufferSize)))
+        return false;
+    builder->addToErrorString(
+        impReaderFrame::lineMessage(m_fileName, lines.lineNumber(), impTextFields::fileEndsInRecordText));
+    return true;
+}
+
 void imp3DStressReader::reportBadLines(impGeoBuilder* builder)
 {
     if (m_badLines.count > 0)
@@ -202,6 +214,12 @@ bool imp3DStressReader::readFltFile(impGeoBuilder* builder, CancelHook* hook)
         bool bad = false;
         double read[3] = {xyz[0], xyz[1], xyz[2]};
         const int given = readNumbers(lines.line(), read, 3, bad);
+        if (fileEndsInVertex(lines, given, 3, builder)) {
+            if (builder->getCurrentObject() != group)
+                builder->finishObj();
+            reportBadLines(builder);
+            return result;
+        }
         if (bad)
             m_badLines.add(lines.lineNumber());
         if (given == 0)
@@ -275,6 +293,12 @@ bool imp3DStressReader::readLinFile(impGeoBuilder* builder, CancelHook* hook)
         bool bad = false;
         double xyz[3] = {0.0, 0.0, 0.0};
         const int given = readNumbers(lines.line(), xyz, 3, bad);
+        if (fileEndsInVertex(lines, given, 2, builder)) {
+            if (builder->getCurrentObject() != group)
+                builder->finishObj();
+            reportBadLines(builder);
+            return result;
+        }
         if (bad || given < 2) {
             m_badLines.add(lines.lineNumber());
             if (given < 2)

@@ -82,6 +82,9 @@ private:
     // (reported) or the tenth empty line in a row.
     Next nextLine(impLineReader& lines, impGeoBuilder* builder);
     void reportBadLines(impGeoBuilder* builder);
+    // True, with a message, when the line read last is a vertex line cut by
+    // the end of the file (fewer than `needed` numbers, or blanks at its end).
+    bool fileEndsInVertex(const impLineReader& lines, int given, int needed, impGeoBuilder* builder) const;
 
     impOptions m_options;
     impTextFields::SkippedLines m_badLines;

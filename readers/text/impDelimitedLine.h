@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class impLineOptions;
@@ -22,7 +24,9 @@ class impLineOptions;
 // reading numbers sees it.
 //
 // Nothing here reads outside the line, and a field is never longer than
-// the line.
+// the line. The cutter keeps a view of the line: the line must outlive it.
+// Numbers are parsed from the bytes with std::from_chars, so a long read
+// that reuses one field list (cutInto) allocates nothing per line.
 class impDelimitedLine
 {
 public:
@@ -43,7 +47,11 @@ public:
         double number = 0.0;
     };
 
-    impDelimitedLine(const std::string& line, const impLineOptions& options);
+    impDelimitedLine(std::string_view line, const impLineOptions& options);
+    // The separators of the options without a line yet; see reset().
+    explicit impDelimitedLine(const impLineOptions& options);
+    // Starts on another line with the same separators.
+    void reset(std::string_view line);
 
     // Cuts up to `fieldCount` fields (all fields of the line when it is
     // negative). The fields whose numbers (1-based) are in `numberFields`
@@ -52,17 +60,26 @@ public:
     // first or when a number field did not begin with a number
     // (numberFailed() then tells).
     std::vector<Field> cut(int fieldCount, const std::set<int>& numberFields = {});
+    // The same into a list kept from line to line: `numberField[n]` is true
+    // when field n (1-based) is a number field; fields beyond the list are
+    // text. The texts of `fields` keep their storage, so a list reused line
+    // after line stops allocating. Answers the number of fields cut (the
+    // first entries of `fields`; the list only grows).
+    std::size_t cutInto(int fieldCount, const std::vector<char>& numberField, std::vector<Field>& fields);
     bool numberFailed() const { return m_numberFailed; }
 
     // The number that a text begins with, after white space, as atof reads
     // it but always in the C locale: 0 when there is none.
-    static double leadingDouble(const std::string& text);
+    static double leadingDouble(std::string_view text);
     // The integer that a text begins with, after white space, as atoi reads
     // it; 0 when there is none, the nearest int when it is out of range.
     static int leadingInt(const std::string& text);
     // The length of the decimal number at the start of the text from `at`
     // (sign, digits, point, exponent; at least one digit), 0 when none.
-    static std::size_t numberLength(const std::string& text, std::size_t at);
+    static std::size_t numberLength(std::string_view text, std::size_t at);
+    // The number in text[at, at + length) as numberLength measured it: C
+    // locale, 0 when beyond the range of a double.
+    static double toDouble(std::string_view text, std::size_t at, std::size_t length);
 
 private:
     enum Start
@@ -72,13 +89,13 @@ private:
         LineEnds
     };
 
-    bool isSeparator(char c) const;
+    bool isSeparator(char c) const { return m_separator[static_cast<unsigned char>(c)]; }
     void skipSpaces();
     Start next(int field);
-    std::string readText();
+    void readText(std::string& text);
     bool readNumber(double& value);
 
-    const std::string& m_line;
+    std::string_view m_line;
     std::size_t m_pos = 0;
     bool m_space = false;
     bool m_tab = false;
@@ -86,4 +103,5 @@ private:
     bool m_semicolon = false;
     bool m_merge = false;
     bool m_numberFailed = false;
+    std::array<bool, 256> m_separator {};
 };

@@ -159,13 +159,26 @@ bool impGeodesReader::readHeader(const std::string& fileName, impGeoBuilder* bui
         double version = 0.0;
         if (words[0] == "GEODES" && versionNumber(words, version) && version >= 2.4)
             refused = true;
-        if (words[0] == "UNITS") {
-            units = words.size() > 1 ? words[1] : std::string();
+        if (words[0] == "UNITS" || impTextFields::startsWith(words[0], "UNITS:")) {
+            // "UNITS :FEET", "UNITS : FEET", "UNITS: feet" and the like: the
+            // word after the keyword and its colon, in any case.
+            std::string rest = lines.line().substr(lines.line().find("UNITS") + 5);
+            for (char& c : rest)
+                c = (c == ':') ? ' ' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            const std::vector<std::string> given = impTextFields::words(rest);
+            units = given.empty() ? std::string() : given.front();
             break;
         }
     }
     lines.close();
-    const int code = units == ":FEET" ? 2 : 1;
+    const bool feet = units == "FEET" || units == "FOOT" || units == "FT";
+    const bool metres = units.empty() || units == "METERS" || units == "METRES" || units == "METER"
+        || units == "METRE" || units == "M";
+    if (!feet && !metres) {
+        builder->addToErrorString(impReaderFrame::fileMessage(
+            fileName, "the units \"" + units + "\" are not known; the file was read in metres."));
+    }
+    const int code = feet ? 2 : 1;
     builder->setXUnits(code);
     builder->setYUnits(code);
     builder->setZUnits(code);
@@ -245,6 +258,14 @@ bool impGeodesReader::readFile(impLineReader& lines, impGeoBuilder* builder, Can
             if (inner != impLineReader::Line || lines.line().empty())
                 break;
             const std::vector<std::string> words = impTextFields::words(lines.line());
+            if (!lines.lineEnded()
+                && (words.size() < section->fields.size() || impTextFields::isBlank(lines.line().back())
+                    || lines.cutInPadding(impLineReader::bufferSize))) {
+                // The file ends in this point line, short of its fields: cut.
+                builder->addToErrorString(impReaderFrame::lineMessage(
+                    m_fileName, lines.lineNumber(), impTextFields::fileEndsInRecordText));
+                break;
+            }
             std::size_t given = 0;
             bool bad = false;
             for (const Field field : section->fields) {
@@ -288,8 +309,10 @@ bool impGeodesReader::readFile(impLineReader& lines, impGeoBuilder* builder, Can
                 + " well point line(s) hold text where numbers are due; what they give up to there was read "
                   "(this is the first)."));
     std::cerr << "Number of objects read = " << points.size() << std::endl;
-    if (points.empty())
-        return true;
+    if (points.empty()) {
+        builder->addToErrorString(impReaderFrame::fileMessage(m_fileName, "the file holds no well points."));
+        return false;
+    }
 
     std::stable_sort(points.begin(), points.end(),
         [](const impVertex& a, const impVertex& b) { return a.measuredDepth < b.measuredDepth; });

@@ -51,6 +51,7 @@ bool impGeosecReader::readHorizonFile(std::istream& in, impGeoBuilder* builder, 
         } else if (line == "SURFACE_DATA_FORMAT") {
             ReadFormat(in);
         } else if (line == "SURFACE") {
+            ++m_records;
             builder->setCurrentObject(group);
             if (!ReadSurface(in, builder, ++surfaces, hook))
                 return false;
@@ -114,6 +115,9 @@ bool impGeosecReader::ReadSurface(std::istream& in, impGeoBuilder* builder, int 
         double x = 0.0;
         double y = 0.0;
         double z = 0.0;
+        // A surface without a count may end with the file, between points.
+        if (points == 0 && (in >> std::ws).eof())
+            break;
         if (m_layout == layoutLeadingXYZ)
             readDouble(in);
         x = readDouble(in);

@@ -87,13 +87,37 @@ bool impGeosecReader::readWithCancel(impGeoBuilder* builder, CancelHook* hook)
     m_fileLength = getFileLength(m_fileName);
     if (!queryFileType(m_fileName))
         return false;
-    std::ifstream in(std::filesystem::u8path(m_fileName));
-    if (!in.is_open())
+    std::ifstream file(std::filesystem::u8path(m_fileName), std::ios::binary);
+    if (!file.is_open())
         return false;
+    // The whole file, with its line ends made line feeds: carriage returns
+    // and line feeds, and carriage returns alone (old Macintosh files), end
+    // lines as line feeds do.
+    std::string text;
+    {
+        std::ostringstream bytes;
+        bytes << file.rdbuf();
+        const std::string raw = bytes.str();
+        text.reserve(raw.size());
+        for (std::size_t i = 0; i < raw.size(); ++i) {
+            if (raw[i] != '\r')
+                text += raw[i];
+            else if (i + 1 >= raw.size() || raw[i + 1] != '\n')
+                text += '\n';
+        }
+    }
+    file.close();
+    if (text.find_first_not_of(" \t\n\v\f") == std::string::npos) {
+        builder->addToErrorString(impReaderFrame::fileMessage(m_fileName, "the file is empty."));
+        return false;
+    }
+    std::istringstream in(text);
     in.imbue(std::locale::classic());
 
     m_builder = builder;
     m_inputFailed = false;
+    m_endedInRecord = false;
+    m_records = 0;
     m_cancelled = false;
     // The end of the previous file does not end this one.
     m_end = false;
@@ -113,7 +137,15 @@ bool impGeosecReader::readWithCancel(impGeoBuilder* builder, CancelHook* hook)
             "the file name ends in \"" + suffix
                 + "\", which is not a Geosec file kind (\"db\", \"ihf\" or \"idf\"); nothing was read."));
     }
-    in.close();
+    if (result && m_records == 0 && !m_inputFailed && !m_cancelled && !m_endedInRecord) {
+        builder->addToErrorString(impReaderFrame::fileMessage(m_fileName, "the file holds no Geosec records."));
+        result = false;
+    }
+    if (m_endedInRecord && !m_inputFailed && !m_cancelled) {
+        builder->addToErrorString(impReaderFrame::fileMessage(m_fileName,
+            "the file ends inside a record, which was not read to its end; the file may have been cut."));
+        result = false;
+    }
     builder->finishObj();
     m_builder = nullptr;
     return result && !m_inputFailed && !m_cancelled;
@@ -144,6 +176,9 @@ std::string impGeosecReader::readWord(std::istream& in)
 {
     std::string word;
     in >> word;
+    // A word asked for where the file has already ended.
+    if (in.fail() && in.eof() && !in.bad())
+        m_endedInRecord = true;
     return word;
 }
 
@@ -165,6 +200,11 @@ double impGeosecReader::readDouble(std::istream& in)
 
 void impGeosecReader::checkTokens(std::istream& in)
 {
+    // A number asked for where the file has already ended: the file ends
+    // inside a record. Reported at the end of the read unless a more
+    // precise message was given.
+    if (in.fail() && in.eof() && !in.bad())
+        m_endedInRecord = true;
     if (!in.fail() || in.eof() || in.bad() || m_inputFailed)
         return;
     in.clear();
@@ -269,8 +309,9 @@ int impGeosecReader::GeosecColourToRGB(int colour) const
 
 int impGeosecReader::GeosecPatternToRkx(int pattern) const
 {
+    // In a wider type: the smallest int has no predecessor.
     if (pattern <= 6)
-        return pattern - 1;
+        return static_cast<int>(std::max<long long>(static_cast<long long>(pattern) - 1, INT_MIN));
     return (pattern - 7) % 6;
 }
 
@@ -358,6 +399,9 @@ bool impGeosecReader::readDatabaseFile(std::istream& in, impGeoBuilder* builder,
             emptyLines = 0;
         }
 
+        if (line == "PROJECT" || line == "STRATIGRAPHIC_COLUMN" || line == "WELL_3D" || line == "SEGMENT"
+            || line == "SECTION_LINE" || line == "SECTION" || line == "WELL_2D")
+            ++m_records;
         if (line == "PROJECT")
             ReadProjectHeader(in);
         if (line == "STRATIGRAPHIC_COLUMN" && !ReadStratColumn(in, builder, hook))
@@ -450,6 +494,8 @@ bool impGeosecReader::readWellFile(std::istream& in, impGeoBuilder* builder, Can
             emptyLines = 0;
         }
 
+        if (line == "STRATIGRAPHIC_COLUMN" || line == "WELL_3D")
+            ++m_records;
         if (line == "DATA_VERSION")
             m_dataVersion = readDouble(in);
         if (line == "WELL_DATA_FORMAT") {

@@ -183,6 +183,10 @@ private:
     // is handed back to the loop that called it.
     impGeoBuilder* m_builder = nullptr;
     bool m_inputFailed = false;
+    // A number was asked for after the end of the file.
+    bool m_endedInRecord = false;
+    // Records of the file's kind met in this read.
+    int m_records = 0;
     bool m_cancelled = false;
     std::string m_wellHandBack;
 };

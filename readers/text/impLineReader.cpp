@@ -29,6 +29,7 @@ bool impLineReader::open(const std::string& fileName, std::int64_t fileLength)
     m_emptyLines = 0;
     m_charactersRead = 0;
     m_position = 0;
+    m_lineEnded = true;
 
     if (fileName.empty())
         return false;
@@ -102,27 +103,54 @@ impLineReader::Step impLineReader::readLine()
     }
 
     ++m_lineNumber;
-    if (m_form == FixedBuffer) {
-        char buffer[bufferSize];
-        rkStrUtils::getLine(m_in, buffer, bufferSize);
-        m_line.assign(buffer);
-        // getline stops with failbit, not at a line end, when the buffer is
-        // full: the line was longer than the buffer.
-        if (m_in.fail() && !m_in.bad()) {
+    const bool fixed = m_form == FixedBuffer;
+    const std::size_t limit = fixed ? std::size_t(bufferSize - 1) : std::string::npos;
+    m_lineEnded = false;
+    std::streambuf* source = m_in.rdbuf();
+    using traits = std::char_traits<char>;
+    for (;;) {
+        const traits::int_type c = source->sgetc();
+        if (traits::eq_int_type(c, traits::eof())) {
+            m_in.setstate(std::ios::eofbit);
+            break;
+        }
+        const char ch = traits::to_char_type(c);
+        if (ch == '\n' || ch == '\r') {
+            // A line feed, a carriage return and line feed, or a carriage
+            // return alone (old Macintosh files) end a line.
+            source->sbumpc();
+            if (ch == '\r' && traits::eq_int_type(source->sgetc(), traits::to_int_type('\n')))
+                source->sbumpc();
+            m_lineEnded = true;
+            break;
+        }
+        if (m_line.size() >= limit) {
+            // The line does not fit the buffer: it is handed out cut and the
+            // stream has failed, as a read into a fixed buffer leaves it.
             m_truncated = true;
+            // A line cut by the buffer is reported as too long, not as the
+            // end of the file.
+            m_lineEnded = true;
+            m_in.setstate(std::ios::failbit);
             fail(impReaderFrame::lineMessage(m_fileName, m_lineNumber,
                 "the line is longer than " + std::to_string(bufferSize - 1)
                     + " characters; reading stopped there."));
+            break;
         }
+        m_line += ch;
+        source->sbumpc();
+    }
+    m_rawLength = m_line.size();
+    if (fixed) {
+        // A buffer ends at its first NUL; blanks at the end are trimmed.
+        const std::size_t nul = m_line.find('\0');
+        if (nul != std::string::npos)
+            m_line.resize(nul);
+        while (!m_line.empty() && m_line.back() == ' ')
+            m_line.pop_back();
     } else {
-        rkStrUtils::getLine(m_in, m_line);
+        rkStrUtils::trimRight(m_line);
     }
-    if (m_in.bad()) {
-        m_line.clear();
-        fail(impReaderFrame::lineMessage(m_fileName, m_lineNumber, "the file could not be read."));
-        return Failed;
-    }
-
     m_charactersRead += static_cast<std::int64_t>(m_line.size());
     m_emptyLines = m_line.empty() ? m_emptyLines + 1 : 0;
     return Line;

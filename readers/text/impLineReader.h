@@ -33,12 +33,13 @@ class CancelHook;
 //         ... lines.line() ...
 //     }
 //
-// Lines. In the FixedBuffer form a line is read as through a buffer of 1024
-// bytes: at most 1023 characters, one trailing carriage return and then
-// trailing blanks removed (rkStrUtils::getLine into a buffer). In the
-// AnyLength form a line may be of any length; one trailing carriage return is
-// removed and trailing white space and double quotes are trimmed
-// (rkStrUtils::getLine into a string). Leading blanks stay in both.
+// Lines. A line ends at a line feed, at a carriage return and line feed, or
+// at a carriage return alone (old Macintosh files). In the FixedBuffer form
+// a line is read as through a buffer of 1024 bytes: at most 1023 characters,
+// cut at a NUL, trailing blanks removed (as rkStrUtils::getLine into a
+// buffer). In the AnyLength form a line may be of any length; trailing white
+// space and double quotes are trimmed (as rkStrUtils::getLine into a
+// string). Leading blanks stay in both.
 //
 // A line longer than the fixed buffer is handed out cut to its first 1023
 // characters with truncated() true; the stream has then failed, and the next
@@ -115,6 +116,28 @@ public:
     const std::string& line() const { return m_line; }
     // The line read last was longer than the fixed buffer and was cut.
     bool truncated() const { return m_truncated; }
+    // The line read last ended with a line end (or was cut by the buffer,
+    // which truncated() reports). False only for the last line of a file
+    // that stops without one: when that line holds fewer fields
+    // than its record needs, the file was most likely cut there.
+    bool lineEnded() const { return m_lineEnded; }
+    // For records in fixed columns: the line read last is the end of a file
+    // without a line end, and that end falls inside the columns first..last
+    // (1-based, both included) of a field, after its first column and before
+    // its last. The field was cut, not written short: a field of a record is
+    // written to its last column (numbers are right-aligned) or not at all.
+    // The count is of the characters read before trailing blanks were trimmed.
+    bool cutInside(int first, int last) const
+    {
+        return !m_lineEnded && first >= 1 && m_rawLength >= std::size_t(first) && m_rawLength < std::size_t(last);
+    }
+    // The same for the blanks that pad a record: the line read last ends a
+    // file without a line end in blanks, short of the record's length. A
+    // writer that pads writes the whole record; the rest was cut.
+    bool cutInPadding(int recordLength) const
+    {
+        return !m_lineEnded && m_rawLength > m_line.size() && m_rawLength < std::size_t(recordLength);
+    }
     // Number of the line read last, counted from 1 over every line read.
     int lineNumber() const { return m_lineNumber; }
     // Empty lines in a row, up to and including the line read last.
@@ -147,6 +170,8 @@ private:
     std::string m_line;
     std::string m_failure;
     bool m_truncated = false;
+    bool m_lineEnded = true;
+    std::size_t m_rawLength = 0;
     bool m_failed = false;
     int m_counter = 0;
     int m_lineNumber = 0;

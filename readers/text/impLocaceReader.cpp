@@ -6,33 +6,34 @@
 #include "readers/text/impLineReader.h"
 #include "readers/impReaderFrame.h"
 
+#include <algorithm>
+#include <cctype>
 #include <locale>
 #include <sstream>
 #include <vector>
 
 namespace {
 
-// The unit code of a unit word whose first character is the opening quote
-// of a quoted name: "m" metres, "km" kilometres, "ft" feet, "in" inches,
-// "mi" and "ml" miles. A closing quote lost to the line's right trim leaves
-// "mi" three characters long: metres then.
-int unitCode(const std::string& word)
+// The unit code of a unit word, quoted or not, in any case: "m" metres,
+// "km" kilometres, "ft" feet, "in" inches, "mi" and "ml" miles (and their
+// long names). -1 for a word that names no unit.
+int unitCode(std::string word)
 {
-    if (word.size() < 3)
+    std::string bare;
+    for (const char c : word)
+        if (c != '"')
+            bare += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (bare == "m" || bare == "metre" || bare == "metres" || bare == "meter" || bare == "meters")
         return 1;
-    switch (word[1]) {
-    case 'k':
+    if (bare == "km" || bare == "kilometre" || bare == "kilometres" || bare == "kilometer" || bare == "kilometers")
         return 5;
-    case 'f':
+    if (bare == "ft" || bare == "foot" || bare == "feet")
         return 2;
-    case 'i':
+    if (bare == "in" || bare == "inch" || bare == "inches")
         return 0;
-    default:
-        break;
-    }
-    if (word.size() >= 4 && word[1] == 'm' && (word[2] == 'l' || word[2] == 'i'))
+    if (bare == "mi" || bare == "ml" || bare == "mile" || bare == "miles")
         return 3;
-    return 1;
+    return -1;
 }
 
 // The word of a "label" or "type" line: after the keyword the first
@@ -139,6 +140,8 @@ bool impLocaceReader::readFile(impGeoBuilder* builder, CancelHook* hook)
     if (!lines.open(m_fileName, m_fileLength))
         return false;
     m_stopped = false;
+    m_cut = false;
+    m_segments = 0;
     m_badPoints = impTextFields::SkippedLines();
 
     m_useTransform = false;
@@ -165,13 +168,22 @@ bool impLocaceReader::readFile(impGeoBuilder* builder, CancelHook* hook)
         if (line[0] == '#')
             continue;
         const std::string first = firstWordOf(line);
-        if (first == "units")
+        if (first == "units") {
             readUnits(lines, builder, line);
-        else if (first == "segment")
+        } else if (first == "segment") {
             readLine(lines, builder, group, line);
+            ++m_segments;
+        } else if (!lines.lineEnded()) {
+            // The last line, without a line end, is no block: a cut keyword.
+            m_cut = true;
+        }
     }
     if (m_stopped)
         return false;
+    if (m_cut) {
+        builder->addToErrorString(impReaderFrame::lineMessage(m_fileName, lines.lineNumber(),
+            "the file ends inside a block, which was not read to its end; the file may have been cut."));
+    }
 
     if (builder->getCurrentObject() != group)
         builder->finishObj();
@@ -179,27 +191,44 @@ bool impLocaceReader::readFile(impGeoBuilder* builder, CancelHook* hook)
         builder->addToErrorString(impReaderFrame::lineMessage(m_fileName, m_badPoints.first,
             std::to_string(m_badPoints.count)
                 + " point value(s) are not numbers; their points were skipped (this is the first line)."));
+    if (m_segments == 0) {
+        builder->addToErrorString(impReaderFrame::fileMessage(m_fileName, "the file holds no segments."));
+        return false;
+    }
     return true;
 }
 
 bool impLocaceReader::readUnits(impLineReader& lines, impGeoBuilder* builder, const std::string& unitsLine)
 {
-    std::string trimmed = unitsLine;
-    rkStrUtils::stripWhiteSpace(trimmed);
-    std::string xyWord;
-    std::string zWord;
-    if (!trimmed.empty() && trimmed.back() == '{') {
-        if (nextLine(lines, builder)) {
-            const std::vector<std::string> words = impTextFields::words(lines.line());
-            xyWord = words.size() > 0 ? words[0] : std::string();
-            zWord = words.size() > 1 ? words[1] : std::string();
-        }
-    } else {
-        const std::vector<std::string> words = impTextFields::words(unitsLine);
-        xyWord = words.size() > 2 ? words[2] : std::string();
-        zWord = words.size() > 3 ? words[3] : std::string();
+    // The words after "units" and its brace, on its line and the lines after
+    // it up to the closing brace: the first is the unit of x and y, the
+    // second that of z.
+    std::vector<std::string> words = impTextFields::words(unitsLine);
+    words.erase(words.begin());
+    const auto closed = [&words] { return std::find(words.begin(), words.end(), "}") != words.end(); };
+    while (!closed() && nextLine(lines, builder)) {
+        const std::vector<std::string> more = impTextFields::words(lines.line());
+        words.insert(words.end(), more.begin(), more.end());
     }
-    m_locaceUnits.setUnits(unitCode(xyWord), unitCode(xyWord), unitCode(zWord), rkUnits::DEPTH);
+    std::vector<std::string> units;
+    for (const std::string& word : words) {
+        if (word == "}")
+            break;
+        if (word != "{")
+            units.push_back(word);
+    }
+    const std::string xyWord = units.size() > 0 ? units[0] : std::string();
+    const std::string zWord = units.size() > 1 ? units[1] : std::string();
+    int xy = unitCode(xyWord);
+    int z = unitCode(zWord);
+    if (xy < 0 || z < 0) {
+        builder->addToErrorString(impReaderFrame::lineMessage(m_fileName, lines.lineNumber(),
+            "the units \"" + xyWord + "\" and \"" + zWord
+                + "\" are not both known; metres were taken for the unknown ones."));
+        xy = xy < 0 ? 1 : xy;
+        z = z < 0 ? 1 : z;
+    }
+    m_locaceUnits.setUnits(xy, xy, z, rkUnits::DEPTH);
     builder->setXUnits(1);
     builder->setYUnits(1);
     builder->setZUnits(1);
@@ -237,14 +266,15 @@ bool impLocaceReader::readLine(impLineReader& lines, impGeoBuilder* builder, int
         }
     };
 
-    bool inBlock = true;
-    while (inBlock && nextLine(lines, builder)) {
+    bool closed = false;
+    while (!closed && nextLine(lines, builder)) {
         const std::string line = lines.line();
         const std::vector<std::string> words = impTextFields::words(line);
         if (words.empty())
             continue;
         const std::string& first = words.front();
         if (first == "}") {
+            closed = true;
             break;
         } else if (first == "RGBcolor") {
             std::istringstream in(line.substr(line.find("RGBcolor") + 8));
@@ -290,6 +320,9 @@ bool impLocaceReader::readLine(impLineReader& lines, impGeoBuilder* builder, int
                 return false;
         }
     }
+    // A segment without its closing brace was cut by the end of the file.
+    if (!closed)
+        m_cut = true;
 
     builder->setName(label, true);
     if (type == "fault")

@@ -82,5 +82,8 @@ private:
 
     // State of one read.
     bool m_stopped = false;
+    // The file ended inside a block; segments read.
+    bool m_cut = false;
+    int m_segments = 0;
     impTextFields::SkippedLines m_badPoints;
 };

@@ -122,6 +122,13 @@ bool impSegpReader::readFile(impGeoBuilder* builder, CancelHook* hook)
     return result;
 }
 
+namespace {
+
+// Records are 80 columns wide.
+constexpr int recordLength = 80;
+
+} // namespace
+
 bool impSegpReader::ReadLine(impGeoBuilder* builder, impLineReader& lines, int group, std::string& line)
 {
     LMFormat format;
@@ -148,6 +155,13 @@ bool impSegpReader::ReadLine(impGeoBuilder* builder, impLineReader& lines, int g
             }
         } else if (isColumnHeader(line)) {
             ReadHeaderLine(line, format);
+        } else if (!isPassedOver(line)
+            && (lines.cutInside(format.name.start, format.name.end)
+                || lines.cutInside(format.shotpoint.start, format.shotpoint.end)
+                || lines.cutInside(format.x.start, format.x.end) || lines.cutInside(format.y.start, format.y.end)
+                || lines.cutInside(format.z1.start, format.z1.end) || lines.cutInPadding(recordLength))) {
+            builder->addToErrorString(
+                impReaderFrame::lineMessage(m_fileName, lines.lineNumber(), impTextFields::fileEndsInRecordText));
         } else if (!isPassedOver(line)) {
             std::string name;
             rkStrUtils::getString(line, format.name.start, format.name.end, name);

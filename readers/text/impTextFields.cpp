@@ -7,6 +7,9 @@
 
 namespace impTextFields {
 
+const char* const fileEndsInRecordText
+    = "the file ends inside this record, which was not read; the file may have been cut.";
+
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';

@@ -22,6 +22,10 @@ bool startsWithNumber(const std::string& text);
 // The words of a line: runs of characters that are not blanks.
 std::vector<std::string> words(const std::string& line);
 
+// The message for the user about the record that a file stops in: the
+// record was not read, and the file was most likely cut.
+extern const char* const fileEndsInRecordText;
+
 // Whether the line begins with the keyword, byte for byte.
 bool startsWith(const std::string& line, const char* keyword);
 

@@ -4,6 +4,7 @@
 #include "base/core/rkUnits.h"
 #include "platform/impKernel/impGeoBuilder.h"
 #include "readers/text/impLineReader.h"
+#include "readers/text/impTextFields.h"
 #include "readers/impReaderFrame.h"
 
 #include <cctype>
@@ -36,6 +37,9 @@ const impUkooaReader::Layout impUkooaReader::Layout::p176
     = {true, false, 62, 17, 46, 53, 54, 61, 62, 66, 72, 79};
 
 namespace {
+
+// Records of both variants are 80 columns wide.
+constexpr int recordLength = 80;
 
 // The rkUnits code of milliseconds.
 constexpr int millisecondsCode = 7;
@@ -243,6 +247,14 @@ bool impUkooaReader::readRecords(impGeoBuilder* builder, CancelHook* hook, const
         if (line.size() < layout.minimumLength) {
             shortLines.add(lines.lineNumber());
             continue;
+        }
+        if (lines.cutInside(layout.xFirst, layout.xLast) || lines.cutInside(layout.yFirst, layout.yLast)
+            || lines.cutInside(layout.zFirst, layout.zLast) || lines.cutInPadding(recordLength)) {
+            reportSkipped();
+            builder->addToErrorString(impReaderFrame::lineMessage(
+                m_fileName, lines.lineNumber(), impTextFields::fileEndsInRecordText));
+            impReaderFrame::finishUnlessCurrent(*builder, topGroup);
+            return lineStarted;
         }
         if (!fieldHoldsNumber(line, layout.xFirst, layout.xLast)
             || !fieldHoldsNumber(line, layout.yFirst, layout.yLast)) {

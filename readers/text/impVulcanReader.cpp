@@ -81,6 +81,7 @@ bool impVulcanReader::readWithCancel(impGeoBuilder* builder, CancelHook* hook)
     }
 
     m_stopped = false;
+    m_pointsRead = 0;
     m_badPoints = impTextFields::SkippedLines();
     m_badTriangles = impTextFields::SkippedLines();
     bool result = false;
@@ -91,9 +92,16 @@ bool impVulcanReader::readWithCancel(impGeoBuilder* builder, CancelHook* hook)
         lines.open(m_fileName, m_fileLength);
         result = loadFaultFile(lines, builder, hook);
     } else {
+        builder->addToErrorString(impReaderFrame::fileMessage(m_fileName,
+            "the file is no Vulcan polyline or triangulation export (no \"POLHED\" on its third line, no "
+            "\"No Points\" on its fourth); nothing was read."));
         return false;
     }
     reportSkipped(builder);
+    if (result && m_pointsRead == 0 && !m_stopped) {
+        builder->addToErrorString(impReaderFrame::fileMessage(m_fileName, "the file holds no points."));
+        return false;
+    }
     return result && !m_stopped;
 }
 
@@ -116,6 +124,12 @@ impVulcanReader::Next impVulcanReader::nextLine(
     builder->addToErrorString(lines.failureText());
     m_stopped = true;
     return Stop;
+}
+
+void impVulcanReader::reportCut(const impLineReader& lines, impGeoBuilder* builder)
+{
+    builder->addToErrorString(
+        impReaderFrame::lineMessage(m_fileName, lines.lineNumber(), impTextFields::fileEndsInRecordText));
 }
 
 void impVulcanReader::reportSkipped(impGeoBuilder* builder)
@@ -161,7 +175,15 @@ bool impVulcanReader::getLineData(impLineReader& lines, impGeoBuilder* builder, 
         if (!lines.failureText().empty() && !m_stopped) {
             builder->addToErrorString(lines.failureText());
             m_stopped = true;
+        } else if (!lines.line().empty() && !lines.lineEnded()) {
+            // What is left of a polyline header that the end of the file cut.
+            reportCut(lines, builder);
         }
+        return false;
+    }
+    if (!lines.lineEnded()) {
+        // A polyline header at the very end of the file, without its points.
+        reportCut(lines, builder);
         return false;
     }
     const std::vector<std::string> words = impTextFields::words(lines.line());
@@ -186,6 +208,11 @@ bool impVulcanReader::getLineData(impLineReader& lines, impGeoBuilder* builder, 
         emptyLines = 0;
         if (impTextFields::startsWith(line, "End:"))
             break;
+        if (!lines.lineEnded() && !impTextFields::startsWith(line, "End")
+            && (impTextFields::words(line).size() < 5 || lines.cutInPadding(impLineReader::bufferSize))) {
+            reportCut(lines, builder);
+            break;
+        }
         if (impTextFields::startsWith(line, "Point:")) {
             std::istringstream in(line);
             in.imbue(std::locale::classic());
@@ -195,10 +222,12 @@ bool impVulcanReader::getLineData(impLineReader& lines, impGeoBuilder* builder, 
             double y = 0.0;
             double z = 0.0;
             in >> keyword >> number >> x >> y >> z;
-            if (in.fail())
+            if (in.fail()) {
                 m_badPoints.add(lines.lineNumber());
-            else
+            } else {
                 builder->addVertex(x, y, z);
+                ++m_pointsRead;
+            }
         }
     }
     builder->finishObj();
@@ -232,6 +261,14 @@ bool impVulcanReader::loadTrigFile(impLineReader& lines, impGeoBuilder* builder,
         if (impTextFields::startsWith(line, "No Points"))
             continue;
         const std::vector<std::string> words = impTextFields::words(line);
+        if (!lines.lineEnded()
+            && ((impTextFields::startsWith(line, "Vertex") && words.size() < 6)
+                || (impTextFields::startsWith(line, "Index") && words.size() < 5)
+                || (!impTextFields::startsWith(line, "Vertex") && !impTextFields::startsWith(line, "Index"))
+                || lines.cutInPadding(impLineReader::bufferSize))) {
+            reportCut(lines, builder);
+            break;
+        }
         if (impTextFields::startsWith(line, "Vertex")) {
             double x = 0.0;
             double y = 0.0;
@@ -243,6 +280,7 @@ bool impVulcanReader::loadTrigFile(impLineReader& lines, impGeoBuilder* builder,
             }
             builder->pushVertex(x, y, z);
             ++vertices;
+            ++m_pointsRead;
         } else if (impTextFields::startsWith(line, "Index")) {
             int a = 0;
             int b = 0;

@@ -73,11 +73,15 @@ private:
     // stream (reported).
     Next nextLine(impLineReader& lines, impGeoBuilder* builder, CancelHook* hook);
     void reportSkipped(impGeoBuilder* builder);
+    // The message about a record that the end of the file cut.
+    void reportCut(const impLineReader& lines, impGeoBuilder* builder);
 
     impOptions m_options;
 
     // State of one read.
     bool m_stopped = false;
+    // Points and vertices read in this read.
+    int m_pointsRead = 0;
     impTextFields::SkippedLines m_badPoints;
     impTextFields::SkippedLines m_badTriangles;
 };

@@ -16,7 +16,10 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <random>
+#include <string_view>
 
 namespace {
 
@@ -99,37 +102,227 @@ impXyzDelimitedReading::impXyzDelimitedReading(impXyzReader& reader, impOptions&
     , m_group(group)
     , m_builder(builder)
     , m_hook(hook)
+    , m_cutter(lineOptions)
 {
+}
+
+namespace {
+
+// Lines of a text stream, as the option forms hand them over.
+class StreamLines
+{
+public:
+    StreamLines(QTextStream& stream, CancelHook* hook, std::int64_t fileLength)
+        : m_stream(stream)
+        , m_progress(hook, fileLength)
+    {
+    }
+    bool step() { return m_progress.step(m_stream); }
+    // False after the last line (an empty line is handed out then).
+    bool next(std::string_view& line, bool& ended)
+    {
+        const QString read = m_stream.readLine();
+        m_line = read.toStdString();
+        line = m_line;
+        ended = true;
+        return !read.isNull();
+    }
+    bool failed() const { return false; }
+
+private:
+    QTextStream& m_stream;
+    impReadProgress m_progress;
+    std::string m_line;
+};
+
+} // namespace
+
+impXyzDelimitedReading::FileLines::FileLines(CancelHook* hook, std::int64_t fileLength)
+    : m_hook(hook)
+    , m_fileLength(fileLength > 0 ? fileLength : 0)
+{
+}
+
+impXyzDelimitedReading::FileLines::~FileLines()
+{
+    if (m_file != nullptr)
+        std::fclose(m_file);
+}
+
+bool impXyzDelimitedReading::FileLines::open(const std::string& fileName)
+{
+    m_file = std::fopen(fileName.c_str(), "rb");
+    if (m_file == nullptr)
+        return false;
+    m_block.resize(blockSize);
+    fill();
+    // A UTF-8 byte order mark is no text.
+    if (m_end - m_at >= 3 && std::memcmp(m_block.data() + m_at, "\xEF\xBB\xBF", 3) == 0)
+        m_at += 3;
+    return !m_failed;
+}
+
+bool impXyzDelimitedReading::FileLines::step()
+{
+    if (++m_counter < impReadProgress::checkInterval)
+        return true;
+    m_counter = 0;
+    if (m_hook == nullptr)
+        return true;
+    if (m_hook->isCancelled())
+        return false;
+    if (m_fileLength > 0) {
+        const double read = double(std::min<std::int64_t>(m_consumed + std::int64_t(m_at), m_fileLength));
+        m_hook->progress(read * 100.0 / double(m_fileLength));
+    }
+    return true;
+}
+
+bool impXyzDelimitedReading::FileLines::next(std::string_view& line, bool& ended)
+{
+    ended = false;
+    bool any = false;
+    bool wide = false;
+    bool spilled = false;
+    const char* first = nullptr;
+    std::size_t length = 0;
+    m_spill.clear();
+    for (;;) {
+        if (m_at == m_end) {
+            if (any && !spilled) {
+                // The line runs on into the next block: keep its start.
+                m_spill.assign(first, length);
+                spilled = true;
+            }
+            if (!fill())
+                break;
+        }
+        any = true;
+        const char* begin = m_block.data() + m_at;
+        const char* stop = m_block.data() + m_end;
+        const void* feed = std::memchr(begin, '\n', std::size_t(stop - begin));
+        const char* p = feed != nullptr ? static_cast<const char*>(feed) : stop;
+        const void* ret = std::memchr(begin, '\r', std::size_t(p - begin));
+        if (ret != nullptr)
+            p = static_cast<const char*>(ret);
+        unsigned char high = 0;
+        for (const char* q = begin; q < p; ++q)
+            high |= static_cast<unsigned char>(*q);
+        wide = wide || (high & 0x80) != 0;
+        if (spilled) {
+            m_spill.append(begin, std::size_t(p - begin));
+        } else {
+            first = begin;
+            length = std::size_t(p - begin);
+        }
+        m_at += std::size_t(p - begin);
+        if (p == stop)
+            continue;
+        ended = true;
+        ++m_at;
+        if (*p == '\r') {
+            // A carriage return and line feed are one line end.
+            if (m_at == m_end) {
+                if (!spilled) {
+                    m_spill.assign(first, length);
+                    spilled = true;
+                }
+                fill();
+            }
+            if (m_at < m_end && m_block[m_at] == '\n')
+                ++m_at;
+        }
+        break;
+    }
+    if (wide) {
+        const std::string_view text = spilled ? std::string_view(m_spill) : std::string_view(first, length);
+        m_spill = QString::fromUtf8(text.data(), int(text.size())).toStdString();
+        spilled = true;
+    }
+    line = spilled ? std::string_view(m_spill) : std::string_view(first == nullptr ? "" : first, length);
+    return any;
+}
+
+bool impXyzDelimitedReading::FileLines::next(std::string& line, bool& ended)
+{
+    std::string_view view;
+    const bool read = next(view, ended);
+    line.assign(view.data(), view.size());
+    return read;
+}
+
+bool impXyzDelimitedReading::FileLines::fill()
+{
+    if (m_file == nullptr || m_failed)
+        return false;
+    m_consumed += std::int64_t(m_end);
+    m_at = 0;
+    m_end = std::fread(m_block.data(), 1, m_block.size(), m_file);
+    if (m_end == 0 && std::ferror(m_file) != 0)
+        m_failed = true;
+    return m_end > 0;
 }
 
 bool impXyzDelimitedReading::run(QTextStream& stream)
 {
+    StreamLines lines(stream, m_hook, m_reader.m_fileLength);
+    return runLines(lines);
+}
+
+bool impXyzDelimitedReading::run(const std::string& fileName)
+{
+    FileLines lines(m_hook, m_reader.m_fileLength);
+    if (!lines.open(fileName)) {
+        m_builder.addToErrorString(impReaderFrame::fileMessage(fileName, "the file cannot be read"));
+        return false;
+    }
+    return runLines(lines);
+}
+
+template<typename Lines>
+bool impXyzDelimitedReading::runLines(Lines& lines)
+{
     prepare();
 
-    impReadProgress progress(m_hook, m_reader.m_fileLength);
     const int step = samplingStep(m_options, m_reader.m_pointCount);
     Sampler sampler(std::max(step, 1));
     int skip = std::max(m_lines.lines_to_skip, 0);
     int lineNumber = 0;
+    std::string_view line;
+    bool ended = true;
     for (;;) {
-        if (!progress.step(stream))
+        if (!lines.step())
             return false;
         if (step > 0 && skip == 0)
             sampler.beforeLine(skip);
-        const QString read = stream.readLine();
+        const bool read = lines.next(line, ended);
         ++lineNumber;
-        const std::string line = read.toStdString();
         if (skip >= 1)
             --skip;
         else if (line.empty() || line[0] == '#')
             m_newObject = true;
         else
-            readDataLine(line, lineNumber);
-        if (read.isNull())
+            readDataLine(line, lineNumber, !ended);
+        if (!read)
             break;
     }
+    if (lines.failed()) {
+        m_builder.addToErrorString(impReaderFrame::lineMessage(
+            m_reader.m_fileName, lineNumber, "the file could not be read further"));
+        return false;
+    }
+    finish();
+    return m_objectBegun;
+}
 
+void impXyzDelimitedReading::finish()
+{
     const std::string& file = m_reader.m_fileName;
+    if (m_cutLine > 0) {
+        m_builder.addToErrorString(impReaderFrame::lineMessage(file, m_cutLine,
+            "the file ends inside this line, which is shorter than its columns ask; the file may have been "
+            "cut"));
+    }
     if (m_unreadLines == 1) {
         m_builder.addToErrorString(impReaderFrame::lineMessage(file, m_firstUnreadLine,
             "a column that should hold a number does not begin with one; the line was passed over"));
@@ -143,7 +336,6 @@ bool impXyzDelimitedReading::run(QTextStream& stream)
         m_builder.addToErrorString(impReaderFrame::fileMessage(
             file, "no point could be read: check the column separators and the columns assigned"));
     }
-    return m_objectBegun;
 }
 
 void impXyzDelimitedReading::prepare()
@@ -297,25 +489,72 @@ void impXyzDelimitedReading::assignRoles()
 
 void impXyzDelimitedReading::buildFieldMap()
 {
+    std::map<int, Column> byField;
     std::size_t index = 0;
     for (impAttribute& record : m_lines.line_attributes) {
         const Role role = m_roles[index++];
         m_fieldCount = std::max(m_fieldCount, record.order);
         if (record.order < 1)
             continue;
+        Column column {&record, role, record.order};
+        const std::string& name = record.name;
+        if (name == "Id")
+            column.key = IdKey;
+        else if (name == "Name")
+            column.key = NameKey;
+        else if (name == "Horizon")
+            column.key = HorizonKey;
+        else if (name == "Colour")
+            column.key = ColourKey;
+        else if (name == "Line Number")
+            column.key = LineNumberKey;
+        else if (name == "Trace Number")
+            column.key = TraceNumberKey;
+        else if (name == "Well Name")
+            column.key = WellNameKey;
+        else if (isShotpointName(name))
+            column.key = ShotpointKey;
+        else if (name == "Strike")
+            column.key = StrikeKey;
+        else if (name == "Colour Id")
+            column.key = ColourIdKey;
+        else if (name == "Colour Num")
+            column.key = ColourNumKey;
+        else if (name == "Colour Text")
+            column.key = ColourTextKey;
+        else if (name == "Colour (red)")
+            column.key = RedKey;
+        else if (name == "Colour (green)")
+            column.key = GreenKey;
+        else if (name == "Colour (blue)")
+            column.key = BlueKey;
+        const std::string& type = record.type;
+        column.type = type == "double" ? DoubleType
+            : type == "int"            ? IntType
+            : type == "string"         ? StringType
+            : type == "color_component" ? ComponentType
+                                        : OtherType;
         // Of two records of one field the later wins.
-        m_columns[record.order] = Column {&record, role};
+        byField[record.order] = column;
     }
-    for (const auto& entry : m_columns) {
+    m_columnOfField.assign(std::size_t(std::max(m_fieldCount, 0)) + 1, -1);
+    m_numberField.assign(m_columnOfField.size(), 0);
+    for (const auto& entry : byField) {
+        m_columnOfField[std::size_t(entry.first)] = int(m_columns.size());
+        Column column = entry.second;
+        const int mode = m_options.mode;
+        column.keyMatters = column.key != OtherKey || column.role == PTypeRole
+            || (column.role == ZRole && m_options.loadAsContours);
+        column.valueMatters = column.record->typeId >= 0 || column.type == ComponentType
+            || (column.key == IdKey && (mode == 2 || mode == 3));
+        m_columns.push_back(column);
         const Role role = entry.second.role;
         if (role == XRole || role == YRole || role == DxRole || role == DyRole || role == MdTopRole)
-            m_numberFields.insert(entry.first);
-        else
-            m_numberFields.erase(entry.first);
+            m_numberField[std::size_t(entry.first)] = 1;
     }
 }
 
-void impXyzDelimitedReading::readDataLine(const std::string& line, int lineNumber)
+void impXyzDelimitedReading::readDataLine(std::string_view line, int lineNumber, bool lastUnended)
 {
     m_x = m_y = m_z = 0.0;
     for (impAttribute& record : m_lines.line_attributes)
@@ -331,18 +570,30 @@ void impXyzDelimitedReading::readDataLine(const std::string& line, int lineNumbe
     m_intervalTopSeen = false;
 
     if (m_options.mode == 4 && !m_anyVertex) {
-        if (wellTop(line) == PositionLine)
+        if (wellTop(std::string(line)) == PositionLine)
             return;
     }
 
-    impDelimitedLine cutter(line, m_lines);
-    const std::vector<impDelimitedLine::Field> fields = cutter.cut(m_fieldCount, m_numberFields);
-    if (cutter.numberFailed() && int(fields.size()) + 1 < m_fieldCount) {
+    m_cutter.reset(line);
+    const std::size_t fieldCount = m_cutter.cutInto(m_fieldCount, m_numberField, m_fields);
+    if (m_cutter.numberFailed() && int(fieldCount) + 1 < m_fieldCount) {
         m_noVertex = true;
         if (m_unreadLines++ == 0)
             m_firstUnreadLine = lineNumber;
     }
-    readFields(fields);
+    // The last line of a file that ends without a line end and holds fewer
+    // fields than the line before was most likely cut short.
+    if (lastUnended) {
+        // Fewer fields than the line before, or than the columns ask of the
+        // only data line, or a separator at the very end: the line was cut.
+        const char last = line.back();
+        const bool endsInSeparator = last == ' ' || last == '\t' || last == ',' || last == ';';
+        if (fieldCount < m_lastFieldCount || (m_lastFieldCount == 0 && int(fieldCount) < m_fieldCount)
+            || endsInSeparator)
+            m_cutLine = lineNumber;
+    }
+    m_lastFieldCount = fieldCount;
+    readFields(fieldCount);
 
     if (m_surveyConversion && !m_noVertex) {
         const std::string& lineText = m_lineColumn->value;
@@ -381,16 +632,18 @@ void impXyzDelimitedReading::readDataLine(const std::string& line, int lineNumbe
         intervalBase();
 }
 
-void impXyzDelimitedReading::readFields(const std::vector<impDelimitedLine::Field>& fields)
+void impXyzDelimitedReading::readFields(std::size_t fieldCount)
 {
+    static const std::string noText;
     const bool constantZ = m_options.useConstantZ;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        const auto found = m_columns.find(int(i) + 1);
-        if (found == m_columns.end())
+    const std::size_t known = std::min(fieldCount, m_columnOfField.size() - 1);
+    for (std::size_t i = 0; i < known; ++i) {
+        const int at = m_columnOfField[i + 1];
+        if (at < 0)
             continue;
-        const Column& column = found->second;
-        const impDelimitedLine::Field& field = fields[i];
-        const std::string text = field.kind == impDelimitedLine::Text ? field.text : std::string();
+        const Column& column = m_columns[std::size_t(at)];
+        const impDelimitedLine::Field& field = m_fields[i];
+        const std::string& text = field.kind == impDelimitedLine::Text ? field.text : noText;
         if (field.kind == impDelimitedLine::Number) {
             switch (column.role) {
             case XRole:
@@ -402,7 +655,7 @@ void impXyzDelimitedReading::readFields(const std::vector<impDelimitedLine::Fiel
             case YRole:
             case DyRole:
                 m_y = field.number;
-                if (m_options.mode == 4 && column.record->name == "Deviation") {
+                if (m_options.mode == 4 && column.role == YRole && column.record->name == "Deviation") {
                     if (m_lines.well_deviation_type == 1)
                         m_y += 90.0;
                     else if (m_lines.well_deviation_type == 2)
@@ -426,17 +679,18 @@ void impXyzDelimitedReading::readFields(const std::vector<impDelimitedLine::Fiel
             }
         }
         column.record->value = text;
-        objectKeys(column, text);
+        if (column.keyMatters)
+            objectKeys(column, text);
     }
 }
 
 void impXyzDelimitedReading::objectKeys(const Column& column, const std::string& text)
 {
-    const std::string& name = column.record->name;
     const int mode = m_options.mode;
-    if (m_cdpRead && isShotpointName(name))
+    const Key key = column.key;
+    if (m_cdpRead && key == ShotpointKey)
         m_hasShotpoint = true;
-    if (name == "Id") {
+    if (key == IdKey) {
         if (text != m_id)
             m_newObject = true;
         m_id = text;
@@ -447,20 +701,20 @@ void impXyzDelimitedReading::objectKeys(const Column& column, const std::string&
         m_lastZ = m_z;
     }
     if (mode == 4) {
-        if (name == "Well Name")
+        if (key == WellNameKey)
             wellName(text);
         return;
     }
     if (mode == 1 || mode == 5)
         return;
     std::string* remembered = nullptr;
-    if (name == "Name")
+    if (key == NameKey)
         remembered = &m_name;
-    else if (name == "Horizon")
+    else if (key == HorizonKey)
         remembered = &m_horizon;
-    else if (name == "Colour")
+    else if (key == ColourKey)
         remembered = &m_colour;
-    else if (mode == 2 && name == "Line Number")
+    else if (mode == 2 && key == LineNumberKey)
         remembered = &m_lineNumber;
     else if (mode == 2 && m_hasPType && column.role == PTypeRole && impDelimitedLine::leadingInt(text) == 1)
         m_newObject = true;
@@ -562,21 +816,24 @@ void impXyzDelimitedReading::pushLineVertex()
 
 void impXyzDelimitedReading::attributeValues()
 {
-    for (auto& entry : m_columns) {
-        impAttribute& record = *entry.second.record;
-        if (!record.value.empty())
-            attributeValue(record);
+    for (const Column& column : m_columns) {
+        if (column.valueMatters && !column.record->value.empty())
+            attributeValue(column);
     }
 }
 
-void impXyzDelimitedReading::attributeValue(impAttribute& record)
+void impXyzDelimitedReading::attributeValue(const Column& column)
 {
+    impAttribute& record = *column.record;
     std::string& value = record.value;
-    const std::string& name = record.name;
+    const Key key = column.key;
     const int mode = m_options.mode;
+    const bool component = column.type == ComponentType;
+    if (record.typeId < 0 && !component && !(key == IdKey && (mode == 2 || mode == 3)))
+        return;
     const bool nullValue = m_options.useNullValue && value == m_options.nullValue;
 
-    if (name == "Id" && (mode == 2 || mode == 3)) {
+    if (key == IdKey && (mode == 2 || mode == 3)) {
         // The Id is no declared attribute; it goes to the object by its name.
         if (nullValue)
             return;
@@ -588,17 +845,16 @@ void impXyzDelimitedReading::attributeValue(impAttribute& record)
             m_builder.addObjectAttribute("Id", value);
         return;
     }
-    const bool component = record.type == "color_component";
     if (record.typeId < 0 && !component)
         return;
 
-    if (record.type == "double") {
+    if (column.type == DoubleType) {
         if (nullValue)
             return;
         const double number = impDelimitedLine::leadingDouble(value);
-        if ((name == "Line Number" || name == "Trace Number") && m_lineTraceMode)
+        if ((key == LineNumberKey || key == TraceNumberKey) && m_lineTraceMode)
             return;
-        if (isShotpointName(name)) {
+        if (key == ShotpointKey) {
             if (m_options.createPositionLines) {
                 m_builder.addVertexAttribute(record.typeId, number);
             } else {
@@ -606,7 +862,7 @@ void impXyzDelimitedReading::attributeValue(impAttribute& record)
                 if (record.addAs != impAttribute::AddAsObject)
                     m_builder.addObjectAttribute(record.typeId, number);
             }
-        } else if (name == "Strike") {
+        } else if (key == StrikeKey) {
             // The dip direction lies 90 degrees clockwise of the strike.
             double azimuth = number + 90.0;
             if (azimuth >= 360.0)
@@ -617,27 +873,27 @@ void impXyzDelimitedReading::attributeValue(impAttribute& record)
         } else {
             m_builder.addVertexAttribute(record.typeId, number);
         }
-    } else if (record.type == "int") {
+    } else if (column.type == IntType) {
         if (nullValue)
             return;
-        if (name == "Colour Id" || name == "Colour Num")
+        if (key == ColourIdKey || key == ColourNumKey)
             vertexColour(record, colourOf(record, value));
         else if (record.addAs != impAttribute::AddAsObject)
             m_builder.addVertexAttribute(record.typeId, impDelimitedLine::leadingInt(value));
-    } else if (record.type == "string") {
+    } else if (column.type == StringType) {
         rkStrUtils::stripWhiteSpace(value);
-        if (name == "Colour Text") {
+        if (key == ColourTextKey) {
             vertexColour(record, colourOf(record, value));
-        } else if (name == "Horizon") {
+        } else if (key == HorizonKey) {
             if (mode == 1 || mode == 4 || mode == 5) {
                 m_builder.addVertexAttribute(record.typeId, value);
                 m_hasHorizonValue = true;
             } else {
                 m_builder.addObjectAttribute(record.typeId, value);
             }
-        } else if (name == "Well Name" && mode == 4) {
+        } else if (key == WellNameKey && mode == 4) {
             // The well's name, not an attribute.
-        } else if (name == "Name" && mode != 4) {
+        } else if (key == NameKey && mode != 4) {
             if (mode == 1 || mode == 5)
                 m_builder.addVertexAttribute(record.typeId, value);
         } else {
@@ -648,18 +904,18 @@ void impXyzDelimitedReading::attributeValue(impAttribute& record)
             else
                 m_builder.addVertexAttribute(record.typeId, value);
         }
-    } else if (name == "Colour Text" || name == "Colour Id") {
+    } else if (key == ColourTextKey || key == ColourIdKey) {
         vertexColour(record, colourOf(record, value));
-    } else if (name == "Colour Num") {
+    } else if (key == ColourNumKey) {
         vertexColour(record, QColor::fromRgb(QRgb(impDelimitedLine::leadingInt(value))));
     } else if (component) {
-        if (name == "Colour (red)") {
+        if (key == RedKey) {
             m_red = ::component(value);
             if (record.addAs != impAttribute::AddAsObject)
                 m_colourGiven = true;
-        } else if (name == "Colour (green)") {
+        } else if (key == GreenKey) {
             m_green = ::component(value);
-        } else if (name == "Colour (blue)") {
+        } else if (key == BlueKey) {
             m_blue = ::component(value);
         } else {
             return;
@@ -698,5 +954,18 @@ void impXyzDelimitedReading::vertexColour(const impAttribute& record, const QCol
 
 bool impXyzDelimitedReading::isNull(const std::string& value) const
 {
-    return m_builder.nullValue(value);
+    // The builder's nullValue, without its copy of the text: blanks at both
+    // ends do not count.
+    if (!m_builder.hasZNullValue())
+        return false;
+    const auto blank = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+    };
+    std::size_t first = 0;
+    std::size_t last = value.size();
+    while (first < last && blank(value[first]))
+        ++first;
+    while (last > first && blank(value[last - 1]))
+        --last;
+    return std::string_view(value).substr(first, last - first) == m_builder.zNullValue();
 }

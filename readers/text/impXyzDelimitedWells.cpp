@@ -187,8 +187,8 @@ void impXyzDelimitedReading::intervalBase()
     if (m_hasHorizonValue)
         m_builder.addVertexAttribute(m_typeIndex, std::string("Base"));
     // The base vertex carries the line's values as well.
-    for (const auto& entry : m_columns) {
-        const impAttribute& record = *entry.second.record;
+    for (const Column& column : m_columns) {
+        const impAttribute& record = *column.record;
         if (record.typeId >= 0 && !record.value.empty())
             baseAttributeValue(record);
     }

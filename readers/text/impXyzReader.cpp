@@ -116,12 +116,17 @@ bool impXyzReader::readWithCancel(impGeoBuilder* builder, CancelHook* hook)
         builder->setZNullValue(m_options.nullValue);
 
     bool result = false;
-    if (!useFormat)
-        result = readDelimited(stream, m_options, m_lineOptions, group, builder, hook);
-    else if (format.wellDepth.used)
+    if (!useFormat) {
+        // A full read takes the file's bytes straight, without the text
+        // stream the option forms hand in.
+        file.close();
+        impXyzDelimitedReading reading(*this, m_options, m_lineOptions, group, *builder, hook);
+        result = reading.run(m_fileName);
+    } else if (format.wellDepth.used) {
         result = readDeviatedWellWithFormatFile(stream, format, m_options, group, builder, hook);
-    else
+    } else {
         result = readWithFormatFile(stream, format, m_options, group, builder, hook);
+    }
 
     builder->setCurrentObject(group);
     builder->finishObj();

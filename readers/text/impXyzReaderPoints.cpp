@@ -6,6 +6,7 @@
 
 #include "platform/impKernel/impGeoBuilder.h"
 #include "readers/text/impDelimitedLine.h"
+#include "readers/text/impXyzDelimitedReading.h"
 #include "readers/impReadProgress.h"
 
 #include <QFile>
@@ -35,7 +36,9 @@ std::string limited(std::string text)
 struct PointColumns
 {
     std::map<int, int> roles;
-    std::set<int> numberFields;
+    // By field number: the role (0 none) and whether the field is a number.
+    std::vector<int> roleOfField;
+    std::vector<char> numberField;
     int fieldCount = 0;
     bool zOnly = false;
 };
@@ -66,72 +69,122 @@ PointColumns pointColumns(const impLineOptions& lineOptions, bool withWellNames)
         else
             columns.roles[record.order] = role;
     }
+    columns.roleOfField.assign(std::size_t(std::max(columns.fieldCount, 0)) + 1, 0);
+    columns.numberField.assign(columns.roleOfField.size(), 0);
     for (const auto& entry : columns.roles) {
+        columns.roleOfField[std::size_t(entry.first)] = entry.second;
         if (entry.second != -3)
-            columns.numberFields.insert(entry.first);
+            columns.numberField[std::size_t(entry.first)] = 1;
     }
     columns.zOnly = z && !x && !y;
     return columns;
 }
 
-// What a data line gives to the count or the list.
+// What a data line gives to the count or the list. The cutter and the
+// field list are kept from line to line.
 struct LinePoint
 {
     bool counts = false;
     double x = 0.0;
     double y = 0.0;
     double z = 0.0;
-    std::vector<impDelimitedLine::Field> fields;
+    std::size_t fieldCount = 0;
 };
 
-LinePoint readPoint(
-    const std::string& line, const impLineOptions& lineOptions, const PointColumns& columns, bool zTextCounts)
+class PointReader
 {
-    LinePoint point;
-    impDelimitedLine cutter(line, lineOptions);
-    point.fields = cutter.cut(columns.fieldCount, columns.numberFields);
-    // As in the delimited reading, a number column without a number drops
-    // the line when further fields were expected.
-    if (cutter.numberFailed() && int(point.fields.size()) + 1 < columns.fieldCount)
-        return point;
-    bool coordinate = false;
-    bool zText = false;
-    for (std::size_t i = 0; i < point.fields.size(); ++i) {
-        const auto found = columns.roles.find(int(i) + 1);
-        if (found == columns.roles.end())
-            continue;
-        const impDelimitedLine::Field& field = point.fields[i];
-        if (field.kind == impDelimitedLine::Number) {
-            (found->second == -1 ? point.x : point.y) = field.number;
-            coordinate = true;
-        } else if (field.kind == impDelimitedLine::Text && found->second == -3) {
-            point.z = impDelimitedLine::leadingDouble(field.text);
-            zText = true;
-        }
+public:
+    PointReader(const impLineOptions& lineOptions, const PointColumns& columns)
+        : m_cutter(lineOptions)
+        , m_columns(columns)
+    {
     }
-    point.counts = coordinate || (zTextCounts && zText);
-    return point;
-}
 
-// Walks the data lines of a delimited stream as the delimited reading does:
+    LinePoint read(const std::string& line, bool zTextCounts)
+    {
+        LinePoint point;
+        m_cutter.reset(line);
+        point.fieldCount = m_cutter.cutInto(m_columns.fieldCount, m_columns.numberField, m_fields);
+        // As in the delimited reading, a number column without a number drops
+        // the line when further fields were expected.
+        if (m_cutter.numberFailed() && int(point.fieldCount) + 1 < m_columns.fieldCount)
+            return point;
+        bool coordinate = false;
+        bool zText = false;
+        const std::size_t known = std::min(point.fieldCount, m_columns.roleOfField.size() - 1);
+        for (std::size_t i = 0; i < known; ++i) {
+            const int role = m_columns.roleOfField[i + 1];
+            if (role == 0)
+                continue;
+            const impDelimitedLine::Field& field = m_fields[i];
+            if (field.kind == impDelimitedLine::Number) {
+                (role == -1 ? point.x : point.y) = field.number;
+                coordinate = true;
+            } else if (field.kind == impDelimitedLine::Text && role == -3) {
+                point.z = impDelimitedLine::leadingDouble(field.text);
+                zText = true;
+            }
+        }
+        point.counts = coordinate || (zTextCounts && zText);
+        return point;
+    }
+    // The text of field `number` (1-based) of the line read last; empty when
+    // the line had no such field.
+    const std::string& text(int number, const LinePoint& point) const
+    {
+        static const std::string none;
+        if (number < 1 || std::size_t(number) > point.fieldCount)
+            return none;
+        return m_fields[std::size_t(number) - 1].text;
+    }
+
+private:
+    impDelimitedLine m_cutter;
+    const PointColumns& m_columns;
+    std::vector<impDelimitedLine::Field> m_fields;
+};
+
+// Lines of a text stream, for the option forms.
+class StreamLines
+{
+public:
+    StreamLines(QTextStream& stream, CancelHook* hook, std::int64_t fileLength)
+        : m_stream(stream)
+        , m_progress(hook, fileLength)
+    {
+    }
+    bool step() { return m_progress.step(m_stream); }
+    bool next(std::string& line, bool& ended)
+    {
+        const QString read = m_stream.readLine();
+        line = read.toStdString();
+        ended = true;
+        return !read.isNull();
+    }
+
+private:
+    QTextStream& m_stream;
+    impReadProgress m_progress;
+};
+
+// Walks the data lines of a delimited file as the delimited reading does:
 // the lines to skip are dropped, empty and '#' lines pass, and the hook is
 // asked every 100 lines. False when the hook cancelled.
-template<typename DataLine>
-bool walkDataLines(
-    QTextStream& stream, int linesToSkip, CancelHook* hook, std::int64_t fileLength, DataLine&& dataLine)
+template<typename Lines, typename DataLine>
+bool walkDataLines(Lines& lines, int linesToSkip, DataLine&& dataLine)
 {
-    impReadProgress progress(hook, fileLength);
     int skip = std::max(linesToSkip, 0);
+    std::string line;
+    bool ended = true;
     for (;;) {
-        if (!progress.step(stream))
+        if (!lines.step())
             return false;
-        const QString read = stream.readLine();
-        const std::string line = read.toStdString();
+        const bool read = lines.next(line, ended);
         if (skip >= 1)
             --skip;
         else if (!line.empty() && line[0] != '#')
             dataLine(line);
-        if (read.isNull())
+        if (!read)
             return true;
     }
 }
@@ -189,25 +242,13 @@ int impXyzReader::previewDelimited(QTextStream& stream, const impOptions&, impLi
     return widest;
 }
 
-bool impXyzReader::readNumberOfXYZPoints(CancelHook* hook)
-{
-    QFile file;
-    LMFormat format;
-    bool useFormat = false;
-    if (!openAttached(file, format, useFormat, nullptr))
-        return false;
-    QTextStream stream(&file);
-    stream.setCodec("UTF-8");
-    int count = 0;
-    const bool result = readNumberOfXYZPoints(stream, m_options, m_lineOptions, count, hook);
-    m_pointCount = count;
-    return result;
-}
+namespace {
 
-bool impXyzReader::readNumberOfXYZPoints(
-    QTextStream& stream, const impOptions& options, impLineOptions& lineOptions, int& count, CancelHook* hook)
+// The count of readNumberOfXYZPoints over any source of lines.
+template<typename Lines>
+int countPoints(Lines& lines, const impOptions& options, impLineOptions& lineOptions)
 {
-    count = 0;
+    int count = 0;
     const bool wells = options.mode == 4;
     const int wellType = options.wellImportType;
     if (wells && (wellType == 3 || wellType == 4 || wellType == 5))
@@ -217,8 +258,9 @@ bool impXyzReader::readNumberOfXYZPoints(
     const impAttribute* mdBase = recordNamed(lineOptions, "MD (Base)");
     const bool interval = wells && mdBase != nullptr && recordNamed(lineOptions, "MD (Top)") != nullptr;
     const bool zTextCounts = columns.zOnly && !options.useConstantZ;
+    PointReader reader(lineOptions, columns);
 
-    walkDataLines(stream, lineOptions.lines_to_skip, hook, m_fileLength, [&](const std::string& line) {
+    walkDataLines(lines, lineOptions.lines_to_skip, [&](const std::string& line) {
         if (wells && count == 0) {
             if (lineOptions._user_defined_well_top) {
                 ++count;
@@ -227,16 +269,53 @@ bool impXyzReader::readNumberOfXYZPoints(
                 return;
             }
         }
-        const LinePoint point = readPoint(line, lineOptions, columns, zTextCounts);
+        const LinePoint point = reader.read(line, zTextCounts);
         if (!point.counts)
             return;
         ++count;
-        if (interval && mdBase->order >= 1 && std::size_t(mdBase->order) <= point.fields.size()) {
-            const std::string& base = point.fields[std::size_t(mdBase->order) - 1].text;
+        if (interval) {
+            const std::string& base = reader.text(mdBase->order, point);
             if (!base.empty() && base != options.nullValue)
                 ++count;
         }
     });
+    return count;
+}
+
+// The points of readXYZPoints over any source of lines.
+template<typename Lines>
+bool listPoints(Lines& lines, impLineOptions& lineOptions, std::vector<gdfVertex>& points)
+{
+    const PointColumns columns = pointColumns(lineOptions, false);
+    PointReader reader(lineOptions, columns);
+    return walkDataLines(lines, lineOptions.lines_to_skip, [&](const std::string& line) {
+        const LinePoint point = reader.read(line, true);
+        if (point.counts)
+            points.emplace_back(point.x, point.y, point.z);
+    });
+}
+
+} // namespace
+
+bool impXyzReader::readNumberOfXYZPoints(CancelHook* hook)
+{
+    QFile file;
+    LMFormat format;
+    bool useFormat = false;
+    if (!openAttached(file, format, useFormat, nullptr))
+        return false;
+    file.close();
+    // The file's bytes straight, as a full read takes them.
+    impXyzDelimitedReading::FileLines lines(hook, m_fileLength);
+    m_pointCount = lines.open(m_fileName) ? countPoints(lines, m_options, m_lineOptions) : 0;
+    return false;
+}
+
+bool impXyzReader::readNumberOfXYZPoints(
+    QTextStream& stream, const impOptions& options, impLineOptions& lineOptions, int& count, CancelHook* hook)
+{
+    StreamLines lines(stream, hook, m_fileLength);
+    count = countPoints(lines, options, lineOptions);
     return false;
 }
 
@@ -247,20 +326,18 @@ bool impXyzReader::readXYZPoints(CancelHook* hook, std::vector<gdfVertex>& point
     bool useFormat = false;
     if (!openAttached(file, format, useFormat, nullptr))
         return false;
-    QTextStream stream(&file);
-    stream.setCodec("UTF-8");
-    return readDelimitedXYZPoints(stream, m_options, m_lineOptions, points, hook);
+    file.close();
+    impXyzDelimitedReading::FileLines lines(hook, m_fileLength);
+    if (!lines.open(m_fileName))
+        return false;
+    return listPoints(lines, m_lineOptions, points);
 }
 
 bool impXyzReader::readDelimitedXYZPoints(QTextStream& stream, const impOptions&, impLineOptions& lineOptions,
     std::vector<gdfVertex>& points, CancelHook* hook)
 {
-    const PointColumns columns = pointColumns(lineOptions, false);
-    return walkDataLines(stream, lineOptions.lines_to_skip, hook, m_fileLength, [&](const std::string& line) {
-        const LinePoint point = readPoint(line, lineOptions, columns, true);
-        if (point.counts)
-            points.emplace_back(point.x, point.y, point.z);
-    });
+    StreamLines lines(stream, hook, m_fileLength);
+    return listPoints(lines, lineOptions, points);
 }
 
 bool impXyzReader::readDefault(

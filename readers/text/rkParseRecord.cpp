@@ -4,7 +4,6 @@
 #include <charconv>
 #include <climits>
 #include <cstring>
-#include <iostream>
 
 rkParseRecord::rkParseRecord()
 {
@@ -17,7 +16,7 @@ rkParseRecord::rkParseRecord()
 rkParseRecord::~rkParseRecord()
 {
     m_nLines = 0;
-    m_nItems = 0;
+    m_items.clear();
 }
 
 void rkParseRecord::clear()
@@ -43,20 +42,12 @@ int rkParseRecord::setLine(const char* text)
 
 void rkParseRecord::addItem(int line, int first, int last)
 {
-    if (m_nItems >= kMaxItems) {
-        std::cerr << "Error: rkParseRecord::addItem Overflow\n";
-        std::cerr.flush();
-        return;
-    }
-    m_items[m_nItems].line = line;
-    m_items[m_nItems].first = first;
-    m_items[m_nItems].last = last;
-    ++m_nItems;
+    m_items.push_back(Item {line, first, last});
 }
 
 void rkParseRecord::split(char delimiter)
 {
-    m_nItems = 0;
+    m_items.clear();
     for (int l = 0; l < m_nLines; ++l) {
         const char* text = m_lines[l];
         const int length = m_lineLengths[l];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Splits one text record into fields at a delimiter and reads fields as
 // integers, reals or text. Readers of grid and interpretation formats make one
@@ -9,15 +10,13 @@
 // the next double quote (the quotes stay part of the field). Consecutive
 // delimiters give no empty fields. Numbers are read in the C locale.
 //
-// Limits: a stored line holds at most 2399 characters (longer text is cut),
-// at most 50 items are kept (an overflow is reported on the error stream and
-// dropped).
+// Limits: a stored line holds at most 2399 characters (longer text is cut).
+// Every item of a record is kept, however many there are.
 class rkParseRecord
 {
 public:
     static constexpr int kMaxLines = 10;
     static constexpr int kLineSize = 2400;
-    static constexpr int kMaxItems = 50;
 
     struct Item
     {
@@ -48,7 +47,7 @@ public:
     bool getString(int line, int first, int last, std::string& value) const;
 
     int lineCount() const { return m_nLines; }
-    int itemCount() const { return m_nItems; }
+    int itemCount() const { return static_cast<int>(m_items.size()); }
     const Item& item(int index) const { return m_items[index]; }
     const char* line(int index) const { return m_lines[index]; }
 
@@ -60,6 +59,5 @@ private:
     char m_lines[kMaxLines][kLineSize];
     int m_lineLengths[kMaxLines];
     int m_nLines = 0;
-    Item m_items[kMaxItems];
-    int m_nItems = 0;
+    std::vector<Item> m_items;
 };

@@ -149,6 +149,23 @@ TEST(ImpGocadObjectsTest, TetrahedronNamingAnUnknownVertexIsSkipped)
     EXPECT_NE(run.builder.getErrorString().find("1 element(s)"), std::string::npos);
 }
 
+TEST(ImpGocadObjectsTest, EachVolumeOfASolidHasVertexIdsOfItsOwn)
+{
+    // The second volume's tetrahedron names ids of the first volume: they are
+    // no vertices of its own, so it is skipped and reported instead of
+    // pointing at vertices of another object.
+    GocadRun run;
+    ASSERT_TRUE(run.readText("s.so",
+        object("TSolid", "S",
+            "TVOLUME\nVRTX 1 0 0 0\nVRTX 2 1 0 0\nVRTX 3 0 1 0\nVRTX 4 0 0 1\nTETRA 1 2 3 4\n"
+            "TVOLUME\nVRTX 5 2 0 0\nTETRA 1 2 3 5\n")));
+    const auto volumes = run.builder.ofKind("tetra");
+    ASSERT_EQ(volumes.size(), 2u);
+    EXPECT_EQ(volumes[0].tetrahedra.size(), 1u);
+    EXPECT_TRUE(volumes[1].tetrahedra.empty());
+    EXPECT_NE(run.builder.getErrorString().find("1 element(s)"), std::string::npos);
+}
+
 TEST(ImpGocadObjectsTest, ShapeBundleMakesItsLineAndAClosedTube)
 {
     GocadRun run;

@@ -105,7 +105,9 @@ TEST(ImpGocadReaderTest, HeaderColoursFollowTheirRules)
             Case {"*solid*color:red\n", rkUtils::convertMotifTextToColour("red")},
             Case {"*line*color:0 1 0\n*atoms*color:0 0 1\n", 0x00ff00},
             Case {"*atoms*color:0 0 1\n*line*color:0 1 0\n", 0x00ff00},
-            Case {"*atoms*color:0 0 1\n", 0xff0000}, Case {"*solid*color:\n", 0xffffff}}) {
+            Case {"*atoms*color:0 0 1\n", 0xff0000}, Case {"*solid*color:\n", 0xffffff},
+            // A component far beyond any int once scaled gives 0.
+            Case {"*solid*color:1e40 1 0\n", 0x00ff00}}) {
         GocadRun run;
         ASSERT_TRUE(run.readText("c.ts", vset(c.header, "VRTX 1 0 0 0\n"))) << c.header;
         EXPECT_EQ(run.builder.ofKind("cloud")[0].colour, c.colour) << c.header;

@@ -270,6 +270,21 @@ TEST(ImpLandmarkHorizonTest, EodAndHeaderStartTheNextHorizon)
     EXPECT_EQ(xs(lines[1]), (std::vector<double> {3, 4}));
 }
 
+TEST(ImpLandmarkHorizonTest, LineNumbersBeyondAnIntNameTheirLinesInFull)
+{
+    // A line number in exponent form, far beyond the range of an int.
+    std::string first = point3D(0, 10, 1250, 5000, "1000.0");
+    std::string second = point3D(0, 11, 1275, 5000, "1010.0");
+    for (std::string* line : {&first, &second})
+        line->replace(20, 10, "   9.6e12 ");
+    LandmarkRun run;
+    ASSERT_TRUE(run.readText("wide.dat", joined({first, second}), landmarkOptions(3, 2)));
+    const auto lines = run.builder.ofKind("line");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].name.substr(0, 13), "9600000000000");
+    EXPECT_EQ(run.builder.setsOf(impGeoBuilder::SectionSet, lines[0].handle), Names {"Inline-2147483647"});
+}
+
 TEST(ImpLandmarkHorizonTest, LastLineWithoutLineEndIsRead)
 {
     LandmarkRun run;

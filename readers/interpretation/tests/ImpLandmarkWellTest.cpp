@@ -229,7 +229,7 @@ TEST(ImpLandmarkWellTest, DipmeterWithoutBothAnglesAddsNeither)
     lines.push_back(record({{1, "DIPM"}, {25, fixed(50, 13)}, {51, fixed(45, 13)}, {79, "ZZ"}}));
     LandmarkRun run;
     ASSERT_TRUE(run.readText("dipm.dat", joined(lines), landmarkOptions(6, 3)));
-    // Kept: the vertex points into the well.
+    // The list of wells outlives the pointer into it.
     const auto wells = run.builder.ofKind("well");
     ASSERT_FALSE(wells.empty());
     const Builder::Vertex* vertex = insertedAt(wells[0], 50);

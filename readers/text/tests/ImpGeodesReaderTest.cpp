@@ -103,7 +103,8 @@ TEST(ImpGeodesReader, SectionFieldsCarryOverFromTheLineBefore)
     };
     for (const auto& c : cases) {
         auto run = readFile(files.write("case.dat", header + c.sections));
-        EXPECT_TRUE(run->result) << c.title;
+        // A file without a well point is no success.
+        EXPECT_EQ(run->result, !c.attributes.empty()) << c.title;
         const auto wells = run->builder.ofKind("well");
         if (c.attributes.empty()) {
             EXPECT_TRUE(wells.empty()) << c.title;
@@ -128,11 +129,28 @@ TEST(ImpGeodesReader, TheOrderOfTheFileDoesNotMatter)
 TEST(ImpGeodesReader, UnitsVersionsAndEmptyFiles)
 {
     TempFiles files;
-    auto metres = readFile(files.write("metres.dat", "UNITS FEET\n"));
-    EXPECT_TRUE(metres->result);
-    EXPECT_TRUE(metres->builder.hasCall("setXUnits 1"));
-    EXPECT_TRUE(metres->builder.ofKind("well").empty());
-    EXPECT_EQ(metres->errors, "Number of objects read = 0\n");
+    // The units word is read however the colon stands; a file without a
+    // well point is an error with a message.
+    for (const char* units : {"UNITS :FEET", "UNITS FEET", "UNITS : FEET", "UNITS: feet", "UNITS ft"}) {
+        auto feet = readFile(files.write("feet.dat", std::string(units) + "\n@DEV\n0 100 5 5\n"));
+        EXPECT_TRUE(feet->result) << units;
+        EXPECT_TRUE(feet->builder.hasCall("setXUnits 2")) << units;
+        EXPECT_TRUE(feet->builder.hasCall("setZUnits 2")) << units;
+    }
+    for (const char* units : {"UNITS :METERS", "UNITS : metres", "UNITS: M"}) {
+        auto metres = readFile(files.write("metres.dat", std::string(units) + "\n@DEV\n0 100 5 5\n"));
+        EXPECT_TRUE(metres->builder.hasCall("setXUnits 1")) << units;
+        EXPECT_EQ(metres->builder.getErrorString(), "") << units;
+    }
+    auto unknown = readFile(files.write("furlongs.dat", "UNITS : FURLONGS\n@DEV\n0 100 5 5\n"));
+    EXPECT_TRUE(unknown->builder.hasCall("setXUnits 1"));
+    EXPECT_EQ(unknown->builder.getErrorString(),
+        "\"furlongs.dat\": the units \"FURLONGS\" are not known; the file was read in metres.\n");
+
+    auto empty = readFile(files.write("empty.dat", "UNITS FEET\n"));
+    EXPECT_FALSE(empty->result);
+    EXPECT_TRUE(empty->builder.ofKind("well").empty());
+    EXPECT_EQ(empty->builder.getErrorString(), "\"empty.dat\": the file holds no well points.\n");
 
     auto refused = readFile(files.write("new.dat", "GEODES 2.4\n" + header + "@DEV\n0 0 0 0\n"));
     EXPECT_FALSE(refused->result);

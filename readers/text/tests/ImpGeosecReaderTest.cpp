@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -270,6 +271,8 @@ TEST(ImpGeosecReader, StratigraphicUnitsCarryColoursPatternsAndAges)
             {{"Horizon", "A"}, {"Colour", "int 3100495"}, {"Pattern", "int 5"}, {"Thickness", "10"}}},
         {"pattern 8 gives 1", unit("A", 8, 37, 37, "0"),
             {{"Horizon", "A"}, {"Colour", "int 864404"}, {"Pattern", "int 1"}, {"Thickness", "10"}}},
+        {"the smallest int gives none", unit("A", INT_MIN, 1, 1, "0"),
+            {{"Horizon", "A"}, {"Colour", "int 0"}, {"Thickness", "10"}}},
     };
     for (const auto& c : cases) {
         auto run = readFile(files.write("units.db", "STRATIGRAPHIC_COLUMN\nMain 1\n" + c.record));
@@ -310,25 +313,31 @@ TEST(ImpGeosecReader, LaterColumnsGoIntoTheFirstColumnObjectWhenTheBuilderReopen
 TEST(ImpGeosecReader, EmptyLinesAndEmptyFiles)
 {
     TempFiles files;
+    // An empty file, of any kind, is an error with a message.
     auto empty = readFile(files.write("empty.db", ""));
-    EXPECT_TRUE(empty->result);
+    EXPECT_FALSE(empty->result);
     EXPECT_TRUE(empty->builder.objects.empty());
-    EXPECT_EQ(empty->builder.declaredAttributes().size(), 10u);
+    EXPECT_EQ(empty->builder.getErrorString(), "\"empty.db\": the file is empty.\n");
 
     // Ten empty lines end the file: the column after them is not read.
     auto ten = readFile(files.write(
         "ten.db", std::string(10, '\n') + "STRATIGRAPHIC_COLUMN\nMain 1\n" + unit("A", 0, 1, 1, "0")));
-    EXPECT_TRUE(ten->result);
+    EXPECT_FALSE(ten->result);
     EXPECT_TRUE(ten->builder.objects.empty());
     auto nine = readFile(files.write(
         "nine.db", std::string(9, '\n') + "STRATIGRAPHIC_COLUMN\nMain 1\n" + unit("A", 0, 1, 1, "0")));
     EXPECT_EQ(nine->builder.ofKind("stratcolumn").size(), 1u);
 
-    auto emptyWells = readFile(files.write("empty.idf", ""));
+    auto emptyWells = readFile(files.write("empty.idf", " \n\n"));
     EXPECT_FALSE(emptyWells->result);
-    EXPECT_NE(emptyWells->errors.find("Unable to read header for file: "), std::string::npos);
-    EXPECT_EQ(emptyWells->builder.getErrorString(),
-        "\"empty.idf\": the file holds no \"IMPORT_DATA_HEADER\" record; it is not a Geosec well export.\n");
+    EXPECT_EQ(emptyWells->builder.getErrorString(), "\"empty.idf\": the file is empty.\n");
+
+    auto noHeader = readFile(files.write("noheader.idf", "WELL_3D\n"));
+    EXPECT_FALSE(noHeader->result);
+    EXPECT_NE(noHeader->errors.find("Unable to read header for file: "), std::string::npos);
+    EXPECT_EQ(noHeader->builder.getErrorString(),
+        "\"noheader.idf\": the file holds no \"IMPORT_DATA_HEADER\" record; it is not a Geosec well "
+        "export.\n");
 }
 
 // Wells
@@ -518,7 +527,9 @@ TEST(ImpGeosecReader, StopsWhenCancelled)
     HookRecorder watching;
     CancelHook watch = watching.hook();
     auto many = readFile(files.write("many.db", lines), &watch);
-    EXPECT_TRUE(many->result);
+    // Comments alone hold no record.
+    EXPECT_FALSE(many->result);
+    EXPECT_EQ(many->builder.getErrorString(), "\"many.db\": the file holds no Geosec records.\n");
     EXPECT_EQ(watching.progress.size(), 2u);
 }
 
@@ -820,10 +831,11 @@ TEST(ImpGeosecReader, HorizonCodesAndEmptyFiles)
     EXPECT_EQ(lines[1].objectAttributes, (Attributes {{"Type", "Topography"}}));
     EXPECT_EQ(lines[1].colour, 0xFFFFFF);
 
+    // An empty file is an error with a message.
     auto empty = readFile(files.write("nothing.ihf", ""));
-    EXPECT_TRUE(empty->result);
-    EXPECT_EQ(empty->builder.names("group"), std::vector<std::string> {"nothing"});
+    EXPECT_FALSE(empty->result);
     EXPECT_TRUE(empty->builder.ofKind("line").empty());
+    EXPECT_EQ(empty->builder.getErrorString(), "\"nothing.ihf\": the file is empty.\n");
 
     auto cut = readFile(files.write("cut.ihf", "SURFACE\nA\n0 3\n1 2 3\n4 5\n"));
     EXPECT_FALSE(cut->result);

@@ -96,8 +96,9 @@ TEST(ImpLocaceReader, UnitWordsAreToldByTheirLetters)
         {"m and km", "units {\n\"m\" \"km\"\n}\n", 1, 5},
         {"ft and in on the units line", "units { \"ft\" \"in\" }\n", 2, 0},
         {"mi and ml", "units { \"mi\" \"ml\" }\n", 3, 3},
-        {"mi at the end of a line loses its quote", "units { \"mi\" \"mi\"\n", 3, 1},
-        {"unquoted km", "units { km km }\n", 1, 1},
+        {"a unit word at the end of its line", "units { \"mi\" \"ft\"\n}\n", 3, 2},
+        {"unquoted km", "units { km km }\n", 5, 5},
+        {"long names in any case", "units {\nKilometres\nFeet\n}\n", 5, 2},
     };
     for (const auto& c : cases) {
         impLocaceReader reader;
@@ -165,10 +166,19 @@ TEST(ImpLocaceReader, PointListsAndBlocks)
 TEST(ImpLocaceReader, EmptyFilesAndBadPoints)
 {
     TempFiles files;
+    // An empty file is an error with a message; so is one cut inside a
+    // segment, whose points read so far stay.
     auto empty = readFile(files.write("empty.loc", ""));
-    EXPECT_TRUE(empty->result);
+    EXPECT_FALSE(empty->result);
     EXPECT_EQ(empty->builder.names("group"), std::vector<std::string> {"empty"});
     EXPECT_TRUE(empty->builder.ofKind("line").empty());
+    EXPECT_EQ(empty->builder.getErrorString(), "\"empty.loc\": the file holds no segments.\n");
+
+    auto cut = readFile(files.write("cut.loc", "segment {\npoint 1 2 3 4"));
+    EXPECT_EQ(cut->builder.ofKind("line")[0].vertices.size(), 2u);
+    EXPECT_EQ(cut->builder.getErrorString(),
+        "\"cut.loc\", line 2: the file ends inside a block, which was not read to its end; the file may have "
+        "been cut.\n");
 
     auto bad = readFile(files.write("bad.loc", "segment {\npoint 1 2 x 4 5 6 }\n}\n"));
     EXPECT_TRUE(bad->result);

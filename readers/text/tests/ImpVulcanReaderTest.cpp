@@ -96,7 +96,9 @@ TEST(ImpVulcanReader, PolylineBlocksEndTheReadingAsTheirLayoutSays)
     };
     for (const auto& c : cases) {
         auto run = readFile(files.write("case.dat", c.text));
-        EXPECT_TRUE(run->result) << c.title;
+        // A file without a point is no success.
+        EXPECT_EQ(run->result, !c.names.empty()) << c.title;
+        EXPECT_EQ(run->builder.getErrorString().empty(), !c.names.empty()) << c.title;
         EXPECT_EQ(run->builder.names("group"), std::vector<std::string> {"case"}) << c.title;
         EXPECT_EQ(run->builder.names("line"), c.names) << c.title;
         EXPECT_EQ(vertexCounts(run->builder), c.counts) << c.title;

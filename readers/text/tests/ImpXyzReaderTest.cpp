@@ -649,3 +649,41 @@ TEST(ImpXyzReader, BaseNameCutsFolderAndShortExtensions)
 }
 
 } // namespace
+
+TEST(ImpXyzReader, LinesAcrossTheReadBlocksAndEveryKindOfLineEndAreReadWhole)
+{
+    // Lines over more than two read blocks of 1 MiB: lines fall across block
+    // ends, and one carriage return and line feed pair is split by the first
+    // block end. A byte order mark comes first.
+    constexpr std::size_t block = std::size_t(1) << 20;
+    for (const std::string end : {"\n", "\r\n", "\r"}) {
+        std::string text = "\xEF\xBB\xBF";
+        std::vector<FullRecordingBuilder::Vertex> expected;
+        const auto add = [&](int i, std::size_t padding) {
+            text += std::to_string(i) + ".25 " + std::to_string(-i) + " " + std::to_string(i % 97)
+                + std::string(padding, ' ') + end;
+            expected.push_back({i + 0.25, double(-i), double(i % 97)});
+        };
+        int i = 0;
+        while (text.size() < block - 100)
+            add(i++, 40);
+        // The next line ends with its first line-end byte as the block's last.
+        const std::string body = std::to_string(i) + ".25 " + std::to_string(-i) + " " + std::to_string(i % 97);
+        add(i++, block - 1 - text.size() - body.size());
+        ASSERT_EQ(text.size(), block - 1 + end.size());
+        while (text.size() < 2 * block + 1000)
+            add(i++, 40);
+        XyzRun run;
+        run.options.mode = 1;
+        run.lines = columnsOf(" ", true, {{"x", "double", 1}, {"y", "double", 2}, {"z", "double", 3}});
+        ASSERT_TRUE(run.read(text));
+        ASSERT_EQ(run.builder.objects.size(), 2u);
+        const auto& vertices = run.builder.objects[1].vertices;
+        ASSERT_EQ(vertices.size(), expected.size()) << "line end " << int(end[0]);
+        bool same = true;
+        for (std::size_t k = 0; k < expected.size() && same; ++k)
+            same = sameVertex(vertices[k], expected[k].x, expected[k].y, expected[k].z);
+        EXPECT_TRUE(same) << "line end " << int(end[0]);
+        EXPECT_EQ(run.builder.getErrorString(), "");
+    }
+}

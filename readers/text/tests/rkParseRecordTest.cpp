@@ -55,19 +55,20 @@ TEST(rkParseRecord, QuotesProtectDelimiters)
     EXPECT_EQ(items(record), (std::vector<std::string> {"\"open, to the end"}));
 }
 
-TEST(rkParseRecord, KeepsFiftyItems)
+TEST(rkParseRecord, KeepsEveryItemOfALongRecord)
 {
     std::string text;
-    for (int i = 0; i < 51; ++i)
+    for (int i = 0; i < 200; ++i)
         text += std::to_string(i) + ",";
     rkParseRecord record;
     record.setLine(text.c_str());
     testing::internal::CaptureStderr();
     record.split(',');
     const std::string errors = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(record.itemCount(), 50);
-    EXPECT_EQ(errors, "Error: rkParseRecord::addItem Overflow\n");
-    EXPECT_EQ(items(record).back(), "49");
+    EXPECT_EQ(record.itemCount(), 200);
+    EXPECT_EQ(errors, "");
+    EXPECT_EQ(items(record)[50], "50");
+    EXPECT_EQ(items(record).back(), "199");
 }
 
 TEST(rkParseRecord, EmptyAndOverlongLines)
