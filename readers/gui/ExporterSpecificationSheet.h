@@ -38,13 +38,15 @@ class ExporterSpecificationSheet : public QExporterWizardSheet, public Ui::Expor
     friend class SpinBoxColumnDelegate;
 
 public:
-    enum Mode
+    // Int-based, so that a value read back from settings or handed over as
+    // a number is a valid value of the type even when it names no mode.
+    enum Mode : int
     {
         FieldBased = 0,
         ColumnBased = 1
     };
     // The indices of the separator list.
-    enum Separator
+    enum Separator : int
     {
         TabSeparator = 0,
         SpaceSeparator = 1,

@@ -22,7 +22,9 @@ class QImportUnitSelector : public QGroupBox
     Q_PROPERTY(bool showXYSelector READ showXYSelector WRITE showXYSelector)
 
 public:
-    enum Orientation
+    // Int-based, so that a property set from any number holds a valid value
+    // of the type, which setOrientation then ignores.
+    enum Orientation : int
     {
         Depth = 0,
         Elevation = 1
