@@ -40,6 +40,9 @@ std::string canonicalDump(const Model& model)
             }
             out << " ]";
         }
+        std::string section;
+        if (geo->object_attribute(AttributeName::SECTION, section))
+            out << " section=" << section;
         if (geo->attributes() && geo->attributes()->object_attribute_defined(porosity))
             out << " phi=" << geo->attributes()->object_attribute<attr_test::TestReal>(porosity).value;
         out << '\n';

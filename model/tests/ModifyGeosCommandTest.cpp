@@ -15,6 +15,7 @@
 #include "model/tests/ModelMessageRecorder.h"
 #include "model/tests/ModelTestKinds.h"
 #include "model/utilities/AddGeosCommand.h"
+#include "model/utilities/SetSectionCommand.h"
 
 #include "housekeeping/CommandManager.h"
 #include "housekeeping/DocumentManager.h"
@@ -233,8 +234,10 @@ TEST_F(ModifyGeosCommandTest, ARefusedWholeGeoExchangeFailsTheRunBeforeChangingA
     EXPECT_EQ(model.findGeo(bare->id()), other);
 }
 
-TEST_F(ModifyGeosCommandTest, SoakOfAddsEditsUndoAndRedo)
+TEST_F(ModifyGeosCommandTest, SoakOfAddsEditsSectionsUndoAndRedo)
 {
+    const std::vector<GeoId> sections {model.geosets().create("S1", Set::SECTION_SET_TYPE, GeoId::null())->id(),
+        model.geosets().create("S2", Set::SECTION_SET_TYPE, GeoId::null())->id(), GeoId::null()};
     std::mt19937 random(4242);
     mdl_test::ModelMessageRecorder recorder;
     std::vector<std::string> beforeDone;
@@ -258,15 +261,23 @@ TEST_F(ModifyGeosCommandTest, SoakOfAddsEditsUndoAndRedo)
                         picked.push_back(id);
                 if (picked.empty())
                     picked.push_back(all[random() % all.size()]);
-                auto modify = std::make_shared<ModifyGeosCommand>(
-                    model, picked.begin(), picked.end(), true, true, false, "Edit", false);
-                for (const GeoId& id : picked) {
-                    if (random() % 2)
-                        cloud(id)->addVertex(Point3<double>(round, id.getId(), 1));
-                    else
-                        setPorosity(id, static_cast<float>(round) / 10.0f);
+                if (choice == 2) {
+                    auto assign = std::make_shared<mdl_utilities::SetSectionCommand>(
+                        model, sections[random() % sections.size()]);
+                    for (const GeoId& id : picked)
+                        assign->rememberGeo(id);
+                    command = assign;
+                } else {
+                    auto modify = std::make_shared<ModifyGeosCommand>(
+                        model, picked.begin(), picked.end(), true, true, false, "Edit", false);
+                    for (const GeoId& id : picked) {
+                        if (random() % 2)
+                            cloud(id)->addVertex(Point3<double>(round, id.getId(), 1));
+                        else
+                            setPorosity(id, static_cast<float>(round) / 10.0f);
+                    }
+                    command = modify;
                 }
-                command = modify;
             }
             const std::size_t seen = recorder.messages.size();
             run(command);
