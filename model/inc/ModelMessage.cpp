@@ -9,12 +9,15 @@ ModelMessage::ModelMessage() = default;
 
 ModelMessage::ModelMessage(const ModelMessage& other)
     : housekeeping::Message(other)
+    , m_added_texture_name(other.m_added_texture_name)
     , m_geo_change_map(other.m_geo_change_map)
     , m_set_change_map(other.m_set_change_map)
     , m_document_id(other.m_document_id)
     , m_document_id_set(other.m_document_id_set)
     , m_model_offset_updated(other.m_model_offset_updated)
     , m_replaced_map(other.m_replaced_map)
+    , m_derived_map(other.m_derived_map)
+    , m_invalidated_textures(other.m_invalidated_textures)
 {
 }
 
@@ -88,8 +91,24 @@ void ModelMessage::insert_geo_change(const GeoId& id, GeoChangedType type)
 
 void ModelMessage::insert_geo_replace(const GeoId& old, const GeoId& by)
 {
+    insert_geo_replace(old, QSet<GeoId> {by});
+}
+
+void ModelMessage::insert_geo_replace(const GeoId& old, const QSet<GeoId>& by)
+{
     insert_geo_change(old, GeoErased);
-    m_replaced_map.emplace(old, QSet<GeoId> {by});
+    m_replaced_map.emplace(old, by);
+}
+
+void ModelMessage::insert_geo_derived(const GeoId& geo, const GeoId& from)
+{
+    insert_geo_derived(geo, QSet<GeoId> {from});
+}
+
+void ModelMessage::insert_geo_derived(const GeoId& geo, const QSet<GeoId>& from)
+{
+    insert_geo_change(geo, GeoInserted);
+    m_derived_map.emplace(geo, from);
 }
 
 void ModelMessage::insert_set_change(const GeoId& id, SetChangeType type)
@@ -101,6 +120,12 @@ QSet<GeoId> ModelMessage::geo_replaced_by(const GeoId& id) const
 {
     const auto it = m_replaced_map.find(id);
     return it == m_replaced_map.end() ? QSet<GeoId>() : it->second;
+}
+
+QSet<GeoId> ModelMessage::geo_derived_from(const GeoId& id) const
+{
+    const auto it = m_derived_map.find(id);
+    return it == m_derived_map.end() ? QSet<GeoId>() : it->second;
 }
 
 } // namespace nquarex::model

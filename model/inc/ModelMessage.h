@@ -60,6 +60,7 @@ public:
     using GeoChangeMap = std::map<GeoId, GeoChangedType>;
     using SetChangeMap = std::map<GeoId, SetChangeType>;
     using GeoReplacedMap = std::map<GeoId, QSet<GeoId>>;
+    using GeoDerivedMap = std::map<GeoId, QSet<GeoId>>;
 
     ModelMessage();
     ModelMessage(const ModelMessage& other);
@@ -82,18 +83,39 @@ public:
 
     // Records the geo unless it already has a change in this message.
     void insert_geo_change(const GeoId& id, GeoChangedType type);
-    // Records old as erased and remembers the geo that replaced it.
+    // Records old as erased and remembers the geos that replaced it; the
+    // first set recorded for old stays.
     void insert_geo_replace(const GeoId& old, const GeoId& by);
+    void insert_geo_replace(const GeoId& old, const QSet<GeoId>& by);
+    // Records geo as inserted and remembers the geos it was made from; the
+    // first set recorded for geo stays, even an empty one.
+    void insert_geo_derived(const GeoId& geo, const GeoId& from);
+    void insert_geo_derived(const GeoId& geo, const QSet<GeoId>& from);
+    // The geo's textures must be rebuilt.
+    void insert_invalidate_texture(const GeoId& id) { m_invalidated_textures.insert(id); }
     // Records the set's change; a later change of the same set replaces it.
     void insert_set_change(const GeoId& id, SetChangeType type);
     void insert_model_offset_update() { m_model_offset_updated = true; }
     bool model_offset_updated() const { return m_model_offset_updated; }
 
+    // The texture a GeoTextureAdded or GeoTextureCleared change refers to.
+    void added_texture_name(const std::string& name) { m_added_texture_name = name; }
+    const std::string& added_texture_name() const { return m_added_texture_name; }
+
     const GeoChangeMap& geo_change_map() const { return m_geo_change_map; }
     const SetChangeMap& set_change_map() const { return m_set_change_map; }
     const GeoReplacedMap& geoReplacedMap() const { return m_replaced_map; }
+    const GeoDerivedMap& derivedMap() const { return m_derived_map; }
+    const QSet<GeoId>& invalidatedSet() const { return m_invalidated_textures; }
+    void setGeoChangeMap(const GeoChangeMap& map) { m_geo_change_map = map; }
+    void setSetChangeMap(const SetChangeMap& map) { m_set_change_map = map; }
+    void setGeoReplacedMap(const GeoReplacedMap& map) { m_replaced_map = map; }
+    void setDerivedMap(const GeoDerivedMap& map) { m_derived_map = map; }
+
     bool geo_replaced(const GeoId& id) const { return m_replaced_map.count(id) != 0; }
     QSet<GeoId> geo_replaced_by(const GeoId& id) const;
+    bool geo_derived(const GeoId& id) const { return m_derived_map.count(id) != 0; }
+    QSet<GeoId> geo_derived_from(const GeoId& id) const;
 
 signals:
     void message_dispatched(model::ModelMessage& msg);
@@ -102,12 +124,15 @@ private:
     static ModelMessage& class_instance();
     void class_instance_dispatch(ModelMessage* p_message);
 
+    std::string m_added_texture_name;
     GeoChangeMap m_geo_change_map;
     SetChangeMap m_set_change_map;
     housekeeping::DocumentId m_document_id;
     bool m_document_id_set = false;
     bool m_model_offset_updated = false;
     GeoReplacedMap m_replaced_map;
+    GeoDerivedMap m_derived_map;
+    QSet<GeoId> m_invalidated_textures;
 };
 
 } // namespace nquarex::model

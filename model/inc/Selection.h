@@ -2,37 +2,207 @@
 
 #include "model/inc/GeoId.h"
 
+#include <QSet>
+#include <Qt>
+
 #include <cstdint>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace nquarex::model {
 
 class Model;
+class SelectionItemList;
+class SelectionMessage;
+class SelectionPartMessage;
+class SelectionSetMessage;
 
-// What the user has selected in one model. Every model owns one; the model
-// takes each geo that leaves it out of the selection (erase). This holds the
-// whole-geo selection that the model maintains; the part, set and cube
-// selections, the modes and the selection messages belong with the
-// selection's own commands and views.
+// What the user has selected in one model: whole geos, parts of geos
+// (vertices, triangles, cells, well markers), sets and seismic cubes, with
+// the interactive selection modes and highlight preferences. Every model
+// owns exactly one. Every change of the selected things is announced at
+// once, synchronously, with a selection message for the model's document;
+// the selection never posts. Taking a geo out because it left the model
+// (erase) announces nothing.
+//
+// Only things the model holds can be selected: a geo, set or cube id the
+// model does not know is logged as a failed check and left out, so that no
+// consumer ever meets a selected id it cannot resolve.
+//
+// GUI thread only; it holds no lock.
 class Selection
 {
 public:
+    // Part kinds as bit values; an integer mask of them is a selection kind.
+    enum Part : std::int32_t
+    {
+        PART_GEO = 1,
+        PART_VERTEX = 2,
+        PART_FACE = 8,
+        PART_CELL = 16,
+        PART_SET = 32,
+        PART_MARKER = 64
+    };
+
+    // How the current selection was made; reset to PICK_NONE on each change.
+    enum PickMode
+    {
+        PICK_NONE = 0,
+        PICK_SINGLE = 1,
+        PICK_MULTIPLE = 2
+    };
+
+    // Which geo types picking admits.
+    enum TypeFilter
+    {
+        TYPE_ALL = 0,
+        TYPE_TRIANGULATED_SURFACE = 1,
+        TYPE_GRID = 2,
+        TYPE_LINE = 3,
+        TYPE_WELL = 6,
+        TYPE_POST = 7,
+        TYPE_PIN = 8,
+        TYPE_POLYGON = 9,
+        TYPE_POINT_CLOUD = 10,
+        TYPE_DIP_DATA = 11,
+        TYPE_FOLD_DATA = 12,
+        TYPE_FAULT_DATA = 13,
+        TYPE_LINEATION = 14,
+        TYPE_TETRA_VOLUME = 15,
+        TYPE_CORNER_POINT_VOLUME = 16,
+        TYPE_ANY = 17,
+        TYPE_LABEL = 18
+    };
+
+    using OrderMap = std::map<GeoId, std::uint64_t>;
+    using PartKey = std::pair<GeoId, std::int32_t>;
+    using PartMap = std::map<PartKey, QSet<std::uint64_t>>;
+    using IdList = std::vector<GeoId>;
+    using KeyList = std::vector<std::uint64_t>;
+
     explicit Selection(Model* owner);
     Selection(const Selection&) = delete;
     Selection& operator=(const Selection&) = delete;
     ~Selection();
 
-    // Enters the geo with the next order number; a selected geo keeps its own.
+    // Modes and preferences.
+    bool partMode() const { return m_partMode; }
+    void setPartMode(bool on);
+    Part partType() const { return m_partType; }
+    // Clears every part selection first; 2 and 64 announce vertices.
+    void setPartType(Part type);
+    PickMode pickMode() const { return m_pickMode; }
+    void setPickMode(PickMode mode) { m_pickMode = mode; }
+    Qt::ItemSelectionMode selectionModeAnyOrAll() const { return m_anyOrAll; }
+    void setSelectionModeAnyOrAll(Qt::ItemSelectionMode mode);
+    TypeFilter objectTypeFilter() const { return m_typeFilter; }
+    void setObjectTypeFilter(TypeFilter filter);
+    bool forcePickToClosest() const { return m_forcePickToClosest; }
+    void setForcePickToClosest(bool on) { m_forcePickToClosest = on; }
+    int highlightThickness() const { return m_highlightThickness; }
+    void setHighlightThickness(int thickness) { m_highlightThickness = thickness; }
+    bool highlightBoundariesMode() const { return m_highlightBoundaries; }
+    void setHighlightBoundariesMode(bool on) { m_highlightBoundaries = on; }
+    bool highlightFacesMode() const { return m_highlightFaces; }
+    void setHighlightFacesMode(bool on) { m_highlightFaces = on; }
+    bool highlightBBoxMode() const { return m_highlightBBox; }
+    void setHighlightBBoxMode(bool on) { m_highlightBBox = on; }
+    bool highlightFacesAsFilled() const { return m_highlightFacesFilled; }
+    void setHighlightFacesAsFilled(bool on) { m_highlightFacesFilled = on; }
+
+    // Whole geos.
     void select(const GeoId& id);
-    // Takes the geo out of the selection; announces nothing.
+    void select(const IdList& ids);
+    void select_all();
+    void unselect(const GeoId& id);
+    void unselect(const IdList& ids);
+    void toggle(const GeoId& id);
+    void invert();
+    void alter_selection(const IdList& toSelect, const IdList& toUnselect);
+    void replace_selection(const GeoId& id);
+    void replace_selection(const IdList& ids);
+    void replace_selection(const IdList& geos, const IdList& sets, const IdList& cubes);
+    // The geo left the model: drops it and its parts without a message.
     void erase(const GeoId& id);
+    // Parts, geos and cubes; the selected sets stay.
+    void clear_selection();
+    void clearAll();
+
+    // Sets.
+    void select_set(const GeoId& id);
+    void select_set(const IdList& ids);
+    void unselect_set(const GeoId& id);
+    void unselect_set(const IdList& ids);
+    void toggle_set(const GeoId& id);
+    void alter_set_selection(const IdList& toSelect, const IdList& toUnselect);
+    void replace_set_selection(const IdList& ids);
+    void clear_sets_selection();
+
+    // Seismic cubes.
+    void select_cube(const GeoId& id);
+    // Enter nothing: they only reset what was derived from the selection.
+    void select_cube(const IdList& ids);
+    void replace_cube_selection(const IdList& ids);
+    // Silent; callers follow it with a replace_selection.
+    void clear_cubes_selection();
+
+    // Parts. With a message given, the changes are recorded into it and the
+    // caller dispatches it; with none, a message of its own is dispatched.
+    void select(const GeoId& id, Part part, std::uint64_t key, SelectionPartMessage* message = nullptr);
+    void unselect(const GeoId& id, Part part, std::uint64_t key);
+    void replace_selection(const GeoId& id, Part part, const KeyList& keys, bool clearOthers, bool flag,
+        SelectionPartMessage* message = nullptr);
+    void clear_part_selection(const GeoId& id, Part part);
+    void clear_part_selection();
+
+    // Item lists: whole-geo items and vertex, face and marker items.
+    void select(const SelectionItemList& list, bool replace);
+
+    // Plain state queries.
     bool selected(const GeoId& id) const { return m_geos.count(id) != 0; }
+    bool set_selected(const GeoId& id) const { return m_sets.count(id) != 0; }
+    bool cube_selected(const GeoId& id) const { return m_cubes.count(id) != 0; }
     bool empty() const { return m_geos.empty(); }
+    const OrderMap& selectedGeosMap() const { return m_geos; }
+    const OrderMap& selectedSetsMap() const { return m_sets; }
+    const OrderMap& selectedCubesMap() const { return m_cubes; }
+    const PartMap& selectedPartsMap() const { return m_parts; }
+    // The geo given to the last part replacement.
+    const GeoId& lastPartGeo() const { return m_lastPartGeo; }
 
 private:
+    void reset_cache();
+    bool holdsGeo(const GeoId& id) const;
+    bool holdsSet(const GeoId& id) const;
+    bool holdsCube(const GeoId& id) const;
+    SelectionMessage* newGeoMessage() const;
+    SelectionSetMessage* newSetMessage() const;
+    SelectionPartMessage* newPartMessage() const;
+    // Records keys under the part's kind; "false" for a kind without keys.
+    static void recordParts(SelectionPartMessage& message, const GeoId& id, std::int32_t part,
+        const QSet<std::uint64_t>& keys, bool selected);
+    // Geo or set replacement: true when the map changed (a message is due).
+    bool replaceMap(OrderMap& map, const IdList& ids, bool sets, SelectionMessage* geoMessage,
+        SelectionSetMessage* setMessage);
+
     Model* m_p_owner;
-    // Selected geo to its order of selection.
-    std::map<GeoId, std::uint64_t> m_geos;
+    OrderMap m_sets;
+    OrderMap m_cubes;
+    OrderMap m_geos;
+    PartMap m_parts;
+    GeoId m_lastPartGeo;
+    bool m_partMode = false;
+    Part m_partType = PART_VERTEX;
+    PickMode m_pickMode = PICK_NONE;
+    Qt::ItemSelectionMode m_anyOrAll = Qt::ContainsItemShape;
+    TypeFilter m_typeFilter = TYPE_ALL;
+    bool m_forcePickToClosest = true;
+    int m_highlightThickness = 2;
+    bool m_highlightBoundaries = true;
+    bool m_highlightFaces = false;
+    bool m_highlightBBox = false;
+    bool m_highlightFacesFilled = false;
 };
 
 } // namespace nquarex::model
