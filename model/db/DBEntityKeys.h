@@ -56,4 +56,16 @@ public:
     static bool range(std::string& from, std::string& to);
 };
 
+// One chunk of a geo's geometry: "chunkgeo|" + identifier + "|" + part +
+// the chunk's index in 5 digits ("chunkgeo|000000000000042|vertex00002").
+class DBGeoChunkKey : public DBModelEntityKey
+{
+public:
+    DBGeoChunkKey(const GeoId& id, const std::string& part, int index);
+    // Every chunk of the geo, all parts.
+    static bool range(const GeoId& id, std::string& from, std::string& to);
+    // The chunks of one part in index order.
+    static bool range(const GeoId& id, const std::string& part, std::string& from, std::string& to);
+};
+
 } // namespace nquarex::model::db
