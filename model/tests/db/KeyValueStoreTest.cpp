@@ -4,9 +4,12 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtConcurrent>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -279,4 +282,29 @@ TEST(LevelDBStore, ADamagedStoreIsRepairedWithItsData)
     after.sort();
     EXPECT_EQ(after, before);
     EXPECT_TRUE(refused->errMsg().startsWith(QStringLiteral("Failed to create/open leveldb: '")));
+}
+
+// The save and load tasks write and read the LevelDB store from pool
+// threads at once, each its own keys.
+TEST(LevelDBStore, ConcurrentWritesAndReadsOfDifferentKeys)
+{
+    QTemporaryDir folder;
+    auto store = KeyValueStoreFactory::create("leveldb");
+    ASSERT_TRUE(store->setup(folder.filePath(QStringLiteral("db")), false));
+    std::vector<int> jobs(16);
+    std::iota(jobs.begin(), jobs.end(), 0);
+    std::atomic<int> failures { 0 };
+    QtConcurrent::blockingMap(jobs, [&](int job) {
+        for (int i = 0; i < 100; ++i) {
+            const DBGeoChangeKey key(GeoIdFromInteger(static_cast<unsigned long long>(job * 1000 + i + 1)));
+            DBGeoChangeValue value(GeoIdFromInteger(static_cast<unsigned long long>(job * 1000 + i + 1)));
+            if (!store->writeValue(key, value, QDataStream::Qt_4_6) || !store->readValue(key, QDataStream::Qt_4_6))
+                ++failures;
+        }
+    });
+    EXPECT_EQ(failures.load(), 0);
+    std::string from, to;
+    DBGeoChangeKey::range(from, to);
+    EXPECT_EQ(store->count(from, to), 1600u);
+    store->close();
 }
