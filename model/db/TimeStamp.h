@@ -2,8 +2,17 @@
 
 #include <cstdint>
 #include <ctime>
+#include <type_traits>
 
 namespace nquarex::model::db {
+
+class TimeStamp;
+
+// The operators below take TimeStamp and plain numbers only; an enumeration
+// or a class that converts to a number must not reach them.
+template<class T>
+using EnableIfTimeStampOperand
+    = std::enable_if_t<std::is_arithmetic_v<T> || std::is_same_v<T, TimeStamp>, int>;
 
 // A date and time as a 64-bit fixed-point count of seconds since
 // 1900-01-01 00:00:00 (the layout of the Network Time Protocol's time stamp):
@@ -92,11 +101,11 @@ public:
     static std::uint64_t toRaw(long v) { return static_cast<std::uint64_t>(v); }
     static std::uint64_t toRaw(unsigned long v) { return v; }
 
-    template<class T> TimeStamp& operator+=(const T& v) { m_value += toRaw(v); return *this; }
-    template<class T> TimeStamp& operator-=(const T& v) { m_value -= toRaw(v); return *this; }
-    template<class T> TimeStamp& operator*=(const T& v) { m_value *= toRaw(v); return *this; }
-    template<class T> TimeStamp& operator/=(const T& v) { m_value /= toRaw(v); return *this; }
-    template<class T> TimeStamp& operator%=(const T& v) { m_value %= toRaw(v); return *this; }
+    template<class T, EnableIfTimeStampOperand<T> = 0> TimeStamp& operator+=(const T& v) { m_value += toRaw(v); return *this; }
+    template<class T, EnableIfTimeStampOperand<T> = 0> TimeStamp& operator-=(const T& v) { m_value -= toRaw(v); return *this; }
+    template<class T, EnableIfTimeStampOperand<T> = 0> TimeStamp& operator*=(const T& v) { m_value *= toRaw(v); return *this; }
+    template<class T, EnableIfTimeStampOperand<T> = 0> TimeStamp& operator/=(const T& v) { m_value /= toRaw(v); return *this; }
+    template<class T, EnableIfTimeStampOperand<T> = 0> TimeStamp& operator%=(const T& v) { m_value %= toRaw(v); return *this; }
 
 protected:
     template<class T> int compare(const T& v) const
@@ -140,13 +149,13 @@ private:
         r op## = b;                                                                                          \
         return r;                                                                                            \
     }                                                                                                        \
-    template<class T> TimeStamp operator op(const TimeStamp& a, const T& b)                                  \
+    template<class T, EnableIfTimeStampOperand<T> = 0> TimeStamp operator op(const TimeStamp& a, const T& b)                                  \
     {                                                                                                        \
         TimeStamp r(a);                                                                                      \
         r op## = b;                                                                                          \
         return r;                                                                                            \
     }                                                                                                        \
-    template<class T> TimeStamp operator op(const T& a, const TimeStamp& b)                                  \
+    template<class T, EnableIfTimeStampOperand<T> = 0> TimeStamp operator op(const T& a, const TimeStamp& b)                                  \
     {                                                                                                        \
         TimeStamp r(static_cast<unsigned long long>(TimeStamp::toRaw(a)));                                   \
         r op## = b;                                                                                          \
@@ -164,11 +173,11 @@ NQUAREX_TIMESTAMP_BINARY(%)
     {                                                                                                        \
         return TimeStamp::toRaw(a) op TimeStamp::toRaw(b);                                                   \
     }                                                                                                        \
-    template<class T> bool operator op(const TimeStamp& a, const T& b)                                       \
+    template<class T, EnableIfTimeStampOperand<T> = 0> bool operator op(const TimeStamp& a, const T& b)                                       \
     {                                                                                                        \
         return TimeStamp::toRaw(a) op TimeStamp::toRaw(b);                                                   \
     }                                                                                                        \
-    template<class T> bool operator op(const T& a, const TimeStamp& b)                                       \
+    template<class T, EnableIfTimeStampOperand<T> = 0> bool operator op(const T& a, const TimeStamp& b)                                       \
     {                                                                                                        \
         return TimeStamp::toRaw(a) op TimeStamp::toRaw(b);                                                   \
     }

@@ -144,3 +144,17 @@ TEST(TimeStamp, NowIsTheCurrentLocalDate)
     EXPECT_GE(now.year(), 2024);
     EXPECT_FALSE(now.isEmpty());
 }
+
+// Comparisons of plain numbers and enumerations in the store's own namespace
+// must not be taken over by the time stamp's operators.
+namespace nquarex::model::db {
+enum TimeStampTestPlain { PlainA = 1 };
+}
+
+TEST(TimeStamp, OperatorsLeaveOtherTypesAlone)
+{
+    const int one = 1;
+    EXPECT_TRUE(one == nquarex::model::db::PlainA);
+    EXPECT_TRUE(TimeStamp(1) == one);
+    EXPECT_TRUE(one == TimeStamp(1));
+}
