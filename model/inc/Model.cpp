@@ -156,7 +156,7 @@ void Model::setupDatabase(const QString& path)
 {
     if (!m_sp_modelDatabase)
         m_sp_modelDatabase = std::make_shared<ModelDatabase>(this);
-    if (!path.isEmpty())
+    if (!path.isEmpty() || parent_document_exists())
         m_sp_modelDatabase->setupDatabase(path);
     if (!m_sp_modelDatabase->projectDB()) {
         m_log.reset();

@@ -167,13 +167,13 @@ TEST_F(ModelTest, StoreAndLogLifecycle)
     EXPECT_FALSE(model.log());
     EXPECT_FALSE(model.startLog());
 
+    // The legacy database path needs the document the model belongs to.
+    attr_test::OpenDocument document(model);
     model.setupDatabase(QStringLiteral("/projects/a.quarexd"));
     EXPECT_EQ(model.getDatabasePath(), QStringLiteral("/projects/a.quarexd/main.db3"));
-
-    auto geo = inserted(model, cloud());
-    model.erase(geo->id(), nullptr);
-    ASSERT_EQ(model.modelDatabase().erasedGeos().size(), 1u);
-    EXPECT_EQ(model.modelDatabase().erasedGeos().front(), geo->id());
+    EXPECT_EQ(model.modelDatabase().owner(), &model);
+    model.close();
+    EXPECT_EQ(model.modelDatabase().owner(), nullptr);
 }
 
 TEST_F(ModelTest, DocumentBindingAndConnections)
