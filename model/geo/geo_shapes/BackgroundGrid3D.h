@@ -1,12 +1,18 @@
 #pragma once
 
+#include "base/core/PairDouble.h"
+#include "base/core/TripleInteger.h"
 #include "model/geo/geo_shapes/BackgroundGridCell3D.h"
 #include "model/inc/BoundingBox.h"
 #include "model/inc/Point3.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace nquarex::model::geo::geo_shapes {
+
+class Plane3D;
+class Ray3D;
 
 // A regular, axis-aligned bucket grid over a box of model space: I along X,
 // J along Y, K along Z. Counts are counts of grid points, so an axis with n
@@ -161,7 +167,59 @@ public:
     int percentageEmpty() const;
     int percentageNonEmpty() const;
 
+    // Spatial queries. Each returns candidate cells, never testing the
+    // objects in them; several return a margin beyond the exact answer,
+    // which callers rely on. Lists are replaced unless said otherwise.
+
+    // The cells of the box, widened up to the next grid plane at the upper
+    // end; with wholeZRange every K layer, wherever the box lies in Z.
+    void gridCellsClippedByBoundingBox(
+        const BoundingBox<double>& box, std::vector<BackgroundGridCell3D*>& cells, bool wholeZRange);
+    void gridCellsClippedByBoundingBox(
+        const BoundingBox<double>& box, std::vector<const BackgroundGridCell3D*>& cells, bool wholeZRange) const;
+    // Exactly the cells the box overlaps, as cell indices.
+    void gridCellIndicesClippedByBoundingBox(
+        const BoundingBox<double>& box, std::vector<rkx::rkUtils::rkMath::TripleInteger>& cells) const;
+    // The clipped cells of the segment's box.
+    void gridCellsIntersectingSegment(const Point3<double>& a, const Point3<double>& b,
+        std::vector<BackgroundGridCell3D*>& cells, bool wholeZRange);
+    // The clipped cells of the box of the ray's line's chord through the
+    // grid; the list is left as passed when the line misses the grid.
+    void gridCellsIntersectingRay(const Ray3D& ray, std::vector<BackgroundGridCell3D*>& cells);
+    // The cells the plane passes through (a layer for a plane parallel to
+    // the axes); the order of cells for a slanted plane is unspecified.
+    bool gridCellsIntersectingPlane(const Plane3D& plane, std::vector<BackgroundGridCell3D*>& cells);
+    void gridCellLayerAtConstX(double x, std::vector<BackgroundGridCell3D*>& cells);
+    void gridCellLayerAtConstY(double y, std::vector<BackgroundGridCell3D*>& cells);
+    void gridCellLayerAtConstZ(double z, std::vector<BackgroundGridCell3D*>& cells);
+
+    // The cell at (i, j, k), or null outside the grid; the cell argument
+    // plays no part.
+    BackgroundGridCell3D* adjacentCell(const BackgroundGridCell3D* cell, int i, int j, int k);
+    // The up to 26 neighbours sharing a face, edge or corner: the ring of
+    // eight in the cell's own layer counter-clockwise from +I, the ring above
+    // and the cell above, the ring below and the cell below.
+    std::vector<BackgroundGridCell3D*> adjacentCells(const BackgroundGridCell3D* cell);
+    std::vector<BackgroundGridCell3D*> adjacentCells(int gridI, int gridJ, int gridK);
+    // The cells around a point lying on grid plane `index` of the axis.
+    std::vector<BackgroundGridCell3D*> adjacentCellsToXGridPlane(int index, double y, double z, double tolerance);
+    std::vector<BackgroundGridCell3D*> adjacentCellsToYGridPlane(int index, double x, double z, double tolerance);
+    std::vector<BackgroundGridCell3D*> adjacentCellsToZGridPlane(int index, double x, double y, double tolerance);
+
+    bool isCornerCell(const BackgroundGridCell3D* cell) const;
+    bool isBoundaryNonCornerCell(const BackgroundGridCell3D* cell) const;
+    bool isInteralCell(const BackgroundGridCell3D* cell) const;
+
+    std::vector<rkx::rkUtils::rkMath::PairDouble> cellPosition(const BackgroundGridCell3D& cell) const;
+    Point3<double> cellCentroid(const BackgroundGridCell3D& cell) const;
+    double distanceSquaredBetweenCellCentroidAndPoint(const BackgroundGridCell3D& cell, const Point3<double>& p) const;
+    double distanceBetweenCellCentroidAndPoint(const BackgroundGridCell3D& cell, const Point3<double>& p) const;
+
 private:
+    template<class Cell, class Grid>
+    static void clippedCells(Grid& grid, const BoundingBox<double>& box, std::vector<Cell*>& cells, bool wholeZRange);
+    void gridCellLayer(int axis, double coordinate, std::vector<BackgroundGridCell3D*>& cells);
+    std::vector<BackgroundGridCell3D*> adjacentCellsToGridPlane(int axis, int index, double u, double v, double tolerance);
     void rebuildBox();
     bool cellIndicesOfXYZ(double x, double y, double z, int& i, int& j, int& k) const;
 
