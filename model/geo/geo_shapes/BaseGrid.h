@@ -138,6 +138,8 @@ public:
 
 protected:
     void calculateXyzToUvw();
+    // For grids that take over another grid's frame as a whole.
+    void setUsingLocalCoordinates(bool on) { m_usingLocalCoordinates = on; }
     // Grid coordinates (in nodes) of a map point.
     void uv(double x, double y, double& u, double& v) const;
 
