@@ -146,6 +146,33 @@ public:
         return false;
     }
 
+    // Completing a grid after accumulation. Every node filled here gets
+    // weight 1. The dip rules fill a node with the height of the plane
+    // through the nearby filled nodes, oriented by their averaged normal.
+
+    // Fills the empty regions enclosed by data (not those that reach the
+    // grid's edge through empty nodes), from filled nodes strictly nearer
+    // than radius. A negative radius does nothing.
+    void fillInHoles(double radius, RadiusType type);
+    // Extends the dip of the data outwards ring by ring into every empty
+    // node reachable from it.
+    void propagateDip(double radiusI, double radiusJ, RadiusType type);
+    void propagateDip(double radius, RadiusType type) { propagateDip(radius, radius, type); }
+    // The same inside a window of node indices; each ring is written only
+    // after it is complete.
+    void propagateDip(double radiusI, double radiusJ, RadiusType type, int iStart, int jStart, int iEnd, int jEnd);
+    // Linear extrapolation beyond the first and last filled node of every
+    // column (along J) or row (along I); with count, at most that many
+    // nodes on each side.
+    void propagateAlongI();
+    void propagateAlongI(int count);
+    void propagateAlongJ();
+    void propagateAlongJ(int count);
+    // Copy the second and second-to-last row (column) onto the grid's edges;
+    // the argument has no effect.
+    void propagateIEdge(int);
+    void propagateJEdge(int);
+
     const_iterator begin() const;
     const_iterator end() const;
     std::vector<const_iterator> find(const Point3<double>&) const { return {}; }
@@ -153,8 +180,13 @@ public:
 protected:
     BoundingBox<double> updatedBoundingBox() const override;
 
+protected:
+    // Sets the node from the straight-line trends of its neighbours; always 0.
+    double propagateDip(int i, int j);
+
 private:
     void addAccumulatedZ(std::uint64_t key, double weight, double height);
+    void propagateAlong(bool alongJ, int count);
 
     std::vector<Point> m_grid;
     zAccumulationApproach m_approach = WeightedSum;
