@@ -41,6 +41,17 @@ BaseGrid::BaseGrid(
 {
 }
 
+void BaseGrid::setGeometry(
+    const Point3<double>& origin, double iSpacing, double jSpacing, int iSize, int jSize, double orientation)
+{
+    m_origin = origin;
+    m_iSpacing = iSpacing;
+    m_jSpacing = jSpacing;
+    m_iSize = iSize;
+    m_jSize = jSize;
+    m_orientation = orientation;
+}
+
 bool BaseGrid::operator==(const BaseGrid& other) const
 {
     return m_origin.x() == other.m_origin.x() && m_origin.y() == other.m_origin.y()

@@ -138,6 +138,10 @@ public:
 
 protected:
     void calculateXyzToUvw();
+    // Stores the six values as given (the orientation not normalised, the
+    // UVW matrix not recomputed), keeping the frame and the default z.
+    void setGeometry(const Point3<double>& origin, double iSpacing, double jSpacing, int iSize, int jSize,
+        double orientation);
     // For grids that take over another grid's frame as a whole.
     void setUsingLocalCoordinates(bool on) { m_usingLocalCoordinates = on; }
     // Grid coordinates (in nodes) of a map point.

@@ -149,7 +149,7 @@ void ConstructionGrid2D::initialize(
     const Point3<double>& origin, double iSpacing, double jSpacing, int ni, int nj, double orientation)
 {
     // Plain field values: the orientation is stored as given.
-    static_cast<BaseGrid&>(*this) = BaseGrid(origin, iSpacing, jSpacing, ni, nj, orientation);
+    setGeometry(origin, iSpacing, jSpacing, ni, nj, orientation);
     m_grid.assign(std::size_t(std::max(0, ni)) * std::size_t(std::max(0, nj)), Point());
     boundingBoxInvalid();
 }
