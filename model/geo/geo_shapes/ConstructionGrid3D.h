@@ -148,6 +148,24 @@ public:
     bool createBaseGrid(const std::shared_ptr<ConstructionGrid2D>& grid) const;
     bool createIntervalGrid(const std::shared_ptr<ConstructionGrid2D>& grid, int k) const;
 
+    // Column editing. A column is filled when it holds at least
+    // minimumPoints points and short otherwise.
+
+    // Replaces column (i, j)'s points by copies (with fresh keys) of column
+    // (si, sj)'s, taking its first two values and its extension count.
+    void copyColumn(int i, int j, int si, int sj);
+    // Reduces every column to one top and one base point, or empties it.
+    void createUniqueTopBase();
+    // Fills every two-point column from its top down at the spacing;
+    // returns the largest resulting column size (0 without such columns).
+    int simpleUpsampleGrid(double spacing);
+    // Grows the filled area by one ring of nodes (or by one column at each
+    // end of row 0 with singleRow); true only when a single-row copy ran.
+    bool extendGrid(int minimumPoints, bool singleRow, bool extendStart, bool extendEnd);
+    // Shrinks the filled area by one ring (or one column at each end of row
+    // 0); unchanged, and false, when nearly every column is short.
+    bool trimGrid(int minimumPoints, bool singleRow, bool trimStart, bool trimEnd);
+
     int getKSize() const { return m_kSize; }
     void setKSize(int size) { m_kSize = size; }
     double getKSpacing() const { return m_kSpacing; }
