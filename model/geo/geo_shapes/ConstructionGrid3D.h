@@ -75,6 +75,9 @@ public:
         // The same search on z - displacement, scanning up from the base.
         const Point* findReverseBelow(double w) const;
         int indexAbove(double z) const;
+        // The column's point at level p.z: the blend of the points above
+        // and below.
+        bool interpolatedPoint(const Point3<double>& p, Point& out) const;
     };
 
     class const_iterator
@@ -165,6 +168,35 @@ public:
     // Shrinks the filled area by one ring (or one column at each end of row
     // 0); unchanged, and false, when nearly every column is short.
     bool trimGrid(int minimumPoints, bool singleRow, bool trimStart, bool trimEnd);
+
+    // Interpolation anywhere in the volume: z, the two property values and
+    // the displacement are blended along each column by elevation, then
+    // across the cell bilinearly over the corners present. Other fields of
+    // out stay as the caller set them, except where a single column point is
+    // taken over whole. False outside the grid or without a usable corner.
+    static bool calculateAveragePoint(double z, const Point* above, const Point* below, Point& out);
+    bool getInterpolatedPoint(const Point* p00, const Point* p10, const Point* p01, const Point* p11, int i, int j,
+        double fi, double fj, Point& out) const;
+    bool getInterpolatedPoint(int i, int j, double fi, double fj, const Point3<double>& p, Point& out) const;
+    bool getInterpolatedPoint(const Point3<double>& p, Point& out) const;
+    bool getInterpolatedPointAbove(int i, int j, double fi, double fj, const Point3<double>& p, Point& out) const;
+    bool getInterpolatedTopPoint(int i, int j, double fi, double fj, const Point3<double>& p, Point& out, int kind) const;
+    bool getInterpolatedBasePoint(int i, int j, double fi, double fj, const Point3<double>& p, Point& out, int kind) const;
+    bool getInterpolatedBasePoint(const Point3<double>& p, Point& out, int kind) const;
+    // The blended elevation of the points just below the corner columns' tops.
+    bool getInterpolatedTop(int i, int j, double fi, double fj, double& z) const;
+    bool vertexAboveTop(const Point3<double>& p) const;
+    // The matching blend with the displacement averaged over the samples
+    // half a cell before and after along I and J.
+    bool getInterpolatedPoint9(const Point3<double>& p, Point& out) const;
+    bool getInterpolatedPoint9Above(const Point3<double>& p, Point& out) const;
+    bool getInterpolatedTopPoint9(const Point3<double>& p, Point& out, int kind) const;
+    bool getInterpolatedBasePoint9(const Point3<double>& p, Point& out, int kind) const;
+    // Sections: row 0 only, at the level -p.y.
+    bool getInterpolatedPoint2D(int i, int j, double fi, double fj, const Point3<double>& p, Point& out) const;
+    bool getInterpolatedPoint2D(const Point3<double>& p, Point& out) const;
+    bool getSmoothedInterpolatedPoint2D(const Point3<double>& p, Point& out, int width, double) const;
+    bool getReverseInterpolatedPoint(const Point3<double>& p, Point& out) const;
 
     int getKSize() const { return m_kSize; }
     void setKSize(int size) { m_kSize = size; }
