@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/geo/geo_shapes/CurvatureSurface.h"
+#include "model/geo/geo_shapes/BaseGrid.h"
 #include "model/inc/Point3.h"
 
 #include <map>
@@ -9,6 +10,8 @@
 #include <vector>
 
 namespace nquarex::model::geo::geo_shapes {
+
+class ConstructionGrid2D;
 
 // Curvature measures of one triangle surface, kept in lists indexed by
 // vertex key so that a caller can look up any vertex or average the three
@@ -53,6 +56,19 @@ public:
     ~CurvatureCalculator() = default;
 
     static double null_val() { return 1.7976931348623157e308; }
+
+    // Mode 0 the simple curvature, mode 1 the angle-deficit Gaussian, any
+    // other the gridded curvature of the grid mode on the grid.
+    void calculate_curvature(
+        CurvatureMode mode, GridGaussianCurvatureMode gridMode, const BaseGrid& grid, double threshold);
+    // Principal curvatures estimated on a regular grid: the surface is
+    // sampled at the grid's nodes (in its local frame), differentiated by
+    // finite differences and the fundamental forms evaluated at each vertex
+    // (or face centroid with faceValues). curvatureVals gets the mode's
+    // value; directions and all value lists on request. Returns the sampled
+    // heights. A dome is positive.
+    std::shared_ptr<ConstructionGrid2D> guassian_curvature(GridGaussianCurvatureMode mode, const BaseGrid& grid,
+        double thresholdFactor, bool directions, bool allValues, bool faceValues);
 
     // Variation of the vertex normals along the edges: 0 on a plane, up to 2
     // where normals turn over. Dimensionless.
