@@ -559,6 +559,37 @@ bool ConstructionGrid2D::boundaryLines(GeoPolylineCollection& out, bool, bool) c
     return true;
 }
 
+bool ConstructionGrid2D::intersectLineAtX(double px, std::vector<Point3<double>>& out) const
+{
+    out.clear();
+    const int nj = getJSize();
+    auto sample = [&](int j) {
+        const double py = getOrigin().y() + j * getJSpacing();
+        out.emplace_back(px, py, z(px, py, false));
+    };
+    const BoundingBox<double>& box = getBoundingBox();
+    if (box.max.z() - box.min.z() < -1.0 && nj > 4) {
+        for (int j : {0, 2, nj - 2, nj - 1})
+            sample(j);
+    } else {
+        for (int j = 0; j < nj; ++j)
+            sample(j);
+    }
+    return !out.empty();
+}
+
+bool ConstructionGrid2D::intersectLineAtXUptoY(double px, double yLimit, std::vector<Point3<double>>& out) const
+{
+    out.clear();
+    for (int j = 0; j < getJSize(); ++j) {
+        const double py = getOrigin().y() + j * getJSpacing();
+        if (yLimit <= py)
+            break;
+        out.emplace_back(px, py, z(px, py, false));
+    }
+    return !out.empty();
+}
+
 Point3<double> ConstructionGrid2D::centroid()
 {
     return getBoundingBox().center();

@@ -146,6 +146,12 @@ public:
         return false;
     }
 
+    // Profiles at constant x (no rotation applied to y): samples
+    // (x, y, z(x, y, false)) at every node row (at four rows of an empty
+    // grid); the second stops before yLimit. True when any sample was taken.
+    bool intersectLineAtX(double x, std::vector<Point3<double>>& out) const;
+    bool intersectLineAtXUptoY(double x, double yLimit, std::vector<Point3<double>>& out) const;
+
     // Completing a grid after accumulation. Every node filled here gets
     // weight 1. The dip rules fill a node with the height of the plane
     // through the nearby filled nodes, oriented by their averaged normal.

@@ -225,3 +225,20 @@ TEST(ConstructionGrid2DTest, BoundingBoxAndClipping)
     EXPECT_EQ(grid.w(2, 3), 0.0f);
     EXPECT_EQ(grid.getBoundingBox().min.z(), 5.0);
 }
+
+TEST(ConstructionGrid2DTest, ProfilesAtConstantX)
+{
+    ConstructionGrid2D grid = unitGrid(3, 6);
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 6; ++j)
+            grid.addVertex(i, j, double(i + j), 1.0f);
+    std::vector<Point3<double>> out;
+    ASSERT_TRUE(grid.intersectLineAtX(0.5, out));
+    ASSERT_EQ(out.size(), 6u);
+    EXPECT_NEAR(out[3].z(), 3.5, kTol);
+    EXPECT_EQ(out[3].y(), 3.0);
+    EXPECT_FALSE(grid.intersectLineAtXUptoY(0.5, 0.0, out));
+    EXPECT_TRUE(out.empty());
+    ASSERT_TRUE(grid.intersectLineAtXUptoY(0.5, 2.5, out));
+    EXPECT_EQ(out.size(), 3u);
+}
