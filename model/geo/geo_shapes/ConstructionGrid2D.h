@@ -88,8 +88,10 @@ public:
 
     using AbstractGeoShape::key;
     std::uint64_t key(int i, int j) const;
-    double z(int i, int j) const { return m_grid[key(i, j)].z; }
-    float w(int i, int j) const { return m_grid[key(i, j)].w; }
+    // A node outside the grid reads as an empty node ({gridNan, 0}) rather
+    // than reading past the nodes.
+    double z(int i, int j) const { return inside(i, j) ? m_grid[key(i, j)].z : gridNan(); }
+    float w(int i, int j) const { return inside(i, j) ? m_grid[key(i, j)].w : 0.0f; }
     // A copy of the node; {gridNan, 0} (with a logged check) outside the grid.
     Point point(int i, int j) const;
     Point3<double> vertexWorld(int i, int j) const override;
@@ -191,6 +193,10 @@ protected:
     double propagateDip(int i, int j);
 
 private:
+    bool inside(int i, int j) const
+    {
+        return i >= 0 && j >= 0 && i < getISize() && j < getJSize() && key(i, j) < m_grid.size();
+    }
     void addAccumulatedZ(std::uint64_t key, double weight, double height);
     void propagateAlong(bool alongJ, int count);
 

@@ -232,8 +232,15 @@ std::uint64_t ConstructionGrid3D::numberVertices() const
 
 const ConstructionGrid3D::Point& ConstructionGrid3D::point(int i, int j, int k) const
 {
+    // Outside the grid or the column the answer is a default point, never a
+    // read past the columns.
+    static const Point s_none;
+    if (!inside(i, j))
+        return s_none;
     const Column& c = column(i, j);
     NQUAREX_CHECK_TEXT(!c.m_points.empty(), "m_grid[hashKey(i,j)].m_points.size() > 0");
+    if (k < 0 || std::size_t(k) >= c.m_points.size())
+        return s_none;
     return c.m_points[std::size_t(k)];
 }
 

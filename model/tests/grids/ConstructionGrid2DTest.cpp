@@ -35,6 +35,10 @@ TEST(ConstructionGrid2DTest, NewGridIsEmpty)
     EXPECT_FALSE(grid.containsAtLeastOneValidVertex());
     EXPECT_EQ(grid.z(2, 1), kNan);
     EXPECT_EQ(grid.point(3, 1).z, kNan);
+    // Nodes outside the grid read as empty nodes.
+    EXPECT_EQ(grid.z(3, 1), kNan);
+    EXPECT_EQ(grid.w(-1, 0), 0.0f);
+    EXPECT_EQ(grid.z(0, 2), kNan);
     EXPECT_FALSE(grid.isEmpty(0, 0));
     EXPECT_TRUE(grid.parametersAreValid());
     EXPECT_FALSE(ConstructionGrid2D().parametersAreValid());

@@ -45,6 +45,9 @@ TEST(ConstructionGrid3DTest, ColumnsKeepDescendingOrderAndKeys)
     EXPECT_EQ(grid.numberVertices(), 4u);
     EXPECT_EQ(grid.vertex(1, 0, 0), Point3<double>(1, 0, 9));
     EXPECT_EQ(grid.column(1, 0).value3, 2200.0);
+    // Past the column or the grid: a default point, not a read past the end.
+    EXPECT_EQ(grid.point(1, 0, 4).key, 0u);
+    EXPECT_EQ(grid.z(5, 5, 0), 0.0);
 
     grid.clear();
     EXPECT_TRUE(grid.isEmpty());
