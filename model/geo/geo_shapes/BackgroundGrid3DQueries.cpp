@@ -26,9 +26,14 @@ constexpr int kNeighbours[26][3] = {{1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {-1, 1, 0},
     {1, -1, 1}, {0, 0, 1}, {1, 0, -1}, {1, 1, -1}, {0, 1, -1}, {-1, 1, -1}, {-1, 0, -1}, {-1, -1, -1},
     {0, -1, -1}, {1, -1, -1}, {0, 0, -1}};
 
+// Far-off values (and NaN) map to indices far outside any grid.
 int toInt(double v)
 {
-    return int(std::clamp(v, -2.0e9, 2.0e9));
+    if (!(v > -2.0e9))
+        return -2000000000;
+    if (v > 2.0e9)
+        return 2000000000;
+    return int(v);
 }
 
 } // namespace

@@ -15,6 +15,17 @@ namespace {
 
 constexpr double kMatrixTolerance = 1e-6;
 
+// A floored grid coordinate as an index; far-off points (and the NaN of a
+// grid without spacing) map to indices far outside any grid.
+int toIndex(double f)
+{
+    if (!(f > -2.0e9))
+        return -2000000000;
+    if (f > 2.0e9)
+        return 2000000000;
+    return int(f);
+}
+
 // The frame counts as the identity only with a non-negative diagonal: a
 // mirrored frame must still be taken into the local system.
 bool isIdentityFrame(const Matrix4x4<double>& m)
@@ -171,9 +182,8 @@ bool BaseGrid::gridIJFromXY(double px, double py, int& i, double& fi, int& j, do
     uv(px, py, u, v);
     const double fu = std::floor(u);
     const double fv = std::floor(v);
-    // Clamp before converting: a point far off the grid must not overflow.
-    i = int(std::clamp(fu, -2.0e9, 2.0e9));
-    j = int(std::clamp(fv, -2.0e9, 2.0e9));
+    i = toIndex(fu);
+    j = toIndex(fv);
     fi = u - fu;
     fj = v - fv;
     return fu >= 0.0 && fu <= m_iSize - 1 && fv >= 0.0 && fv <= m_jSize - 1;
@@ -183,7 +193,7 @@ bool BaseGrid::gridIFromXY(double px, int& i, double& fi) const
 {
     const double u = (px - m_origin.x()) / m_iSpacing;
     const double fu = std::floor(u);
-    i = int(std::clamp(fu, -2.0e9, 2.0e9));
+    i = toIndex(fu);
     fi = u - fu;
     return fu >= 0.0 && fu <= m_iSize - 1;
 }

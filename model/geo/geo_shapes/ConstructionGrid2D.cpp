@@ -198,14 +198,14 @@ Point3<double> ConstructionGrid2D::vertexLocal(int i, int j) const
 void ConstructionGrid2D::ir(double px, int& i, double& f) const
 {
     const double q = (px - getOrigin().x()) / getISpacing();
-    i = int(std::trunc(std::clamp(q, -2.0e9, 2.0e9)));
+    i = q > -2.0e9 && q < 2.0e9 ? int(std::trunc(q)) : -2000000000;
     f = q - i;
 }
 
 void ConstructionGrid2D::js(double py, int& j, double& f) const
 {
     const double q = (py - getOrigin().y()) / getJSpacing();
-    j = int(std::trunc(std::clamp(q, -2.0e9, 2.0e9)));
+    j = q > -2.0e9 && q < 2.0e9 ? int(std::trunc(q)) : -2000000000;
     f = q - j;
 }
 

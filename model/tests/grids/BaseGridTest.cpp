@@ -83,6 +83,13 @@ TEST(BaseGridTest, InsideAndConversionsAtTheEdges)
     EXPECT_EQ(i, 2);
     EXPECT_NEAR(fi, 0.5, kTol);
     EXPECT_FALSE(turned.gridIFromXY(4.5, i, fi));
+
+    // A grid without spacing answers "outside" rather than misbehaving.
+    BaseGrid flat(Point3<double>(0.0, 0.0, 0.0), 0.0, 0.0, 4, 3, 0.0);
+    EXPECT_FALSE(flat.insideGrid(1.0, 1.0));
+    EXPECT_EQ(flat.gridIJFromXY(1.0, 1.0, true, true), GridPair(-1, -1));
+    EXPECT_FALSE(flat.gridIJFromXY(1.0, 1.0, i, fi, j, fj));
+    EXPECT_FALSE(turned.gridIJFromXY(1e300, -1e300, i, fi, j, fj));
 }
 
 TEST(BaseGridTest, HashKeysRoundTrip)
