@@ -1,0 +1,38 @@
+#pragma once
+
+#include "model/inc/BoundingBox.h"
+#include "model/inc/Point3.h"
+
+#include <vector>
+
+namespace nquarex::model::geo::geo_shapes {
+
+class Plane3D;
+
+// The base of the elementary intersection tests: a tolerance and the points
+// the last test found.
+class Intersection
+{
+public:
+    explicit Intersection(double tolerance = 0.001)
+        : m_tolerance(tolerance)
+    {
+    }
+    Intersection(const Intersection&) = default;
+    Intersection& operator=(const Intersection&) = default;
+    virtual ~Intersection() = default;
+
+    const std::vector<Point3<double>>& getIntersectionPoints() const { return m_points; }
+    double tolerance() const { return m_tolerance; }
+
+    // False only when the plane leaves all eight corners strictly on one
+    // side; a corner on the plane counts as meeting. The last argument is
+    // not used.
+    static bool intersectionBboxPlane(const BoundingBox<double>& box, const Plane3D& plane, double unused);
+
+protected:
+    std::vector<Point3<double>> m_points;
+    double m_tolerance;
+};
+
+} // namespace nquarex::model::geo::geo_shapes
