@@ -1,18 +1,206 @@
 #pragma once
 
 #include "model/geo/geo_shapes/GeoVertexShape.h"
+#include "model/geo/geo_shapes/KeyPolyStraightLine.h"
+#include "model/geo/geo_shapes/KeyStraightLine.h"
+#include "model/geo/geo_shapes/Triangle.h"
+#include "model/geo/geo_shapes/TriangleKeys.h"
+#include "model/inc/NullKey.h"
+
+#include <QSet>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace rkBase {
+class AbstractProgress;
+}
 
 namespace nquarex::model::geo::geo_shapes {
 
-// A surface of triangles over keyed vertices.
+// The triangulated-surface shape (horizons, faults and other surfaces): the
+// vertices of its base with a keyed set of triangles. Every triangle knows
+// its corners and the neighbour across each of its edges; the neighbours
+// are a cache rebuilt on demand by updateAdjacencyData, so editing stays
+// cheap. Triangle keys are handed out in rising order and never reused
+// during the life of the mesh (only clear() starts again at 0).
+//
+// The mesh has no lock: one thread edits at a time, readers may share it.
+// The boundary queries are const but may refresh the neighbour cache.
 class GeoTriangleMesh : public GeoVertexShape
 {
 public:
-    GeoTriangleMesh() = default;
-    GeoTriangleMesh(const GeoTriangleMesh& other) = default;
-    GeoTriangleMesh& operator=(const GeoTriangleMesh& other) = default;
+    // One triangle: the corners in winding order and the neighbour keys
+    // across the edge opposite each corner (NULL_KEY on the boundary).
+    struct Triangle
+    {
+        std::uint64_t mV0 = 0;
+        std::uint64_t mV1 = 0;
+        std::uint64_t mV2 = 0;
+        std::uint64_t mT0 = NULL_KEY; // across (mV1, mV2)
+        std::uint64_t mT1 = NULL_KEY; // across (mV2, mV0)
+        std::uint64_t mT2 = NULL_KEY; // across (mV0, mV1)
 
-    AbstractGeoShape* clone() const override { return new GeoTriangleMesh(*this); }
+        TriangleKeys adjacentTriangleKeys() const;
+        bool replaceAdjacentTriangleKey(std::uint64_t oldKey, std::uint64_t newKey);
+        // ±3 for the edge mV0-mV1, ±2 for mV2-mV0, ±1 for mV1-mV2 (positive
+        // when the triangle runs it from a to b), 0 when a-b is no edge.
+        // The absolute value is one more than the index of the neighbour
+        // field across that edge.
+        int orientedEdgeIndex(std::uint64_t a, std::uint64_t b) const;
+    };
+
+    // A boundary of the mesh with the boundaries nested directly inside it.
+    struct Boundary
+    {
+        enum Status
+        {
+            SIMPLE = 0,       // the plan polygon is used as chained
+            APPROXIMATED = 1, // the plan polygon had to be repaired or hulled
+            INVALID = 2       // no usable plan polygon
+        };
+        // A polygon in plan view (x, y) in boundary order.
+        struct BoundaryPolygon
+        {
+            std::vector<std::pair<double, double>> points;
+        };
+
+        Boundary();
+        Boundary(Status status, const KeyPolyStraightLine& line, int depth, BoundaryPolygon* polygon,
+            const BoundingBox<double>& box, const std::vector<Boundary>& children);
+        Boundary(const Boundary& other);
+        Boundary& operator=(const Boundary& other);
+        ~Boundary();
+
+        void setBoundaryPolygon(const std::vector<Point3<double>>& points);
+        void setBoundaryPolygon(BoundaryPolygon* polygon, Status status);
+        // Strictly inside the plan polygon (even-odd); false without one.
+        bool inside(double x, double y) const;
+        // Adds the keys of this line (closing key included) and of every
+        // descendant to count.
+        void getNumberOfVertices(quint64& count) const;
+
+        Status mStatus = INVALID;
+        KeyPolyStraightLine mLine;
+        int mDepth = -1;
+        std::vector<Boundary> mChildren;
+        BoundingBox<double> mBoundingBox;
+        std::unique_ptr<BoundaryPolygon> mPolygon;
+    };
+
+    using TriangleMap = std::map<std::uint64_t, Triangle>;
+    using triangle_iterator = TriangleMap::iterator;
+    using const_triangle_iterator = TriangleMap::const_iterator;
+    using const_triangle_key_iterator = TriangleMap::const_iterator;
+
+    GeoTriangleMesh();
+    GeoTriangleMesh(const GeoTriangleMesh& other);
+    GeoTriangleMesh& operator=(const GeoTriangleMesh& other);
+    ~GeoTriangleMesh() override;
+
+    AbstractGeoShape* clone() const override;
+
+    // Empties triangles and vertices and starts triangle keys again at 0.
+    void clear();
+    void clearVertices() override;
+    // True without triangles; vertices alone do not count.
+    bool isEmpty() const;
+    bool isValid() const override;
+
+    std::uint64_t addVertex(const Point3<double>& point) override;
+    std::uint64_t addVertex(std::uint64_t key, const Point3<double>& point) override;
+    // The key of the first vertex within tolerance of point (index order),
+    // else of a new vertex.
+    std::uint64_t addUniqueVertex(const Point3<double>& point, double tolerance);
+    // The same, searching only the candidate keys.
+    std::uint64_t addUniqueVertex(const Point3<double>& point, const QSet<quint64>& candidates, double tolerance);
+    // Removes the triangles at the vertex, then the vertex.
+    bool removeVertexByKey(std::uint64_t key) override;
+    bool removeVerticesByKey(const QSet<quint64>& keys) override;
+    // Drops the vertices no triangle uses; false when there are none.
+    bool removeVerticesNotUsedForTriangles();
+
+    // Adds a triangle under the next key and returns that key; the neighbour
+    // cache becomes out of date.
+    std::uint64_t addTriangle(std::uint64_t corner0, std::uint64_t corner1, std::uint64_t corner2);
+    // The same under a key not in use (the caller's duty).
+    std::uint64_t addTriangle(std::uint64_t key, std::uint64_t corner0, std::uint64_t corner1, std::uint64_t corner2);
+    // Adds a triangle with the given neighbour keys; no other triangle is
+    // touched and the cache state is kept.
+    triangle_iterator addTriangle(std::uint64_t corner0, std::uint64_t corner1, std::uint64_t corner2,
+        std::uint64_t neighbour0, std::uint64_t neighbour1, std::uint64_t neighbour2);
+    // Adds a triangle under a key and links the named neighbours back to it
+    // where they run the same directed edge; NULL_KEY when the key is in use.
+    std::uint64_t addTriangle(std::uint64_t key, std::uint64_t corner0, std::uint64_t corner1, std::uint64_t corner2,
+        std::uint64_t neighbour0, std::uint64_t neighbour1, std::uint64_t neighbour2);
+    bool removeTriangle(std::uint64_t key);
+    // Removes the named triangles (other keys are skipped), clearing the
+    // back-links of their neighbours; true.
+    bool removeTriangles(const QSet<quint64>& keys, bool removeUnusedVertices);
+
+    std::uint64_t numberMeshTriangles() const { return m_triangles.size(); }
+    bool isMeshTriangleKey(std::uint64_t key) const { return m_triangles.count(key) != 0; }
+    // The key must name a triangle.
+    Triangle& keyTriangle(std::uint64_t key) { return m_triangles.find(key)->second; }
+    const Triangle& keyTriangle(std::uint64_t key) const { return m_triangles.find(key)->second; }
+    const Triangle& keyTriangleByIndex(std::uint64_t index) const { return keyTriangle(getFaceKeyFromIndex(index)); }
+    // Face index i names the i-th triangle added (removals close the gap).
+    std::uint64_t getFaceKeyFromIndex(std::uint64_t index) const;
+    // The number of triangle keys below key.
+    std::uint64_t getFaceIndexFromKey(std::uint64_t key) const;
+    triangle_iterator findTriangleByKey(std::uint64_t key) { return m_triangles.find(key); }
+    const_triangle_iterator findTriangleByKey(std::uint64_t key) const { return m_triangles.find(key); }
+    triangle_iterator beginTriangles() { return m_triangles.begin(); }
+    triangle_iterator endTriangles() { return m_triangles.end(); }
+    const_triangle_iterator beginTriangles() const { return m_triangles.begin(); }
+    const_triangle_iterator endTriangles() const { return m_triangles.end(); }
+    const_triangle_key_iterator beginTriangleKeys() const { return m_triangles.begin(); }
+    const_triangle_key_iterator endTriangleKeys() const { return m_triangles.end(); }
+    // A geometric triangle that refers to the stored corner positions.
+    void triangle(const Triangle& record, geo_shapes::Triangle& out) const;
+    void triangle(std::uint64_t key, geo_shapes::Triangle& out) const { triangle(keyTriangle(key), out); }
+
+    // Rebuilds the neighbour keys when they are out of date or when forced.
+    void updateAdjacencyData(bool force);
+    // The last rebuild met edges shared by more than two triangles.
+    bool containsCorruptEdges() const { return m_corruptEdges; }
+    QSet<quint64> getFaceKeysFromVertexKeys(const QSet<quint64>& vertexKeys, bool allCorners) const;
+
+    // Appends a copy of the other mesh's vertices and triangles under new keys.
+    void addGeoTriangleMesh(const GeoTriangleMesh& other);
+
+    // All boundaries of the mesh nested by plan-view containment: outer
+    // boundaries at depth 0, their holes as children at depth 1, islands in
+    // the holes at depth 2 and so on. Empty when cancelled.
+    std::vector<Boundary> boundaryLines(bool adjacencyCurrent, rkBase::AbstractProgress* progress) const;
+    // The summed length of the boundary edges, with the neighbours as they stand.
+    double boundaryLineLength() const;
+
+    // The area of one triangle by Heron's formula (0 below an area of 0.001).
+    double area(const Triangle& record) const;
+    // The summed area of all triangles.
+    double area() const;
+
+protected:
+    triangle_iterator removeTriangle(triangle_iterator it);
+    void removeTriangleConnections(triangle_iterator it);
+    BoundingBox<double> updatedBoundingBox() const override;
+
+private:
+    // The boundary lines of each edge-connected patch, in patch order.
+    std::vector<std::vector<KeyPolyStraightLine>> patchBoundaryLines(rkBase::AbstractProgress* progress,
+        bool& cancelled) const;
+    void removeFaceKeys(const QSet<quint64>& keys);
+
+    TriangleMap m_triangles;
+    // The neighbour keys are out of date; mutable because const queries
+    // may refresh the cache.
+    mutable bool m_adjacencyInfoDirty = false;
+    std::vector<std::uint64_t> m_faceKeys;
+    std::uint64_t m_nextFaceKey = 0;
+    mutable bool m_corruptEdges = false;
 };
 
 } // namespace nquarex::model::geo::geo_shapes

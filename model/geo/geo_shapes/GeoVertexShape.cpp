@@ -2,6 +2,8 @@
 
 #include "model/inc/NullKey.h"
 
+#include <algorithm>
+
 namespace nquarex::model::geo::geo_shapes {
 
 GeoVertexShape::GeoVertexShape() = default;
@@ -54,6 +56,31 @@ void GeoVertexShape::clearVertices()
     m_points.clear();
     m_nextKey = 0;
     boundingBoxInvalid();
+}
+
+bool GeoVertexShape::isVertexKey(std::uint64_t key) const
+{
+    return m_points.count(key) != 0;
+}
+
+bool GeoVertexShape::removeVertexByKey(std::uint64_t key)
+{
+    if (m_points.erase(key) == 0)
+        return false;
+    m_keys.erase(std::find(m_keys.begin(), m_keys.end(), key));
+    boundingBoxInvalid();
+    return true;
+}
+
+bool GeoVertexShape::removeVerticesByKey(const QSet<quint64>& keys)
+{
+    for (const quint64 key : keys)
+        m_points.erase(key);
+    m_keys.erase(std::remove_if(m_keys.begin(), m_keys.end(),
+                     [&keys](std::uint64_t key) { return keys.contains(key); }),
+        m_keys.end());
+    boundingBoxInvalid();
+    return true;
 }
 
 Point3<double> GeoVertexShape::centroid()

@@ -2,6 +2,8 @@
 
 #include "model/inc/AbstractGeoShape.h"
 
+#include <QSet>
+
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -31,6 +33,11 @@ public:
     // Adds (or replaces) the point of the given key and returns the key.
     virtual std::uint64_t addVertex(std::uint64_t key, const Point3<double>& point);
     virtual void clearVertices();
+    virtual bool isVertexKey(std::uint64_t key) const;
+    // Removes the vertex of a key; false when the shape does not hold it.
+    virtual bool removeVertexByKey(std::uint64_t key);
+    // Removes every vertex of the set in one pass; true.
+    virtual bool removeVerticesByKey(const QSet<quint64>& keys);
 
     // The centre of the bounding box.
     Point3<double> centroid() override;

@@ -1,0 +1,145 @@
+#include "MeshFixtures.h"
+
+#include "model/geo/geo_shapes/GeoTriangleMesh.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+using namespace nquarex::model;
+using namespace nquarex::model::geo::geo_shapes;
+using meshfixtures::addGrid;
+
+namespace {
+
+using Boundary = GeoTriangleMesh::Boundary;
+
+// The plan-view extent of a boundary's vertices.
+void extent(const GeoTriangleMesh& mesh, const Boundary& b, double& minX, double& maxX)
+{
+    minX = 1e300;
+    maxX = -1e300;
+    for (std::uint64_t key : b.mLine.getVertexKeys()) {
+        minX = std::min(minX, mesh.getVertexByKey(key).x());
+        maxX = std::max(maxX, mesh.getVertexByKey(key).x());
+    }
+}
+
+} // namespace
+
+TEST(GeoTriangleMeshBoundaryTest, ASingleTriangleGivesOneClosedLineOfFourKeys)
+{
+    GeoTriangleMesh mesh;
+    mesh.addVertex(Point3<double>(0, 0, 0));
+    mesh.addVertex(Point3<double>(1, 0, 0));
+    mesh.addVertex(Point3<double>(0, 1, 0));
+    mesh.addTriangle(0, 1, 2);
+    const auto boundaries = mesh.boundaryLines(false, nullptr);
+    ASSERT_EQ(boundaries.size(), 1u);
+    EXPECT_EQ(boundaries[0].mLine.numberVertices(), 4u);
+    EXPECT_FALSE(boundaries[0].mLine.isOpen());
+    EXPECT_EQ(boundaries[0].mStatus, Boundary::SIMPLE);
+    EXPECT_EQ(boundaries[0].mDepth, 0);
+    quint64 count = 0;
+    boundaries[0].getNumberOfVertices(count);
+    EXPECT_EQ(count, 4u);
+    EXPECT_NEAR(mesh.boundaryLineLength(), 2.0 + std::sqrt(2.0), 1e-12);
+}
+
+TEST(GeoTriangleMeshBoundaryTest, AHoleIsTheChildOfTheOuterBoundary)
+{
+    GeoTriangleMesh mesh;
+    addGrid(mesh, 5, 5, 0, 0, [](int i, int j) { return !(i == 2 && j == 2); });
+    const auto boundaries = mesh.boundaryLines(false, nullptr);
+    ASSERT_EQ(boundaries.size(), 1u);
+    const Boundary& outer = boundaries[0];
+    EXPECT_EQ(outer.mDepth, 0);
+    EXPECT_EQ(outer.mStatus, Boundary::SIMPLE);
+    EXPECT_EQ(outer.mLine.numberVertices(), 21u); // 20 boundary vertices and the closing key
+    ASSERT_EQ(outer.mChildren.size(), 1u);
+    EXPECT_EQ(outer.mChildren[0].mDepth, 1);
+    EXPECT_EQ(outer.mChildren[0].mLine.numberVertices(), 5u);
+    EXPECT_TRUE(outer.mChildren[0].mChildren.empty());
+    EXPECT_NEAR(mesh.boundaryLineLength(), 24.0, 1e-12);
+}
+
+TEST(GeoTriangleMeshBoundaryTest, AnIslandInAHoleNestsAtDepthTwo)
+{
+    GeoTriangleMesh mesh;
+    addGrid(mesh, 7, 7, 0, 0, [](int i, int j) {
+        const bool ring = i >= 2 && i <= 4 && j >= 2 && j <= 4;
+        return !ring || (i == 3 && j == 3);
+    });
+    const auto boundaries = mesh.boundaryLines(false, nullptr);
+    ASSERT_EQ(boundaries.size(), 1u);
+    ASSERT_EQ(boundaries[0].mChildren.size(), 1u);
+    const Boundary& hole = boundaries[0].mChildren[0];
+    ASSERT_EQ(hole.mChildren.size(), 1u);
+    EXPECT_EQ(hole.mChildren[0].mDepth, 2);
+    EXPECT_EQ(hole.mChildren[0].mLine.numberVertices(), 5u);
+    double minX, maxX;
+    extent(mesh, hole.mChildren[0], minX, maxX);
+    EXPECT_EQ(minX, 3.0);
+    EXPECT_EQ(maxX, 4.0);
+}
+
+TEST(GeoTriangleMeshBoundaryTest, SeparatePatchesAreSeparateTopLevelBoundaries)
+{
+    GeoTriangleMesh mesh;
+    addGrid(mesh, 2, 2, 0, 0);
+    addGrid(mesh, 1, 3, 5, 0);
+    const auto boundaries = mesh.boundaryLines(false, nullptr);
+    ASSERT_EQ(boundaries.size(), 2u);
+    std::set<double> minima;
+    for (const Boundary& b : boundaries) {
+        EXPECT_EQ(b.mDepth, 0);
+        EXPECT_TRUE(b.mChildren.empty());
+        double minX, maxX;
+        extent(mesh, b, minX, maxX);
+        minima.insert(minX);
+    }
+    EXPECT_EQ(minima, (std::set<double> {0.0, 5.0}));
+}
+
+TEST(GeoTriangleMeshBoundaryTest, ANonSimpleOutlineFallsBackToItsHull)
+{
+    // A strip of triangles that folds back over itself in plan view: its
+    // outline 0-1-2-4-3 crosses itself, so the convex hull stands in.
+    GeoTriangleMesh mesh;
+    mesh.addVertex(Point3<double>(0, 0, 0));  // 0
+    mesh.addVertex(Point3<double>(2, 0, 0));  // 1
+    mesh.addVertex(Point3<double>(2, 2, 0));  // 2
+    mesh.addVertex(Point3<double>(0, 2, 1));  // 3
+    mesh.addVertex(Point3<double>(3, 1, 1));  // 4
+    mesh.addTriangle(0, 1, 2);
+    mesh.addTriangle(0, 2, 3);
+    mesh.addTriangle(2, 3, 4); // its edge 4-3 crosses the edge 1-2 in plan view
+    const auto boundaries = mesh.boundaryLines(false, nullptr);
+    ASSERT_EQ(boundaries.size(), 1u);
+    EXPECT_EQ(boundaries[0].mStatus, Boundary::APPROXIMATED);
+}
+
+TEST(GeoTriangleMeshBoundaryTest, BoundaryPolygonInsideIsStrictAndCopiesOwnTheirPolygon)
+{
+    Boundary b;
+    EXPECT_EQ(b.mStatus, Boundary::INVALID);
+    EXPECT_EQ(b.mDepth, -1);
+    EXPECT_FALSE(b.inside(0.5, 0.5));
+    b.setBoundaryPolygon({Point3<double>(0, 0, 0), Point3<double>(1, 0, 0), Point3<double>(1, 1, 0),
+        Point3<double>(0, 1, 0)});
+    EXPECT_EQ(b.mStatus, Boundary::SIMPLE);
+    EXPECT_TRUE(b.inside(0.5, 0.5));
+    EXPECT_FALSE(b.inside(1.0, 0.5)); // on an edge
+    EXPECT_FALSE(b.inside(2.0, 0.5));
+    {
+        Boundary copy(b);
+        Boundary assigned;
+        assigned = copy;
+        EXPECT_NE(copy.mPolygon.get(), b.mPolygon.get());
+        EXPECT_TRUE(assigned.inside(0.5, 0.5));
+    }
+    EXPECT_TRUE(b.inside(0.5, 0.5));
+    b.setBoundaryPolygon(nullptr, Boundary::SIMPLE);
+    EXPECT_EQ(b.mStatus, Boundary::INVALID);
+}
