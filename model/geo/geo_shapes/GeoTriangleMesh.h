@@ -106,7 +106,7 @@ public:
     void clear();
     void clearVertices() override;
     // True without triangles; vertices alone do not count.
-    bool isEmpty() const;
+    bool isEmpty() const override;
     bool isValid() const override;
 
     std::uint64_t addVertex(const Point3<double>& point) override;

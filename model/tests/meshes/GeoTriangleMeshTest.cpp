@@ -1,4 +1,5 @@
 #include "model/geo/geo_shapes/GeoTriangleMesh.h"
+#include "model/geo/geo_shapes/GeoVertexShapeHashMapStorage.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,7 @@ TEST(GeoTriangleMeshTest, VertexKeysBeyond32BitsKeepTheirEdgesApart)
     // Packing both keys of an edge into one 64-bit number made edges of such
     // keys collide, linking triangles that share no edge.
     Mesh mesh;
+    mesh.setVertices(std::make_shared<GeoVertexShapeHashMapStorage>());
     const std::uint64_t big = 1ull << 32;
     const std::uint64_t keys[] = {0, 1, big, big + 1, 2 * big};
     for (std::size_t i = 0; i < 5; ++i)
