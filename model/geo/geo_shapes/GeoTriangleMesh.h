@@ -168,6 +168,33 @@ public:
     bool containsCorruptEdges() const { return m_corruptEdges; }
     QSet<quint64> getFaceKeysFromVertexKeys(const QSet<quint64>& vertexKeys, bool allCorners) const;
 
+    // Neighbour queries; they read the neighbour keys as they stand. The
+    // keys given must name triangles of the mesh.
+    TriangleKeys edgeAdjacentTriangleKeys(std::uint64_t key) const;
+    int numberAdjacentTriangles(std::uint64_t key) const;
+    int numberBoundaryEdges(std::uint64_t key) const;
+    // The triangles with the vertex as a corner: in ascending key order, or
+    // in any order when parallel and multithreading is on (the caller then
+    // waits for the run on the global pool).
+    TriangleKeys vertexAdjacentTriangleKeys(std::uint64_t vertexKey, bool parallel) const;
+    // The first one (or two) triangles, by key, with both a and b as corners.
+    TriangleKeys vertexPairAdjacentTriangleKeys(std::uint64_t a, std::uint64_t b, bool firstOnly) const;
+    // Depth-first walk through neighbour links from key, at most maxDepth
+    // deep; collects keys and face indices.
+    void getConnectedTriangles(std::uint64_t key, QSet<quint64>& keys, QSet<quint64>& faceIndices,
+        std::uint64_t depth, std::uint64_t maxDepth) const;
+    // Adds every edge (smaller, larger vertex key) with its first and last
+    // triangle; the map is not cleared first.
+    void getEdgeToFaceMap(std::map<std::pair<quint64, quint64>, std::pair<quint64, quint64>>& map) const;
+    QSet<quint64> getVertexKeysFromFaceKeys(const QSet<quint64>& faceKeys) const;
+    // The unit normal (p1 - p0) x (p2 - p0); (0, 0, 1) for a degenerate triangle.
+    Point3<double> triangleNormal(const Triangle& record) const;
+    Point3<double> triangleNormal(std::uint64_t key) const { return triangleNormal(keyTriangle(key)); }
+    Point3<double> triangleCentroid(const Triangle& record) const;
+    Point3<double> triangleCentroid(std::uint64_t key) const { return triangleCentroid(keyTriangle(key)); }
+    BoundingBox<double> triangleBoundingBox(const Triangle& record) const;
+    BoundingBox<double> triangleBoundingBox(std::uint64_t key) const { return triangleBoundingBox(keyTriangle(key)); }
+
     // Appends a copy of the other mesh's vertices and triangles under new keys.
     void addGeoTriangleMesh(const GeoTriangleMesh& other);
 
