@@ -431,29 +431,7 @@ void GeoTriangleMesh::addGeoTriangleMesh(const GeoTriangleMesh& other)
     m_adjacencyInfoDirty = false;
 }
 
-// --- Measures ----------------------------------------------------------------
-
-double GeoTriangleMesh::area(const Triangle& record) const
-{
-    const Point3<double>& p0 = getVertexByKey(record.mV0);
-    const Point3<double>& p1 = getVertexByKey(record.mV1);
-    const Point3<double>& p2 = getVertexByKey(record.mV2);
-    const double d01 = (p1 - p0).length();
-    const double d12 = (p2 - p1).length();
-    const double d20 = (p0 - p2).length();
-    const double s = (d01 + d12 + d20) / 2.0;
-    const double q = s * (s - d01) * (s - d12) * (s - d20);
-    // The threshold is on the squared area: slivers below 0.001 count as none.
-    return q < 1e-6 ? 0.0 : std::sqrt(q);
-}
-
-double GeoTriangleMesh::area() const
-{
-    double sum = 0.0;
-    for (const auto& entry : m_triangles)
-        sum += area(entry.second);
-    return sum;
-}
+// --- Boundary length --------------------------------------------------------
 
 double GeoTriangleMesh::boundaryLineLength() const
 {

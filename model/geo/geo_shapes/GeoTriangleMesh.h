@@ -205,10 +205,46 @@ public:
     // The summed length of the boundary edges, with the neighbours as they stand.
     double boundaryLineLength() const;
 
+    // Measures. Those marked parallel run on Qt's global pool when the
+    // application allows multithreading (the caller waits, the mesh must not
+    // change meanwhile), else in a plain loop with the same results up to
+    // the order of additions.
+
     // The area of one triangle by Heron's formula (0 below an area of 0.001).
     double area(const Triangle& record) const;
-    // The summed area of all triangles.
-    double area() const;
+    // The summed area of all triangles (parallel).
+    virtual double area() const;
+    // Whether the running area sum (or map-view area sum) exceeds the limit.
+    bool areaGreaterThan(double limit) const;
+    bool mapAreaGreaterThan(double limit) const;
+    // The larger of the positive and negative totals of the signed areas
+    // projected on direction, over the listed triangles or all (parallel).
+    double maximumArea(const Point3<double>& direction, const QSet<quint64>& keys) const;
+    // The normalised sum of the unit normals of the triangles with an area
+    // (parallel); (0, 0, 0) for none.
+    Point3<double> averageNormal() override;
+    // The same over the listed triangles, which must exist (parallel).
+    Point3<double> averageFaceNormal(const QSet<quint64>& keys) const;
+    // Area-weighted unit normals per vertex index.
+    void vertexNormals(std::vector<Point3<double>>& normals) const;
+    // The sum of the corner angles (radians) at every vertex key.
+    void edgeAngleSumMap(std::map<quint64, double>& sums) const;
+    double sumOfEdgeAnglesAtVertex(const quint64& vertexKey) const;
+    // The angle at corner 0, 1 or (any other number) 2.
+    double subtended_angle(std::uint64_t corner, const Triangle& record) const;
+    // The mean of the corner values (indexed by vertex key) that are not the
+    // missing-value marker; the marker when all three are missing.
+    double curvatureVal(const Triangle& record, const std::vector<double>& values) const;
+    // Has a side without neighbour; false for a key that names no triangle.
+    bool isBoundaryTriangle(std::uint64_t key) const;
+    // The root mean square edge length, each edge once per triangle (parallel).
+    void edgeLengthAverageLongestEdge(double& average) const;
+    // Shortest, longest and root mean square edge length, of all edges or of
+    // the boundary edges only (parallel for all edges).
+    void edgeLengthMinMaxAverage(double& minimum, double& maximum, double& average, bool boundaryOnly) const;
+    // Smallest, largest and mean face size: twice the mean distance of the
+    // corners from the centroid (parallel).
+    void faceSizeMinMaxAverage(double& minimum, double& maximum, double& average) const;
 
 protected:
     triangle_iterator removeTriangle(triangle_iterator it);
