@@ -28,7 +28,6 @@ protected:
         app.setUseMultiThreading(GetParam());
     }
     void TearDown() override { nquarex::housekeeping::ApplicationManager::instance().setUseMultiThreading(m_before); }
-    bool parallel() const { return nquarex::housekeeping::ApplicationManager::const_instance().useMultiThreading(); }
 
 private:
     bool m_before = false;
@@ -72,7 +71,13 @@ TEST_P(MeasuresTest, EmptyMeshGivesTheStartValues)
     EXPECT_EQ(average, 0.0);
     mesh.faceSizeMinMaxAverage(minimum, maximum, average);
     EXPECT_EQ(minimum, kLargest);
-    EXPECT_EQ(maximum, parallel() ? -kLargest : kSmallestNormal);
+    // The two ways differ here only. Whether the pool takes the work is
+    // decided by its load at the call, so the parallel setting may still
+    // run serially.
+    if (GetParam())
+        EXPECT_TRUE(maximum == -kLargest || maximum == kSmallestNormal) << maximum;
+    else
+        EXPECT_EQ(maximum, kSmallestNormal);
     EXPECT_EQ(average, 0.0);
 }
 
