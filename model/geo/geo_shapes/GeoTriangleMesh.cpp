@@ -182,14 +182,8 @@ bool GeoTriangleMesh::removeVerticesByKey(const QSet<quint64>& keys)
 
 bool GeoTriangleMesh::removeVerticesNotUsedForTriangles()
 {
-    QSet<quint64> used;
-    for (const auto& entry : m_triangles)
-        used << entry.second.mV0 << entry.second.mV1 << entry.second.mV2;
     QSet<quint64> unused;
-    for (std::uint64_t i = 0, n = numberVertices(); i < n; ++i)
-        if (!used.contains(getVertexKeyFromIndex(i)))
-            unused.insert(getVertexKeyFromIndex(i));
-    if (unused.isEmpty())
+    if (!containsVerticesNotUsedForTriangulation(unused, nullptr))
         return false;
     GeoVertexShape::removeVerticesByKey(unused);
     updateAdjacencyData(true);

@@ -10,6 +10,7 @@
 #include <QSet>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -195,6 +196,58 @@ public:
     BoundingBox<double> triangleBoundingBox(const Triangle& record) const;
     BoundingBox<double> triangleBoundingBox(std::uint64_t key) const { return triangleBoundingBox(keyTriangle(key)); }
 
+    // Checks. Each adds the keys it finds to the caller's set without
+    // clearing it and answers whether the set is non-empty; progress may be
+    // null. The triangles are visited in ascending key order.
+
+    // Triangles with two equal corners.
+    bool containsTwoPointTriangles(QSet<quint64>& triangles, rkBase::AbstractProgress* progress) const;
+    // Degenerate triangles, and thin triangles (shape ratio at most the
+    // limit) hanging off the surface by at most one edge.
+    bool containsDangleTriangles(
+        QSet<quint64>& triangles, double maxShapeRatio, rkBase::AbstractProgress* progress) const;
+    // All but one of every group of triangles over the same three vertices.
+    bool containsDuplicateTriangles(QSet<quint64>& triangles, rkBase::AbstractProgress* progress) const;
+    // Degenerate triangles and boundary triangles with a boundary edge
+    // longer than factor times the root mean square interior edge.
+    bool containsLongThinEdgeFaces(QSet<quint64>& triangles, double factor, rkBase::AbstractProgress* progress) const;
+    // The vertex keys no triangle uses.
+    bool containsVerticesNotUsedForTriangulation(QSet<quint64>& vertices, rkBase::AbstractProgress* progress) const;
+    // The triangles of edges shared by more than two triangles.
+    bool facesWithMultipleEdgeNeighbours(QSet<quint64>& triangles, rkBase::AbstractProgress* progress) const;
+    // Triangles wound against the neighbour they were reached from; only
+    // reported when the last triangle walked faces down.
+    bool findComplexOrientations(QSet<quint64>& triangles, rkBase::AbstractProgress* progress) const;
+    // Has both up-facing and other triangles.
+    bool isOverturned(rkBase::AbstractProgress* progress) const;
+    // The area-weighted normals point away from the box centre on the whole.
+    bool normalsPointingOutwards() const;
+    // The number of edge-connected patches; 0 when cancelled.
+    int numberMeshPatches(rkBase::AbstractProgress* progress) const;
+    // Twice the area over the squared strictly longest edge; 1 without one.
+    double triangleAspectRatio(const Triangle& record) const;
+
+    // Repairs.
+
+    // Winds every patch consistently, facing up where it can; false for
+    // fewer than two triangles.
+    bool fixComplexOrientations(rkBase::AbstractProgress* progress);
+    void flipNormalOrientation(rkBase::AbstractProgress* progress);
+    // Swaps the diagonal of the quadrilateral of two neighbouring triangles.
+    bool flipTriangulation(std::uint64_t a, std::uint64_t b);
+    // Flips away triangles that hang off one interior triangle; the flips of
+    // the last pass.
+    std::uint64_t reTriangulateDanglingTriangles();
+    // Merges vertices within the tolerance box and drops triangles that
+    // collapse; true when vertices went away.
+    bool removeDuplicateVertices(double tolerance, rkBase::AbstractProgress* progress) override;
+    // Removes the vertices with their triangles and closes each hole left
+    // by a vertex with new triangles.
+    virtual bool removeVerticesByKeyAndFillHole(const QSet<quint64>& vertices);
+    // Closes every boundary of exactly three edges with a triangle, up to a
+    // perimeter when limited.
+    virtual bool fillSimpleHoles(bool limitPerimeter, double maxPerimeter);
+
     // Appends a copy of the other mesh's vertices and triangles under new keys.
     void addGeoTriangleMesh(const GeoTriangleMesh& other);
 
@@ -256,6 +309,15 @@ private:
     std::vector<std::vector<KeyPolyStraightLine>> patchBoundaryLines(rkBase::AbstractProgress* progress,
         bool& cancelled) const;
     void removeFaceKeys(const QSet<quint64>& keys);
+    // The boundary lines of all patches in walk order.
+    std::vector<KeyPolyStraightLine> allBoundaryLines() const;
+    // Closes the hole bounded by a closed line with triangles wound like
+    // the triangles around it.
+    void fillHole(const KeyPolyStraightLine& line);
+    // The orientation walk; calls visit(finder, neighbour, consistent) for
+    // each neighbour met and answers the z of the last normal computed.
+    double orientationWalk(const std::function<void(std::uint64_t, std::uint64_t, bool)>& visit,
+        rkBase::AbstractProgress* progress) const;
 
     TriangleMap m_triangles;
     // The neighbour keys are out of date; mutable because const queries

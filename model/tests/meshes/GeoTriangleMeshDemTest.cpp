@@ -164,3 +164,40 @@ TEST(GeoTriangleMeshDemTest, AGdalSurfaceHasTheCountsBoundaryAreaAndTopologyOfAD
     EXPECT_EQ(holed[0].mChildren[0].mLine.numberVertices(), 7u);
     EXPECT_FALSE(holed[0].mChildren[0].mLine.isVertexKey(centre));
 }
+
+TEST(GeoTriangleMeshDemTest, APatchCutFromAGdalSurfaceIsRepairedToADisc)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string xyz = demAsXyz(folder.path());
+    ASSERT_FALSE(xyz.empty()) << "gdal_translate (package gdal-bin) did not make the XYZ file";
+    GeoTriangleMesh mesh;
+    std::map<std::pair<int, int>, std::uint64_t> nodes;
+    triangulate(xyz, mesh, nodes);
+    const double width = (kColumns - 1) * kCell, height = (kRows - 1) * kCell;
+    const double slope = std::sqrt(1 + kDipX * kDipX + kDipY * kDipY);
+
+    // A two by two block of interior nodes goes with its triangles; the
+    // hole it leaves is closed again with triangles on the plane.
+    QSet<quint64> patch;
+    for (int i = 3; i <= 4; ++i)
+        for (int j = 2; j <= 3; ++j)
+            patch.insert(nodes.at({i, j}));
+    ASSERT_TRUE(mesh.removeVerticesByKeyAndFillHole(patch));
+    EXPECT_EQ(mesh.numberVertices(), std::uint64_t(kColumns * kRows - 4));
+    for (const quint64 key : patch)
+        EXPECT_FALSE(mesh.isVertexKey(key));
+    mesh.updateAdjacencyData(false);
+    EXPECT_FALSE(mesh.containsCorruptEdges());
+    EXPECT_NEAR(mesh.area(), width * height * slope, 1e-6);
+    EXPECT_EQ(eulerCharacteristic(mesh), 1);
+    const auto boundaries = mesh.boundaryLines(false, nullptr);
+    ASSERT_EQ(boundaries.size(), 1u);
+    EXPECT_TRUE(boundaries[0].mChildren.empty());
+    // The new triangles are wound like the surface around them.
+    QSet<quint64> flipped;
+    EXPECT_FALSE(mesh.isOverturned(nullptr));
+    EXPECT_FALSE(mesh.findComplexOrientations(flipped, nullptr));
+    // 16 triangles touch the block; the rim of 10 edges closes with 8.
+    EXPECT_EQ(mesh.numberMeshTriangles(), std::uint64_t(2 * (kColumns - 1) * (kRows - 1) - 16 + 8));
+}
