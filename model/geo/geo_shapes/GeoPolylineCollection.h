@@ -1,11 +1,11 @@
 #pragma once
 
-#include "model/geo/geo_shapes/GeoVertexShape.h"
+#include "model/geo/geo_shapes/GeoVertexCurve.h"
 
 namespace nquarex::model::geo::geo_shapes {
 
 // One or more polylines over a common vertex store.
-class GeoPolylineCollection : public GeoVertexShape
+class GeoPolylineCollection : public GeoVertexCurve
 {
 public:
     GeoPolylineCollection() = default;

@@ -293,6 +293,21 @@ bool GeoVertexShape::removeVerticesByKey(const QSet<quint64>& keys)
     return all;
 }
 
+void GeoVertexShape::forgetVertexKeys(const QSet<quint64>& keys)
+{
+    for (const quint64 key : keys)
+        m_keySet.erase(key);
+    m_keys.erase(std::remove_if(m_keys.begin(), m_keys.end(),
+                     [&keys](std::uint64_t key) { return keys.contains(key); }),
+        m_keys.end());
+    boundingBoxInvalid();
+}
+
+void GeoVertexShape::reorderVertexKeys(const std::vector<std::uint64_t>& keys)
+{
+    m_keys = keys;
+}
+
 void GeoVertexShape::clearVertices()
 {
     if (m_storage) {

@@ -157,6 +157,11 @@ protected:
 
     // The storage, for subclasses that keep their own vertex order.
     GeoVertexShapeStorage& storage() const { return *m_storage; }
+    // Takes keys out of the shape's order only; the storage keeps the points.
+    void forgetVertexKeys(const QSet<quint64>& keys);
+    // Replaces the shape's order by a permutation of it.
+    void reorderVertexKeys(const std::vector<std::uint64_t>& keys);
+    const std::vector<std::uint64_t>& vertexKeyOrder() const { return m_keys; }
 
 private:
     std::shared_ptr<GeoVertexShapeStorage> m_storage;
