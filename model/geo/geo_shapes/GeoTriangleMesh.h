@@ -248,6 +248,28 @@ public:
     // perimeter when limited.
     virtual bool fillSimpleHoles(bool limitPerimeter, double maxPerimeter);
 
+    // Plane fits, smoothing and boxes.
+
+    // The storage's plane fit over the listed vertices (all when empty):
+    // centroid and normal. Only a vector storage fits; others leave both
+    // outputs untouched. Answers 0.
+    virtual double lsOrthogonalPlaneFit(
+        bool orthogonal, Point3<double>& centroid, Point3<double>& normal, const QSet<quint64>& keys) const;
+    virtual double lsOrthogonalPlaneFit(
+        bool orthogonal, Point3<double>& centroid, Point3<double>& normal, const KeyPolyStraightLine& line) const;
+    using GeoVertexShape::lsOrthogonalPlaneFit;
+    // Sets each listed vertex's z to the mean of the other corners' heights
+    // of its triangles, all from the heights before the call.
+    void averageVertices(const QSet<quint64>& keys);
+    // Projects the listed vertices onto the plane fitted through the ring of
+    // their unselected neighbours (at least three); vector storage only.
+    void flattenVertices(const QSet<quint64>& keys);
+    // The box of the listed triangles; keys naming none are skipped.
+    BoundingBox<double> boundingBox(const QSet<quint64>& keys) const;
+    // The best grid angle, searched on a copy; the mesh is unchanged.
+    double optimal_grid_rotation(bool rotateToVertical, Point3<double>& normal, bool useAverageNormal,
+        rkBase::AbstractProgress* progress) const override;
+
     // Appends a copy of the other mesh's vertices and triangles under new keys.
     void addGeoTriangleMesh(const GeoTriangleMesh& other);
 
@@ -300,6 +322,10 @@ public:
     void faceSizeMinMaxAverage(double& minimum, double& maximum, double& average) const;
 
 protected:
+    // The box of the boundary vertices turned counter-clockwise by angle
+    // (radians) about the vertical through the origin; of all vertices
+    // when the mesh has no exterior boundary.
+    BoundingBox<double> zaxisRotatedBoundingBox(double angle) const;
     triangle_iterator removeTriangle(triangle_iterator it);
     void removeTriangleConnections(triangle_iterator it);
     BoundingBox<double> updatedBoundingBox() const override;
