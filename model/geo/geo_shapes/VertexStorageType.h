@@ -26,6 +26,9 @@ public:
     }
 
     Type type() const { return m_type; }
+    int getStorageType() const { return m_type; }
+    void setStorageType(int type) { m_type = Type(type); }
+    bool isEqual(const VertexStorageType& other) const { return m_type == other.m_type; }
     bool isHashMapStorage() const { return m_type == HASH_MAP_STORAGE; }
     bool isVectorStorage() const { return m_type == VECTOR_STORAGE; }
     bool isGridMapStorage() const { return m_type == GRID_MAP_STORAGE; }

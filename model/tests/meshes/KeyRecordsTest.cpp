@@ -83,3 +83,55 @@ TEST(TriangleKeysTest, KeepsInsertionOrderAndRemovesByIndexInRange)
     EXPECT_FALSE(keys.removeTriangleKey(5));
     EXPECT_EQ(keys.numberTriangles(), 2u);
 }
+
+#include "model/geo/geo_shapes/ConstraintType.h"
+#include "model/geo/geo_shapes/GridPair.h"
+#include "model/geo/geo_shapes/KeyEdges.h"
+#include "model/geo/geo_shapes/KeyVertices.h"
+#include "model/geo/geo_shapes/MaterialType.h"
+#include "model/geo/geo_shapes/VertexStorageType.h"
+
+TEST(KeyEdgesTest, EdgesAreUndirectedAndUnique)
+{
+    KeyEdges edges;
+    edges.addEdge(KeyStraightLine(4, 1));
+    edges.addEdge(KeyStraightLine(1, 4));
+    EXPECT_EQ(edges.getEdges().size(), 1u);
+    EXPECT_TRUE(edges.isEdge(KeyStraightLine(1, 4)));
+    EXPECT_TRUE(edges.removeEdge(KeyStraightLine(4, 1)));
+    EXPECT_FALSE(edges.removeEdge(KeyStraightLine(4, 1)));
+    KeyVertices vertices;
+    vertices.addVertexKey(7);
+    EXPECT_TRUE(vertices.removeVertexKey(7));
+    EXPECT_FALSE(vertices.removeVertexKey(7));
+}
+
+TEST(GridPairTest, OrderValidityHashAndText)
+{
+    EXPECT_FALSE(GridPair().isValidGridPoint());
+    EXPECT_TRUE(GridPair(2, 3).isValidGridPoint(3, 4));
+    EXPECT_FALSE(GridPair(3, 3).isValidGridPoint(3, 4));
+    EXPECT_TRUE(GridPair(1, 9) < GridPair(2, 0));
+    EXPECT_TRUE(GridPair(-1, 5) < GridPair(0, 0));
+    EXPECT_EQ(GridPair(2, 3).hashCode(100, 10), 23);
+    EXPECT_EQ(GridPair::hashCodePair(23, 100, 10), GridPair(2, 3));
+    std::ostringstream text;
+    GridPair(2, -1).serialise(text);
+    EXPECT_EQ(text.str(), "GridPair(2,-1)");
+}
+
+TEST(TypeCodesTest, PredicatesAndValidRanges)
+{
+    EXPECT_FALSE(VertexStorageType().isValidStorageType());
+    for (int t : {0, 1, 2, 3, 6, 7})
+        EXPECT_TRUE(VertexStorageType::isValidStorageType(t)) << t;
+    for (int t : {-1, 4, 5, 8})
+        EXPECT_FALSE(VertexStorageType::isValidStorageType(t)) << t;
+    EXPECT_TRUE(ConstraintType(ConstraintType::SHAPE_SPLINE_PROGRESSIVE).isShapeSplineConstraint());
+    EXPECT_TRUE(ConstraintType(ConstraintType::SHAPE_GRID_PROGRESSIVE).isShapeConstructionGrid2DConstraint());
+    EXPECT_TRUE(ConstraintType(ConstraintType::MASS3_TO_EDGE).isMass3Constraint());
+    EXPECT_FALSE(ConstraintType::isValidConstraintType(13));
+    EXPECT_EQ(ConstraintType().getConstraintType(), -1);
+    EXPECT_TRUE(MaterialType(2).isAnisotropicLinearElasticSpringMaterial());
+    EXPECT_FALSE(MaterialType::isValidMaterialType(3));
+}
