@@ -277,6 +277,14 @@ public:
     // boundaries at depth 0, their holes as children at depth 1, islands in
     // the holes at depth 2 and so on. Empty when cancelled.
     std::vector<Boundary> boundaryLines(bool adjacencyCurrent, rkBase::AbstractProgress* progress) const;
+    // The selected boundary vertices in the order of the first boundary line
+    // (exterior first) that holds any: one run, or two runs across the
+    // line's start joined; false for any other pattern.
+    bool orderedSelectedBoundaryKeys(const std::vector<quint64>& selected, std::vector<quint64>& ordered,
+        rkBase::AbstractProgress* progress) const;
+    // Merges boundary vertices within the tolerance box of a later one (by
+    // x, y, z) in the corners of boundary triangles; true when any merged.
+    bool removeDuplicateBoundaryVertices(double tolerance, rkBase::AbstractProgress* progress);
     // The summed length of the boundary edges, with the neighbours as they stand.
     double boundaryLineLength() const;
 
@@ -337,6 +345,9 @@ private:
     void removeFaceKeys(const QSet<quint64>& keys);
     // The boundary lines of all patches in walk order.
     std::vector<KeyPolyStraightLine> allBoundaryLines() const;
+    // The same with the first line touching the mesh's box moved to the
+    // front; exterior tells whether there was one.
+    std::vector<KeyPolyStraightLine> exteriorFirstBoundaryLines(bool& exterior) const;
     // Closes the hole bounded by a closed line with triangles wound like
     // the triangles around it.
     void fillHole(const KeyPolyStraightLine& line);

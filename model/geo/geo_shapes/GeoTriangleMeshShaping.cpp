@@ -91,25 +91,30 @@ BoundingBox<double> GeoTriangleMesh::boundingBox(const QSet<quint64>& keys) cons
     return box;
 }
 
-BoundingBox<double> GeoTriangleMesh::zaxisRotatedBoundingBox(double angle) const
+std::vector<KeyPolyStraightLine> GeoTriangleMesh::exteriorFirstBoundaryLines(bool& exterior) const
 {
-    const Matrix4x4<double> turn = Matrix4x4<double>::rotationAboutZ(angle);
-    const std::vector<KeyPolyStraightLine> lines = allBoundaryLines();
-    // An exterior line touches the mesh's box in x or y.
+    std::vector<KeyPolyStraightLine> lines = allBoundaryLines();
+    // The exterior line is the first to touch the mesh's box in x or y.
     const BoundingBox<double>& extent = getBoundingBox();
-    bool exterior = false;
-    for (const KeyPolyStraightLine& line : lines) {
-        for (const std::uint64_t key : line.getVertexKeys()) {
+    exterior = false;
+    for (std::size_t i = 0; i < lines.size() && !exterior; ++i)
+        for (const std::uint64_t key : lines[i].getVertexKeys()) {
             const Point3<double>& p = getVertexByKey(key);
             if (std::fabs(p.x() - extent.max.x()) < 0.001 || std::fabs(p.y() - extent.max.y()) < 0.001
                 || std::fabs(p.x() - extent.min.x()) < 0.001 || std::fabs(p.y() - extent.min.y()) < 0.001) {
+                std::swap(lines[0], lines[i]);
                 exterior = true;
                 break;
             }
         }
-        if (exterior)
-            break;
-    }
+    return lines;
+}
+
+BoundingBox<double> GeoTriangleMesh::zaxisRotatedBoundingBox(double angle) const
+{
+    const Matrix4x4<double> turn = Matrix4x4<double>::rotationAboutZ(angle);
+    bool exterior = false;
+    const std::vector<KeyPolyStraightLine> lines = exteriorFirstBoundaryLines(exterior);
     if (!exterior) {
         GeoTriangleMesh turned(*this);
         turned.transform(turn);

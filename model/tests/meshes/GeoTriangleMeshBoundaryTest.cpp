@@ -143,3 +143,38 @@ TEST(GeoTriangleMeshBoundaryTest, BoundaryPolygonInsideIsStrictAndCopiesOwnTheir
     b.setBoundaryPolygon(nullptr, Boundary::SIMPLE);
     EXPECT_EQ(b.mStatus, Boundary::INVALID);
 }
+
+TEST(GeoTriangleMeshBoundaryTest, SelectedBoundaryKeysComeInLineOrder)
+{
+    GeoTriangleMesh mesh;
+    addGrid(mesh, 3, 1, 0, 0); // rim nodes 0 1 2 3 / 4 5 6 7
+    mesh.updateAdjacencyData(false);
+    bool found = false;
+    std::vector<quint64> ordered;
+    // Find the rim order first, then select a run that crosses its start.
+    ASSERT_TRUE(mesh.orderedSelectedBoundaryKeys({0, 1, 2, 3, 4, 5, 6, 7}, ordered, nullptr));
+    ASSERT_EQ(ordered.size(), 8u);
+    const std::vector<quint64> rim = ordered;
+    ordered.clear();
+    EXPECT_TRUE(mesh.orderedSelectedBoundaryKeys({rim[7], rim[0], rim[1]}, ordered, nullptr));
+    EXPECT_EQ(ordered, (std::vector<quint64> {rim[7], rim[0], rim[1]}));
+    ordered.clear();
+    found = mesh.orderedSelectedBoundaryKeys({rim[1], rim[4]}, ordered, nullptr);
+    EXPECT_FALSE(found);
+    EXPECT_TRUE(ordered.empty());
+}
+
+TEST(GeoTriangleMeshBoundaryTest, DuplicateBoundaryVerticesStitchTwoSheets)
+{
+    GeoTriangleMesh mesh;
+    addGrid(mesh, 1, 1, 0, 0);
+    addGrid(mesh, 1, 1, 1, 0);
+    mesh.updateAdjacencyData(false);
+    ASSERT_EQ(mesh.boundaryLines(false, nullptr).size(), 2u);
+    EXPECT_TRUE(mesh.removeDuplicateBoundaryVertices(1e-9, nullptr));
+    EXPECT_EQ(mesh.numberVertices(), 6u);
+    const auto boundaries = mesh.boundaryLines(false, nullptr);
+    ASSERT_EQ(boundaries.size(), 1u);
+    EXPECT_EQ(boundaries[0].mLine.numberVertices(), 7u);
+    EXPECT_FALSE(mesh.removeDuplicateBoundaryVertices(1e-9, nullptr));
+}
