@@ -285,6 +285,11 @@ public:
     // Merges boundary vertices within the tolerance box of a later one (by
     // x, y, z) in the corners of boundary triangles; true when any merged.
     bool removeDuplicateBoundaryVertices(double tolerance, rkBase::AbstractProgress* progress);
+    // One record per edge-connected patch of the listed triangles (all when
+    // the set is empty), after a full neighbour rebuild: the patch's outer
+    // line with its plan polygon and box, its other lines as children at
+    // depth 1. The flag does not change the result.
+    virtual std::vector<Boundary> boundaryLines(bool flag, const QSet<quint64>& triangleKeys) const;
     // The summed length of the boundary edges, with the neighbours as they stand.
     double boundaryLineLength() const;
 
@@ -340,8 +345,10 @@ protected:
 
 private:
     // The boundary lines of each edge-connected patch, in patch order.
+    // With a non-empty selection only the selected triangles count, and an
+    // edge towards an unselected neighbour is a boundary edge.
     std::vector<std::vector<KeyPolyStraightLine>> patchBoundaryLines(rkBase::AbstractProgress* progress,
-        bool& cancelled) const;
+        bool& cancelled, const QSet<quint64>& selection = QSet<quint64>()) const;
     void removeFaceKeys(const QSet<quint64>& keys);
     // The boundary lines of all patches in walk order.
     std::vector<KeyPolyStraightLine> allBoundaryLines() const;

@@ -208,8 +208,12 @@ void GeoTriangleMesh::Boundary::getNumberOfVertices(quint64& count) const
 // --- Patch walk --------------------------------------------------------------
 
 std::vector<std::vector<KeyPolyStraightLine>> GeoTriangleMesh::patchBoundaryLines(
-    rkBase::AbstractProgress* progress, bool& wasCancelled) const
+    rkBase::AbstractProgress* progress, bool& wasCancelled, const QSet<quint64>& selection) const
 {
+    const bool selective = !selection.isEmpty();
+    const auto open = [&](std::uint64_t neighbour) {
+        return neighbour == NULL_KEY || (selective && !selection.contains(neighbour));
+    };
     wasCancelled = false;
     std::vector<std::vector<KeyPolyStraightLine>> patches;
     std::unordered_set<std::uint64_t> visited;
@@ -219,7 +223,7 @@ std::vector<std::vector<KeyPolyStraightLine>> GeoTriangleMesh::patchBoundaryLine
             wasCancelled = true;
             return {};
         }
-        if (visited.count(seed.first))
+        if (visited.count(seed.first) || (selective && !selection.contains(seed.first)))
             continue;
         std::vector<std::vector<std::uint64_t>> lines;
         std::vector<std::uint64_t> stack {seed.first};
@@ -230,17 +234,17 @@ std::vector<std::vector<KeyPolyStraightLine>> GeoTriangleMesh::patchBoundaryLine
             }
             const std::uint64_t key = stack.back();
             stack.pop_back();
-            if (!visited.insert(key).second)
+            if ((selective && !selection.contains(key)) || !visited.insert(key).second)
                 continue;
             const auto it = m_triangles.find(key);
             if (it == m_triangles.end())
                 continue;
             const Triangle& t = it->second;
-            if (t.mT0 == NULL_KEY)
+            if (open(t.mT0))
                 addEdgeAndJoin(lines, std::min(t.mV1, t.mV2), std::max(t.mV1, t.mV2));
-            if (t.mT1 == NULL_KEY)
+            if (open(t.mT1))
                 addEdgeAndJoin(lines, std::min(t.mV0, t.mV2), std::max(t.mV0, t.mV2));
-            if (t.mT2 == NULL_KEY)
+            if (open(t.mT2))
                 addEdgeAndJoin(lines, std::min(t.mV0, t.mV1), std::max(t.mV0, t.mV1));
             for (const std::uint64_t n : {t.mT0, t.mT1, t.mT2})
                 if (n != NULL_KEY)
@@ -354,6 +358,101 @@ std::vector<GeoTriangleMesh::Boundary> GeoTriangleMesh::boundaryLines(
                 insertNode(root, std::move(item), containedIn);
             }
     return toRecords(root.children, 0);
+}
+
+// --- Boundaries per patch ----------------------------------------------------
+
+std::vector<GeoTriangleMesh::Boundary> GeoTriangleMesh::boundaryLines(bool, const QSet<quint64>& triangleKeys) const
+{
+    const_cast<GeoTriangleMesh*>(this)->updateAdjacencyData(true);
+    bool wasCancelled = false;
+    const auto patches = patchBoundaryLines(nullptr, wasCancelled, triangleKeys);
+
+    std::vector<Boundary> result;
+    for (const auto& patch : patches) {
+        std::vector<Boundary> lines;
+        std::vector<std::vector<Point2>> plans;
+        for (const KeyPolyStraightLine& line : patch) {
+            Boundary record;
+            record.mLine = line;
+            std::vector<Point2> plan;
+            for (std::uint64_t k = 0; k + 1 < line.numberVertices(); ++k) {
+                const Point3<double>& p = getVertexByKey(line.vertexKey(k));
+                plan.emplace_back(p.x(), p.y());
+                record.mBoundingBox.expandBy(p);
+            }
+            record.mBoundingBox.scaleAboutCentre(1.5);
+            bool simple = false;
+            try {
+                simple = plan.size() >= 3 && CGAL::is_simple_2(plan.begin(), plan.end(), Kernel());
+            } catch (...) {
+                continue;
+            }
+            auto* polygon = new Boundary::BoundaryPolygon;
+            if (simple)
+                for (const Point2& p : plan)
+                    polygon->points.emplace_back(p.x(), p.y());
+            record.setBoundaryPolygon(polygon, simple ? Boundary::SIMPLE : Boundary::INVALID);
+            if (!simple)
+                record.mStatus = Boundary::INVALID;
+            plans.push_back(simple ? plan : std::vector<Point2>());
+            lines.push_back(std::move(record));
+        }
+        if (lines.empty())
+            continue;
+        std::size_t exterior = 0;
+        if (lines.size() > 1) {
+            const bool anyInvalid = std::any_of(
+                lines.begin(), lines.end(), [](const Boundary& b) { return b.mStatus == Boundary::INVALID; });
+            if (anyInvalid) {
+                double largest = 0.0;
+                for (std::size_t j = 0; j < lines.size(); ++j) {
+                    double minX = 1e300, maxX = -1e300, minY = 1e300, maxY = -1e300;
+                    for (const std::uint64_t key : lines[j].mLine.getVertexKeys()) {
+                        const Point3<double>& p = getVertexByKey(key);
+                        minX = std::min(minX, p.x());
+                        maxX = std::max(maxX, p.x());
+                        minY = std::min(minY, p.y());
+                        maxY = std::max(maxY, p.y());
+                    }
+                    const double area = (maxX - minX) * (maxY - minY);
+                    if (area > largest) {
+                        largest = area;
+                        exterior = j;
+                    }
+                }
+            } else {
+                long best = 0;
+                for (std::size_t j = 0; j < lines.size(); ++j) {
+                    long count = 0;
+                    for (std::size_t d = 0; d < lines.size(); ++d) {
+                        if (d == j || plans[j].empty())
+                            continue;
+                        const Point3<double>& p = getVertexByKey(lines[d].mLine.vertexKey(0));
+                        try {
+                            if (strictlyInside(plans[j], Point2(p.x(), p.y())))
+                                ++count;
+                        } catch (...) {
+                        }
+                    }
+                    if (count > best) {
+                        best = count;
+                        exterior = j;
+                    }
+                }
+            }
+        }
+        Boundary record(lines[exterior]);
+        record.mDepth = 0;
+        for (std::size_t j = 0; j < lines.size(); ++j)
+            if (j != exterior) {
+                Boundary child(lines[j]);
+                child.mDepth = 1;
+                record.mChildren.push_back(std::move(child));
+            }
+        result.push_back(std::move(record));
+    }
+    return result;
 }
 
 } // namespace nquarex::model::geo::geo_shapes

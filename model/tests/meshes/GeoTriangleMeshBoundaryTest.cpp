@@ -178,3 +178,31 @@ TEST(GeoTriangleMeshBoundaryTest, DuplicateBoundaryVerticesStitchTwoSheets)
     EXPECT_EQ(boundaries[0].mLine.numberVertices(), 7u);
     EXPECT_FALSE(mesh.removeDuplicateBoundaryVertices(1e-9, nullptr));
 }
+
+TEST(GeoTriangleMeshBoundaryTest, PerPatchRecordsPutTheOuterLineFirst)
+{
+    GeoTriangleMesh mesh;
+    addGrid(mesh, 7, 7, 0, 0, [](int i, int j) {
+        const bool ring = i >= 2 && i <= 4 && j >= 2 && j <= 4;
+        return !ring || (i == 3 && j == 3);
+    });
+    const auto records = mesh.boundaryLines(false, QSet<quint64>());
+    // The main patch with its hole, then the island on its own.
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].mLine.numberVertices(), 29u);
+    EXPECT_EQ(records[0].mStatus, Boundary::SIMPLE);
+    ASSERT_EQ(records[0].mChildren.size(), 1u);
+    EXPECT_EQ(records[0].mChildren[0].mDepth, 1);
+    EXPECT_TRUE(records[0].inside(0.5, 0.5));
+    EXPECT_FALSE(records[0].inside(8, 8));
+    EXPECT_TRUE(records[1].mChildren.empty());
+    EXPECT_TRUE(records[1].inside(3.5, 3.5));
+    // The box is scaled by 1.5 about its centre.
+    EXPECT_NEAR(records[1].mBoundingBox.max.x() - records[1].mBoundingBox.min.x(), 1.5, 1e-12);
+
+    // Two cells of the first row: one line, the region's own outline.
+    const QSet<quint64> region {0, 1, 2, 3};
+    const auto selected = mesh.boundaryLines(true, region);
+    ASSERT_EQ(selected.size(), 1u);
+    EXPECT_EQ(selected[0].mLine.numberVertices(), 7u);
+}
