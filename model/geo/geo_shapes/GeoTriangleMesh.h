@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/geo/geo_shapes/GeoVertexShape.h"
+#include "model/geo/geo_shapes/GeoVertexSurface.h"
 #include "model/geo/geo_shapes/KeyPolyStraightLine.h"
 #include "model/geo/geo_shapes/KeyStraightLine.h"
 #include "model/geo/geo_shapes/Triangle.h"
@@ -30,7 +30,7 @@ namespace nquarex::model::geo::geo_shapes {
 //
 // The mesh has no lock: one thread edits at a time, readers may share it.
 // The boundary queries are const but may refresh the neighbour cache.
-class GeoTriangleMesh : public GeoVertexShape
+class GeoTriangleMesh : public GeoVertexSurface
 {
 public:
     // One triangle: the corners in winding order and the neighbour keys
@@ -301,7 +301,7 @@ public:
     // The area of one triangle by Heron's formula (0 below an area of 0.001).
     double area(const Triangle& record) const;
     // The summed area of all triangles (parallel).
-    virtual double area() const;
+    double area() const override;
     // Whether the running area sum (or map-view area sum) exceeds the limit.
     bool areaGreaterThan(double limit) const;
     bool mapAreaGreaterThan(double limit) const;

@@ -134,12 +134,8 @@ QSet<quint64> GeoTriangleMesh::getVertexKeysFromFaceKeys(const QSet<quint64>& fa
 
 Point3<double> GeoTriangleMesh::triangleNormal(const Triangle& record) const
 {
-    const Point3<double>& p0 = getVertexByKey(record.mV0);
-    Point3<double> n = (getVertexByKey(record.mV1) - p0) ^ (getVertexByKey(record.mV2) - p0);
-    const double length = n.length();
-    if (length <= 1e-5)
-        return Point3<double>(0, 0, 1);
-    return n / length;
+    return GeoVertexSurface::triangleNormal(
+        getVertexByKey(record.mV0), getVertexByKey(record.mV1), getVertexByKey(record.mV2));
 }
 
 Point3<double> GeoTriangleMesh::triangleCentroid(const Triangle& record) const

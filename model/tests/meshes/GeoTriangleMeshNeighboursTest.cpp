@@ -119,3 +119,18 @@ TEST_F(NeighboursTest, CornerGeometryOfSingleTriangles)
     flat.addTriangle(0, 1, 2);
     EXPECT_EQ(flat.triangleNormal(0), Point3<double>(0, 0, 1));
 }
+
+TEST(GeoVertexSurfaceTest, TriangleNormalFollowsTheWindingAndFacesUpWhenDegenerate)
+{
+    using P = Point3<double>;
+    struct Case
+    {
+        P a, b, c, normal;
+    };
+    for (const Case& k : {Case {P(0, 0, 0), P(1, 0, 0), P(0, 1, 0), P(0, 0, 1)},
+             Case {P(0, 0, 0), P(0, 1, 0), P(1, 0, 0), P(0, 0, -1)},
+             Case {P(0, 0, 0), P(1, 1, 1), P(2, 2, 2), P(0, 0, 1)},
+             Case {P(0, 0, 0), P(0, 0, 2), P(0, 2, 0), P(-1, 0, 0)}}) {
+        EXPECT_EQ(GeoVertexSurface::triangleNormal(k.a, k.b, k.c), k.normal);
+    }
+}
