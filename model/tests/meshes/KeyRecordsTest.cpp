@@ -135,3 +135,56 @@ TEST(TypeCodesTest, PredicatesAndValidRanges)
     EXPECT_TRUE(MaterialType(2).isAnisotropicLinearElasticSpringMaterial());
     EXPECT_FALSE(MaterialType::isValidMaterialType(3));
 }
+
+#include "model/geo/geo_shapes/GridQuadrilateral.h"
+#include "model/geo/geo_shapes/GridTriangle.h"
+#include "model/geo/geo_shapes/KeyTetrahedron.h"
+
+TEST(KeyQuadrilateralTest, ThirtyTwoBitKeysSortedAndCompared)
+{
+    EXPECT_EQ(KeyTetrahedron(1ull << 32, 1, 2, 3).getV0Key(), 0u);
+    EXPECT_EQ(KeyTetrahedron(4294967295ull, 1, 2, 3).getV0Key(), ~0ull);
+    EXPECT_EQ(KeyQuadrilateral().getV2Key(), ~0ull);
+    const KeyQuadrilateral up(4, 1, 3, 2, true);
+    EXPECT_EQ(up.getV0Key(), 1u);
+    EXPECT_EQ(up.getV3Key(), 4u);
+    EXPECT_EQ(KeyQuadrilateral(4, 1, 3, 2, false).getV0Key(), 4u);
+    EXPECT_TRUE(up.isEqual(KeyQuadrilateral(2, 4, 1, 3), true));
+    EXPECT_FALSE(up.isEqual(KeyQuadrilateral(2, 4, 1, 3), false));
+    KeyStraightLine e;
+    up.edge(7, e);
+    EXPECT_EQ(e, KeyStraightLine(1, 4));
+    std::vector<KeyStraightLine> edges;
+    KeyTetrahedron(0, 1, 2, 3).getEdges(edges);
+    ASSERT_EQ(edges.size(), 6u);
+    EXPECT_EQ(edges[2], KeyStraightLine(2, 0));
+}
+
+TEST(GridCellTest, EdgesValiditySenseAndSharedEdges)
+{
+    EXPECT_FALSE(GridEdge(GridPair(0, 0), GridPair(1, 1)).isValid());
+    EXPECT_FALSE(GridEdge(GridPair(2, 2), GridPair(2, 2)).isValid());
+    EXPECT_TRUE(GridEdge(GridPair(0, 0), GridPair(0, 5)).isValid());
+    EXPECT_TRUE(GridEdge(GridPair(0, 0), GridPair(2, 1)).isValid());
+    EXPECT_EQ(GridEdge(GridPair(3, 1), GridPair(1, 1)).sense(), -1);
+    EXPECT_EQ(GridEdge(GridPair(1, 1), GridPair(1, 4)).sense(), 1);
+
+    const GridQuadrilateral a(GridPair(0, 0), GridPair(1, 0), GridPair(1, 1), GridPair(0, 1));
+    const GridQuadrilateral b(GridPair(1, 0), GridPair(2, 0), GridPair(2, 1), GridPair(1, 1));
+    GridEdge common;
+    ASSERT_TRUE(a.commonGridEdge(b, common));
+    EXPECT_TRUE(common.isSameGridEdge(GridEdge(GridPair(1, 0), GridPair(1, 1)), false));
+    std::vector<GridEdge> rest;
+    EXPECT_TRUE(a.nonCommonGridEdges(b, rest));
+    ASSERT_EQ(rest.size(), 3u);
+    GridEdge e0, e2, e3;
+    a.edge(0, e0);
+    a.edge(2, e2);
+    a.edge(3, e3);
+    EXPECT_TRUE(rest[0].isSameGridEdge(e0, false));
+    EXPECT_TRUE(rest[1].isSameGridEdge(e2, false));
+    EXPECT_TRUE(rest[2].isSameGridEdge(e3, false));
+    EXPECT_EQ(b.minimumGridij(), GridPair(1, 0));
+    EXPECT_FALSE(GridTriangle().isValid());
+    EXPECT_FALSE(GridTriangle(GridPair(0, 0), GridPair(1, 0), GridPair(3, 1)).hasValidGridPoints(3, 3));
+}
