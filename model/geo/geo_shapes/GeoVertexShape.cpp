@@ -6,6 +6,8 @@
 #include "model/geo/geo_shapes/GeoVertexShapeVectorStorage.h"
 #include "model/geo/geo_shapes/Plane3D.h"
 #include "model/inc/NullKey.h"
+#include "platform/mba/MBA.h"
+#include "utilities/Exception.h"
 
 #include <algorithm>
 #include <cmath>
@@ -654,6 +656,41 @@ Matrix4x4<double> GeoVertexShape::transformMatrixAverageNormalToVertical(double 
     m.rotate(axis, -theta);
     m.rotate(Point3<double>(0, 0, 1), angleDegrees * M_PI / -180.0);
     return m;
+}
+
+// --- Spline surface ----------------------------------------------------------
+
+bool GeoVertexShape::splineThroughPoints(
+    const int& m0, const int& n0, const int& h, const int& smoothingSteps, UCBspl::SplineSurface& surface) const
+{
+    if (m0 < 1)
+        throw nquarex::Exception(0, "GeoVertexShape.splineThroughPoints(...,m0,...); m0<1", "GeoVertexShape", 0);
+    if (n0 < 1)
+        throw nquarex::Exception(0, "GeoVertexShape.splineThroughPoints(...,n0,...); n0<1", "GeoVertexShape", 0);
+    if (h < 1)
+        throw nquarex::Exception(0, "GeoVertexShape.splineThroughPoints(...,h,...); h<1", "GeoVertexShape", 0);
+    if (smoothingSteps < 0)
+        throw nquarex::Exception(0, "GeoVertexShape.splineThroughPoints(...,smoothing_steps,...); smoothing_steps<0",
+            "GeoVertexShape", 0);
+    if (isEmpty())
+        return false;
+    try {
+        auto x = std::make_shared<std::vector<double>>();
+        auto y = std::make_shared<std::vector<double>>();
+        auto z = std::make_shared<std::vector<double>>();
+        visitVertices([&](quint64, quint64, const Point3<double>& p) {
+            x->push_back(p.x());
+            y->push_back(p.y());
+            z->push_back(p.z());
+            return false;
+        });
+        MBA mba(x, y, z);
+        mba.MBAalg(m0, n0, h, smoothingSteps);
+        surface = mba.getSplineSurface();
+        return true;
+    } catch (...) {
+        return false;
+    }
 }
 
 } // namespace nquarex::model::geo::geo_shapes

@@ -16,6 +16,10 @@
 #include <unordered_set>
 #include <vector>
 
+namespace UCBspl {
+class SplineSurface;
+}
+
 namespace nquarex::model::geo::geo_shapes {
 
 class GeoVertexShapeStorage;
@@ -141,6 +145,13 @@ public:
     // Moves the box centre to the origin, turns the average normal upright
     // and turns by angle degrees (negative sense) about the vertical.
     Matrix4x4<double> transformMatrixAverageNormalToVertical(double angleDegrees);
+    // Fits a multilevel B-spline surface z = f(x, y) through the vertices:
+    // h levels from m0 by n0 cells, then smoothingSteps smoothing passes.
+    // Throws nquarex::Exception for m0, n0 or h below 1 or negative
+    // smoothing steps (before reading any vertex); false without vertices
+    // or when the fit fails, surface then unchanged.
+    bool splineThroughPoints(const int& m0, const int& n0, const int& h, const int& smoothingSteps,
+        UCBspl::SplineSurface& surface) const;
 
 protected:
     // Holds a new vector storage.

@@ -223,3 +223,47 @@ TEST(GeoVertexShapeTest, GridRotationOfAnAlignedSquareIsZero)
     const double angle = turned.optimal_grid_rotation(false, &scratch, false, normal, nullptr);
     EXPECT_TRUE(angle == 30.0 || angle == 60.0) << angle;
 }
+
+#include "platform/mba/SplineSurface.h"
+#include "utilities/Exception.h"
+
+TEST(GeoVertexShapeTest, SplineThroughPointsChecksItsArgumentsFirst)
+{
+    Shape empty;
+    UCBspl::SplineSurface surface;
+    struct Case
+    {
+        int m0, n0, h, smoothing;
+        const char* text;
+    };
+    for (const Case& c : {Case {0, 1, 1, 0, "GeoVertexShape.splineThroughPoints(...,m0,...); m0<1"},
+             Case {1, 0, 1, 0, "GeoVertexShape.splineThroughPoints(...,n0,...); n0<1"},
+             Case {1, 1, 0, 0, "GeoVertexShape.splineThroughPoints(...,h,...); h<1"},
+             Case {1, 1, 1, -1, "GeoVertexShape.splineThroughPoints(...,smoothing_steps,...); smoothing_steps<0"}}) {
+        try {
+            empty.splineThroughPoints(c.m0, c.n0, c.h, c.smoothing, surface);
+            ADD_FAILURE() << c.text;
+        } catch (const nquarex::Exception& e) {
+            EXPECT_NE(std::string(e.what()).find(c.text), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_FALSE(empty.splineThroughPoints(1, 1, 1, 0, surface));
+    EXPECT_TRUE(surface.isEmpty());
+}
+
+TEST(GeoVertexShapeTest, SplineThroughPointsFollowsTheVertices)
+{
+    std::vector<P> points;
+    for (int j = 0; j <= 20; ++j)
+        for (int i = 0; i <= 20; ++i)
+            points.emplace_back(100.0 + i * 5.0, 200.0 + j * 5.0, std::sin(i * 0.2) * std::cos(j * 0.15) * 10.0);
+    const Shape shape = shapeOf(points);
+    UCBspl::SplineSurface surface;
+    ASSERT_TRUE(shape.splineThroughPoints(1, 1, 6, 0, surface));
+    double worst = 0.0;
+    for (const P& p : points)
+        worst = std::max(worst, std::fabs(surface.f(p.x(), p.y()) - p.z()));
+    // 32 by 32 cells over 21 by 21 vertices of a surface of amplitude 10:
+    // within 1 % of the amplitude at every vertex.
+    EXPECT_LT(worst, 0.1);
+}
