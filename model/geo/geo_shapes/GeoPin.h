@@ -4,7 +4,8 @@
 
 namespace nquarex::model::geo::geo_shapes {
 
-// A pin: a marked position drawn as a vertical stick.
+// A pin: a marker segment held as two vertices, its end points in the
+// order given.
 class GeoPin : public GeoPolylineCollection
 {
 public:
@@ -13,6 +14,12 @@ public:
     GeoPin& operator=(const GeoPin& other) = default;
 
     AbstractGeoShape* clone() const override { return new GeoPin(*this); }
+
+    // Replaces the vertices by p0 and p1.
+    void update(const Point3<double>& p0, const Point3<double>& p1);
+    // Replaces the vertices by centre ± direction * length / 2 (the
+    // direction is used as given).
+    void update(const Point3<double>& centre, const Point3<double>& direction, double length);
 };
 
 } // namespace nquarex::model::geo::geo_shapes

@@ -22,7 +22,7 @@ std::uint64_t GeoPolylineCollection::getVertexKeyFromIndex(std::uint64_t index) 
 
 std::uint64_t GeoPolylineCollection::addVertex(std::uint64_t key, const Point3<double>& point)
 {
-    const bool isNew = &getVertexByKey(key) == &Point3<double>::null();
+    const bool isNew = !isVertexKey(key);
     GeoVertexShape::addVertex(key, point);
     if (isNew) {
         if (m_polylines.empty())
@@ -38,7 +38,7 @@ std::uint64_t GeoPolylineCollection::addVertexEnd(std::uint64_t key, const Point
         polyline = 0;
     if (int(m_polylines.size()) <= polyline)
         m_polylines.resize(std::size_t(polyline) + 1);
-    const bool isNew = &getVertexByKey(key) == &Point3<double>::null();
+    const bool isNew = !isVertexKey(key);
     GeoVertexShape::addVertex(key, point);
     if (isNew)
         m_polylines[std::size_t(polyline)].push_back(key);
@@ -127,6 +127,11 @@ bool closeInEachCoordinate(const Point3<double>& p, const Point3<double>& q, dou
 }
 
 } // namespace
+
+std::uint64_t GeoPolylineCollection::addVertex(const Point3<double>& point)
+{
+    return addVertex(unusedKey(), point);
+}
 
 std::uint64_t GeoPolylineCollection::addVertexEnd(const Point3<double>& point)
 {

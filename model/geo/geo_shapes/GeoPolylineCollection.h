@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/geo/geo_shapes/GeoVertexShape.h"
+#include "model/geo/geo_shapes/GeoVertexCurve.h"
 
 #include <cstdint>
 #include <memory>
@@ -8,11 +8,8 @@
 
 namespace nquarex::model::geo::geo_shapes {
 
-// One or more polylines over a common vertex store. Each polyline is the
-// list of its vertex keys in order; the running vertex index walks the
-// polylines one after another, so index-based access sees the vertices in
-// line order.
-class GeoPolylineCollection : public GeoVertexShape
+// One or more polylines over a common vertex store.
+class GeoPolylineCollection : public GeoVertexCurve
 {
 public:
     GeoPolylineCollection() = default;
@@ -25,7 +22,8 @@ public:
     // A new key goes to the end of the last polyline (polyline 0 when there
     // is none); a key already held only has its point replaced.
     std::uint64_t addVertex(std::uint64_t key, const Point3<double>& point) override;
-    using GeoVertexShape::addVertex;
+    // Under a new key, at the end of the last polyline.
+    std::uint64_t addVertex(const Point3<double>& point) override;
     // Stores the point under key and appends the key to polyline, creating
     // empty polylines up to that number first. Returns the key.
     std::uint64_t addVertexEnd(std::uint64_t key, const Point3<double>& point, int polyline);

@@ -4,7 +4,9 @@
 
 namespace nquarex::model::geo::geo_shapes {
 
-// A post: a vertical line at a position.
+// A post: a vertical line at one map position, vertex 0 its bottom
+// (X, Y, ZMin) and vertex 1 its top (X, Y, ZMax). Every setter first brings
+// the post to exactly two vertices, keeping the first and the last.
 class GeoPost : public GeoPolylineCollection
 {
 public:
@@ -13,6 +15,21 @@ public:
     GeoPost& operator=(const GeoPost& other) = default;
 
     AbstractGeoShape* clone() const override { return new GeoPost(*this); }
+
+    void X(double x);
+    void Y(double y);
+    void ZMin(double z);
+    void ZMax(double z);
+    void configure(double x, double y, double zMin, double zMax);
+    // 0 without vertices.
+    double X() const;
+    double Y() const;
+    double ZMin() const;
+    // The z of the last vertex.
+    double ZMax() const;
+
+private:
+    void normalise();
 };
 
 } // namespace nquarex::model::geo::geo_shapes

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "model/geo/geo_shapes/GeoVertexShape.h"
+
+namespace nquarex::model::geo::geo_shapes {
+
+// The base of the surface shapes made of keyed vertices (triangle meshes,
+// grids): every surface has an area, and the unit normal of a triangle of
+// three positions is the same for all of them.
+class GeoVertexSurface : public GeoVertexShape
+{
+public:
+    ~GeoVertexSurface() override = default;
+
+    virtual double area() const = 0;
+
+    // The unit normal (b - a) x (c - a); (0, 0, 1) when that cross product
+    // is within 1e-5 of zero length (collinear or coincident points).
+    static Point3<double> triangleNormal(const Point3<double>& a, const Point3<double>& b, const Point3<double>& c);
+
+protected:
+    GeoVertexSurface() = default;
+    explicit GeoVertexSurface(const VertexStorageType& type)
+        : GeoVertexShape(type)
+    {
+    }
+    explicit GeoVertexSurface(std::shared_ptr<GeoVertexShapeStorage> storage)
+        : GeoVertexShape(std::move(storage))
+    {
+    }
+    GeoVertexSurface(const GeoVertexSurface& other) = default;
+    GeoVertexSurface& operator=(const GeoVertexSurface& other) = default;
+};
+
+} // namespace nquarex::model::geo::geo_shapes
