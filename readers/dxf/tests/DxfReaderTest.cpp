@@ -147,8 +147,10 @@ TEST(DxfReader, OwnDialectGivesUnitsSurveyAndLayers)
 {
     DxfRead read;
     testing::internal::CaptureStderr();
-    ASSERT_TRUE(read.runFile(fixture("dxf/own-dialect-feet.dxf")));
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("Using file units\n"), std::string::npos);
+    const bool read_ok = read.runFile(fixture("dxf/own-dialect-feet.dxf"));
+    const std::string standardError = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(read_ok);
+    EXPECT_NE(standardError.find("Using file units\n"), std::string::npos);
     const DxfTestBuilder& b = read.builder;
     for (const char* call : {"setXUnits 2", "setYUnits 2", "setZUnits 2", "setZPolicy 64",
              "addCoordinatePoint 1000 2000 500000 6e+06", "addCoordinatePoint 1000 2100 500000 6.0025e+06",
@@ -169,8 +171,10 @@ TEST(DxfReader, FileUnitsAreIgnoredWhenTheCallerChoseUnits)
     read.builder.setZPolicy(128);
     read.builder.calls.clear();
     testing::internal::CaptureStderr();
-    ASSERT_TRUE(read.runFile(fixture("dxf/own-dialect-feet.dxf")));
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("Ignoring file units\n"), std::string::npos);
+    const bool read_ok = read.runFile(fixture("dxf/own-dialect-feet.dxf"));
+    const std::string standardError = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(read_ok);
+    EXPECT_NE(standardError.find("Ignoring file units\n"), std::string::npos);
     EXPECT_FALSE(read.builder.called("setXUnits 2"));
     EXPECT_EQ(read.reader.impReader::units().getZDirection(), 128);
 }

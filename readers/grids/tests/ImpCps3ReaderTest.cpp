@@ -139,7 +139,7 @@ TEST(Cps3Reader, WithoutACompleteHeaderTheFileIsAFaultFile)
     TempFiles files;
     const auto read
         = readFile(files.write("nohead.cps", std::string(fsasci) + fslimi + fsnrow + "1 2 3 4 5 6\n"));
-    EXPECT_TRUE(read->result);
+    ASSERT_TRUE(read->result);
     EXPECT_TRUE(read->builder.callsStartingWith("newGrid").empty());
     EXPECT_EQ(read->builder.ofKind("group").size(), 1u);
     EXPECT_NE(read->builder.getErrorString().find("the data lines hold 6 fields"), std::string::npos)
@@ -201,7 +201,7 @@ TEST(Cps3Reader, ThreeNumbersALineAskOnceWhetherToLoadLines)
 
     // Not asked again: a modal box now would never be answered.
     const auto second = readFile(reader, path);
-    EXPECT_TRUE(second->result);
+    ASSERT_TRUE(second->result);
     EXPECT_EQ(second->builder.ofKind("surface").size(), 1u);
     EXPECT_TRUE(second->builder.ofKind("line").empty());
 }
@@ -268,7 +268,7 @@ TEST(Cps3Reader, BadInputIsReported)
     EXPECT_NE(oneRow->builder.getErrorString().find("at least two"), std::string::npos);
 
     const auto words = readFile(files.write("words.cps", grid("", "1 2 x 4 5\n")));
-    EXPECT_TRUE(words->result);
+    ASSERT_TRUE(words->result);
     EXPECT_EQ(words->builder.callsStartingWith("addGridValue").size(), 4u);
     EXPECT_NE(words->builder.getErrorString().find("not a number"), std::string::npos);
     EXPECT_NE(words->builder.getErrorString().find("after 5 of 6 grid values"), std::string::npos);
@@ -278,7 +278,7 @@ TEST(Cps3Reader, BadInputIsReported)
     EXPECT_NE(gap->builder.getErrorString().find("ten empty lines"), std::string::npos);
 
     const auto junk = readFile(files.write("junk.dat", "->A\n1 1\nx 2\n3 3\n"));
-    EXPECT_TRUE(junk->result);
+    ASSERT_TRUE(junk->result);
     EXPECT_EQ(junk->builder.ofKind("line")[0].vertices.size(), 2u);
     EXPECT_NE(
         junk->builder.getErrorString().find("line 3: 1 line(s) hold no x and y numbers"), std::string::npos);

@@ -110,7 +110,7 @@ TEST(SurferReader, HeaderValidity)
     TempFiles files;
     // Only the y range is tested: an empty x range still makes a grid.
     const auto flat = readFile(files.write("flat.grd", dsaa("20 20")), gridOptions());
-    EXPECT_TRUE(flat->result);
+    ASSERT_TRUE(flat->result);
     EXPECT_TRUE(flat->builder.hasCall("newGrid 20 0 0 10 3 2 -> 1"));
 
     // An empty y range, a single column, a range that is not two numbers: a
@@ -158,7 +158,7 @@ TEST(SurferReader, BadGridValuesAreReported)
     TempFiles files;
     const auto read
         = readFile(files.write("bad.grd", "DSAA\n3 2\n0 20\n0 10\n1 6\n1 x 3\n4 5\n"), gridOptions());
-    EXPECT_TRUE(read->result);
+    ASSERT_TRUE(read->result);
     // The word occupies its node; the file ends one value short.
     EXPECT_EQ(read->builder.callsStartingWith("addGridValue"),
         (std::vector<std::string> {
@@ -282,7 +282,7 @@ TEST(SurferReader, PunctualKrigingFilesAreReadOntoTheGenericGrid)
     // The extension decides, letter case included.
     TempFiles files;
     const auto upper = readFile(files.write("grid.OUT", dsaa()), gridOptions());
-    EXPECT_TRUE(upper->result);
+    ASSERT_TRUE(upper->result);
     EXPECT_TRUE(upper->builder.hasCall("newGrid 0 0 10 10 3 2 -> 1"));
 }
 

@@ -153,7 +153,7 @@ TEST(ZmapReader, SamplingShrinksTheNodeCountsAndSetsValuesByPosition)
     const std::string text
         = "@big, GRID, 5\n15, 1E30, , 7, 1\n101, 201, 0, 2000, 0, 1000\n0, 0, 0\n@\n1 2 3 4 5\n";
     const auto read = readFile(files.write("big.dat", text), options);
-    EXPECT_TRUE(read->result);
+    ASSERT_TRUE(read->result);
     EXPECT_TRUE(read->builder.hasCall("newSampledGrid 0 0 20.202020202 20.4081632653 100 50 -> 1"))
         << read->builder.calls[0];
     // The file's own spacing places the values: the first column from the north.
@@ -279,7 +279,7 @@ TEST(ZmapReader, WordsThatAreNotNumbersAndShortFilesAreReported)
     const auto read = readFile(files.write("words.dat", smallGrid("1 x 3\n4 5 6\n")), gridOptions());
     // The word ends its line; the next line continues the column, and the
     // value after the column's last node is passed over.
-    EXPECT_TRUE(read->result);
+    ASSERT_TRUE(read->result);
     EXPECT_EQ(read->builder.callsStartingWith("addGridValue"),
         (std::vector<std::string> {"addGridValue 0 2 1", "addGridValue 0 1 4", "addGridValue 0 0 5"}));
     const std::string& errors = read->builder.getErrorString();

@@ -94,7 +94,7 @@ std::vector<std::size_t> vertexCounts(const Builder& builder, const std::string&
 TEST(ImpGeoquestReader, SplitsInlinePicksAtTraceGapsIntoNamedPieces)
 {
     auto run = readFile(fixture("geoquest/horizon-inline-and-2d.dat"), horizonOptions());
-    EXPECT_TRUE(run->result);
+    ASSERT_TRUE(run->result);
     EXPECT_EQ(run->builder.getErrorString(), "");
     EXPECT_EQ(run->builder.names("group"), (std::vector<std::string> {"Top_Sand", "Top_Sand 2D"}));
     EXPECT_EQ(
@@ -137,7 +137,7 @@ TEST(ImpGeoquestReader, SplitsInlinePicksAtTraceGapsIntoNamedPieces)
 TEST(ImpGeoquestReader, WithoutTraceValuesAnInlineIsOnePiece)
 {
     auto run = readFile(fixture("geoquest/horizon-inline-and-2d.dat"), horizonOptions(2, false));
-    EXPECT_TRUE(run->result);
+    ASSERT_TRUE(run->result);
     EXPECT_EQ(run->builder.names("line"), (std::vector<std::string> {"1234-I-0", "NS-2D-LINE-7-2-1"}));
     EXPECT_EQ(vertexCounts(run->builder), (std::vector<std::size_t> {4, 2}));
 }
@@ -148,7 +148,7 @@ TEST(ImpGeoquestReader, PointCloudsHoldEveryNonNullPickOfAProfile)
     const std::string path = files.write("cloud.dat",
         joined({profile("Base"), inlinePick(1, 10), inlinePick(2, 11, "1.0E37"), inlinePick(3, 30), "EOD"}));
     auto run = readFile(path, horizonOptions(1));
-    EXPECT_TRUE(run->result);
+    ASSERT_TRUE(run->result);
     EXPECT_EQ(run->builder.names("cloud"), std::vector<std::string> {"Base"});
     EXPECT_EQ(vertexCounts(run->builder, "cloud"), std::vector<std::size_t> {2});
     EXPECT_TRUE(run->builder.recordedSets(impGeoBuilder::HorizonSet).empty());
@@ -202,7 +202,7 @@ TEST(ImpGeoquestReader, FaultProfilesOfHorizonFilesGoToTheFaultSet)
     TempFiles files;
     auto run = readFile(
         files.write("named.dat", joined({profile("Big FAULT"), inlinePick(1, 1), "EOD"})), horizonOptions());
-    EXPECT_TRUE(run->result);
+    ASSERT_TRUE(run->result);
     const auto line = run->builder.ofKind("line").at(0);
     EXPECT_EQ(
         run->builder.setsOf(impGeoBuilder::FaultSet, line.handle), std::vector<std::string> {"Big FAULT"});
@@ -241,7 +241,7 @@ TEST(ImpGeoquestReader, FaultFilesMakeOneLinePerSegment)
     options.importType = 1;
     options.mode = 2;
     auto run = readFile(fixture("geoquest/fault-sticks.dat"), options);
-    EXPECT_TRUE(run->result);
+    ASSERT_TRUE(run->result);
     EXPECT_EQ(run->builder.getErrorString(), "");
     EXPECT_EQ(run->builder.names("group"), std::vector<std::string> {"F12 fault sticks"});
     EXPECT_EQ(
@@ -270,7 +270,7 @@ TEST(ImpGeoquestReader, FaultProfilesEndAtEmptyLinesAndSkipShortStarts)
             joined({profile("A"), "too short", faultPick(9, 9, 1, 9), profile("B"), faultPick(1, 1, 1, 1), "",
                 faultPick(2, 2, 1, 2), profile("C"), faultPick(3, 3, 4, 3)})),
         options);
-    EXPECT_TRUE(run->result);
+    ASSERT_TRUE(run->result);
     // A's first line is too short: A is skipped up to the next profile; B
     // ends at the empty line.
     EXPECT_EQ(run->builder.names("line"), (std::vector<std::string> {"B-1", "C-4"}));
@@ -305,7 +305,7 @@ TEST(ImpGeoquestReader, BadPicksAndLinesAreReported)
     auto run
         = readFile(files.write("bad.dat", joined({profile("Top"), inlinePick(1, 1), noX, inlinePick(2, 2)})),
             horizonOptions(2, false));
-    EXPECT_TRUE(run->result);
+    ASSERT_TRUE(run->result);
     EXPECT_EQ(vertexCounts(run->builder), std::vector<std::size_t> {2});
     EXPECT_EQ(run->builder.getErrorString(),
         "\"bad.dat\", line 3: 1 pick(s) hold no number in the x or y columns and were skipped (this is the "
@@ -357,7 +357,7 @@ TEST(ImpGeoquestReader, ReportsProgressAndStopsWhenCancelled)
     HookRecorder watching;
     CancelHook hook = watching.hook();
     auto run = readFile(path, horizonOptions(2, false), &hook);
-    EXPECT_TRUE(run->result);
+    ASSERT_TRUE(run->result);
     EXPECT_EQ(watching.progress.size(), 2u);
     EXPECT_EQ(vertexCounts(run->builder), std::vector<std::size_t> {249});
 

@@ -39,7 +39,7 @@ std::unique_ptr<Run> readFile(const std::string& path, CancelHook* hook = nullpt
 TEST(Imp3DStressReader, FaultElementsFormOneSurface)
 {
     auto run = readFile(fixture("stress/fault.flt"));
-    EXPECT_TRUE(run->result);
+    ASSERT_TRUE(run->result);
     EXPECT_EQ(run->builder.getErrorString(), "");
     EXPECT_EQ(run->builder.structureCalls(),
         (std::vector<std::string> {"finishObj", "newGroup -> 1", "setName fault true", "setCurrentObject 1",
@@ -90,7 +90,7 @@ TEST(Imp3DStressReader, ElementsAreTriangleStrips)
 TEST(Imp3DStressReader, LineFilesMakeNumberedLines)
 {
     auto run = readFile(fixture("stress/lines.lin"));
-    EXPECT_TRUE(run->result);
+    ASSERT_TRUE(run->result);
     EXPECT_EQ(run->builder.names("group"), std::vector<std::string> {"lines"});
     EXPECT_EQ(run->builder.names("line"), (std::vector<std::string> {"l-7", "l-8"}));
     const auto lines = run->builder.ofKind("line");
@@ -129,7 +129,7 @@ TEST(Imp3DStressReader, BadLinesAndEmptyRuns)
 {
     TempFiles files;
     auto bad = readFile(files.write("bad.lin", "1\n0 0\nx y\n1 1 z\n2 2\nEND\nEND\n"));
-    EXPECT_TRUE(bad->result);
+    ASSERT_TRUE(bad->result);
     ASSERT_EQ(bad->builder.ofKind("line").size(), 1u);
     EXPECT_EQ(bad->builder.ofKind("line")[0].vertices.size(), 3u);
     EXPECT_EQ(bad->builder.getErrorString(),
@@ -143,7 +143,7 @@ TEST(Imp3DStressReader, BadLinesAndEmptyRuns)
 
     // An empty line after "END" is the first of a run.
     auto nine = readFile(files.write("nine.lin", "1\n0 0\nEND\n" + std::string(9, '\n') + "1 1\nEND\nEND\n"));
-    EXPECT_TRUE(nine->result);
+    ASSERT_TRUE(nine->result);
 
     auto longLine
         = readFile(files.write("long.flt", "1\n0 0 0\n1 1 1" + std::string(1100, ' ') + "x\n2 2 2\n"));
@@ -162,7 +162,7 @@ TEST(Imp3DStressReader, StopsWhenCancelled)
     HookRecorder watching;
     CancelHook hook = watching.hook();
     auto run = readFile(path, &hook);
-    EXPECT_TRUE(run->result);
+    ASSERT_TRUE(run->result);
     EXPECT_EQ(watching.progress.size(), 2u);
 
     HookRecorder cancelling;

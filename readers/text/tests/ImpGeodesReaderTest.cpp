@@ -46,7 +46,7 @@ const std::string header = "WELLNAME : W1\nELEV @ MDEP = 100\nUNITS :FEET\n";
 TEST(ImpGeodesReader, BuildsOneWellFromSortedSectionPoints)
 {
     auto run = readFile(fixture("geodes/well.dat"));
-    EXPECT_TRUE(run->result);
+    ASSERT_TRUE(run->result);
     EXPECT_EQ(run->builder.getErrorString(), "");
     EXPECT_EQ(run->errors, "Number of objects read = 5\n");
     EXPECT_TRUE(run->builder.hasCall("setXUnits 2"));
@@ -160,7 +160,7 @@ TEST(ImpGeodesReader, UnitsVersionsAndEmptyFiles)
         "\"new.dat\": the file is of Geodes version 2.4 or later, which this reader cannot read; nothing was "
         "read.\n");
     auto older = readFile(files.write("old.dat", "GEODES V2.3\n" + header + "@DEV\n0 0 0 0\n"));
-    EXPECT_TRUE(older->result);
+    ASSERT_TRUE(older->result);
     EXPECT_EQ(older->builder.ofKind("well").size(), 1u);
 
     impGeodesReader reader;
@@ -176,7 +176,7 @@ TEST(ImpGeodesReader, BadLinesAreReported)
 {
     TempFiles files;
     auto run = readFile(files.write("bad.dat", header + "@DEV\n0 10 1 1\n10 20 x 2\nabc\n"));
-    EXPECT_TRUE(run->result);
+    ASSERT_TRUE(run->result);
     const auto wells = run->builder.ofKind("well");
     ASSERT_EQ(wells.size(), 1u);
     // The second line gives md and z, keeps x and y of the first; the third gives nothing.
@@ -207,7 +207,7 @@ TEST(ImpGeodesReader, StopsWhenCancelled)
     HookRecorder watching;
     CancelHook hook = watching.hook();
     auto run = readFile(path, &hook);
-    EXPECT_TRUE(run->result);
+    ASSERT_TRUE(run->result);
     EXPECT_EQ(watching.progress.size(), 2u);
 
     HookRecorder cancelling;

@@ -103,7 +103,7 @@ double feet(double value)
 TEST(ImpGeosecReader, ReadsADatabaseWithColumnsWellsMapDataAndSections)
 {
     auto run = readFile(fixture("geosec/project.db"));
-    EXPECT_TRUE(run->result);
+    ASSERT_TRUE(run->result);
     EXPECT_EQ(run->builder.getErrorString(), "");
     const Builder& b = run->builder;
 
@@ -201,7 +201,7 @@ TEST(ImpGeosecReader, TheSuffixTellsTheFileKindExactly)
     TempFiles files;
     const std::string text = project() + "STRATIGRAPHIC_COLUMN\nMain 1\n" + unit("Sand", 0, 1, 1, "0");
     auto lower = readFile(files.write("kind.db", text));
-    EXPECT_TRUE(lower->result);
+    ASSERT_TRUE(lower->result);
     EXPECT_EQ(lower->builder.ofKind("stratcolumn").size(), 1u);
 
     auto upper = readFile(files.write("kind.DB", text));
@@ -238,7 +238,7 @@ TEST(ImpGeosecReader, ProjectUnitsConvertCoordinates)
             = project(c.xy, c.z) + "WELL_3D\n1\nW\n0\ntext\nWELL_POINT_3D 2.0 3.0 -4.0 0 0 0 x\n";
         impGeosecReader reader;
         auto run = readWith(reader, files.write("units.db", text));
-        EXPECT_TRUE(run->result);
+        ASSERT_TRUE(run->result);
         const auto* well = run->builder.byName("well", "W");
         ASSERT_NE(well, nullptr);
         expectVertex(well->vertices[0], 2 * c.xRatio, 3 * c.xRatio, -4 * c.zRatio, std::to_string(c.xy));
@@ -292,7 +292,7 @@ TEST(ImpGeosecReader, LaterColumnsGoIntoTheFirstColumnObjectWhenTheBuilderReopen
             + unit("B", 0, 3, 3, "0"));
     impGeosecReader reader;
     auto run = readWith(reader, path);
-    EXPECT_TRUE(run->result);
+    ASSERT_TRUE(run->result);
     ASSERT_EQ(run->builder.ofKind("stratcolumn").size(), 1u);
     EXPECT_EQ(run->builder.ofKind("stratcolumn")[0].vertices.size(), 2u);
     EXPECT_TRUE(run->builder.hasCall("setCurrentObject 1"));
@@ -345,7 +345,7 @@ TEST(ImpGeosecReader, EmptyLinesAndEmptyFiles)
 TEST(ImpGeosecReader, WellFilesOfVersionThreeNineHandBackAMissingFormation)
 {
     auto run = readFile(fixture("geosec/wells.idf"));
-    EXPECT_TRUE(run->result);
+    ASSERT_TRUE(run->result);
     EXPECT_EQ(run->builder.getErrorString(), "");
     const auto wells = run->builder.ofKind("well");
     ASSERT_EQ(wells.size(), 1u);
@@ -369,7 +369,7 @@ TEST(ImpGeosecReader, UnnamedWellsAreCountedForTheLifeOfTheReader)
     auto first = readWith(reader, files.write("one.db", well + well));
     EXPECT_EQ(first->builder.names("well"), (std::vector<std::string> {"NoName_1", "NoName_2"}));
     auto second = readWith(reader, files.write("two.idf", "IMPORT_DATA_HEADER\n0 0 0 0 0 0 0\n" + well));
-    EXPECT_TRUE(second->result);
+    ASSERT_TRUE(second->result);
     EXPECT_EQ(second->builder.names("well"), std::vector<std::string> {"NoName_3"});
 }
 
@@ -415,7 +415,7 @@ TEST(ImpGeosecReader, PointValuesStandOnTheKeywordLineOrFollowIt)
         + "WELL_POINT_3D\n11 21 31 45 90 500 Sand\nWELL_POINT_3D 1 2 200000 0 0 0 x\nWELL_POINT_3D 12 22 32 "
           "0 0 0 x\n";
     auto run = readFile(files.write("versions.db", text));
-    EXPECT_TRUE(run->result);
+    ASSERT_TRUE(run->result);
     const auto* well = run->builder.byName("well", "W");
     ASSERT_NE(well, nullptr);
     // The point with value 3 beyond 100000 is passed over.
@@ -437,7 +437,7 @@ TEST(ImpGeosecReader, DepthAndDeviationWellsWalkTheirPath)
                              "WELL_POINT_3D 100 0 0 0 0 0 x\n"
                              "WELL_POINT_3D 200 90 90 0 0 0 x\n";
     auto run = readFile(files.write("deviated.idf", text));
-    EXPECT_TRUE(run->result);
+    ASSERT_TRUE(run->result);
     const auto* well = run->builder.byName("well", "D");
     ASSERT_NE(well, nullptr);
     ASSERT_EQ(well->vertices.size(), 4u);
@@ -468,7 +468,7 @@ TEST(ImpGeosecReader, AWellWithFewerPointsThanDeclaredHandsOnTheNextWell)
     const std::string text = "WELL_3D\n5\nA\n0\ntext\nWELL_POINT_3D 1 1 1 0 0 0 x\n"
                              "WELL_3D\n1\nB\n0\ntext\nWELL_POINT_3D 2 2 2 0 0 0 x\n";
     auto run = readFile(files.write("short.db", text));
-    EXPECT_TRUE(run->result);
+    ASSERT_TRUE(run->result);
     EXPECT_EQ(run->builder.names("well"), (std::vector<std::string> {"A", "B"}));
     EXPECT_EQ(run->builder.getErrorString(), "");
 }
@@ -618,7 +618,7 @@ TEST(ImpGeosecReader, ASegmentNumberedZeroEndsTheSegments)
     const std::string text = section(
         segment({{1, 0}, {2, 0}}, 0) + segment({{5, 0}, {6, 0}}, 2) + "SURFACE\nU 0.0 C 800 1 2 -1\n", 2);
     auto run = readFile(files.write("zero.db", text));
-    EXPECT_TRUE(run->result);
+    ASSERT_TRUE(run->result);
     const auto lines = run->builder.ofKind("line");
     ASSERT_EQ(lines.size(), 1u);
     // The second segment was never read as one: only the first is joined.
@@ -649,7 +649,7 @@ TEST(ImpGeosecReader, SurfacesAndRegionsGetNamesSetsAndTypes)
                   "REGION\nSand 0.0 Main 1 -1\n",
             1);
     auto run = readFile(files.write("kinds.db", text));
-    EXPECT_TRUE(run->result);
+    ASSERT_TRUE(run->result);
     const Builder& b = run->builder;
     EXPECT_EQ(b.names("line"), (std::vector<std::string> {"line-1", "line-2", "line-3"}));
     const auto lines = b.ofKind("line");
@@ -708,7 +708,7 @@ TEST(ImpGeosecReader, TextsWithoutAPlaceAreDropped)
                               "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 1\n"
                               "TEXT_RECORD\n0 0 0 0 0 0 0.0 0.0 0 0 word\n";
     auto run = readFile(files.write("noplace.db", section(block, 0)));
-    EXPECT_TRUE(run->result);
+    ASSERT_TRUE(run->result);
     EXPECT_TRUE(run->builder.ofKind("text").empty());
 }
 
@@ -748,7 +748,7 @@ TEST(ImpGeosecReader, SectionWellsGoIntoTheSectionSet)
                              "WELL_2D\n0\n1\nB\n0\ntext\nWELL_POINT_2D 1 1 0 0 x\n"
                              "SECTION\n0 0 A x S\n0 0 0 0 0 0 0 0 0 0 3 2 7 0\n";
     auto run = readFile(files.write("wells.db", text));
-    EXPECT_TRUE(run->result);
+    ASSERT_TRUE(run->result);
     const auto* b = run->builder.byName("well", "B");
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(run->builder.setsOf(impGeoBuilder::SectionSet, b->handle), std::vector<std::string> {"L-S"});
@@ -761,7 +761,7 @@ TEST(ImpGeosecReader, SectionWellsGoIntoTheSectionSet)
 TEST(ImpGeosecReader, HorizonFilesMakeNamedLinesInOneGroup)
 {
     auto run = readFile(fixture("geosec/horizons.ihf"));
-    EXPECT_TRUE(run->result);
+    ASSERT_TRUE(run->result);
     EXPECT_EQ(run->builder.getErrorString(), "");
     const Builder& b = run->builder;
     EXPECT_EQ(b.names("group"), std::vector<std::string> {"horizons"});
@@ -824,7 +824,7 @@ TEST(ImpGeosecReader, HorizonCodesAndEmptyFiles)
     TempFiles files;
     auto stars
         = readFile(files.write("stars.ihf", "SURFACE\n****\n900 1\n1 2 3\nSURFACE\nTopo\n500 1\n1 2 3\n"));
-    EXPECT_TRUE(stars->result);
+    ASSERT_TRUE(stars->result);
     EXPECT_TRUE(stars->builder.recordedSets(impGeoBuilder::HorizonSet).empty());
     const auto lines = stars->builder.ofKind("line");
     ASSERT_EQ(lines.size(), 2u);

@@ -52,7 +52,7 @@ int packed(int red, int green, int blue)
 TEST(ImpLocaceReader, ReadsSegmentsAsNamedColouredLines)
 {
     auto run = readFile(fixture("locace/section.loc"));
-    EXPECT_TRUE(run->result);
+    ASSERT_TRUE(run->result);
     EXPECT_EQ(run->builder.getErrorString(), "");
     const Builder& b = run->builder;
     EXPECT_EQ(b.names("group"), std::vector<std::string> {"section"});
@@ -123,7 +123,7 @@ TEST(ImpLocaceReader, ALocationPlacesTheSectionOnTheMap)
     reader.setOptions(options);
     auto run
         = readFile(reader, files.write("placed.loc", "units { \"m\" \"m\" }\nsegment {\npoint 10 5 }\n}\n"));
-    EXPECT_TRUE(run->result);
+    ASSERT_TRUE(run->result);
     const auto lines = run->builder.ofKind("line");
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NEAR(lines[0].vertices[0].x, 1010.0, tolerance);
@@ -181,7 +181,7 @@ TEST(ImpLocaceReader, EmptyFilesAndBadPoints)
         "been cut.\n");
 
     auto bad = readFile(files.write("bad.loc", "segment {\npoint 1 2 x 4 5 6 }\n}\n"));
-    EXPECT_TRUE(bad->result);
+    ASSERT_TRUE(bad->result);
     EXPECT_EQ(bad->builder.ofKind("line")[0].vertices.size(), 2u);
     EXPECT_EQ(bad->builder.getErrorString(),
         "\"bad.loc\", line 2: 1 point value(s) are not numbers; their points were skipped (this is the first "
@@ -213,7 +213,7 @@ TEST(ImpLocaceReader, StopsWhenCancelled)
     HookRecorder watching;
     CancelHook hook = watching.hook();
     auto run = readFile(path, &hook);
-    EXPECT_TRUE(run->result);
+    ASSERT_TRUE(run->result);
     EXPECT_EQ(watching.progress.size(), 2u);
     EXPECT_EQ(run->builder.ofKind("line")[0].vertices.size(), 250u);
 

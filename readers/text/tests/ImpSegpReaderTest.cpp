@@ -63,7 +63,7 @@ std::vector<std::size_t> vertexCounts(const Builder& builder)
 TEST(ImpSegpReader, MakesOnePositionLinePerSeismicLine)
 {
     auto run = readFile(fixture("segp1/two-lines.sp1"));
-    EXPECT_TRUE(run->result);
+    ASSERT_TRUE(run->result);
     EXPECT_EQ(run->builder.getErrorString(), "");
     const Builder& b = run->builder;
     EXPECT_EQ(b.names("group"), std::vector<std::string> {"two-lines"});
@@ -95,7 +95,7 @@ TEST(ImpSegpReader, RecordsWithNullOrEmptyFieldsAreSkipped)
     blankZ += "x";
     auto run = readFile(files.write("nulls.sp1",
         joined({record("L1", 1, 10, 20), nullShot, textX, record("L1", 2, 30, 40, "  -99"), blankZ})));
-    EXPECT_TRUE(run->result);
+    ASSERT_TRUE(run->result);
     EXPECT_EQ(vertexCounts(run->builder), std::vector<std::size_t> {2});
     EXPECT_DOUBLE_EQ(run->builder.ofKind("positionline")[0].vertices[1].z, -99.0);
     EXPECT_EQ(run->builder.getErrorString(),
@@ -110,7 +110,7 @@ TEST(ImpSegpReader, RecordsOfALineThatComesBackStartANewLine)
     auto run = readFile(files.write("back.sp1",
         joined(
             {record("A", 1, 1, 1), record("B", 2, 2, 2), record("A", 3, 3, 3), record(" \"A\"", 4, 4, 4)})));
-    EXPECT_TRUE(run->result);
+    ASSERT_TRUE(run->result);
     EXPECT_EQ(run->builder.names("positionline"), (std::vector<std::string> {"A", "B", "A"}));
     EXPECT_EQ(vertexCounts(run->builder), (std::vector<std::size_t> {1, 1, 2}));
 }
@@ -127,7 +127,7 @@ TEST(ImpSegpReader, AColumnHeaderLineRedefinesTheColumns)
     placeNumber(moved, 45, 51, 55, 0);
 
     auto run = readFile(files.write("header.sp1", joined({header, moved})));
-    EXPECT_TRUE(run->result);
+    ASSERT_TRUE(run->result);
     EXPECT_EQ(run->builder.names("positionline"), std::vector<std::string> {"L9"});
     const auto vertex = run->builder.ofKind("positionline")[0].vertices[0];
     EXPECT_DOUBLE_EQ(vertex.x, 1234.5);
@@ -178,7 +178,7 @@ TEST(ImpSegpReader, EmptyFilesAndEmptyLines)
     auto tenInside = readFile(files.write("inside.sp1",
         joined({record("L1", 1, 1, 1)}) + std::string(10, '\n')
             + joined({record("L1", 2, 2, 2), record("L1", 3, 3, 3)})));
-    EXPECT_TRUE(tenInside->result);
+    ASSERT_TRUE(tenInside->result);
     EXPECT_EQ(vertexCounts(tenInside->builder), std::vector<std::size_t> {1});
 }
 
@@ -192,7 +192,7 @@ TEST(ImpSegpReader, StopsWhenCancelled)
     HookRecorder watching;
     CancelHook hook = watching.hook();
     auto run = readFile(path, &hook);
-    EXPECT_TRUE(run->result);
+    ASSERT_TRUE(run->result);
     EXPECT_EQ(watching.progress.size(), 2u);
     EXPECT_EQ(vertexCounts(run->builder), std::vector<std::size_t> {250});
 

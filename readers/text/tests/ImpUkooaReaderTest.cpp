@@ -96,7 +96,7 @@ std::unique_ptr<Run> readFile(const std::string& path, CancelHook* hook = nullpt
 TEST(ImpUkooaReader, ReadsP190RecordsIntoOneLinePerSeismicLine)
 {
     auto run = readFile(fixture("ukooa-p190-two-lines.p190"));
-    EXPECT_TRUE(run->result);
+    ASSERT_TRUE(run->result);
     EXPECT_EQ(run->builder.getErrorString(), "");
     EXPECT_EQ(callsWithoutVertices(run->builder),
         (std::vector<std::string> {"finishObj", "newGroup -> 1", "setName ukooa-p190-two-lines true",
@@ -123,7 +123,7 @@ TEST(ImpUkooaReader, ReadsP190RecordsIntoOneLinePerSeismicLine)
 TEST(ImpUkooaReader, ReadsP176TimesWithNameSuffixes)
 {
     auto run = readFile(fixture("ukooa-p176-times.p176"));
-    EXPECT_TRUE(run->result);
+    ASSERT_TRUE(run->result);
     EXPECT_EQ(run->builder.getErrorString(), "");
     EXPECT_EQ(lineNames(run->builder), (std::vector<std::string> {"NS76-07", "NS76-07-A", "NS76-08"}));
     EXPECT_EQ(vertexCounts(run->builder), (std::vector<std::size_t> {2, 2, 1}));
@@ -179,7 +179,7 @@ TEST(ImpUkooaReader, P190RecordsNeedFiftySixCharactersAndReadMissingColumnsAsZer
     const std::string record56 = full.substr(0, 56);
     ASSERT_EQ(record56.back(), '6');
     auto run = readFile(files.write("short.p190", joined({record55, record56})));
-    EXPECT_TRUE(run->result);
+    ASSERT_TRUE(run->result);
     const auto lines = run->builder.ofKind("line");
     ASSERT_EQ(lines.size(), 1u);
     ASSERT_EQ(lines[0].vertices.size(), 1u);
@@ -200,7 +200,7 @@ TEST(ImpUkooaReader, RecordsWithoutCoordinatesAreSkippedAndReported)
     blankNorthing.replace(55, 9, "         ");
     auto run = readFile(files.write("columns.p190",
         joined({p190("V1", 10, 20), noEasting, blankNorthing, p190("V1", 30, 40, "  -5.0")})));
-    EXPECT_TRUE(run->result);
+    ASSERT_TRUE(run->result);
     const auto lines = run->builder.ofKind("line");
     ASSERT_EQ(lines.size(), 1u);
     ASSERT_EQ(lines[0].vertices.size(), 2u);
@@ -254,7 +254,7 @@ TEST(ImpUkooaReader, FileEndingWithoutALineEndIsReadToItsEnd)
     TempFiles files;
     const std::string text = p190("V1", 1, 1) + "\r\n" + p190("V1", 2, 2);
     auto run = readFile(files.write("open-end.p190", text));
-    EXPECT_TRUE(run->result);
+    ASSERT_TRUE(run->result);
     EXPECT_EQ(vertexCounts(run->builder), std::vector<std::size_t> {2});
 }
 
@@ -326,7 +326,7 @@ TEST(ImpUkooaReader, TenEmptyLinesInARowStopTheReading)
     TempFiles files;
     const std::string nine = p190("V1", 1, 1) + "\n" + std::string(9, '\n') + p190("V1", 2, 2) + "\n";
     auto run = readFile(files.write("nine.p190", nine));
-    EXPECT_TRUE(run->result);
+    ASSERT_TRUE(run->result);
     EXPECT_EQ(vertexCounts(run->builder), std::vector<std::size_t> {2});
 
     const std::string ten = p190("V1", 1, 1) + "\n" + std::string(10, '\n') + p190("V1", 2, 2) + "\n";
@@ -348,7 +348,7 @@ TEST(ImpUkooaReader, ReportsProgressAndStopsWhenCancelled)
     HookRecorder watching;
     CancelHook hook = watching.hook();
     auto run = readFile(path, &hook);
-    EXPECT_TRUE(run->result);
+    ASSERT_TRUE(run->result);
     EXPECT_EQ(watching.progress.size(), 2u);
     EXPECT_EQ(vertexCounts(run->builder), (std::vector<std::size_t> {150, 100}));
 

@@ -57,7 +57,7 @@ std::string block(const std::string& name, const std::vector<std::string>& point
 TEST(ImpVulcanReader, ReadsPolylineBlocksIntoNamedLines)
 {
     auto run = readFile(fixture("vulcan/polylines.dat"));
-    EXPECT_TRUE(run->result);
+    ASSERT_TRUE(run->result);
     EXPECT_EQ(run->builder.getErrorString(), "");
     EXPECT_EQ(run->builder.structureCalls(),
         (std::vector<std::string> {"finishObj", "newGroup -> 1", "setName polylines true",
@@ -108,7 +108,7 @@ TEST(ImpVulcanReader, PolylineBlocksEndTheReadingAsTheirLayoutSays)
 TEST(ImpVulcanReader, ReadsATriangulationIntoOneSurface)
 {
     auto run = readFile(fixture("vulcan/triangulation.dat"));
-    EXPECT_TRUE(run->result);
+    ASSERT_TRUE(run->result);
     const auto surfaces = run->builder.ofKind("surface");
     ASSERT_EQ(surfaces.size(), 1u);
     EXPECT_EQ(surfaces[0].name, "");
@@ -125,7 +125,7 @@ TEST(ImpVulcanReader, TheFourthLineWinsOverTheThird)
 {
     TempFiles files;
     auto run = readFile(files.write("both.dat", "h\nh\nPOLHED: x\nNo Points 3\nVertex 1 y 2 z 3\n"));
-    EXPECT_TRUE(run->result);
+    ASSERT_TRUE(run->result);
     EXPECT_EQ(run->builder.ofKind("surface").size(), 1u);
     EXPECT_TRUE(run->builder.ofKind("line").empty());
 
@@ -141,7 +141,7 @@ TEST(ImpVulcanReader, BadPointsAndTrianglesAreSkippedAndReported)
     TempFiles files;
     auto lines = readFile(files.write("bad.dat",
         polylineHeader + block("A", {"Point: 1 0 0 0", "Point: 2 x 1 1", "Point: 3 1 1", "Point: 4 2 2 2"})));
-    EXPECT_TRUE(lines->result);
+    ASSERT_TRUE(lines->result);
     EXPECT_EQ(vertexCounts(lines->builder), std::vector<std::size_t> {2});
     EXPECT_EQ(lines->builder.getErrorString(),
         "\"bad.dat\", line 7: 2 point or vertex line(s) lack their x, y and z and were skipped (this is the "
@@ -149,7 +149,7 @@ TEST(ImpVulcanReader, BadPointsAndTrianglesAreSkippedAndReported)
 
     auto surface = readFile(files.write("badtri.dat",
         "h\nh\nh\nNo Points 3\nVertex 0 y 0 z 0\nVertex 1 y 0 z 0\nVertex x\nIndex 1 1 2 3\nIndex 2 1 2\n"));
-    EXPECT_TRUE(surface->result);
+    ASSERT_TRUE(surface->result);
     EXPECT_TRUE(surface->builder.ofKind("surface")[0].triangles.empty());
     EXPECT_EQ(surface->builder.getErrorString(),
         "\"badtri.dat\", line 7: 1 point or vertex line(s) lack their x, y and z and were skipped (this is "
@@ -179,7 +179,7 @@ TEST(ImpVulcanReader, AsksTheHookOnEveryLine)
     HookRecorder watching;
     CancelHook hook = watching.hook();
     auto run = readFile(path, &hook);
-    EXPECT_TRUE(run->result);
+    ASSERT_TRUE(run->result);
     // Only the first line is passed over unasked: five lines, and once more
     // before the end of the file.
     EXPECT_EQ(watching.cancelQuestions, 6);
