@@ -128,6 +128,25 @@ bool closeInEachCoordinate(const Point3<double>& p, const Point3<double>& q, dou
 
 } // namespace
 
+bool GeoPolylineCollection::removeVertexByKey(std::uint64_t key)
+{
+    if (!GeoVertexShape::removeVertexByKey(key))
+        return false;
+    for (auto& keys : m_polylines)
+        keys.erase(std::remove(keys.begin(), keys.end(), key), keys.end());
+    return true;
+}
+
+bool GeoPolylineCollection::removeVerticesByKey(const QSet<quint64>& keys)
+{
+    const bool removed = GeoVertexShape::removeVerticesByKey(keys);
+    for (auto& line : m_polylines)
+        line.erase(std::remove_if(line.begin(), line.end(),
+                       [this](std::uint64_t key) { return !isVertexKey(key); }),
+            line.end());
+    return removed;
+}
+
 std::uint64_t GeoPolylineCollection::addVertex(const Point3<double>& point)
 {
     return addVertex(unusedKey(), point);

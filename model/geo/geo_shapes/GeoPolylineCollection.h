@@ -24,6 +24,9 @@ public:
     std::uint64_t addVertex(std::uint64_t key, const Point3<double>& point) override;
     // Under a new key, at the end of the last polyline.
     std::uint64_t addVertex(const Point3<double>& point) override;
+    // Removing a vertex takes its key out of its polyline as well.
+    bool removeVertexByKey(std::uint64_t key) override;
+    bool removeVerticesByKey(const QSet<quint64>& keys) override;
     // Stores the point under key and appends the key to polyline, creating
     // empty polylines up to that number first. Returns the key.
     std::uint64_t addVertexEnd(std::uint64_t key, const Point3<double>& point, int polyline);
