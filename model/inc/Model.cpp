@@ -21,7 +21,6 @@
 #include "model/inc/AttributeName.h"
 #include "model/inc/AttributeRegistry.h"
 #include "model/inc/ModelExceptions.h"
-#include "model/inc/ObjectAttributes.h"
 #include "model/inc/Section.h"
 #include "model/inc/Selection.h"
 #include "model/inc/Set.h"

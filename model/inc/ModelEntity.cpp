@@ -8,7 +8,6 @@
 #include "model/inc/AttributeRegistry.h"
 #include "model/inc/Model.h"
 #include "model/inc/ModelExceptions.h"
-#include "model/inc/ObjectAttributes.h"
 
 #include <QCoreApplication>
 
