@@ -147,7 +147,7 @@ GridPair BaseGrid::gridVertexFromHashKey(std::uint64_t key) const
 GridPair BaseGrid::gridVertexFromHashKey(std::uint64_t key, int iSize, int /*jSize*/)
 {
     if (iSize <= 0)
-        return GridPair::invalid();
+        return GridPair();
     const auto j = std::int32_t(std::floor(double(key) / double(iSize)));
     const auto i = std::int32_t(std::int64_t(key) - std::int64_t(j) * iSize);
     return GridPair(i, j);
@@ -171,7 +171,7 @@ GridPair BaseGrid::gridIJFromXY(double px, double py, bool floorI, bool floorJ) 
     const double fi = floorI ? std::floor(u) : std::ceil(u);
     const double fj = floorJ ? std::floor(v) : std::ceil(v);
     if (!(fi >= 0.0 && fi <= m_iSize - 1 && fj >= 0.0 && fj <= m_jSize - 1))
-        return GridPair::invalid();
+        return GridPair();
     return GridPair(std::int32_t(fi), std::int32_t(fj));
 }
 

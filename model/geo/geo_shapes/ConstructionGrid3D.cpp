@@ -268,7 +268,7 @@ std::vector<ConstructionGrid3D::const_iterator> ConstructionGrid3D::find(const P
 {
     std::vector<const_iterator> result;
     const GridPair node = gridIJFromXY(p.x(), p.y(), true, true);
-    if (!node.isValid())
+    if (!node.isValidGridPoint())
         return result;
     for (int i = node.i; i <= std::min(node.i + 1, getISize() - 1); ++i) {
         for (int j = node.j; j <= std::min(node.j + 1, getJSize() - 1); ++j) {

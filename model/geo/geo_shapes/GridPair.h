@@ -60,9 +60,6 @@ public:
     // "GridPair(i,j)" without spaces or line end.
     void serialise(std::ostream& stream) const { stream << "GridPair(" << i << "," << j << ")"; }
 
-    static GridPair invalid() { return GridPair(-1, -1); }
-    bool isValid() const { return isValidGridPoint(); }
-
     int i = -1;
     int j = -1;
 };
