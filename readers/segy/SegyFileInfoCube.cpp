@@ -145,7 +145,9 @@ bool SegyFileInfo::ReadCubeIntoMemory(SimpleDataCube& cube)
 
     cube.m_nNullByte = static_cast<std::uint8_t>(m_nSegyColours - 1);
     cube.clearBinnedData();
-    cube.m_floatData.clear();
+    // Give back the old store before the new one is made, so that reloading
+    // never holds two cubes at once.
+    std::vector<float>().swap(cube.m_floatData);
     if (cube.m_bByteData) {
         cube.assignBinnedData(count, cube.m_nNullByte);
         if (cube.binnedDataSize() < count) {
@@ -156,7 +158,7 @@ bool SegyFileInfo::ReadCubeIntoMemory(SimpleDataCube& cube)
         try {
             cube.m_floatData.assign(count, cube.m_fNullValue);
         } catch (const std::exception&) {
-            cube.m_floatData.clear();
+            std::vector<float>().swap(cube.m_floatData);
             std::cerr << "SegyCube::loadSeismicIntoMemory exception" << std::endl;
             return false;
         }

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <iosfwd>
 #include <utility>
 #include <vector>
@@ -91,7 +90,9 @@ public:
     float m_fRangeMin = 0.0f;
     float m_fRangeMax = 0.0f;
     std::uint8_t* m_byteData = nullptr;
-    std::deque<float> m_floatData;
+    // One contiguous block: the cube is sized once before loading and never
+    // grows at either end, so a vector holds it with no per-block overhead.
+    std::vector<float> m_floatData;
 
 private:
     // The byte of store position index for an image: the stored byte, or the

@@ -95,14 +95,22 @@ QImage GDALImageUtilities::single_raster_image(GDALRasterBand* band, int xoff, i
     RKColormap colours;
     colours.fill_spectrum_color_list(low, high, 8, true);
     const QRgb black = qRgb(0, 0, 0);
+    // A preview colours whole rows through the map's colour table.
+    std::vector<double> rowValues(colormapped ? static_cast<size_t>(bufWidth) : 0);
+    std::vector<unsigned int> rowColours(rowValues.size());
     for (int row = 0; row < bufHeight; ++row) {
         QRgb* line = lineOf(image, row);
+        const float* values = buffer.data() + static_cast<size_t>(row) * bufWidth;
+        if (colormapped) {
+            std::copy(values, values + bufWidth, rowValues.begin());
+            colours.values_to_colors(rowValues.data(), rowValues.size(), rowColours.data());
+        }
         for (int column = 0; column < bufWidth; ++column) {
-            const float value = buffer[static_cast<size_t>(row) * bufWidth + column];
+            const float value = values[column];
             if (!valid(value)) {
                 line[column] = black;
             } else if (colormapped) {
-                line[column] = colours.value_to_color(value).rgb();
+                line[column] = rowColours[static_cast<size_t>(column)] | 0xff000000u;
             } else {
                 // Grey from black at 0 to white at the largest value; values
                 // below 0 stay black.
