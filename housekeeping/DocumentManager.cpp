@@ -175,6 +175,11 @@ std::vector<DocumentId> DocumentManager::current_documents() const
     return ids;
 }
 
+std::size_t DocumentManager::num_documents() const
+{
+    return m_document_registry.size();
+}
+
 std::shared_ptr<AbstractState> DocumentManager::current_state(const std::string& controller_name) const
 {
     return m_current_document ? m_current_document->state(controller_name) : std::shared_ptr<AbstractState>();

@@ -54,6 +54,8 @@ public:
     DocumentId current_document_id() const;
     // The identifiers of the open documents, in identifier order.
     std::vector<DocumentId> current_documents() const;
+    // The number of open documents.
+    std::size_t num_documents() const;
     // The current document's state for a controller; empty without one.
     std::shared_ptr<AbstractState> current_state(const std::string& controller_name) const;
 
