@@ -237,14 +237,34 @@ TEST(DynamicLoader, ReportBlanksCharactersBeyondLatin1WhileLoadingTheFullPath)
 
 TEST(DynamicLoader, ProgramFolderWithoutTheModulesFailsAtTheFirstLibrary)
 {
+    // The test program's folder holds the modules built so far; the loader
+    // stops at the first required one that is missing and loads none after it.
     const ScopedEnv vedra("RKX_4DVEDRA", true);
     TestLoader loader;
     loader.build_lib_list();
+    std::size_t firstMissing = loader.libraries().size();
+    for (std::size_t i = 0; i < loader.libraries().size(); ++i) {
+        const auto& entry = loader.libraries()[i];
+        if (entry.required && !QFileInfo::exists(entry.path)) {
+            firstMissing = i;
+            break;
+        }
+    }
+    ASSERT_LT(firstMissing, loader.libraries().size()) << "every module is built: nothing is missing";
+
     EXPECT_FALSE(loader.load_libraries());
-    EXPECT_EQ(QFileInfo(loader.failed_library()).fileName(), "libnq_dv.so");
-    for (const auto& entry : loader.libraries())
-        EXPECT_FALSE(entry.loaded);
-    EXPECT_EQ(logLines(loader).size(), 6u);
+    EXPECT_EQ(loader.failed_library(), loader.libraries()[firstMissing].path);
+    std::size_t loaded = 0;
+    for (std::size_t i = 0; i < loader.libraries().size(); ++i) {
+        const auto& entry = loader.libraries()[i];
+        if (i < firstMissing)
+            EXPECT_EQ(entry.loaded, QFileInfo::exists(entry.path)) << entry.path.toStdString();
+        else
+            EXPECT_FALSE(entry.loaded) << entry.path.toStdString();
+        loaded += entry.loaded ? 1 : 0;
+    }
+    // The six lines of the banner, then one line per loaded library.
+    EXPECT_EQ(logLines(loader).size(), 6u + loaded);
 }
 
 // The loader program copied into a folder of its own, beside probe modules
