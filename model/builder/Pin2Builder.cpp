@@ -13,6 +13,11 @@ Pin2Builder::Pin2Builder(const housekeeping::DocumentId& document)
     attach_to_document(document);
 }
 
+Pin2Builder::Pin2Builder(Model* model)
+{
+    setModel(model);
+}
+
 Pin2Builder::~Pin2Builder() = default;
 
 std::shared_ptr<Pin2Builder> Pin2Builder::create(const housekeeping::DocumentId& document)

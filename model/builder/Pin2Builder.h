@@ -10,6 +10,10 @@ class GeoPin;
 class GeoPolylineCollection;
 } // namespace nquarex::model::geo::geo_shapes
 
+namespace nquarex::model {
+class Model;
+}
+
 namespace nquarex::model::builder {
 
 // Makes pins: small objects of one or more lines. Vertices go to the current
@@ -18,6 +22,7 @@ class Pin2Builder : public AbstractGeoEdgeBuilder
 {
 public:
     explicit Pin2Builder(const housekeeping::DocumentId& document);
+    explicit Pin2Builder(Model* model);
     ~Pin2Builder() override;
 
     static std::shared_ptr<Pin2Builder> create(const housekeeping::DocumentId& document);

@@ -13,6 +13,11 @@ Post2Builder::Post2Builder(const housekeeping::DocumentId& document)
     attach_to_document(document);
 }
 
+Post2Builder::Post2Builder(Model* model)
+{
+    setModel(model);
+}
+
 Post2Builder::~Post2Builder() = default;
 
 std::shared_ptr<Post2Builder> Post2Builder::create(const housekeeping::DocumentId& document)

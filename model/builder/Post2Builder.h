@@ -10,6 +10,10 @@ class GeoPost;
 class GeoPolylineCollection;
 } // namespace nquarex::model::geo::geo_shapes
 
+namespace nquarex::model {
+class Model;
+}
+
 namespace nquarex::model::builder {
 
 // Makes posts: objects of a single line, such as the vertical posts that
@@ -18,6 +22,7 @@ class Post2Builder : public AbstractGeoEdgeBuilder
 {
 public:
     explicit Post2Builder(const housekeeping::DocumentId& document);
+    explicit Post2Builder(Model* model);
     ~Post2Builder() override;
 
     static std::shared_ptr<Post2Builder> create(const housekeeping::DocumentId& document);

@@ -33,6 +33,11 @@ SectionBuilder::SectionBuilder(const housekeeping::DocumentId& document)
 {
 }
 
+SectionBuilder::SectionBuilder(Model* model)
+    : SetBuilder(model)
+{
+}
+
 SectionBuilder::~SectionBuilder() = default;
 
 std::shared_ptr<SectionBuilder> SectionBuilder::create(const housekeeping::DocumentId& document)
@@ -117,7 +122,7 @@ GeoId SectionBuilder::finish()
         SetBuilder::insert_object(trace->finish());
 
         for (const Point3<double>* end : {&from, &to}) {
-            Post2Builder post(document_id());
+            Post2Builder post(&model());
             post.start(GeoId());
             post.setColor(Qt::black);
             post.setName(m_sectionName);

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace nquarex::model {
+class Model;
+}
+
 namespace nquarex::model::builder {
 
 // Builds a section (or line set) from a list of geos. With the straight-line
@@ -17,6 +21,7 @@ class SectionBuilder : public SetBuilder
 {
 public:
     explicit SectionBuilder(const housekeeping::DocumentId& document);
+    explicit SectionBuilder(Model* model);
     SectionBuilder(const SectionBuilder&) = default;
     ~SectionBuilder() override;
 

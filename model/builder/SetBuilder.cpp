@@ -16,6 +16,11 @@ SetBuilder::SetBuilder(const housekeeping::DocumentId& document)
     attach_to_document(document);
 }
 
+SetBuilder::SetBuilder(Model* model)
+{
+    setModel(model);
+}
+
 SetBuilder::~SetBuilder() = default;
 
 std::shared_ptr<SetBuilder> SetBuilder::create(const housekeeping::DocumentId& document)

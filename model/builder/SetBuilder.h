@@ -13,6 +13,10 @@ class GeoSetHandler;
 class Set;
 } // namespace nquarex::model
 
+namespace nquarex::model {
+class Model;
+}
+
 namespace nquarex::model::builder {
 
 // Creates a set (or adopts an existing one), collects member geos and hands
@@ -25,6 +29,7 @@ class SetBuilder : public AbstractEntityBuilder
 {
 public:
     explicit SetBuilder(const housekeeping::DocumentId& document);
+    explicit SetBuilder(Model* model);
     ~SetBuilder() override;
 
     static std::shared_ptr<SetBuilder> create(const housekeeping::DocumentId& document);
