@@ -1,6 +1,8 @@
 #include "model/builder/MeshBuilder.h"
 
+#include "base/qt/progress/AbstractProgress.h"
 #include "housekeeping/ErrorProtocol.h"
+#include "model/builder/DelaunayTriangles.h"
 #include "model/geo/geo_shapes/GeoTriangleMesh.h"
 #include "model/geo/geo_shapes/Polygon.h"
 #include "model/geo/geo_shapes/PolygonTriangulate.h"
@@ -9,9 +11,92 @@
 #include "model/inc/Model.h"
 #include "model/inc/NullKey.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <random>
+
 namespace nquarex::model::builder {
 
 using geo::geo_shapes::GeoTriangleMesh;
+
+std::shared_ptr<MeshBuilder> MeshBuilder::create(const housekeeping::DocumentId& document, const BoundingBox<double>& box)
+{
+    auto builder = create(document);
+    builder->start(GeoId());
+    const Point3<double>& m = box.min;
+    const Point3<double>& M = box.max;
+    // Corner 4X + 2Y + Z, each of X, Y, Z 1 at the maximum of its axis.
+    for (int corner = 0; corner < 8; ++corner)
+        builder->insert_vertex(corner & 4 ? M.x() : m.x(), corner & 2 ? M.y() : m.y(), corner & 1 ? M.z() : m.z());
+    const int faces[6][4] = {{4, 5, 1, 0}, {5, 7, 3, 1}, {7, 6, 2, 3}, {6, 4, 0, 2}, {6, 7, 5, 4}, {0, 1, 3, 2}};
+    for (const auto& f : faces) {
+        builder->insert_triangle(f[0], f[1], f[2]);
+        builder->insert_triangle(f[0], f[2], f[3]);
+    }
+    return builder;
+}
+
+std::shared_ptr<MeshBuilder> MeshBuilder::create(
+    const housekeeping::DocumentId& document, const BoundingBox<double>& box, double z)
+{
+    auto builder = create(document);
+    builder->start(GeoId());
+    builder->insert_vertex(box.min.x(), box.min.y(), z);
+    builder->insert_vertex(box.min.x(), box.max.y(), z);
+    builder->insert_vertex(box.max.x(), box.min.y(), z);
+    builder->insert_vertex(box.max.x(), box.max.y(), z);
+    builder->insert_triangle(0, 3, 1);
+    builder->insert_triangle(0, 2, 3);
+    return builder;
+}
+
+bool MeshBuilder::defaultTessalation(rkBase::AbstractProgress* progress, bool fittedPlane)
+{
+    if (!m_mesh || m_mesh->numberVertices() < 3 || m_vertexIndexToKey.empty())
+        return false;
+    // The plane's frame: u and v span it, u x v is its normal, so that the
+    // counterclockwise triangles of (u, v) face along the normal.
+    Point3<double> u(1, 0, 0);
+    Point3<double> v(0, 1, 0);
+    if (fittedPlane) {
+        Point3<double> centre;
+        Point3<double> normal;
+        m_mesh->lsOrthogonalPlaneFit(true, centre, normal);
+        if (normal.length2() > 0) {
+            normal = normal / std::sqrt(normal.length2());
+            const Point3<double> helper = std::abs(normal.z()) < 0.9 ? Point3<double>(0, 0, 1) : Point3<double>(1, 0, 0);
+            u = helper.crossProduct(normal);
+            u = u / std::sqrt(u.length2());
+            v = normal.crossProduct(u);
+        }
+    }
+    std::vector<std::uint64_t> order = m_vertexIndexToKey;
+    std::shuffle(order.begin(), order.end(), std::minstd_rand(unsigned(std::rand())));
+    const Point3<double>& origin = m_mesh->getVertexByKey(order.front());
+    const double x0 = origin * u;
+    const double y0 = origin * v;
+    std::vector<KeyedPoint2> points;
+    points.reserve(order.size());
+    for (std::uint64_t key : order) {
+        const Point3<double>& p = m_mesh->getVertexByKey(key);
+        points.push_back({p * u - x0, p * v - y0, key});
+    }
+    if (progress)
+        progress->set_caption(QStringLiteral("Building Mesh"));
+    std::vector<std::array<std::uint64_t, 3>> triangles;
+    TriangulationProgress report;
+    if (progress)
+        report = [progress](int percent) { return !progress->set_progress(percent) && !progress->is_cancelled(); };
+    const bool finished = delaunayTriangles(points, triangles, report);
+    for (const auto& t : triangles)
+        m_mesh->addTriangle(t[0], t[1], t[2]);
+    m_triangles = m_triangles || !triangles.empty();
+    if (!finished)
+        return false;
+    m_mesh->updateAdjacencyData(false);
+    return m_mesh->numberMeshTriangles() > 0;
+}
 
 MeshBuilder::MeshBuilder(const housekeeping::DocumentId& document)
 {

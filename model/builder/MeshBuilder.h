@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/builder/AbstractGeoFaceBuilder.h"
+#include "model/inc/BoundingBox.h"
 
 #include <cstdint>
 #include <memory>
@@ -41,6 +42,13 @@ public:
     static std::shared_ptr<MeshBuilder> create(const housekeeping::DocumentId& document,
         std::shared_ptr<geo::geo_shapes::GeoTriangleMesh> mesh, std::shared_ptr<AttributeHandler> handler);
 
+    // A started builder holding the closed box, its twelve triangles facing
+    // outwards; and one holding the box's horizontal rectangle at height z,
+    // facing up.
+    static std::shared_ptr<MeshBuilder> create(const housekeeping::DocumentId& document, const BoundingBox<double>& box);
+    static std::shared_ptr<MeshBuilder> create(
+        const housekeeping::DocumentId& document, const BoundingBox<double>& box, double z);
+
     GeoId start(const GeoId& id) override;
     void clear() override;
     // A mesh with at least one triangle.
@@ -66,6 +74,12 @@ public:
     // Consistent triangle winding; false without a mesh of four vertices.
     bool updateConnectivity(rkBase::AbstractProgress* progress);
     bool hasTriangles() const { return m_triangles; }
+    // Triangulates the vertices inserted in this build (Delaunay in x and y,
+    // or in the least-squares plane through them with fittedPlane), the
+    // triangles facing up (or along the plane's normal). False for fewer
+    // than three vertices, a builder fed by key, when cancelled, or when no
+    // triangle came out.
+    bool defaultTessalation(rkBase::AbstractProgress* progress, bool fittedPlane);
 
 protected:
     std::shared_ptr<Geo> complete(bool attach) override;

@@ -11,6 +11,7 @@
 #include "model/builder/SetBuilder.h"
 #include "model/builder/SurveyCoordinatesBuilder.h"
 #include "model/builder/VertexCloudBuilder.h"
+#include "model/geo/geo_shapes/GeoTriangleMesh.h"
 #include "model/inc/AttributeName.h"
 #include "model/inc/AttributeRegistry.h"
 #include "model/inc/Model.h"
@@ -237,9 +238,16 @@ int VedraImpBuilder::finishObjAttached()
         return -1;
     }
     if (m_currentKind == TriSurfaceKind && m_meshBuilder) {
-        // Meshes arrive triangulated from the formats read here; making
-        // their winding consistent is all the finishing they need.
-        m_meshBuilder->updateConnectivity(nullptr);
+        // Points without triangles are triangulated (faults in the plane
+        // through them); a mesh that came with its triangles keeps them and
+        // only has its winding made consistent: tessellating it as well
+        // would lay a second surface over the first.
+        const bool points = m_meshBuilder->triangleMeshShape()
+            && m_meshBuilder->triangleMeshShape()->numberMeshTriangles() == 0;
+        if (m_defaultTessellation && points)
+            m_meshBuilder->defaultTessalation(nullptr, !m_faultSets.empty());
+        else
+            m_meshBuilder->updateConnectivity(nullptr);
     }
     if (m_currentBuilder->valid())
         m_currentBuilder->finish();

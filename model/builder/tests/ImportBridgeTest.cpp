@@ -220,6 +220,31 @@ TEST_F(ImportBridge, RecordedMembershipsBecomeSetsAtTheEnd)
     EXPECT_TRUE(section->isMember(b));
 }
 
+// Surfaces delivered as points are triangulated; one delivered with its
+// triangles keeps exactly those, and is not covered by a second surface.
+TEST_F(ImportBridge, SurfacesOfPointsAreTessellatedAndMeshesKeepTheirTriangles)
+{
+    {
+        VedraImpBuilder bridge(open.id(), nullptr);
+        bridge.newTriSurface();
+        bridge.setName("points", true);
+        for (auto [x, y] : {std::pair {0, 0}, {10, 0}, {10, 10}, {0, 10}, {4, 6}})
+            bridge.addVertex(x, y, 0);
+        bridge.newTriSurface();
+        bridge.setName("mesh", true);
+        for (auto [x, y] : {std::pair {0, 0}, {10, 0}, {10, 10}, {0, 10}})
+            bridge.addVertex(x, y, 0);
+        bridge.addTriangle(0, 1, 2);
+        bridge.finishModel();
+    }
+    std::map<std::string, std::shared_ptr<Geo>> byName;
+    for (const auto& geo : geos())
+        byName[geo->name()] = geo;
+    ASSERT_EQ(byName.size(), 2u);
+    EXPECT_EQ(byName["points"]->typedShape<geo::geo_shapes::GeoTriangleMesh>()->numberMeshTriangles(), 4u);
+    EXPECT_EQ(byName["mesh"]->typedShape<geo::geo_shapes::GeoTriangleMesh>()->numberMeshTriangles(), 1u);
+}
+
 TEST_F(ImportBridge, UnattachedObjectsStayOutOfTheModel)
 {
     VedraImpBuilder bridge(open.id(), nullptr);

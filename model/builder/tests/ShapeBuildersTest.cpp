@@ -402,4 +402,67 @@ TEST_F(ShapeBuilders, AnAdoptedMeshIsReadyAtOnce)
     EXPECT_EQ(model.size(), 1u);
 }
 
+TEST_F(ShapeBuilders, ReadyMadeBoxAndRectangleFaceOutwards)
+{
+    BoundingBox<double> box(Point3<double>(0, 0, 0), Point3<double>(1, 2, 3));
+    auto builder = MeshBuilder::create(open.id(), box);
+    auto mesh = builder->triangleMeshShape();
+    ASSERT_EQ(mesh->numberVertices(), 8u);
+    EXPECT_EQ(mesh->numberMeshTriangles(), 12u);
+    EXPECT_EQ(mesh->getVertexByIndex(5), Point3<double>(1, 0, 3));
+    // Every triangle's normal points away from the box centre.
+    const Point3<double> centre(0.5, 1, 1.5);
+    for (auto it = mesh->beginTriangleKeys(); it != mesh->endTriangleKeys(); ++it) {
+        const auto& t = mesh->keyTriangle(it->first);
+        const Point3<double> a = mesh->getVertexByKey(t.mV0);
+        const Point3<double> b = mesh->getVertexByKey(t.mV1);
+        const Point3<double> c = mesh->getVertexByKey(t.mV2);
+        const Point3<double> normal = (b - a).crossProduct(c - a);
+        EXPECT_GT(normal * (a - centre), 0.0);
+    }
+
+    auto flat = MeshBuilder::create(open.id(), box, 7.0);
+    auto rectangle = flat->triangleMeshShape();
+    EXPECT_EQ(rectangle->numberMeshTriangles(), 2u);
+    EXPECT_EQ(rectangle->getVertexByIndex(3), Point3<double>(1, 2, 7));
+}
+
+TEST_F(ShapeBuilders, TessellationTriangulatesInsertedPoints)
+{
+    auto builder = MeshBuilder::create(open.id());
+    builder->start(GeoId());
+    builder->insert_vertex(0, 0, 0);
+    builder->insert_vertex(1, 1, 0);
+    builder->insert_vertex(2, 2, 0);
+    EXPECT_FALSE(builder->defaultTessalation(nullptr, false));
+    builder->clear();
+
+    builder->start(GeoId());
+    for (auto [x, y] : {std::pair {0, 0}, {10, 0}, {10, 10}, {0, 10}})
+        builder->insert_vertex(x, y, x * 0.1);
+    EXPECT_TRUE(builder->defaultTessalation(nullptr, false));
+    auto mesh = builder->triangleMeshShape();
+    EXPECT_EQ(mesh->numberMeshTriangles(), 2u);
+    for (auto it = mesh->beginTriangleKeys(); it != mesh->endTriangleKeys(); ++it) {
+        const auto& t = mesh->keyTriangle(it->first);
+        const Point3<double> a = mesh->getVertexByKey(t.mV0);
+        const Point3<double> normal
+            = (mesh->getVertexByKey(t.mV1) - a).crossProduct(mesh->getVertexByKey(t.mV2) - a);
+        EXPECT_GT(normal.z(), 0.0);
+    }
+
+    // A vertical fault plane is triangulated in its own plane.
+    builder->clear();
+    builder->start(GeoId());
+    for (auto [x, z] : {std::pair {0, 0}, {10, 0}, {10, -10}, {0, -10}, {5, -5}})
+        builder->insert_vertex(x, 3, z);
+    EXPECT_FALSE(builder->defaultTessalation(nullptr, false));
+    EXPECT_TRUE(builder->defaultTessalation(nullptr, true));
+    EXPECT_EQ(builder->triangleMeshShape()->numberMeshTriangles(), 4u);
+
+    auto adopted = MeshBuilder::create(open.id(), mesh);
+    EXPECT_FALSE(adopted->defaultTessalation(nullptr, false));
+    EXPECT_EQ(mesh->numberMeshTriangles(), 2u);
+}
+
 } // namespace
