@@ -25,6 +25,10 @@
 #include "housekeeping/Message.h"
 #include "model/inc/Set.h"
 #include "readers/dxf/impDxfReader.h"
+#include "platform/impKernel/impAttribute.h"
+#include "readers/impOptions.h"
+#include "readers/text/impLineOptions.h"
+#include "readers/text/impXyzReader.h"
 
 #include <QDir>
 #include <QFile>
@@ -290,13 +294,19 @@ TEST_F(ImportBridge, KindsWithoutABuilderAreLeftOutAndSaidSo)
 // ---------------------------------------------------------------------------
 // A DXF file through the import framework.
 
-// Reads the files of a data source with the readers library's DXF reader,
+// Reads the files of a data source with a reader of the readers library,
 // the import bridge as its builder. Registered under a key of this test.
-class BridgeDxfReader : public import::AbstractFileReader
+class BridgeFileReader : public import::AbstractFileReader
 {
 public:
-    std::string name() override { return "Bridge DXF"; }
-    std::string dialog_filter() override { return "Bridge DXF (*.dxf)"; }
+    // The reader of the import core to run on each file.
+    static std::function<std::unique_ptr<impDataReader>(const std::string&)>& makeReader()
+    {
+        static std::function<std::unique_ptr<impDataReader>(const std::string&)> make;
+        return make;
+    }
+    std::string name() override { return "Bridge test files"; }
+    std::string dialog_filter() override { return "Bridge test files (*.dxf *.xyz)"; }
     ImportState open(std::shared_ptr<DataSource> source, const housekeeping::DocumentId& document, bool,
         rkBase::AbstractProgress* progress, bool) override
     {
@@ -306,12 +316,10 @@ public:
             urls.push_back(source->url());
         for (const std::string& url : urls) {
             const QString file = QFileInfo(QString::fromStdString(url)).fileName();
-            impDxfReader reader;
-            reader.setUseLayers(true);
-            reader.setUseFiles(true);
+            std::unique_ptr<impDataReader> reader = makeReader()(url);
             VedraImpBuilder bridge(document, progress);
             bridge.set_default_tessalation(false);
-            if (!reader.attachFile(url) || !reader.read(&bridge)) {
+            if (!reader || !reader->read(&bridge)) {
                 register_failure(file, QString::fromStdString(bridge.getErrorString()).toHtmlEscaped());
                 return ImportFailed;
             }
@@ -325,18 +333,18 @@ public:
     }
 };
 
-class BridgeDxfReaderFactory : public import::AbstractFileReaderFactory
+class BridgeFileReaderFactory : public import::AbstractFileReaderFactory
 {
 public:
-    BridgeDxfReaderFactory()
-        : AbstractFileReaderFactory("BRIDGE-DXF-TEST", false)
+    BridgeFileReaderFactory()
+        : AbstractFileReaderFactory("BRIDGE-FILES-TEST", false)
     {
     }
     std::shared_ptr<import::AbstractFileReader> make_product() override
     {
-        return std::make_shared<BridgeDxfReader>();
+        return std::make_shared<BridgeFileReader>();
     }
-    import::AbstractFileReader* make_unmanaged_product() override { return new BridgeDxfReader; }
+    import::AbstractFileReader* make_unmanaged_product() override { return new BridgeFileReader; }
 };
 
 // The document side of the insert command, as the document library does it:
@@ -424,18 +432,26 @@ class TestInformation : public housekeeping::AbstractDataInformation
 {
 public:
     TestInformation()
-        : AbstractDataInformation("BRIDGE-DXF-TEST")
+        : AbstractDataInformation("BRIDGE-FILES-TEST")
     {
     }
 };
 
-class DxfIntoModel : public ImportBridge
+class ReadersIntoModel : public ImportBridge
 {
 protected:
     void SetUp() override
     {
-        static BridgeDxfReaderFactory readers;
+        static BridgeFileReaderFactory readers;
         static ModelInsertImplementationFactory implementations;
+        BridgeFileReader::makeReader() = [](const std::string& url) -> std::unique_ptr<impDataReader> {
+            auto reader = std::make_unique<impDxfReader>();
+            reader->setUseLayers(true);
+            reader->setUseFiles(true);
+            if (!reader->attachFile(url))
+                return nullptr;
+            return reader;
+        };
     }
 
     std::string fixture() const
@@ -446,7 +462,7 @@ protected:
     std::shared_ptr<import::InsertImportCommand> insert(const std::string& path)
     {
         auto source = std::make_shared<DataSource>(path, std::make_shared<TestInformation>());
-        auto reader = import::AbstractFileReaderFactory::create("BRIDGE-DXF-TEST");
+        auto reader = import::AbstractFileReaderFactory::create("BRIDGE-FILES-TEST");
         auto command = std::make_shared<import::InsertImportCommand>(source, reader, open.id(), true, true, nullptr);
         housekeeping::CommandManager::instance().insert(command, true);
         return command;
@@ -462,7 +478,7 @@ protected:
     }
 };
 
-TEST_F(DxfIntoModel, ADrawingBecomesModelObjectsThatUndoTakesOut)
+TEST_F(ReadersIntoModel, ADrawingBecomesModelObjectsThatUndoTakesOut)
 {
     // Something there before the import that must survive its undo.
     {
@@ -533,7 +549,7 @@ TEST_F(DxfIntoModel, ADrawingBecomesModelObjectsThatUndoTakesOut)
     EXPECT_TRUE(setOf("Set", "Before"));
 }
 
-TEST_F(DxfIntoModel, AFailedReadLeavesTheDocumentAsItWasAndSaysWhy)
+TEST_F(ReadersIntoModel, AFailedReadLeavesTheDocumentAsItWasAndSaysWhy)
 {
     std::ifstream in(fixture(), std::ios::binary);
     std::stringstream all;
@@ -554,6 +570,65 @@ TEST_F(DxfIntoModel, AFailedReadLeavesTheDocumentAsItWasAndSaysWhy)
     EXPECT_EQ(model.size(), 0u);
     EXPECT_EQ(model.geosets().size(), 0u);
     EXPECT_EQ(open.document().document_history().undoSize(), 0u);
+}
+
+// The delimited-text reader's points with their attribute columns.
+TEST_F(ReadersIntoModel, TextPointsKeepTheirAttributeColumns)
+{
+    QTemporaryDir folder;
+    const QString data = QDir(folder.path()).filePath("picks.xyz");
+    {
+        QFile file(data);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("100 200 -50 30 20 0.5 top\n110 210 -55 35 25 0.75 base\n");
+    }
+    BridgeFileReader::makeReader() = [](const std::string& url) -> std::unique_ptr<impDataReader> {
+        auto reader = std::make_unique<impXyzReader>();
+        impOptions options;
+        options.mode = 1;
+        impLineOptions lines;
+        lines.delimiters = " ";
+        lines.multiple_delimiters = true;
+        const std::tuple<const char*, const char*, int> columns[] = {{"X", "double", 1}, {"Y", "double", 2},
+            {"Z", "double", 3}, {"Dip", "double", 4}, {"Strike", "double", 5}, {"Amplitude", "double", 6},
+            {"Type", "string", 7}};
+        for (const auto& [name, type, order] : columns) {
+            impAttribute record;
+            record.name = name;
+            record.type = type;
+            record.order = order;
+            lines.line_attributes.push_back(record);
+        }
+        if (!reader->attachFile(url))
+            return nullptr;
+        reader->setOptions(options);
+        reader->setOptions(lines);
+        return reader;
+    };
+    auto command = insert(data.toStdString());
+    ASSERT_EQ(command->import_state(), import::AbstractFileReader::ImportSucceeded) << command->summary().toStdString();
+    const auto clouds = ofType(Geo::eTypeVertexCloud);
+    ASSERT_EQ(clouds.size(), 1u);
+    auto cloud = clouds[0];
+    auto points = cloud->vertexShape();
+    ASSERT_EQ(points->numberVertices(), 2u);
+    EXPECT_EQ(points->getVertexByIndex(1), Point3<double>(110, 210, -55));
+    auto handler = cloud->attributes();
+    const auto second = points->getVertexKeyFromIndex(1);
+    float dip = 0, azimuth = 0;
+    EXPECT_TRUE(handler->attribute(AttributeHandler::VERTEX_ATTACHMENT, second, AttributeName::DIP, dip));
+    EXPECT_EQ(dip, 35.0f);
+    EXPECT_TRUE(handler->attribute(AttributeHandler::VERTEX_ATTACHMENT, second, AttributeName::AZIMUTH, azimuth));
+    EXPECT_EQ(azimuth, 115.0f) << "the dip direction lies 90 degrees clockwise of the strike";
+    float amplitude = 0;
+    EXPECT_TRUE(handler->attribute(AttributeHandler::VERTEX_ATTACHMENT, second, "Amplitude", amplitude));
+    EXPECT_EQ(amplitude, 0.75f);
+    std::string type;
+    EXPECT_TRUE(handler->attribute(AttributeHandler::VERTEX_ATTACHMENT, second, AttributeName::TYPE, type));
+    EXPECT_EQ(type, "base");
+
+    housekeeping::CommandManager::instance().undo(open.id());
+    EXPECT_EQ(model.size(), 0u);
 }
 
 } // namespace
