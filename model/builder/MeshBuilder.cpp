@@ -3,6 +3,7 @@
 #include "base/qt/progress/AbstractProgress.h"
 #include "housekeeping/ErrorProtocol.h"
 #include "model/builder/DelaunayTriangles.h"
+#include "model/geo/geo_shapes/ConstructionGrid2D.h"
 #include "model/geo/geo_shapes/GeoTriangleMesh.h"
 #include "model/geo/geo_shapes/Polygon.h"
 #include "model/geo/geo_shapes/PolygonTriangulate.h"
@@ -48,6 +49,60 @@ std::shared_ptr<MeshBuilder> MeshBuilder::create(
     builder->insert_vertex(box.max.x(), box.max.y(), z);
     builder->insert_triangle(0, 3, 1);
     builder->insert_triangle(0, 2, 3);
+    return builder;
+}
+
+std::shared_ptr<MeshBuilder> MeshBuilder::create(
+    const housekeeping::DocumentId& document, std::shared_ptr<geo::geo_shapes::ConstructionGrid2D> grid)
+{
+    if (!grid)
+        return nullptr;
+    auto builder = create(document);
+    builder->start(GeoId());
+    const int I = grid->getISize();
+    const int J = grid->getJSize();
+    std::vector<std::uint64_t> keys(std::size_t(I) * std::size_t(J), NULL_KEY);
+    std::vector<double> heights(keys.size(), 0.0);
+    for (int i = 0; i < I; ++i) {
+        for (int j = 0; j < J; ++j) {
+            // A node without a value holds the grid's null height; a NaN
+            // height is a value (and splits its cells along C-E below).
+            if (geo::geo_shapes::BaseGrid::isGridNan(grid->z(i, j)))
+                continue;
+            const Point3<double> p = grid->localToModel().transform(grid->v(i, j));
+            keys[std::size_t(i) * J + j] = builder->insert_vertex(p.x(), p.y(), p.z());
+            heights[std::size_t(i) * J + j] = p.z();
+        }
+    }
+    auto at = [&](int i, int j) { return std::size_t(i) * J + j; };
+    for (int i = 0; i + 1 < I; ++i) {
+        for (int j = 1; j < J; ++j) {
+            // Counterclockwise in the grid's frame.
+            const std::size_t B = at(i, j - 1), C = at(i + 1, j - 1), D = at(i + 1, j), E = at(i, j);
+            const bool b = keys[B] != NULL_KEY, c = keys[C] != NULL_KEY, d = keys[D] != NULL_KEY,
+                       e = keys[E] != NULL_KEY;
+            const int filled = int(b) + int(c) + int(d) + int(e);
+            if (filled == 4) {
+                // A NaN height fails the comparison: the cell splits along C-E.
+                if (std::abs(heights[B] - heights[D]) <= std::abs(heights[C] - heights[E])) {
+                    builder->insert_triangle_by_key(keys[B], keys[C], keys[D]);
+                    builder->insert_triangle_by_key(keys[B], keys[D], keys[E]);
+                } else {
+                    builder->insert_triangle_by_key(keys[C], keys[D], keys[E]);
+                    builder->insert_triangle_by_key(keys[C], keys[E], keys[B]);
+                }
+            } else if (filled == 3) {
+                if (!b)
+                    builder->insert_triangle_by_key(keys[C], keys[D], keys[E]);
+                else if (!c)
+                    builder->insert_triangle_by_key(keys[B], keys[D], keys[E]);
+                else if (!d)
+                    builder->insert_triangle_by_key(keys[B], keys[C], keys[E]);
+                else
+                    builder->insert_triangle_by_key(keys[B], keys[C], keys[D]);
+            }
+        }
+    }
     return builder;
 }
 

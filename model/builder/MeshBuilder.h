@@ -14,6 +14,7 @@ class AbstractProgress;
 namespace nquarex::model {
 class Model;
 namespace geo::geo_shapes {
+class ConstructionGrid2D;
 class GeoTriangleMesh;
 class GeoVertexSurface;
 } // namespace geo::geo_shapes
@@ -48,6 +49,11 @@ public:
     static std::shared_ptr<MeshBuilder> create(const housekeeping::DocumentId& document, const BoundingBox<double>& box);
     static std::shared_ptr<MeshBuilder> create(
         const housekeeping::DocumentId& document, const BoundingBox<double>& box, double z);
+    // A started builder holding the surface of the grid's filled nodes, in
+    // model coordinates; each cell of four filled nodes is split along the
+    // diagonal whose end heights differ less. Null for a null grid.
+    static std::shared_ptr<MeshBuilder> create(
+        const housekeeping::DocumentId& document, std::shared_ptr<geo::geo_shapes::ConstructionGrid2D> grid);
 
     GeoId start(const GeoId& id) override;
     void clear() override;

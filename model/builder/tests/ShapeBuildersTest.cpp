@@ -9,6 +9,7 @@
 #include "model/builder/tests/BuilderTestSupport.h"
 
 #include "model/attribute/Pattern.h"
+#include "model/geo/geo_shapes/ConstructionGrid2D.h"
 #include "model/geo/geo_shapes/GeoPin.h"
 #include "model/geo/geo_shapes/GeoPolygon.h"
 #include "model/geo/geo_shapes/GeoPolylineCollection.h"
@@ -426,6 +427,57 @@ TEST_F(ShapeBuilders, ReadyMadeBoxAndRectangleFaceOutwards)
     EXPECT_EQ(rectangle->numberMeshTriangles(), 2u);
     EXPECT_EQ(rectangle->getVertexByIndex(3), Point3<double>(1, 2, 7));
 }
+
+struct GridCell
+{
+    const char* name;
+    double z00, z10, z11, z01;
+    bool empty01;
+    std::size_t triangles;
+    // The diagonal used: true for (0, 0)-(1, 1).
+    bool alongB_D;
+};
+
+class GridSurface : public ShapeBuilders, public ::testing::WithParamInterface<GridCell>
+{
+};
+
+TEST_P(GridSurface, SplitsEachCellAlongItsFlatterDiagonal)
+{
+    const GridCell& c = GetParam();
+    auto grid = std::make_shared<ConstructionGrid2D>(Point3<double>(0, 0, 0), 1.0, 1.0, 2, 2, 0.0);
+    grid->addVertex(0, 0, c.z00, 1.0f);
+    grid->addVertex(1, 0, c.z10, 1.0f);
+    grid->addVertex(1, 1, c.z11, 1.0f);
+    if (!c.empty01)
+        grid->addVertex(0, 1, c.z01, 1.0f);
+    auto builder = MeshBuilder::create(open.id(), grid);
+    ASSERT_TRUE(builder);
+    auto mesh = builder->triangleMeshShape();
+    ASSERT_EQ(mesh->numberMeshTriangles(), c.triangles);
+    if (c.triangles != 2)
+        return;
+    // Whether some triangle holds both (0, 0) and (1, 1).
+    bool joined = false;
+    for (auto it = mesh->beginTriangleKeys(); it != mesh->endTriangleKeys(); ++it) {
+        const auto& t = mesh->keyTriangle(it->first);
+        int corners = 0;
+        for (auto key : {t.mV0, t.mV1, t.mV2}) {
+            const Point3<double> p = mesh->getVertexByKey(key);
+            if ((p.x() == 0 && p.y() == 0) || (p.x() == 1 && p.y() == 1))
+                ++corners;
+        }
+        joined = joined || corners == 2;
+    }
+    EXPECT_EQ(joined, c.alongB_D);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, GridSurface,
+    ::testing::Values(GridCell {"steep_first_diagonal", 0, 1, 5, 0, false, 2, false},
+        GridCell {"tie", 0, 1, 1, 0, false, 2, true},
+        GridCell {"nan_height", 0, 1, std::nan(""), 0, false, 2, false},
+        GridCell {"one_empty_node", 0, 1, 5, 0, true, 1, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShapeBuilders, TessellationTriangulatesInsertedPoints)
 {
