@@ -249,6 +249,25 @@ TEST_F(ImportBridge, SurfacesOfPointsAreTessellatedAndMeshesKeepTheirTriangles)
     EXPECT_EQ(byName["mesh"]->typedShape<geo::geo_shapes::GeoTriangleMesh>()->numberMeshTriangles(), 1u);
 }
 
+TEST_F(ImportBridge, SurveyPointsInFeetBecomeTheModelsSurvey)
+{
+    {
+        VedraImpBuilder bridge(open.id(), nullptr);
+        bridge.setXUnits(2);
+        bridge.setSurveyCoordinateName("Block 7");
+        // A regular survey: inline i, crossline j at (1000 + 25 j, 2000 + 12.5 i) feet.
+        for (int i = 1; i <= 201; i += 50)
+            for (int j = 1; j <= 101; j += 25)
+                bridge.addCoordinatePoint(i, j, 1000 + 25.0 * j, 2000 + 12.5 * i);
+        bridge.finishModel();
+        const auto& points = bridge.surveyCoordinates();
+        EXPECT_TRUE(points.Valid());
+    }
+    ASSERT_EQ(model.survey_coordinate_sets().size(), 1u);
+    EXPECT_EQ(model.survey_coordinate_sets()[0].name(), "Block 7");
+    EXPECT_EQ(model.survey_bounding_boxes().size(), 1u);
+}
+
 TEST_F(ImportBridge, UnattachedObjectsStayOutOfTheModel)
 {
     VedraImpBuilder bridge(open.id(), nullptr);
