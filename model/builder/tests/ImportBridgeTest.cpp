@@ -14,6 +14,7 @@
 #include "import/AbstractInsertCommandImplementation.h"
 #include "import/AbstractInsertCommandImplementationFactory.h"
 #include "import/InsertImportCommand.h"
+#include "model/attribute/Pattern.h"
 #include "model/geo/geo_shapes/GeoPolylineCollection.h"
 #include "model/geo/geo_shapes/GeoTriangleMesh.h"
 #include "model/inc/AttributeHandler.h"
@@ -124,6 +125,25 @@ TEST_F(ImportBridge, ObjectsOpenOneAtATimeAndCarryTheirDescription)
     QString type;
     EXPECT_TRUE(cloud->object_attribute(AttributeName::DATA_TYPE, type));
     EXPECT_EQ(type, POINT_DATA_TYPE);
+}
+
+TEST_F(ImportBridge, PolygonsTakeTheirFillPatternByNumber)
+{
+    {
+        VedraImpBuilder bridge(open.id(), nullptr);
+        bridge.newPolygon();
+        for (auto [x, y] : {std::pair {0, 0}, {10, 0}, {10, 10}})
+            bridge.addVertex(x, y, 0);
+        bridge.setPolygonPattern(104);
+        bridge.finishModel();
+    }
+    ASSERT_EQ(model.size(), 1u);
+    auto polygon = model.begin()->second;
+    EXPECT_TRUE(polygon->isPolygon());
+    int pattern = -1;
+    EXPECT_TRUE(polygon->attributes()->object_attribute(AttributeName::PATTERN, pattern));
+    EXPECT_EQ(pattern, int(attribute::Pattern::patternType("2DQuarex_104")));
+    EXPECT_NE(pattern, attribute::Pattern::defaultPatternType());
 }
 
 TEST_F(ImportBridge, DeclaresPropertiesUnderTheModelsNames)
