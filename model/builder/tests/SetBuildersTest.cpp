@@ -4,6 +4,7 @@
 #include "model/builder/SectionBuilder.h"
 #include "model/builder/SetBuilder.h"
 #include "model/builder/SurveyCoordinatesBuilder.h"
+#include "model/builder/VertexCloudBuilder.h"
 #include "model/builder/tests/BuilderTestSupport.h"
 
 #include "model/geo/geo_shapes/GeoPolylineCollection.h"
@@ -141,6 +142,23 @@ TEST_F(SetBuilders, StraightSectionsGetATraceAndTwoPosts)
         EXPECT_EQ(points->getVertexByIndex(0).z(), top);
         EXPECT_EQ(points->getVertexByIndex(1).z(), -50.0);
     }
+}
+
+// Members without vertices give no extent: the section holds them alone,
+// without a trace drawn between the corners of an empty box.
+TEST_F(SetBuilders, StraightSectionsOfMembersWithoutVerticesGetNoTrace)
+{
+    auto cloud = VertexCloudBuilder::create(open.id());
+    cloud->start(GeoId());
+    const GeoId empty = cloud->finish();
+    SectionBuilder section(open.id());
+    section.start("Nowhere", true, true);
+    section.insert_object(empty);
+    const GeoId id = section.finish();
+    auto set = model.geosets().find(id);
+    ASSERT_TRUE(set);
+    EXPECT_EQ(std::vector<GeoId>(set->begin(), set->end()), std::vector<GeoId> {empty});
+    EXPECT_EQ(model.size(), 1u);
 }
 
 TEST_F(SetBuilders, PropertyDeclarationsAgreeOnTypes)

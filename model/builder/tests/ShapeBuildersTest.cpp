@@ -303,6 +303,12 @@ TEST_F(ShapeBuilders, NewPolygonTwiceLeavesAnEmptyRingBetween)
     builder->insert_vertex(1, 0, 0);
     EXPECT_EQ(builder->polygonShape()->numberPolylines(), 3);
     EXPECT_TRUE(builder->polygonShape()->polylineKeys(1).empty());
+
+    // The next polygon of the same builder begins at its first ring.
+    builder->finish_unattached();
+    builder->start(GeoId());
+    builder->insert_vertex(0, 0, 0);
+    EXPECT_EQ(builder->polygonShape()->numberPolylines(), 1);
 }
 
 // Pins and posts --------------------------------------------------------------
