@@ -479,8 +479,11 @@ public:
 class ReadersIntoModel : public ImportBridge
 {
 protected:
+    // The DXF reader writes its report into the working folder.
     void SetUp() override
     {
+        m_previousFolder = QDir::currentPath();
+        QDir::setCurrent(m_workingFolder.path());
         static BridgeFileReaderFactory readers;
         static ModelInsertImplementationFactory implementations;
         BridgeFileReader::makeReader() = [](const std::string& url) -> std::unique_ptr<impDataReader> {
@@ -492,6 +495,11 @@ protected:
             return reader;
         };
     }
+
+    void TearDown() override { QDir::setCurrent(m_previousFolder); }
+
+    QTemporaryDir m_workingFolder;
+    QString m_previousFolder;
 
     std::string fixture() const
     {
