@@ -4,6 +4,7 @@
 #include "housekeeping/DocumentManager.h"
 #include "housekeeping/ErrorProtocol.h"
 #include "model/inc/Model.h"
+#include "model/inc/ModelExceptions.h"
 
 namespace nquarex::model::builder {
 
@@ -16,15 +17,30 @@ bool AbstractBuilder::attach_to_document(const housekeeping::DocumentId& id)
     return m_model != nullptr;
 }
 
+namespace {
+
+// A builder without a model has nowhere to build: stop the operation
+// rather than write through a null pointer.
+[[noreturn]] void throwUnbound()
+{
+    throw ModelException(0, "The builder is not bound to a model", __FILE__, __LINE__);
+}
+
+} // namespace
+
 Model& AbstractBuilder::model()
 {
     NQUAREX_CHECK(m_model);
+    if (!m_model)
+        throwUnbound();
     return *m_model;
 }
 
 const Model& AbstractBuilder::model() const
 {
     NQUAREX_CHECK(m_model);
+    if (!m_model)
+        throwUnbound();
     return *m_model;
 }
 

@@ -16,8 +16,8 @@ class AbstractBuilder
 public:
     virtual ~AbstractBuilder() = 0;
 
-    // The bound model. Without one the check "m_model" is logged and the
-    // call still dereferences nothing valid: bind a builder before use.
+    // The bound model. Without one the check "m_model" is logged and a
+    // ModelException stops the operation: bind a builder before use.
     Model& model();
     const Model& model() const;
     bool hasModel() const { return m_model != nullptr; }

@@ -6,6 +6,7 @@
 #include "model/db/ModelDatabase.h"
 #include "model/inc/AttributeHandler.h"
 #include "model/inc/AttributeName.h"
+#include "model/inc/AttributeRegistry.h"
 #include "model/inc/Model.h"
 #include "model/inc/ModelMessage.h"
 #include "model/inc/Set.h"
@@ -176,9 +177,10 @@ GeoId AbstractGeoBuilder::setValidId(const GeoId& id)
 
 void AbstractGeoBuilder::begin_geo(std::shared_ptr<AbstractGeoShape> shape)
 {
+    AttributeRegistry& registry = model().attribute_registry();
     NQUAREX_CHECK(m_status == prestart);
     m_status = started;
-    m_geo = std::make_shared<Geo>(&model().attribute_registry(), Geo::eTypeUnknown);
+    m_geo = std::make_shared<Geo>(&registry, Geo::eTypeUnknown);
     m_geo->setShape(std::move(shape));
 }
 

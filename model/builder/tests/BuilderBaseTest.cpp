@@ -9,6 +9,7 @@
 #include "model/inc/AttributeName.h"
 #include "model/inc/AttributeRegistry.h"
 #include "model/inc/Model.h"
+#include "model/inc/ModelExceptions.h"
 #include "model/inc/Set.h"
 #include "model/inc/SetFactory.h"
 #include "model/geo/geo_shapes/GeoVertexCloud.h"
@@ -72,6 +73,18 @@ TEST_F(BuilderBase, DocumentOfAModelWithoutDocumentIsNull)
     VertexCloudBuilder unbound(&alone);
     EXPECT_EQ(unbound.document_id(), nquarex::housekeeping::DocumentId::null());
     EXPECT_EQ(builder->document_id(), open.id());
+}
+
+// A builder bound to no model stops with an error instead of writing
+// through a null model.
+TEST_F(BuilderBase, AnUnboundBuilderStopsWithAnError)
+{
+    VertexCloudBuilder unbound(static_cast<Model*>(nullptr));
+    mdl_test::LogWatch log;
+    EXPECT_THROW(unbound.start(GeoId()), ModelException);
+    EXPECT_TRUE(log.contains("m_model"));
+    EXPECT_FALSE(unbound.is_started());
+    EXPECT_EQ(unbound.document_id(), nquarex::housekeeping::DocumentId::null());
 }
 
 struct UnitCase
