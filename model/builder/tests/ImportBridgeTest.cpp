@@ -1,0 +1,681 @@
+// The import bridge: the import core's builder calls turned into model
+// objects, and a reader of the readers library run through the import
+// framework's undoable insert command into a document's model.
+#include "model/builder/VedraImpBuilder.h"
+#include "model/builder/tests/BuilderTestSupport.h"
+
+#include "base/qt/units/UnitRegistry.h"
+#include "housekeeping/AbstractDataInformation.h"
+#include "housekeeping/CommandExceptions.h"
+#include "housekeeping/CommandManager.h"
+#include "housekeeping/DataSource.h"
+#include "import/AbstractFileReader.h"
+#include "import/AbstractFileReaderFactory.h"
+#include "import/AbstractInsertCommandImplementation.h"
+#include "import/AbstractInsertCommandImplementationFactory.h"
+#include "import/InsertImportCommand.h"
+#include "model/attribute/Pattern.h"
+#include "model/geo/geo_shapes/GeoPolylineCollection.h"
+#include "model/geo/geo_shapes/GeoTriangleMesh.h"
+#include "model/inc/AttributeHandler.h"
+#include "model/inc/AttributeName.h"
+#include "model/inc/AttributeRegistry.h"
+#include "model/inc/Model.h"
+#include "model/inc/ModelMessage.h"
+#include "model/inc/PointDataTypes.h"
+#include "housekeeping/Message.h"
+#include "model/inc/Set.h"
+#include "readers/dxf/impDxfReader.h"
+#include "platform/impKernel/impAttribute.h"
+#include "readers/impOptions.h"
+#include "readers/text/impLineOptions.h"
+#include "readers/text/impXyzReader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <ogr_spatialref.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace {
+
+using namespace nquarex;
+using namespace nquarex::model;
+using namespace nquarex::model::builder;
+using housekeeping::DataSource;
+
+class ImportBridge : public ::testing::Test
+{
+protected:
+    builder_test::OpenModel open;
+    Model& model = open.model();
+
+    std::vector<std::shared_ptr<Geo>> geos() const
+    {
+        std::vector<std::shared_ptr<Geo>> all;
+        for (const auto& [id, geo] : model)
+            all.push_back(geo);
+        return all;
+    }
+    std::shared_ptr<Set> setOf(const std::string& type, const std::string& name) const
+    {
+        return model.geosets().findByTypeAndName(type, name);
+    }
+};
+
+TEST_F(ImportBridge, ObjectsOpenOneAtATimeAndCarryTheirDescription)
+{
+    {
+        VedraImpBuilder bridge(open.id(), nullptr);
+        EXPECT_EQ(bridge.addVertex(1, 2, 3), -1);
+        bridge.setName("nobody", true);
+        bridge.addObjectAttribute("Name", "nobody either");
+
+        const int line = bridge.newLine();
+        EXPECT_NE(line, -1);
+        EXPECT_EQ(bridge.getCurrentObject(), line);
+        EXPECT_FALSE(bridge.setCurrentObject(5));
+        bridge.setName("F1", true);
+        bridge.setColour(64 | (128 << 8) | (255 << 16));
+        EXPECT_EQ(bridge.addVertex(0, 0, -100), 0);
+        EXPECT_EQ(bridge.addVertex(10, 0, -120), 1);
+        EXPECT_NEAR(bridge.objLength(), std::hypot(10.0, 20.0), 1e-9);
+
+        // A line of one vertex is no line: it is dropped when the next opens.
+        bridge.newClosedLine();
+        bridge.addVertex(0, 0, 0);
+
+        const int cloud = bridge.newVertexCloud();
+        bridge.addVertexAttribute(bridge.setAttribute("Dip", 30.0), 12.0);
+        bridge.setName("Picks", true);
+        bridge.addVertex(1, 1, 1);
+        bridge.addVertexAttribute(bridge.setAttribute("Dip", 30.0), 45.0);
+        bridge.addVertexAttribute(0, "Dip Azimuth", 270.0);
+        EXPECT_EQ(bridge.finishModel(), 1);
+        EXPECT_NE(cloud, line);
+    }
+    ASSERT_EQ(model.size(), 2u);
+    auto line = model.findGeo(GeoId::build(1));
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->geoType(), Geo::eTypePolyLine);
+    EXPECT_EQ(line->name(), "F1");
+    EXPECT_EQ(line->color(), QColor(64, 128, 255, 255));
+    bool inTime = true;
+    EXPECT_TRUE(line->object_attribute(AttributeName::IN_TIME, inTime));
+    EXPECT_FALSE(inTime);
+
+    std::shared_ptr<Geo> cloud;
+    for (const auto& geo : geos())
+        if (geo->isVertexCloud())
+            cloud = geo;
+    ASSERT_TRUE(cloud);
+    EXPECT_EQ(cloud->name(), "Picks");
+    auto handler = cloud->attributes();
+    float dip = 0, azimuth = 0;
+    EXPECT_TRUE(handler->attribute(AttributeHandler::VERTEX_ATTACHMENT, 0, AttributeName::DIP, dip));
+    EXPECT_EQ(dip, 45.0f);
+    EXPECT_TRUE(handler->attribute(AttributeHandler::VERTEX_ATTACHMENT, 0, AttributeName::AZIMUTH, azimuth));
+    EXPECT_EQ(azimuth, 270.0f);
+    QString type;
+    EXPECT_TRUE(cloud->object_attribute(AttributeName::DATA_TYPE, type));
+    EXPECT_EQ(type, POINT_DATA_TYPE);
+}
+
+TEST_F(ImportBridge, PolygonsTakeTheirFillPatternByNumber)
+{
+    {
+        VedraImpBuilder bridge(open.id(), nullptr);
+        bridge.newPolygon();
+        for (auto [x, y] : {std::pair {0, 0}, {10, 0}, {10, 10}})
+            bridge.addVertex(x, y, 0);
+        bridge.setPolygonPattern(104);
+        bridge.finishModel();
+    }
+    ASSERT_EQ(model.size(), 1u);
+    auto polygon = model.begin()->second;
+    EXPECT_TRUE(polygon->isPolygon());
+    int pattern = -1;
+    EXPECT_TRUE(polygon->attributes()->object_attribute(AttributeName::PATTERN, pattern));
+    EXPECT_EQ(pattern, int(attribute::Pattern::patternType("2DQuarex_104")));
+    EXPECT_NE(pattern, attribute::Pattern::defaultPatternType());
+}
+
+TEST_F(ImportBridge, DeclaresPropertiesUnderTheModelsNames)
+{
+    VedraImpBuilder bridge(open.id(), nullptr);
+    AttributeRegistry& registry = model.attribute_registry();
+    EXPECT_EQ(bridge.setAttribute("Dip", 30.0), registry.property_index(AttributeName::DIP));
+    EXPECT_EQ(bridge.setAttribute("Dip_Azimuth", 0.0), registry.property_index(AttributeName::AZIMUTH));
+    const int dip2 = bridge.setAttribute("Dip2", 30.0);
+    EXPECT_EQ(registry.property_name(dip2), "Dip2");
+    const int top = bridge.setAttribute("MD (Top)", 0.0);
+    ASSERT_NE(top, -1);
+    EXPECT_EQ(registry.property_category(top), rkBase::UnitRegistry::CATEGORY_ELEVATION);
+    EXPECT_EQ(bridge.setAttribute("Dip2", "text now"), -1);
+    EXPECT_EQ(bridge.setAttribute(nullptr, 1), -1);
+}
+
+TEST_F(ImportBridge, UnitsReachObjectsOpenedAfterThem)
+{
+    EXPECT_EQ(VedraImpBuilder::convertUnitsFromGDF(4), DataSource::Metres);
+    EXPECT_EQ(VedraImpBuilder::convertUnitsFromGDF(8), DataSource::Metres);
+    EXPECT_EQ(VedraImpBuilder::convertUnitsFromGDF(2), DataSource::Feet);
+    {
+        VedraImpBuilder bridge(open.id(), nullptr);
+        bridge.setXUnits(5);
+        bridge.setZUnits(7);
+        bridge.setZPolicy(128);
+        EXPECT_EQ(bridge.getXUnits(), 5);
+        bridge.newVertexCloud();
+        bridge.addVertex(1, 2, 300);
+        bridge.finishModel();
+    }
+    ASSERT_EQ(model.size(), 1u);
+    auto geo = model.begin()->second;
+    EXPECT_EQ(geo->vertexShape()->getVertexByIndex(0), Point3<double>(1000, 2000, -300));
+    EXPECT_TRUE(geo->inTime());
+}
+
+TEST_F(ImportBridge, ATransformationMovesLinePointsInXAndY)
+{
+    {
+        OGRSpatialReference from;
+        OGRSpatialReference to;
+        from.importFromEPSG(4326);
+        to.importFromEPSG(32631);
+        from.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+        to.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+        VedraImpBuilder bridge(open.id(), nullptr);
+        bridge.set_transform(OGRCreateCoordinateTransformation(&from, &to));
+        bridge.newLine();
+        bridge.addVertex(3.0, 0.0, 5);
+        bridge.addVertex(3.0, 1.0, 6);
+        bridge.finishModel();
+    }
+    ASSERT_EQ(model.size(), 1u);
+    const Point3<double> p = model.begin()->second->vertexShape()->getVertexByIndex(0);
+    // The central meridian of zone 31 on the equator: the false easting.
+    EXPECT_NEAR(p.x(), 500000.0, 1e-3);
+    EXPECT_NEAR(p.y(), 0.0, 1e-3);
+    EXPECT_EQ(p.z(), 5.0);
+}
+
+TEST_F(ImportBridge, RecordedMembershipsBecomeSetsAtTheEnd)
+{
+    GeoId a, b;
+    {
+        VedraImpBuilder bridge(open.id(), nullptr);
+        bridge.addToHorizonSet("Nothing open");
+        bridge.newLine();
+        bridge.addVertex(0, 0, 0);
+        bridge.addVertex(1, 0, 0);
+        a = GeoId::build(std::uint32_t(bridge.getCurrentObject()));
+        bridge.addToHorizonSet("Top");
+        bridge.addToFaultSet("Top");
+        bridge.newLine();
+        bridge.addVertex(0, 1, 0);
+        bridge.addVertex(1, 1, 0);
+        b = GeoId::build(std::uint32_t(bridge.getCurrentObject()));
+        bridge.addToHorizonSet("Top");
+        bridge.addToHorizonSet("", b);
+        bridge.addToLayerSet("", b);
+        bridge.addToSectionSet("A-A'");
+        bridge.finishModel();
+        EXPECT_EQ(model.geosets().size(), 4u);
+    }
+    auto horizon = setOf("Horizon", "Top");
+    ASSERT_TRUE(horizon);
+    EXPECT_EQ(std::set<GeoId>(horizon->begin(), horizon->end()), (std::set<GeoId> {a, b}));
+    auto fault = setOf("Fault", "Top_1");
+    ASSERT_TRUE(fault) << "the fault set is made after the horizon of that name";
+    EXPECT_EQ(fault->size(), 1u);
+    bool isFault = false;
+    EXPECT_TRUE(model.findGeo(a)->object_attribute(AttributeName::FAULT_FLAG, isFault));
+    EXPECT_TRUE(isFault);
+    EXPECT_TRUE(setOf("Layer", ""));
+    auto section = setOf("Section", "A-A'");
+    ASSERT_TRUE(section);
+    EXPECT_TRUE(section->isMember(b));
+}
+
+// Surfaces delivered as points are triangulated; one delivered with its
+// triangles keeps exactly those, and is not covered by a second surface.
+TEST_F(ImportBridge, SurfacesOfPointsAreTessellatedAndMeshesKeepTheirTriangles)
+{
+    {
+        VedraImpBuilder bridge(open.id(), nullptr);
+        bridge.newTriSurface();
+        bridge.setName("points", true);
+        for (auto [x, y] : {std::pair {0, 0}, {10, 0}, {10, 10}, {0, 10}, {4, 6}})
+            bridge.addVertex(x, y, 0);
+        bridge.newTriSurface();
+        bridge.setName("mesh", true);
+        for (auto [x, y] : {std::pair {0, 0}, {10, 0}, {10, 10}, {0, 10}})
+            bridge.addVertex(x, y, 0);
+        bridge.addTriangle(0, 1, 2);
+        bridge.finishModel();
+    }
+    std::map<std::string, std::shared_ptr<Geo>> byName;
+    for (const auto& geo : geos())
+        byName[geo->name()] = geo;
+    ASSERT_EQ(byName.size(), 2u);
+    EXPECT_EQ(byName["points"]->typedShape<geo::geo_shapes::GeoTriangleMesh>()->numberMeshTriangles(), 4u);
+    EXPECT_EQ(byName["mesh"]->typedShape<geo::geo_shapes::GeoTriangleMesh>()->numberMeshTriangles(), 1u);
+}
+
+TEST_F(ImportBridge, SurveyPointsInFeetBecomeTheModelsSurvey)
+{
+    {
+        VedraImpBuilder bridge(open.id(), nullptr);
+        bridge.setXUnits(2);
+        bridge.setSurveyCoordinateName("Block 7");
+        // A regular survey: inline i, crossline j at (1000 + 25 j, 2000 + 12.5 i) feet.
+        for (int i = 1; i <= 201; i += 50)
+            for (int j = 1; j <= 101; j += 25)
+                bridge.addCoordinatePoint(i, j, 1000 + 25.0 * j, 2000 + 12.5 * i);
+        bridge.finishModel();
+        const auto& points = bridge.surveyCoordinates();
+        EXPECT_TRUE(points.Valid());
+    }
+    ASSERT_EQ(model.survey_coordinate_sets().size(), 1u);
+    EXPECT_EQ(model.survey_coordinate_sets()[0].name(), "Block 7");
+    EXPECT_EQ(model.survey_bounding_boxes().size(), 1u);
+}
+
+TEST_F(ImportBridge, UnattachedObjectsStayOutOfTheModel)
+{
+    VedraImpBuilder bridge(open.id(), nullptr);
+    bridge.workUnattached();
+    bridge.newVertexCloud();
+    bridge.addVertexAttribute(bridge.setAttribute("Porosity fraction", 0.0), 0.2);
+    bridge.addVertex(0, 0, 0);
+    bridge.newLine();
+    bridge.addVertex(0, 0, 0);
+    bridge.addVertex(1, 0, 0);
+    bridge.finishObj();
+    EXPECT_EQ(model.size(), 0u);
+    ASSERT_EQ(bridge.unattachedObjects().size(), 2u);
+    EXPECT_TRUE(bridge.unattachedObjects()[0]->isVertexCloud());
+    EXPECT_TRUE(bridge.unattachedObjects()[1]->isPolyLine());
+    EXPECT_FALSE(bridge.unattachedObjects()[0]->attributes()->has_attributes(
+        AttributeHandler::VERTEX_ATTACHMENT, "Porosity fraction"));
+}
+
+TEST_F(ImportBridge, KindsWithoutABuilderAreLeftOutAndSaidSo)
+{
+    {
+        VedraImpBuilder bridge(open.id(), nullptr);
+        EXPECT_EQ(bridge.newGrid(0, 0, 10, 10, 5, 5), -1);
+        EXPECT_EQ(bridge.addVertex(1, 1, 1), -1);
+        bridge.addGridValue(1, 1, 4.0);
+        EXPECT_FALSE(bridge.rotate(30, 0, 0));
+        EXPECT_EQ(bridge.newWell(), -1);
+        EXPECT_EQ(bridge.insertAlong(100.0), -1);
+        EXPECT_EQ(bridge.newText(), -1);
+        EXPECT_EQ(bridge.setText("hello"), 1);
+        EXPECT_EQ(bridge.newGrid(0, 0, 10, 10, 5, 5), -1);
+        const std::string errors = bridge.getErrorString();
+        EXPECT_EQ(errors,
+            "Grids are not imported into the model; they were left out.\n"
+            "Wells are not imported into the model; they were left out.\n"
+            "Texts are not imported into the model; they were left out.\n");
+        bridge.finishModel();
+    }
+    EXPECT_EQ(model.size(), 0u);
+}
+
+// ---------------------------------------------------------------------------
+// A DXF file through the import framework.
+
+// Reads the files of a data source with a reader of the readers library,
+// the import bridge as its builder. Registered under a key of this test.
+class BridgeFileReader : public import::AbstractFileReader
+{
+public:
+    // The reader of the import core to run on each file.
+    static std::function<std::unique_ptr<impDataReader>(const std::string&)>& makeReader()
+    {
+        static std::function<std::unique_ptr<impDataReader>(const std::string&)> make;
+        return make;
+    }
+    std::string name() override { return "Bridge test files"; }
+    std::string dialog_filter() override { return "Bridge test files (*.dxf *.xyz)"; }
+    ImportState open(std::shared_ptr<DataSource> source, const housekeeping::DocumentId& document, bool,
+        rkBase::AbstractProgress* progress, bool) override
+    {
+        ImportState state = ImportFailed;
+        std::vector<std::string> urls = source->urls();
+        if (urls.empty())
+            urls.push_back(source->url());
+        for (const std::string& url : urls) {
+            const QString file = QFileInfo(QString::fromStdString(url)).fileName();
+            std::unique_ptr<impDataReader> reader = makeReader()(url);
+            VedraImpBuilder bridge(document, progress);
+            bridge.set_default_tessalation(false);
+            if (!reader || !reader->read(&bridge)) {
+                register_failure(file, QString::fromStdString(bridge.getErrorString()).toHtmlEscaped());
+                return ImportFailed;
+            }
+            bridge.finishModel();
+            register_success(file);
+            if (!bridge.getErrorString().empty())
+                register_comment(QString::fromStdString(bridge.getErrorString()).toHtmlEscaped());
+            state = ImportSucceeded;
+        }
+        return state;
+    }
+};
+
+class BridgeFileReaderFactory : public import::AbstractFileReaderFactory
+{
+public:
+    BridgeFileReaderFactory()
+        : AbstractFileReaderFactory("BRIDGE-FILES-TEST", false)
+    {
+    }
+    std::shared_ptr<import::AbstractFileReader> make_product() override
+    {
+        return std::make_shared<BridgeFileReader>();
+    }
+    import::AbstractFileReader* make_unmanaged_product() override { return new BridgeFileReader; }
+};
+
+// The document side of the insert command, as the document library does it:
+// remembers the geos and sets there were, runs the reader, and takes out
+// whatever the import added when it is undone or when the reader failed.
+class ModelInsertImplementation : public import::AbstractInsertCommandImplementation
+{
+public:
+    void init(std::shared_ptr<DataSource> source, std::shared_ptr<import::AbstractFileReader> reader,
+        const housekeeping::DocumentId& document, bool, bool, const import::InsertCommand*,
+        rkBase::AbstractProgress* progress) override
+    {
+        m_source = std::move(source);
+        m_reader = std::move(reader);
+        m_document = document;
+        m_progress = progress;
+    }
+    void remember() override
+    {
+        Model& model = Model::instance(m_document);
+        m_geos.assign(model.id_begin(), model.id_end());
+        m_sets.clear();
+        for (const auto& [id, set] : model.geosets())
+            m_sets.insert(id);
+    }
+    void do_command() override
+    {
+        m_state = m_reader->open(m_source, m_document, true, m_progress, true);
+        if (m_state != import::AbstractFileReader::ImportSucceeded)
+            throw housekeeping::CancelCommandException(1, "the import did not succeed", __FILE__, __LINE__);
+    }
+    void undo_command() override { rollback(); }
+    void rollback() override
+    {
+        Model& model = Model::instance(m_document);
+        const std::set<GeoId> before(m_geos.begin(), m_geos.end());
+        std::vector<GeoId> added;
+        for (auto it = model.id_begin(); it != model.id_end(); ++it)
+            if (!before.count(*it))
+                added.push_back(*it);
+        std::vector<GeoId> newSets;
+        for (const auto& [id, set] : model.geosets())
+            if (!m_sets.count(id))
+                newSets.push_back(id);
+        ModelMessage* message = ModelMessage::instance();
+        message->document_id(m_document);
+        for (const GeoId& id : newSets)
+            model.geosets().erase(id, message);
+        for (const GeoId& id : added)
+            model.erase(id, message);
+        housekeeping::Message::dispatch(message);
+    }
+    void finished(bool) override { }
+    QString summary() override { return m_reader ? m_reader->import_summary() : QString(); }
+    import::AbstractFileReader::ImportState import_state() override { return m_state; }
+
+private:
+    std::shared_ptr<DataSource> m_source;
+    std::shared_ptr<import::AbstractFileReader> m_reader;
+    housekeeping::DocumentId m_document;
+    rkBase::AbstractProgress* m_progress = nullptr;
+    std::vector<GeoId> m_geos;
+    std::set<GeoId> m_sets;
+    import::AbstractFileReader::ImportState m_state = import::AbstractFileReader::ImportFailed;
+};
+
+class ModelInsertImplementationFactory : public import::AbstractInsertCommandImplementationFactory
+{
+public:
+    ModelInsertImplementationFactory()
+        : AbstractInsertCommandImplementationFactory("INQuarex", false)
+    {
+    }
+    std::shared_ptr<import::AbstractInsertCommandImplementation> make_product() override
+    {
+        return std::make_shared<ModelInsertImplementation>();
+    }
+    import::AbstractInsertCommandImplementation* make_unmanaged_product() override
+    {
+        return new ModelInsertImplementation;
+    }
+};
+
+class TestInformation : public housekeeping::AbstractDataInformation
+{
+public:
+    TestInformation()
+        : AbstractDataInformation("BRIDGE-FILES-TEST")
+    {
+    }
+};
+
+class ReadersIntoModel : public ImportBridge
+{
+protected:
+    // The DXF reader writes its report into the working folder.
+    void SetUp() override
+    {
+        m_previousFolder = QDir::currentPath();
+        QDir::setCurrent(m_workingFolder.path());
+        static BridgeFileReaderFactory readers;
+        static ModelInsertImplementationFactory implementations;
+        BridgeFileReader::makeReader() = [](const std::string& url) -> std::unique_ptr<impDataReader> {
+            auto reader = std::make_unique<impDxfReader>();
+            reader->setUseLayers(true);
+            reader->setUseFiles(true);
+            if (!reader->attachFile(url))
+                return nullptr;
+            return reader;
+        };
+    }
+
+    void TearDown() override { QDir::setCurrent(m_previousFolder); }
+
+    QTemporaryDir m_workingFolder;
+    QString m_previousFolder;
+
+    std::string fixture() const
+    {
+        return QDir(QStringLiteral(QUAREX_READER_DATA_DIR)).filePath("dxf/drawing-r12.dxf").toStdString();
+    }
+
+    std::shared_ptr<import::InsertImportCommand> insert(const std::string& path)
+    {
+        auto source = std::make_shared<DataSource>(path, std::make_shared<TestInformation>());
+        auto reader = import::AbstractFileReaderFactory::create("BRIDGE-FILES-TEST");
+        auto command = std::make_shared<import::InsertImportCommand>(source, reader, open.id(), true, true, nullptr);
+        housekeeping::CommandManager::instance().insert(command, true);
+        return command;
+    }
+
+    std::vector<std::shared_ptr<Geo>> ofType(Geo::GeoType type) const
+    {
+        std::vector<std::shared_ptr<Geo>> found;
+        for (const auto& geo : geos())
+            if (geo->geoType() == type)
+                found.push_back(geo);
+        return found;
+    }
+};
+
+TEST_F(ReadersIntoModel, ADrawingBecomesModelObjectsThatUndoTakesOut)
+{
+    // Something there before the import that must survive its undo.
+    {
+        VedraImpBuilder earlier(open.id(), nullptr);
+        earlier.newLine();
+        earlier.addVertex(0, 0, 0);
+        earlier.addVertex(5, 5, 5);
+        earlier.addToSet("Before");
+        earlier.finishModel();
+    }
+    ASSERT_EQ(model.size(), 1u);
+    ASSERT_EQ(model.geosets().size(), 1u);
+
+    auto command = insert(fixture());
+    EXPECT_EQ(command->import_state(), import::AbstractFileReader::ImportSucceeded);
+    EXPECT_TRUE(command->summary().contains("drawing-r12.dxf: <b>OK</b>")) << command->summary().toStdString();
+    EXPECT_TRUE(command->summary().contains("Texts are not imported")) << command->summary().toStdString();
+    EXPECT_EQ(open.document().document_history().undoSize(), 1u);
+
+    // The earlier line, the drawing's line and its closed 2D polyline.
+    const auto lines = ofType(Geo::eTypePolyLine);
+    ASSERT_EQ(lines.size(), 3u);
+    std::map<std::string, std::shared_ptr<Geo>> byName;
+    for (const auto& geo : geos())
+        byName[geo->name()] = geo;
+    ASSERT_TRUE(byName.count("042"));
+    const auto line = byName["042"];
+    EXPECT_EQ(line->color(), QColor(255, 0, 0));
+    ASSERT_EQ(line->vertexShape()->numberVertices(), 2u);
+    EXPECT_EQ(line->vertexShape()->getVertexByIndex(1).z(), -80.0);
+    ASSERT_TRUE(byName.count("043"));
+    const auto ring = byName["043"];
+    EXPECT_EQ(ring->color(), QColor(0, 255, 0));
+    EXPECT_EQ(ring->vertexShape()->numberVertices(), 4u);
+    EXPECT_TRUE(ring->typedShape<geo::geo_shapes::GeoPolylineCollection>()->isClosed());
+
+    const auto clouds = ofType(Geo::eTypeVertexCloud);
+    ASSERT_EQ(clouds.size(), 1u);
+    EXPECT_EQ(clouds[0]->vertexShape()->numberVertices(), 2u);
+    EXPECT_EQ(clouds[0]->vertexShape()->getVertexByIndex(0).x(), 4.0);
+
+    const auto surfaces = ofType(Geo::eTypeMeshSurface);
+    ASSERT_EQ(surfaces.size(), 1u);
+    EXPECT_EQ(surfaces[0]->name(), "Faults");
+    EXPECT_EQ(surfaces[0]->color(), QColor(255, 255, 0));
+    auto mesh = surfaces[0]->typedShape<geo::geo_shapes::GeoTriangleMesh>();
+    EXPECT_EQ(mesh->numberVertices(), 4u);
+    EXPECT_EQ(mesh->numberMeshTriangles(), 2u);
+
+    auto file = setOf("File", "drawing-r12");
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->size(), model.size() - 1);
+    // The lines join the sets of their layers; every object of the file
+    // joins the file's set.
+    auto faults = setOf("Layer", "Faults");
+    ASSERT_TRUE(faults);
+    EXPECT_EQ(std::vector<GeoId>(faults->begin(), faults->end()), std::vector<GeoId> {line->id()});
+    auto horizons = setOf("Layer", "Horizons");
+    ASSERT_TRUE(horizons);
+    EXPECT_EQ(std::vector<GeoId>(horizons->begin(), horizons->end()), std::vector<GeoId> {ring->id()});
+    EXPECT_EQ(clouds[0]->name(), "Top_sand");
+    EXPECT_TRUE(file->isMember(clouds[0]->id()));
+    EXPECT_TRUE(file->isMember(surfaces[0]->id()));
+
+    housekeeping::CommandManager::instance().undo(open.id());
+    EXPECT_EQ(model.size(), 1u);
+    EXPECT_EQ(model.geosets().size(), 1u);
+    EXPECT_TRUE(setOf("Set", "Before"));
+}
+
+TEST_F(ReadersIntoModel, AFailedReadLeavesTheDocumentAsItWasAndSaysWhy)
+{
+    std::ifstream in(fixture(), std::ios::binary);
+    std::stringstream all;
+    all << in.rdbuf();
+    const std::string text = all.str();
+    // Cut inside the 3DFACE, after the lines, ring and points were read.
+    const std::size_t cut = text.find("3DFACE");
+    ASSERT_NE(cut, std::string::npos);
+    QTemporaryDir folder;
+    const std::string path = QDir(folder.path()).filePath("cut.dxf").toStdString();
+    std::ofstream(path, std::ios::binary) << text.substr(0, cut + 20);
+
+    auto command = insert(path);
+    EXPECT_EQ(command->import_state(), import::AbstractFileReader::ImportFailed);
+    EXPECT_TRUE(command->summary().contains("cut.dxf: <b><font color='red'>Failed</font></b>"))
+        << command->summary().toStdString();
+    EXPECT_GT(command->summary().size(), QString("cut.dxf: <b><font color='red'>Failed</font></b><br />").size());
+    EXPECT_EQ(model.size(), 0u);
+    EXPECT_EQ(model.geosets().size(), 0u);
+    EXPECT_EQ(open.document().document_history().undoSize(), 0u);
+}
+
+// The delimited-text reader's points with their attribute columns.
+TEST_F(ReadersIntoModel, TextPointsKeepTheirAttributeColumns)
+{
+    QTemporaryDir folder;
+    const QString data = QDir(folder.path()).filePath("picks.xyz");
+    {
+        QFile file(data);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("100 200 -50 30 20 0.5 top\n110 210 -55 35 25 0.75 base\n");
+    }
+    BridgeFileReader::makeReader() = [](const std::string& url) -> std::unique_ptr<impDataReader> {
+        auto reader = std::make_unique<impXyzReader>();
+        impOptions options;
+        options.mode = 1;
+        impLineOptions lines;
+        lines.delimiters = " ";
+        lines.multiple_delimiters = true;
+        const std::tuple<const char*, const char*, int> columns[] = {{"X", "double", 1}, {"Y", "double", 2},
+            {"Z", "double", 3}, {"Dip", "double", 4}, {"Strike", "double", 5}, {"Amplitude", "double", 6},
+            {"Type", "string", 7}};
+        for (const auto& [name, type, order] : columns) {
+            impAttribute record;
+            record.name = name;
+            record.type = type;
+            record.order = order;
+            lines.line_attributes.push_back(record);
+        }
+        if (!reader->attachFile(url))
+            return nullptr;
+        reader->setOptions(options);
+        reader->setOptions(lines);
+        return reader;
+    };
+    auto command = insert(data.toStdString());
+    ASSERT_EQ(command->import_state(), import::AbstractFileReader::ImportSucceeded) << command->summary().toStdString();
+    const auto clouds = ofType(Geo::eTypeVertexCloud);
+    ASSERT_EQ(clouds.size(), 1u);
+    auto cloud = clouds[0];
+    auto points = cloud->vertexShape();
+    ASSERT_EQ(points->numberVertices(), 2u);
+    EXPECT_EQ(points->getVertexByIndex(1), Point3<double>(110, 210, -55));
+    auto handler = cloud->attributes();
+    const auto second = points->getVertexKeyFromIndex(1);
+    float dip = 0, azimuth = 0;
+    EXPECT_TRUE(handler->attribute(AttributeHandler::VERTEX_ATTACHMENT, second, AttributeName::DIP, dip));
+    EXPECT_EQ(dip, 35.0f);
+    EXPECT_TRUE(handler->attribute(AttributeHandler::VERTEX_ATTACHMENT, second, AttributeName::AZIMUTH, azimuth));
+    EXPECT_EQ(azimuth, 115.0f) << "the dip direction lies 90 degrees clockwise of the strike";
+    float amplitude = 0;
+    EXPECT_TRUE(handler->attribute(AttributeHandler::VERTEX_ATTACHMENT, second, "Amplitude", amplitude));
+    EXPECT_EQ(amplitude, 0.75f);
+    std::string type;
+    EXPECT_TRUE(handler->attribute(AttributeHandler::VERTEX_ATTACHMENT, second, AttributeName::TYPE, type));
+    EXPECT_EQ(type, "base");
+
+    housekeeping::CommandManager::instance().undo(open.id());
+    EXPECT_EQ(model.size(), 0u);
+}
+
+} // namespace
