@@ -169,8 +169,11 @@ public:
     const OrderMap& selectedSetsMap() const { return m_sets; }
     const OrderMap& selectedCubesMap() const { return m_cubes; }
     const PartMap& selectedPartsMap() const { return m_parts; }
+    bool parts_empty() const { return m_parts.empty(); }
     // The geo given to the last part replacement.
     const GeoId& lastPartGeo() const { return m_lastPartGeo; }
+    // The same, as a copy: the null id until parts were replaced.
+    GeoId firstGeoId() const { return m_lastPartGeo; }
 
     // The items of the selected things whose kind is in the mask: whole
     // geos (1) in selection order, then part entries (2, 4, 8, 16, 64) in

@@ -1,5 +1,7 @@
 #include "model/inc/Set.h"
 
+#include "model/inc/Z4OAbstractModelBrowserData.h"
+
 #include "model/geo/geo_shapes/GeoVertexCloud.h"
 #include "model/inc/AttributeHandler.h"
 #include "model/inc/Geo.h"
@@ -195,4 +197,16 @@ TEST_F(SetTest, CopiesTakeMembersAssignmentsTakeTheTreeToo)
     EXPECT_EQ(assigned.parentSetId(), GeoIdFromInteger(6));
     EXPECT_EQ(assigned.childSetIds().size(), 1u);
     EXPECT_TRUE(assigned.usingCachedBoundingBox());
+}
+
+TEST(ModelBrowserData, IsValidOnlyWithAModel)
+{
+    Z4OAbstractModelBrowserData data;
+    EXPECT_FALSE(data.valid());
+    Model model;
+    data.attach(&model);
+    EXPECT_TRUE(data.valid());
+    data.attach(nullptr);
+    EXPECT_FALSE(data.valid());
+    EXPECT_EQ(Z4OAbstractModelBrowserData::tr("Model"), "Model");
 }

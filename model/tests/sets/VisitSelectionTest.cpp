@@ -111,3 +111,15 @@ TEST_F(VisitSelectionTest, ItemListsAreCachedUntilTheNextChange)
     ASSERT_EQ(second.size(), 2) << "rebuilt after the change";
     EXPECT_EQ(second.at(1).id, b);
 }
+
+TEST_F(VisitSelectionTest, PartsDoNotCountAsSelectedGeos)
+{
+    const GeoId a = addGeo();
+    Selection& selection = *model.selection();
+    EXPECT_TRUE(selection.parts_empty());
+    EXPECT_TRUE(selection.firstGeoId().isNull());
+    selection.replace_selection(a, Selection::PART_VERTEX, {0}, false, true);
+    EXPECT_TRUE(selection.empty()) << "only parts are selected";
+    EXPECT_FALSE(selection.parts_empty());
+    EXPECT_EQ(selection.firstGeoId(), a);
+}
