@@ -1,3 +1,5 @@
+#include "model/geo/StratColumnContainer.h"
+#include "model/geo/geo_shapes/BoundingBoxOriented.h"
 #include "model/geo/geo_shapes/GeoTriangleMesh.h"
 #include "model/geo/geo_shapes/GeoVertexShapeVectorStorage.h"
 #include "model/geo/geo_shapes/GridPair.h"
@@ -8,7 +10,9 @@
 #include "model/geo/geo_shapes/Ray3D.h"
 #include "model/geo/geo_shapes/StraightLine.h"
 #include "model/geo/geo_shapes/StraightLine2D.h"
+#include "model/inc/Model.h"
 #include "model/inc/NullKey.h"
+#include "model/inc/Section.h"
 #include "model/maths/Rotation.h"
 #include "model/tests/ModelTestSupport.h"
 
@@ -16,6 +20,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 
 using namespace nquarex::model;
 using namespace nquarex::model::geo::geo_shapes;
@@ -118,4 +123,52 @@ TEST(PrimitiveMembers, GridCodesAndCellIndices)
     r.scaleAngle(0.0);
     EXPECT_DOUBLE_EQ(r.w(), 1.0);
     EXPECT_DOUBLE_EQ(r.x(), 0.0);
+}
+
+TEST(PrimitiveMembers, EndPointsAndCornersAreHeldByAddress)
+{
+    P a(0, 0, 0), b(1, 0, 0), c(1, 1, 0), d(0, 1, 0);
+    StraightLine line(a, a);
+    line.setV1(b);
+    EXPECT_EQ(&line.v1(), &b);
+    Quadrilateral quad;
+    quad.setV0V1V2V3(a, b, a, a);
+    quad.setV2(c);
+    quad.setV3(d);
+    EXPECT_EQ(&quad.corner(2), &c);
+    EXPECT_EQ(&quad.corner(3), &d);
+
+    BoundingBoxOriented box;
+    box.setCentre(P(1, 2, 3));
+    box.setLocalYAxis(P(0, 0, 1));
+    box.setLocalZAxis(P(0, -1, 0));
+    box.setLocalZWidth(4.0);
+    EXPECT_EQ(box.centre(), P(1, 2, 3));
+    EXPECT_EQ(box.yAxis(), P(0, 0, 1));
+    EXPECT_EQ(box.zAxis(), P(0, -1, 0));
+    EXPECT_EQ(box.getLocalZWidth(), 4.0);
+    EXPECT_EQ(box.zWidth(), 4.0);
+}
+
+TEST(ContainerMembers, SectionOffsetsColumnLockAndRowAttributes)
+{
+    Section section;
+    section.setOffset(P(3, 4, 0));
+    section.setGlobalOffset(QPointF(7, 8));
+    section.resetOffset();
+    EXPECT_EQ(section.offset(), P(0, 0, 0));
+    EXPECT_EQ(section.globalOffset(), QPointF(7, 8)) << "the global offset stays";
+
+    Model model;
+    geo::StratColumnContainer column(&model.attribute_registry());
+    EXPECT_FALSE(column.stratColumnLocked());
+    column.lockStratColumn(true);
+    std::unique_ptr<Geo> copy(column.clone());
+    EXPECT_TRUE(static_cast<geo::StratColumnContainer&>(*copy).stratColumnLocked());
+
+    const geo::StratColumnContainer& constColumn = column;
+    EXPECT_FALSE(constColumn.row_attributes()) << "the const look-up makes nothing";
+    const auto rows = column.row_attributes();
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(constColumn.row_attributes(), rows);
 }
