@@ -4,6 +4,7 @@
 #include "model/inc/AttributeHandler.h"
 #include "model/inc/AttributeRegistry.h"
 #include "model/inc/AttributeSet.h"
+#include "housekeeping/ErrorProtocol.h"
 #include "model/inc/Geo.h"
 
 #include <QComboBox>
@@ -74,12 +75,15 @@ QString toText(const QVariant& value)
     return value.toString();
 }
 
+// The registry of the geo's handler; a handler without one logs the check
+// "m_registry" and yields none.
 const AttributeRegistry* registryOf(const Geo& geo)
 {
     const auto handler = geo.attributes();
     if (!handler)
         return nullptr;
-    return &handler->registry();
+    NQUAREX_CHECK_TEXT(handler->hasRegistry(), "m_registry");
+    return handler->hasRegistry() ? &handler->registry() : nullptr;
 }
 
 } // namespace

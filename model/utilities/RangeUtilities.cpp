@@ -48,7 +48,7 @@ std::pair<double, double> RangeUtilities::model_property_range(const Model& mode
         if (!geo)
             continue;
         const auto handler = std::const_pointer_cast<const Geo>(geo)->attributes();
-        if (!handler)
+        if (!handler || !handler->hasRegistry())
             continue;
         const int index = handler->registry().property_index(name);
         if (index == -1 || !handler->property_exists(index))

@@ -7,6 +7,7 @@
 #include "model/inc/AttributeRegistry.h"
 #include "model/inc/Geo.h"
 #include "model/inc/Model.h"
+#include "model/tests/ModelTestSupport.h"
 
 #include <QComboBox>
 #include <QIntValidator>
@@ -216,4 +217,16 @@ TEST_F(AttributeFilterTest, FacesAreFilteredByTheirTriangleKeys)
     EXPECT_TRUE(filter.filterParts(parts));
     EXPECT_EQ(parts, QSet<quint64> {t1});
     (void)t0;
+}
+
+TEST(AttributeFilterRegistry, AHandlerWithoutRegistryIsReportedNotRead)
+{
+    auto geo = std::make_shared<Geo>(std::make_shared<geo::geo_shapes::GeoVertexCloud>(),
+        std::make_shared<AttributeHandler>(nullptr));
+    VertexAttributeFilter filter(geo);
+    mdl_test::LogWatch log;
+    filter.addFilterData(QString("R"), Filter::EQUAL, QVariant(1));
+    EXPECT_TRUE(filter.filterData().empty());
+    EXPECT_TRUE(filter.operators(QString("R")).isEmpty());
+    EXPECT_TRUE(log.contains("m_registry"));
 }
