@@ -3,6 +3,7 @@
 #include "model/geo/geo_shapes/GeoTriangleMesh.h"
 #include "model/geo/geo_shapes/GeoVertexShapeVectorStorage.h"
 #include "model/geo/geo_shapes/GridPair.h"
+#include "model/geo/geo_shapes/KeyVertices.h"
 #include "model/geo/geo_shapes/Polygon.h"
 #include "model/geo/geo_shapes/Polygon2D.h"
 #include "model/geo/geo_shapes/PolyStraightLine.h"
@@ -171,4 +172,13 @@ TEST(ContainerMembers, SectionOffsetsColumnLockAndRowAttributes)
     const auto rows = column.row_attributes();
     ASSERT_TRUE(rows);
     EXPECT_EQ(constColumn.row_attributes(), rows);
+}
+
+TEST(PrimitiveMembers, VertexKeysPastTheEndAreNull)
+{
+    KeyVertices keys(QSet<quint64> {4, 9});
+    const QSet<quint64> seen {keys.getVertexKey(0), keys.getVertexKey(1)};
+    EXPECT_EQ(seen, (QSet<quint64> {4, 9}));
+    EXPECT_EQ(keys.getVertexKey(2), NULL_KEY);
+    EXPECT_EQ(KeyVertices().getVertexKey(0), NULL_KEY);
 }
