@@ -17,7 +17,7 @@ class StratColumnContainer : public GeoAttributeContainer
 public:
     static const std::string m_s_key;
 
-    explicit StratColumnContainer(AttributeRegistry* registry);
+    explicit StratColumnContainer(AttributeRegistry* registry = nullptr);
     ~StratColumnContainer() override;
 
     const std::string& key() const override { return m_s_key; }

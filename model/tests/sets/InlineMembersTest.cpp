@@ -14,6 +14,7 @@
 #include "model/inc/Model.h"
 #include "model/inc/NullKey.h"
 #include "model/inc/Section.h"
+#include "model/maths/Matrix3x3.h"
 #include "model/maths/Rotation.h"
 #include "model/tests/ModelTestSupport.h"
 
@@ -181,4 +182,16 @@ TEST(PrimitiveMembers, VertexKeysPastTheEndAreNull)
     EXPECT_EQ(seen, (QSet<quint64> {4, 9}));
     EXPECT_EQ(keys.getVertexKey(2), NULL_KEY);
     EXPECT_EQ(KeyVertices().getVertexKey(0), NULL_KEY);
+}
+
+TEST(DefaultConstruction, EveryArgumentAtItsDefault)
+{
+    Geo geo;
+    EXPECT_EQ(int(geo.geoType()), 36) << "the type without a name";
+    Matrix3x3 zero;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            EXPECT_EQ(zero[i][j], 0.0);
+    geo::StratColumnContainer column;
+    EXPECT_EQ(column.key(), geo::StratColumnContainer::m_s_key);
 }
