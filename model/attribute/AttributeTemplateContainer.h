@@ -124,7 +124,7 @@ public:
     using iterator = Handle<iteratorAbsImpl, T&>;
     using const_iterator = Handle<const_iteratorAbsImpl, const T&>;
 
-    explicit AttributeTemplateContainer(const QString& name)
+    explicit AttributeTemplateContainer(const QString& name = QString())
         : AttributeContainer(name, QVariant::Type(code))
     {
     }

@@ -76,7 +76,7 @@ public:
     using StorageType = std::array<T, N>;
     using Base = AttributeTemplateContainer<StorageType, Type, 10>;
 
-    explicit ConcreteVectorContainer(const QString& name)
+    explicit ConcreteVectorContainer(const QString& name = QString())
         : Base(name)
     {
         realVectorMetaType(N);

@@ -14,7 +14,7 @@ class ScalarAttributeContainer : public AttributeTemplateContainer<T, Type, code
 public:
     using Base = AttributeTemplateContainer<T, Type, code>;
 
-    explicit ScalarAttributeContainer(const QString& name)
+    explicit ScalarAttributeContainer(const QString& name = QString())
         : Base(name)
     {
     }

@@ -10,7 +10,7 @@ class FaultSymbolsAttributeContainer : public GeoSymbolsAttributeContainer
 public:
     static const std::string m_s_key;
 
-    explicit FaultSymbolsAttributeContainer(AttributeRegistry* registry);
+    explicit FaultSymbolsAttributeContainer(AttributeRegistry* registry = nullptr);
     ~FaultSymbolsAttributeContainer() override;
 
     const std::string& key() const override { return m_s_key; }

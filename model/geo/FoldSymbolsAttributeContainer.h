@@ -10,7 +10,7 @@ class FoldSymbolsAttributeContainer : public GeoSymbolsAttributeContainer
 public:
     static const std::string m_s_key;
 
-    explicit FoldSymbolsAttributeContainer(AttributeRegistry* registry);
+    explicit FoldSymbolsAttributeContainer(AttributeRegistry* registry = nullptr);
     ~FoldSymbolsAttributeContainer() override;
 
     const std::string& key() const override { return m_s_key; }

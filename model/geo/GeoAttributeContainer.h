@@ -2,6 +2,12 @@
 
 #include "model/inc/Geo.h"
 
+#include <memory>
+
+namespace nquarex::model {
+class AttributeSet;
+}
+
 namespace nquarex::model::geo {
 
 // The base of the geos that hold tables of attribute rows rather than
@@ -17,6 +23,11 @@ public:
 
     Geo* create() const override;
     Geo* clone() const override;
+
+    // The rows' values: the vertex attribute set of the container's own
+    // handler, made when missing; the const form answers empty instead.
+    std::shared_ptr<AttributeSet> row_attributes();
+    std::shared_ptr<const AttributeSet> row_attributes() const;
 
 protected:
     GeoAttributeContainer(const GeoAttributeContainer& other);

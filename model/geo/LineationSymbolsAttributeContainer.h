@@ -10,7 +10,7 @@ class LineationSymbolsAttributeContainer : public GeoSymbolsAttributeContainer
 public:
     static const std::string m_s_key;
 
-    explicit LineationSymbolsAttributeContainer(AttributeRegistry* registry);
+    explicit LineationSymbolsAttributeContainer(AttributeRegistry* registry = nullptr);
     ~LineationSymbolsAttributeContainer() override;
 
     const std::string& key() const override { return m_s_key; }

@@ -10,7 +10,7 @@ class OrientationSymbolsContainer : public GeoSymbolsAttributeContainer
 public:
     static const std::string m_s_key;
 
-    explicit OrientationSymbolsContainer(AttributeRegistry* registry);
+    explicit OrientationSymbolsContainer(AttributeRegistry* registry = nullptr);
     ~OrientationSymbolsContainer() override;
 
     const std::string& key() const override { return m_s_key; }

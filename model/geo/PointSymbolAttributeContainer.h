@@ -17,7 +17,7 @@ public:
     static const std::string LOCATION;
     static const std::string PASSIVE_POINT;
 
-    explicit PointSymbolAttributeContainer(AttributeRegistry* registry);
+    explicit PointSymbolAttributeContainer(AttributeRegistry* registry = nullptr);
     ~PointSymbolAttributeContainer() override;
 
     const std::string& key() const override { return m_s_key; }

@@ -10,7 +10,7 @@ class RockPropertiesContainer : public GeoAttributeContainer
 public:
     static const std::string m_s_key;
 
-    explicit RockPropertiesContainer(AttributeRegistry* registry);
+    explicit RockPropertiesContainer(AttributeRegistry* registry = nullptr);
     ~RockPropertiesContainer() override;
 
     const std::string& key() const override { return m_s_key; }

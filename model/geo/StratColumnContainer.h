@@ -17,7 +17,7 @@ class StratColumnContainer : public GeoAttributeContainer
 public:
     static const std::string m_s_key;
 
-    explicit StratColumnContainer(AttributeRegistry* registry);
+    explicit StratColumnContainer(AttributeRegistry* registry = nullptr);
     ~StratColumnContainer() override;
 
     const std::string& key() const override { return m_s_key; }
@@ -36,12 +36,17 @@ public:
         m_rockProperties = std::move(properties);
     }
 
+    // A locked column refuses edits in the column editors.
+    void lockStratColumn(bool lock) { m_locked = lock; }
+    bool stratColumnLocked() const { return m_locked; }
+
 protected:
     StratColumnContainer(const StratColumnContainer& other);
 
 private:
     std::map<std::string, std::uint64_t> m_horizons;
     std::shared_ptr<RockPropertiesContainer> m_rockProperties;
+    bool m_locked = false;
 };
 
 } // namespace nquarex::model::geo

@@ -10,7 +10,7 @@ class WellMarkerSymbolAttributeContainer : public GeoSymbolsAttributeContainer
 public:
     static const std::string m_s_key2;
 
-    explicit WellMarkerSymbolAttributeContainer(AttributeRegistry* registry);
+    explicit WellMarkerSymbolAttributeContainer(AttributeRegistry* registry = nullptr);
     ~WellMarkerSymbolAttributeContainer() override;
 
     const std::string& key() const override { return m_s_key2; }

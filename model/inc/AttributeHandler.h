@@ -76,6 +76,8 @@ public:
     // then there is no registry to use: a handler must be given one first.
     AttributeRegistry& registry();
     const AttributeRegistry& registry() const;
+    // Whether the handler has been given a registry (asks silently).
+    bool hasRegistry() const { return m_registry != nullptr; }
     // -1 for a name that is not registered.
     int property_to_index(const std::string& name) const;
     const std::string& index_to_property(int property_index) const;

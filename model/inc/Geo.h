@@ -113,7 +113,7 @@ public:
     };
 
     // A geo without shapes over registry (which may be null) of the given kind.
-    Geo(AttributeRegistry* registry, const GeoType& type = eTypeUnknown);
+    Geo(AttributeRegistry* registry = nullptr, const GeoType& type = eTypeUnknown);
     // A geo of the shape that shares the given attributes; the shape decides
     // the kind where it can.
     Geo(std::shared_ptr<AbstractGeoShape> shape, std::shared_ptr<AttributeHandler> handler);

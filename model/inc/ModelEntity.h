@@ -139,7 +139,7 @@ public:
     bool timeAttributeSet() const;
 
 protected:
-    explicit ModelEntity(AttributeRegistry* registry);
+    explicit ModelEntity(AttributeRegistry* registry = nullptr);
     // An owned entity with a fresh identifier of model.
     ModelEntity(Model* model, AttributeRegistry* registry);
     // Unowned with a null identifier and a copy of the other's attributes.

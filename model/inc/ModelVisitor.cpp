@@ -4,6 +4,8 @@
 #include "housekeeping/ErrorHandler.h"
 #include "model/inc/Geo.h"
 #include "model/inc/Model.h"
+#include "model/inc/Selection.h"
+#include "model/inc/SelectionItemList.h"
 #include "utilities/Exception.h"
 
 #include <QtConcurrent/QtConcurrentMap>
@@ -150,6 +152,24 @@ bool ModelVisitor::visit(rkBase::AbstractProgress* progress)
             m_success = true;
     }
     return m_success;
+}
+
+bool ModelVisitor::visitSelection(int kind)
+{
+    if (kind == 0)
+        kind = Selection::PART_GEO;
+    bool answer = false;
+    if (auto selection = m_model.selection()) {
+        // A visit may change the selection and with it the cached list.
+        const SelectionItemList items = selection->selection(kind);
+        for (const SelectionItem& item : items) {
+            auto geo = m_model.findGeo(item.id);
+            if (geo && visit(geo))
+                answer = true;
+        }
+    }
+    m_success = answer;
+    return answer;
 }
 
 bool ModelVisitor::visitConcurrent(rkBase::AbstractProgress* progress)

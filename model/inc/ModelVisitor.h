@@ -69,6 +69,10 @@ public:
     // Every geo in parallel; the caller's thread waits for the walk. An
     // exception thrown by a visit is logged and counts as a failed visit.
     virtual bool visitConcurrent(rkBase::AbstractProgress* progress);
+    // The geos of the model's current selection items of that kind mask (0
+    // stands for 1, the whole geos), each through the virtual visit() of a
+    // geo, once per item; no progress is reported.
+    virtual bool visitSelection(int kind);
 
     // The result of one visit of a parallel walk over ids.
     struct GeoIdVisitorResult

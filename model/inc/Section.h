@@ -3,6 +3,8 @@
 #include "model/inc/Point3.h"
 #include "model/inc/Set.h"
 
+#include <QPointF>
+
 #include <memory>
 
 namespace nquarex::model {
@@ -52,6 +54,11 @@ public:
     // the height from which model z is subtracted.
     const Point3<double>& offset() const { return m_offset; }
     void setOffset(const Point3<double>& offset) { m_offset = offset; }
+    // Back to no offset; the global offset stays.
+    void resetOffset() { m_offset = Point3<double>(0.0, 0.0, 0.0); }
+    // The offset of the whole section view, kept apart from the section's own.
+    const QPointF& globalOffset() const { return m_globalOffset; }
+    void setGlobalOffset(const QPointF& offset) { m_globalOffset = offset; }
 
     // A model point in the section's local frame: u is the map-plane
     // distance along the trace to the point's foot on the nearest trace
@@ -84,6 +91,7 @@ private:
     std::shared_ptr<geo::geo_shapes::GeoPolylineCollection> m_traceLine;
     bool m_oblique = false;
     Point3<double> m_offset {0.0, 0.0, 0.0};
+    QPointF m_globalOffset {0.0, 0.0};
 };
 
 } // namespace nquarex::model

@@ -47,6 +47,7 @@ Selection::~Selection() = default;
 void Selection::reset_cache()
 {
     m_pickMode = PICK_NONE;
+    m_itemLists.clear();
 }
 
 bool Selection::holdsGeo(const GeoId& id) const
@@ -698,6 +699,60 @@ void Selection::select(const SelectionItemList& list, bool replace)
     } else {
         delete partMessage;
     }
+}
+
+// ---------------------------------------------------------------------------
+// Item lists
+
+const SelectionItemList& Selection::selection(int kind) const
+{
+    auto& cached = m_itemLists[kind];
+    if (cached)
+        return *cached;
+    cached = std::make_unique<SelectionItemList>();
+    SelectionItemList& list = *cached;
+    if (kind & PART_GEO) {
+        for (const auto& [id, order] : m_geos) {
+            auto geo = m_p_owner->findGeo(id);
+            if (!geo)
+                continue;
+            SelectionItem item(geo);
+            item.order = std::int32_t(std::uint32_t(order & 0xffffffffu));
+            item.part = PART_GEO;
+            list.append(item);
+        }
+        list.sortInSelectionOrder();
+    }
+    constexpr int partMask = PART_VERTEX | 4 | PART_FACE | PART_CELL | PART_MARKER;
+    if (kind & partMask) {
+        for (const auto& [key, keys] : m_parts) {
+            if ((key.second & kind) == 0)
+                continue;
+            auto geo = m_p_owner->findGeo(key.first);
+            if (!geo)
+                continue;
+            SelectionItem item(geo);
+            item.order = 0;
+            item.part = Part(key.second);
+            item.keys = keys;
+            list.append(item);
+        }
+    }
+    if (kind & PART_SET) {
+        auto appendHeld = [&list](const OrderMap& ids, const GeoSetHandler& store) {
+            for (const auto& entry : ids) {
+                if (!store.find(entry.first))
+                    continue;
+                SelectionItem item;
+                item.id = entry.first;
+                item.part = PART_SET;
+                list.append(item);
+            }
+        };
+        appendHeld(m_sets, m_p_owner->geosets());
+        appendHeld(m_cubes, m_p_owner->seismic_cubes());
+    }
+    return list;
 }
 
 } // namespace nquarex::model

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -168,8 +169,17 @@ public:
     const OrderMap& selectedSetsMap() const { return m_sets; }
     const OrderMap& selectedCubesMap() const { return m_cubes; }
     const PartMap& selectedPartsMap() const { return m_parts; }
+    bool parts_empty() const { return m_parts.empty(); }
     // The geo given to the last part replacement.
     const GeoId& lastPartGeo() const { return m_lastPartGeo; }
+    // The same, as a copy: the null id until parts were replaced.
+    GeoId firstGeoId() const { return m_lastPartGeo; }
+
+    // The items of the selected things whose kind is in the mask: whole
+    // geos (1) in selection order, then part entries (2, 4, 8, 16, 64) in
+    // (geo, part) order, then sets and cubes (32). Built once per mask and
+    // kept until the next change; copy the list to hold it longer.
+    const SelectionItemList& selection(int kind) const;
 
 private:
     void reset_cache();
@@ -203,6 +213,8 @@ private:
     bool m_highlightFaces = false;
     bool m_highlightBBox = false;
     bool m_highlightFacesFilled = false;
+    // Item lists by kind mask; emptied by every change.
+    mutable std::map<int, std::unique_ptr<SelectionItemList>> m_itemLists;
 };
 
 } // namespace nquarex::model

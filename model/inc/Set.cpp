@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <iterator>
 
 namespace nquarex::model {
 
@@ -185,6 +186,62 @@ const BoundingBox<double>& Set::bounding_box() const
         }
     }
     return m_boundingBox;
+}
+
+void Set::setUseCachedBoundingBox(bool use) const
+{
+    if (!m_useCachedBoundingBox && use) {
+        bounding_box();
+        m_useCachedBoundingBox = true;
+    } else {
+        m_useCachedBoundingBox = false;
+    }
+}
+
+bool Set::areAllMembersInModel() const
+{
+    if (!isOwnerValid())
+        return false;
+    const Model& model = owner();
+    return std::all_of(m_members.begin(), m_members.end(),
+        [&model](const GeoId& member) { return model.find(member) != model.end(); });
+}
+
+std::shared_ptr<Geo> Set::findMemberGeo(const GeoId& member) const
+{
+    if (!isMember(member))
+        return nullptr;
+    if (!ownerForLookup(true))
+        return nullptr;
+    return owner().findGeo(member);
+}
+
+std::set<GeoId> Set::differenceSet(const std::set<GeoId>& ids) const
+{
+    std::set<GeoId> result;
+    std::set_difference(m_members.begin(), m_members.end(), ids.begin(), ids.end(),
+        std::inserter(result, result.end()));
+    return result;
+}
+
+std::set<GeoId> Set::intersectionSet(const std::set<GeoId>& ids) const
+{
+    std::set<GeoId> result;
+    std::set_intersection(m_members.begin(), m_members.end(), ids.begin(), ids.end(),
+        std::inserter(result, result.end()));
+    return result;
+}
+
+std::set<GeoId> Set::unionSet(const std::set<GeoId>& ids, bool* changed) const
+{
+    if (changed)
+        *changed = false;
+    std::set<GeoId> result = m_members;
+    for (const GeoId& id : ids) {
+        if (result.insert(id).second && changed)
+            *changed = true;
+    }
+    return result;
 }
 
 GeoSetHandler& Set::handler()

@@ -81,6 +81,23 @@ public:
     std::vector<std::shared_ptr<const Geo>> getGeos() const;
     // The box of the member geos; recomputed unless the cache is in use.
     const BoundingBox<double>& bounding_box() const;
+    // Switching the cache on computes the box once; any other call, a
+    // second switch-on included, switches it off.
+    void setUseCachedBoundingBox(bool use) const;
+    bool usingCachedBoundingBox() const { return m_useCachedBoundingBox; }
+    // The owner's geo of a member id; empty for an id that is no member.
+    std::shared_ptr<Geo> findMemberGeo(const GeoId& id) const;
+    // False without owner; otherwise whether the owner holds every member.
+    bool areAllMembersInModel() const;
+
+    std::set<GeoId> differenceSet(const std::set<GeoId>& ids) const;
+    std::set<GeoId> intersectionSet(const std::set<GeoId>& ids) const;
+    // The members with the ids; changed, when given, tells whether an id
+    // was not a member.
+    std::set<GeoId> unionSet(const std::set<GeoId>& ids, bool* changed = nullptr) const;
+    std::set<GeoId> differenceSet(const Set& other) const { return differenceSet(other.m_members); }
+    std::set<GeoId> intersectionSet(const Set& other) const { return intersectionSet(other.m_members); }
+    std::set<GeoId> unionSet(const Set& other) const { return unionSet(other.m_members); }
 
     bool isBranchLineSet() const { return m_type == BRANCH_LINE_SET_TYPE; }
     bool isCutOffLineSet() const { return m_type == CUTOFF_LINE_SET_TYPE; }

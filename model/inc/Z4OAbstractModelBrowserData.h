@@ -2,6 +2,8 @@
 
 #include "model/inc/GeoId.h"
 
+#include <QCoreApplication>
+
 namespace nquarex::model {
 
 class Model;
@@ -11,6 +13,8 @@ class Model;
 // list of a set, or the top level of section sets, has changed.
 class Z4OAbstractModelBrowserData
 {
+    Q_DECLARE_TR_FUNCTIONS(Z4OAbstractModelBrowserData)
+
 public:
     Z4OAbstractModelBrowserData();
     Z4OAbstractModelBrowserData(const Z4OAbstractModelBrowserData&) = delete;
@@ -21,6 +25,8 @@ public:
     // Registers with the model (null detaches); one model at a time.
     void attach(Model* model);
     Model* model() const { return m_model; }
+    // Whether the browser data presents a model.
+    bool valid() const { return m_model != nullptr; }
 
     // The children of the set id, or of the top level for the null id, changed.
     virtual void handleSetChildrenChanged(const GeoId& id);

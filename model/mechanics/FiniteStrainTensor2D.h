@@ -26,6 +26,20 @@ public:
     Matrix2x2 displacementGradientMatrix() const { return m_displacementGradient; }
     void setDisplacementGradientMatrix(const Matrix2x2& matrix) { m_displacementGradient = matrix; }
 
+    // Lagrangian: (D + I)⁻¹; Eulerian: I - D (D the displacement gradient).
+    Matrix2x2 eulerianDeformationGradientMatrix() const;
+    // Lagrangian: I + 2T; Eulerian: I - 2T (T the strain).
+    Matrix2x2 greenOrCauchyDeformationTensor() const;
+    // The symmetric part of D, and the antisymmetric part (zero diagonal).
+    Matrix2x2 infinitesimalStrainTensor() const;
+    Matrix2x2 rotationTensor() const;
+    // Per element, the percentage by which the infinitesimal strain misses
+    // the finite one, capped at 100; 0 where |T| <= 1e-6.
+    Matrix2x2 infinitesimalErrorTensor() const;
+    // The largest element of the error tensor, starting from the smallest
+    // positive normal double.
+    double maxInfinitesimalError() const;
+
 private:
     Matrix2x2 m_displacementGradient;
 };

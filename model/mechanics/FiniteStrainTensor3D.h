@@ -29,6 +29,18 @@ public:
     const Matrix3x3& displacementGradientMatrix() const { return m_displacementGradient; }
     // Replaces J without recomputing the strain.
     void setDisplacementGradientMatrix(const Matrix3x3& matrix) { m_displacementGradient = matrix; }
+
+    // Lagrangian: (D + I)⁻¹; Eulerian: I - D (D the displacement gradient).
+    Matrix3x3 eulerianDeformationGradientMatrix() const;
+    // Lagrangian: I + 2T; Eulerian: I - 2T (T the strain).
+    Matrix3x3 greenOrCauchyDeformationTensor() const;
+    // The symmetric part of D, and the antisymmetric part (zero diagonal).
+    Matrix3x3 infinitesimalStrainTensor() const;
+    Matrix3x3 rotationTensor() const;
+    // Per element, |(T - e) / T| in percent; 0 where |T| <= 1e-5.
+    Matrix3x3 infinitesimalErrorTensor() const;
+    // The axis of the infinitesimal rotation.
+    Point3<double> infinitesimalRotationAxis() const;
     // Recomputes the strain from J in the current space.
     void computeFiniteStrainFromDisplacementGradientMatrix();
     // Replaces the strain T by Rᵀ·T·R and J by Rᵀ·J·R: with R a local frame

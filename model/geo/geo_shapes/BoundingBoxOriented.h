@@ -31,6 +31,12 @@ public:
     double yWidth() const { return m_yWidth; }
     double zWidth() const { return m_zWidth; }
 
+    void setCentre(const Point3<double>& centre) { m_centre = centre; }
+    void setLocalYAxis(const Point3<double>& axis) { m_yAxis = axis; }
+    void setLocalZAxis(const Point3<double>& axis) { m_zAxis = axis; }
+    double getLocalZWidth() const { return m_zWidth; }
+    void setLocalZWidth(double width) { m_zWidth = width; }
+
 private:
     Point3<double> m_centre {0.0, 0.0, 0.0};
     Point3<double> m_xAxis {1.0, 0.0, 0.0};

@@ -16,6 +16,7 @@ public:
     void setBoundingBox(const BoundingBox<double>& box) { m_box = box; }
     void setPlane(const Plane3D& plane) { m_plane = plane; }
     const Plane3D& getPlane() const { return m_plane; }
+    const BoundingBox<double>& getBoundingBox() const { return m_box; }
 
     // Bottom-face edges, top-face edges, then the vertical edges; true when
     // any edge meets the plane.

@@ -315,6 +315,51 @@ void GeoTriangleMesh::removeFaceKeys(const QSet<quint64>& keys)
         m_faceKeys.end());
 }
 
+namespace {
+
+// The answer for a key that names no triangle: every corner the null key.
+GeoTriangleMesh::Triangle nullTriangle()
+{
+    GeoTriangleMesh::Triangle record;
+    record.mV0 = record.mV1 = record.mV2 = NULL_KEY;
+    return record;
+}
+
+} // namespace
+
+GeoTriangleMesh::Triangle& GeoTriangleMesh::keyTriangle(std::uint64_t key)
+{
+    const auto it = m_triangles.find(key);
+    NQUAREX_CHECK_TEXT(it != m_triangles.end(), "it != m_triangles.end()");
+    if (it != m_triangles.end())
+        return it->second;
+    // A scratch record per thread, reset on each miss, so that a caller
+    // writing through it changes no triangle of any mesh.
+    thread_local Triangle scratch;
+    scratch = nullTriangle();
+    return scratch;
+}
+
+const GeoTriangleMesh::Triangle& GeoTriangleMesh::keyTriangle(std::uint64_t key) const
+{
+    const auto it = m_triangles.find(key);
+    NQUAREX_CHECK_TEXT(it != m_triangles.end(), "it != m_triangles.end()");
+    if (it != m_triangles.end())
+        return it->second;
+    static const Triangle none = nullTriangle();
+    return none;
+}
+
+Point3<double> GeoTriangleMesh::zScaledTriangleNormal(const Triangle& record, double scale) const
+{
+    auto scaled = [this, scale](std::uint64_t key) {
+        Point3<double> p = getVertexByKey(key);
+        p.setZ(p.z() * scale);
+        return p;
+    };
+    return GeoVertexSurface::triangleNormal(scaled(record.mV0), scaled(record.mV1), scaled(record.mV2));
+}
+
 std::uint64_t GeoTriangleMesh::getFaceKeyFromIndex(std::uint64_t index) const
 {
     NQUAREX_CHECK_TEXT(index < m_faceKeys.size(), "index < mFaceKeys.size()");

@@ -143,9 +143,11 @@ public:
 
     std::uint64_t numberMeshTriangles() const { return m_triangles.size(); }
     bool isMeshTriangleKey(std::uint64_t key) const { return m_triangles.count(key) != 0; }
-    // The key must name a triangle.
-    Triangle& keyTriangle(std::uint64_t key) { return m_triangles.find(key)->second; }
-    const Triangle& keyTriangle(std::uint64_t key) const { return m_triangles.find(key)->second; }
+    // A key that names no triangle (an index past the end gives the null
+    // key) logs a failed check and answers a record whose corners are the
+    // null key, never a position past the end of the map.
+    Triangle& keyTriangle(std::uint64_t key);
+    const Triangle& keyTriangle(std::uint64_t key) const;
     const Triangle& keyTriangleByIndex(std::uint64_t index) const { return keyTriangle(getFaceKeyFromIndex(index)); }
     // Face index i names the i-th triangle added (removals close the gap).
     std::uint64_t getFaceKeyFromIndex(std::uint64_t index) const;
@@ -195,6 +197,14 @@ public:
     Point3<double> triangleCentroid(std::uint64_t key) const { return triangleCentroid(keyTriangle(key)); }
     BoundingBox<double> triangleBoundingBox(const Triangle& record) const;
     BoundingBox<double> triangleBoundingBox(std::uint64_t key) const { return triangleBoundingBox(keyTriangle(key)); }
+    double triangleAspectRatio(std::uint64_t key) const { return triangleAspectRatio(keyTriangle(key)); }
+    // The normal of the triangle with every corner's z multiplied by scale
+    // (x and y as stored), as a view exaggerated vertically shows it.
+    Point3<double> zScaledTriangleNormal(const Triangle& record, double scale) const;
+    Point3<double> zScaledTriangleNormal(std::uint64_t key, double scale) const
+    {
+        return zScaledTriangleNormal(keyTriangle(key), scale);
+    }
 
     // Checks. Each adds the keys it finds to the caller's set without
     // clearing it and answers whether the set is non-empty; progress may be

@@ -59,6 +59,12 @@ public:
     void rotateXYConstZ(const double& angle) override;
 
     const std::vector<Point3<double>>& vertices() const { return mVertices; }
+    // Replaces the points by copies; a point's key stays its position.
+    void setVertices(const std::vector<Point3<double>>& points)
+    {
+        if (&points != &mVertices)
+            mVertices = points;
+    }
 
 protected:
     // 0 when all z agree within tol, 1 for x, 2 for y, -1 otherwise or empty.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/inc/NullKey.h"
+
 #include <QSet>
 
 #include <cstdint>
@@ -28,8 +30,14 @@ public:
         if (&keys != &m_keys)
             m_keys = keys;
     }
-    // The key at position n of the iteration order (n not checked).
-    quint64 getVertexKey(quint64 n) const { return *std::next(m_keys.begin(), static_cast<long>(n)); }
+    // The key at position n of the iteration order; a position past the end
+    // answers the null key instead of reading beyond the set.
+    quint64 getVertexKey(quint64 n) const
+    {
+        if (n >= quint64(m_keys.size()))
+            return NULL_KEY;
+        return *std::next(m_keys.begin(), static_cast<long>(n));
+    }
 
 private:
     QSet<quint64> m_keys;

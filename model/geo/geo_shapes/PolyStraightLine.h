@@ -33,6 +33,8 @@ public:
 
     int numberVertices() const { return int(m_points.size()); }
     const std::vector<Point3<double>*>& points() const { return m_points; }
+    // Refers to the given points from now on; they are not copied.
+    void setVertices(const std::vector<Point3<double>*>& points) { m_points = points; }
     const Point3<double>& vertex(int i) const { return *m_points[std::size_t(i)]; }
     // Writes p into the point that vertex i refers to (the shape changes).
     void setVertex(const Point3<double>& p, int i);

@@ -34,6 +34,8 @@ public:
 
     int numberVertices() const { return int(m_points.size()); }
     const std::vector<Point3<double>*>& points() const { return m_points; }
+    // Refers to the given points from now on; they are not copied.
+    void setVertices(const std::vector<Point3<double>*>& points) { m_points = points; }
     // Vertex 0; the polygon must have a vertex.
     Point3<double>& localOrigin() const { return *m_points.front(); }
     // Through the first triple (i, i + 1, j) that is not collinear; the

@@ -31,7 +31,12 @@ public:
     // No range check: 0 to n - 1.
     void getVertex(int i, Point2D& out) const { out = m_vertices[std::size_t(i)]; }
     const Point2D& vertex(int i) const { return m_vertices[std::size_t(i)]; }
-    void setVertex(int i, const Point2D& p) { m_vertices[std::size_t(i)] = p; }
+    // An index outside the polygon changes nothing.
+    void setVertex(int i, const Point2D& p)
+    {
+        if (i >= 0 && std::size_t(i) < m_vertices.size())
+            m_vertices[std::size_t(i)] = p;
+    }
     void getEdge(int i, StraightLine2D& out) const;
     void getEdges(std::vector<StraightLine2D>& out) const;
     int numberVertices() const { return int(m_vertices.size()); }

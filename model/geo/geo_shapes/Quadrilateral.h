@@ -42,7 +42,20 @@ public:
     bool normal(Point3<double>& out) const;
     bool dipAzimuth(double& dip, double& azimuth) const;
     void edge(int i, StraightLine& out) const;
+    void edge0(StraightLine& out) const { edge(0, out); }
     void edge3(StraightLine& out) const { edge(3, out); }
+    // Refer to the point as corner 2 or 3; it is held by address.
+    void setV2(const Point3<double>& p) { m_corners[2] = const_cast<Point3<double>*>(&p); }
+    void setV3(const Point3<double>& p) { m_corners[3] = const_cast<Point3<double>*>(&p); }
+    // Refers to the four points as corners 0 to 3; they are not copied.
+    void setV0V1V2V3(const Point3<double>& p0, const Point3<double>& p1, const Point3<double>& p2,
+        const Point3<double>& p3)
+    {
+        m_corners[0] = const_cast<Point3<double>*>(&p0);
+        m_corners[1] = const_cast<Point3<double>*>(&p1);
+        m_corners[2] = const_cast<Point3<double>*>(&p2);
+        m_corners[3] = const_cast<Point3<double>*>(&p3);
+    }
     double edge0Length() const;
     double edge2Length() const;
     double edge3Length() const;

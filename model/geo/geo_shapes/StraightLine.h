@@ -31,6 +31,9 @@ public:
 
     const Point3<double>& v0() const { return *V0; }
     const Point3<double>& v1() const { return *V1; }
+    // Refer to the point as an end; it is held by address and must outlive the line.
+    void setV0(const Point3<double>& p) { V0 = const_cast<Point3<double>*>(&p); }
+    void setV1(const Point3<double>& p) { V1 = const_cast<Point3<double>*>(&p); }
 
     Point3<double> tangent() const { return *V1 - *V0; }
     Point3<double> tangentReverse() const { return *V0 - *V1; }

@@ -21,6 +21,11 @@ public:
 
     void setV0(const Point2D& p) { V0 = p; }
     void setV1(const Point2D& p) { V1 = p; }
+    void setV0V1(const Point2D& a, const Point2D& b)
+    {
+        V0 = a;
+        V1 = b;
+    }
 
     double length() const { return V0.distanceBetween(V1); }
     // V1 - V0, not normalised.
