@@ -148,8 +148,9 @@ TEST(PolygonSplitting, SliversAndSmallPiecesAreDropped)
         const Split s = splitOnSection(square(), cutLine({{-10, c.c + 10, 0}, {c.c + 10, -10, 0}}));
         EXPECT_EQ(s.pieces.size(), c.pieces) << c.c << " " << c.tolerance;
         EXPECT_EQ(s.ok, c.pieces > 0);
-        if (c.pieces == 2)
+        if (c.pieces == 2) {
             EXPECT_NEAR(sortedAreas(s.pieces)[0], c.c * c.c / 2, kAreaTol);
+        }
     }
     GeoShapeUtilities::m_polygonAreaPercentTolerance = saved;
 }
