@@ -287,3 +287,16 @@ TEST(GeoGridRasterTest, ReprojectedDemMatchesGdalwarp)
     EXPECT_GT(compared, 900);
     EXPECT_GT(missing, 0) << "the hole and the rotated rim stay missing";
 }
+
+TEST(GeoGridRasterTest, FailedReprojectionLeavesTheGridAsItWas)
+{
+    RasterGrid grid = smallGrid(0.0);
+    rkBase::RKCoordinateSystem utm;
+    ASSERT_TRUE(utm.set_epsg_geographic_system(32632));
+    nquarex::model::Model model;
+    EXPECT_FALSE(grid.transformCoordSystem(utm, rkBase::RKCoordinateSystem(), model, nullptr))
+        << "no target system: nothing to warp into";
+    EXPECT_EQ(grid.numberVertices(), 5u);
+    EXPECT_EQ(grid.getOrigin().x(), 100.0);
+    EXPECT_EQ(grid.z(2, 1), 12.0);
+}
