@@ -23,6 +23,7 @@ class RKCoordinateSystem;
 
 namespace nquarex::model::geo::geo_shapes {
 
+class GeoPolylineCollection;
 class Quadrilateral;
 
 // A gridded surface: a regular, possibly rotated lattice of ni x nj nodes in
@@ -157,6 +158,14 @@ public:
     // The outline edges of the complete cells: edges whose other side is not
     // a complete cell.
     void boundaryEdges(std::vector<GridEdge>& edges) const;
+    // The outline edges chained into node-key polylines of the collection,
+    // which then shares the grid's storage (the grid must outlive that use).
+    // False, and the collection untouched, without edges.
+    virtual bool boundaryLines(GeoPolylineCollection& lines, std::vector<GridEdge>& edges) const;
+    bool boundaryLines(GeoPolylineCollection& lines, bool, bool) const;
+    // The number and area of the complete cells and their outline; false
+    // (count and area 0, the outline untouched) without complete cells.
+    bool properties(int& count, double& area, GeoPolylineCollection& outline) const;
     Point3<double> vertexNormal(const GridPair& pair) const;
     std::vector<Point3<double>> vertexNormals() const;
     // out becomes a grid of the given lattice holding this grid's heights
@@ -190,6 +199,7 @@ protected:
     // through p misses it.
     bool pointInTriangle(Point3<double>& p, const GridTriangle& t) const;
     void collectQuadrilateralEdges(int i, int j, bool first, std::vector<GridEdge>& edges) const;
+    bool isLastValidBeforeEdge(std::uint64_t key) const;
 
     // A new raster of the grid, in memory when fileName is empty, else a
     // GeoTIFF of that name; the caller owns it. Node (i, j) is the centre of

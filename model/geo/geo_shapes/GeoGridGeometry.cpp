@@ -3,11 +3,16 @@
 // transformation.
 #include "model/geo/geo_shapes/GeoGrid.h"
 
+#include "model/geo/geo_shapes/GeoPolylineCollection.h"
+#include "model/geo/geo_shapes/GeoVertexShapeVectorStorage.h"
 #include "model/geo/geo_shapes/Quadrilateral.h"
 
 #include <gdal_priv.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <set>
 
 namespace nquarex::model::geo::geo_shapes {
 
@@ -196,6 +201,105 @@ void GeoGrid::boundaryEdges(std::vector<GridEdge>& edges) const
             }
         }
     }
+}
+
+bool GeoGrid::isLastValidBeforeEdge(std::uint64_t key) const
+{
+    const GridPair p = getGridPairFromVertexKey(key);
+    const auto inside = [this](int i, int j) { return i >= 0 && j >= 0 && i < getISize() && j < getJSize(); };
+    return inside(p.i + 1, p.j) || inside(p.i - 1, p.j) || inside(p.i, p.j + 1) || inside(p.i, p.j - 1);
+}
+
+bool GeoGrid::boundaryLines(GeoPolylineCollection& lines, std::vector<GridEdge>& edges) const
+{
+    if (edges.empty())
+        return false;
+    // Empty the collection without touching the storage it held, which it
+    // may share with this grid or another shape, then let it share the
+    // grid's nodes.
+    lines.setVertices(std::make_shared<GeoVertexShapeVectorStorage>());
+    lines.clearVertices();
+    lines.boundingBoxInvalid();
+    lines.setVertices(std::const_pointer_cast<GeoVertexShapeStorage>(getVertices()));
+
+    // Chain the edges into polylines: each walk starts at an unused edge and
+    // follows unused edges from its end while there are any.
+    std::map<std::uint64_t, std::vector<std::size_t>> atNode;
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> keyEdges;
+    for (const GridEdge& e : edges) {
+        if (!e.getP().isValidGridPoint() || !e.getQ().isValidGridPoint())
+            continue;
+        const std::uint64_t kp = hashKey(e.getP()), kq = hashKey(e.getQ());
+        keyEdges.emplace_back(std::min(kp, kq), std::max(kp, kq));
+        atNode[keyEdges.back().first].push_back(keyEdges.size() - 1);
+        atNode[keyEdges.back().second].push_back(keyEdges.size() - 1);
+    }
+    std::vector<bool> used(keyEdges.size(), false);
+    std::vector<std::vector<std::uint64_t>> chains;
+    for (std::size_t start = 0; start < keyEdges.size(); ++start) {
+        if (used[start])
+            continue;
+        used[start] = true;
+        std::vector<std::uint64_t> chain {keyEdges[start].first, keyEdges[start].second};
+        for (bool extended = true; extended;) {
+            extended = false;
+            for (const std::size_t next : atNode[chain.back()]) {
+                if (used[next])
+                    continue;
+                used[next] = true;
+                const std::uint64_t other
+                    = keyEdges[next].first == chain.back() ? keyEdges[next].second : keyEdges[next].first;
+                // A ring ends where it began: the first key is not repeated.
+                if (other != chain.front())
+                    chain.push_back(other);
+                extended = other != chain.front();
+                break;
+            }
+        }
+        chains.push_back(std::move(chain));
+    }
+    const auto first = std::find_if(chains.begin(), chains.end(),
+        [this](const std::vector<std::uint64_t>& c) { return !c.empty() && isLastValidBeforeEdge(c.front()); });
+    if (first == chains.end())
+        return false;
+    std::rotate(chains.begin(), first, first + 1);
+    for (const std::vector<std::uint64_t>& chain : chains) {
+        const int polyline = lines.numberPolylines();
+        for (const std::uint64_t key : chain)
+            lines.addVertexEnd(key, storage().getVertexByKey(key), polyline);
+    }
+    return true;
+}
+
+bool GeoGrid::boundaryLines(GeoPolylineCollection& lines, bool, bool) const
+{
+    std::vector<GridEdge> edges;
+    boundaryEdges(edges);
+    return !edges.empty() && boundaryLines(lines, edges);
+}
+
+bool GeoGrid::properties(int& count, double& areaOut, GeoPolylineCollection& outline) const
+{
+    count = 0;
+    areaOut = 0.0;
+    std::vector<GridEdge> edges;
+    for (auto it = beginQuadrilaterals(), end = endQuadrilaterals(); it != end; it.increment()) {
+        const GridQuadrilateral q = it.currentGridQuadrilateral();
+        if (!isValidQuadrilateral(q))
+            continue;
+        const Point3<double> c0 = xyz(q.getVertex0()), c1 = xyz(q.getVertex1()), c2 = xyz(q.getVertex2()),
+                             c3 = xyz(q.getVertex3());
+        if (std::fabs(c1.z() - c3.z()) >= std::fabs(c0.z() - c2.z()))
+            areaOut += triangleArea(c0, c1, c2) + triangleArea(c0, c2, c3);
+        else
+            areaOut += triangleArea(c1, c2, c3) + triangleArea(c1, c3, c0);
+        const GridPair cell = q.minimumGridij();
+        collectQuadrilateralEdges(cell.i, cell.j, cell.j == 0, edges);
+        ++count;
+    }
+    if (count > 0)
+        boundaryLines(outline, edges);
+    return count > 0;
 }
 
 Point3<double> GeoGrid::vertexNormal(const GridPair& n) const

@@ -1,8 +1,10 @@
 #include "model/geo/geo_shapes/GeoGrid.h"
+#include "model/geo/geo_shapes/GeoPolylineCollection.h"
 #include "model/inc/NullKey.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -333,4 +335,45 @@ TEST(GeoGridTest, TranslationMovesOriginAndHeights)
     EXPECT_NEAR(grid.z(2, 1), 6.0, kTol);
     EXPECT_NEAR(grid.x(2, 1), 21.0, 1e-6);
     EXPECT_NEAR(grid.y(2, 1), 12.0, 1e-6);
+}
+
+TEST(GeoGridTest, OutlinePolylinesRingTheCompleteCellsOverTheGridNodes)
+{
+    using nquarex::model::geo::geo_shapes::GeoPolylineCollection;
+    GeoGrid grid = flatGrid(3, 3, 2.0);
+    GeoPolylineCollection outline;
+    outline.addVertexEnd(Point3<double>(7, 7, 7), 0);
+    ASSERT_TRUE(grid.boundaryLines(outline, false, false));
+    ASSERT_EQ(outline.numberPolylines(), 1);
+    EXPECT_EQ(outline.polylineKeys(0).size(), 8u) << "the old vertex is gone; the ring holds the 8 rim nodes";
+    EXPECT_EQ(outline.getVertices(), grid.getVertices()) << "the outline shares the grid's nodes";
+    grid.z(0, 0, 5.0);
+    EXPECT_EQ(outline.getVertexByKey(0).z(), 5.0);
+    ASSERT_TRUE(grid.boundaryLines(outline, false, false)) << "a second call must not wipe the shared nodes";
+    EXPECT_EQ(grid.numberVertices(), 9u);
+    EXPECT_EQ(grid.z(1, 1), 2.0);
+
+    GeoGrid holed = flatGrid(5, 5);
+    holed.removeVertex(GridPair(2, 2));
+    GeoPolylineCollection rings;
+    ASSERT_TRUE(holed.boundaryLines(rings, false, false));
+    ASSERT_EQ(rings.numberPolylines(), 2);
+    std::vector<std::size_t> sizes {rings.polylineKeys(0).size(), rings.polylineKeys(1).size()};
+    std::sort(sizes.begin(), sizes.end());
+    EXPECT_EQ(sizes, (std::vector<std::size_t> {8u, 16u}));
+
+    int count = -1;
+    double cellArea = -1;
+    GeoPolylineCollection untouched;
+    untouched.addVertexEnd(Point3<double>(1, 1, 1), 0);
+    GeoGrid sparse(Point3<double>(0, 0, 0), 1.0, 1.0, 3, 3, 0.0);
+    sparse.addVertex(0, 0, 1.0);
+    EXPECT_FALSE(sparse.properties(count, cellArea, untouched));
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(cellArea, 0.0);
+    EXPECT_EQ(untouched.numberVertices(), 1u);
+    GeoPolylineCollection edge;
+    ASSERT_TRUE(holed.properties(count, cellArea, edge));
+    EXPECT_EQ(count, 12);
+    EXPECT_NEAR(cellArea, 1200.0, kTol);
 }
