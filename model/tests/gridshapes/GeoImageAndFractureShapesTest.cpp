@@ -60,6 +60,8 @@ TEST(GeoDFNTest, FractureNetworkIsACloudOfItsOwnKind)
     EXPECT_TRUE(dfn->removeVertexByKey(1));
     EXPECT_FALSE(dfn->removeVertexByKey(1)) << "no longer listed";
     EXPECT_EQ(dfn->numberFractures(), 2u);
+    EXPECT_EQ(dfn->addVertexShape(std::make_shared<GeoDFN>()), 2u) << "an empty shape adds nothing";
+    EXPECT_EQ(dfn->addVertexShape(nullptr), 2u) << "no shape adds nothing";
     GeoDFN shared;
     shared = *dfn;
     EXPECT_EQ(shared.getVertices(), dfn->getVertices()) << "assignment shares the storage";
