@@ -39,6 +39,8 @@ double GeoVertexCloud::optimal_grid_rotation(
 
 quint64 GeoVertexCloud::addVertexShape(std::shared_ptr<const GeoVertexShape> shape)
 {
+    if (!shape)
+        return numberVertices();
     shape->visitVertices([this](quint64, quint64, const Point3<double>& p) {
         addVertex(p);
         return false;
