@@ -102,6 +102,10 @@ public:
     ~GeoTriangleMesh() override;
 
     AbstractGeoShape* clone() const override;
+    // Hands the shape to a GeoTriangleMeshVisitor (ConstGeoTriangleMeshVisitor for the
+    // const form), otherwise to the dispatch of GeoVertexSurface.
+    bool accept(GeoVisitor& visitor, std::shared_ptr<const Geo> geo) const override;
+    bool accept(GeoVisitor& visitor, std::shared_ptr<Geo> geo) override;
 
     // Empties triangles and vertices and starts triangle keys again at 0.
     void clear();

@@ -11,6 +11,10 @@ class GeoVertexSurface : public GeoVertexShape
 {
 public:
     ~GeoVertexSurface() override = default;
+    // Hands the shape to a GeoVertexSurfaceVisitor (ConstGeoVertexSurfaceVisitor for the
+    // const form), otherwise to the dispatch of GeoVertexShape.
+    bool accept(GeoVisitor& visitor, std::shared_ptr<const Geo> geo) const override;
+    bool accept(GeoVisitor& visitor, std::shared_ptr<Geo> geo) override;
 
     virtual double area() const = 0;
 
