@@ -21,6 +21,8 @@ class AbstractProgress;
 
 namespace nquarex::model::geo::geo_shapes {
 
+class BaseGrid;
+
 // The triangulated-surface shape (horizons, faults and other surfaces): the
 // vertices of its base with a keyed set of triangles. Every triangle knows
 // its corners and the neighbour across each of its edges; the neighbours
@@ -273,6 +275,10 @@ public:
     // The best grid angle, searched on a copy; the mesh is unchanged.
     double optimal_grid_rotation(bool rotateToVertical, Point3<double>& normal, bool useAverageNormal,
         rkBase::AbstractProgress* progress) const override;
+    // The 2 by 2 node grid on the corners of the smallest box of the mesh
+    // turned about the vertical (best grid rotation, no levelling): the
+    // box's extents are the spacings, the turn in radians its orientation.
+    BaseGrid best_fit_grid() const;
 
     // Appends a copy of the other mesh's vertices and triangles under new keys.
     void addGeoTriangleMesh(const GeoTriangleMesh& other);

@@ -4,6 +4,7 @@
 
 #include "model/geo/geo_shapes/GeoTriangleMesh.h"
 
+#include "model/geo/geo_shapes/BaseGrid.h"
 #include "model/geo/geo_shapes/GeoVertexShapeVectorStorage.h"
 #include "model/geo/geo_shapes/Plane3D.h"
 
@@ -132,6 +133,17 @@ double GeoTriangleMesh::optimal_grid_rotation(
 {
     GeoTriangleMesh work(*this);
     return GeoVertexShape::optimal_grid_rotation(rotateToVertical, &work, useAverageNormal, normal, progress);
+}
+
+BaseGrid GeoTriangleMesh::best_fit_grid() const
+{
+    Point3<double> normal(0.0, 0.0, 0.0);
+    const double angle = optimal_grid_rotation(false, normal, false, nullptr) * M_PI / 180.0;
+    const BoundingBox<double> box = zaxisRotatedBoundingBox(angle);
+    const double width = box.max.x() - box.min.x();
+    const double height = box.max.y() - box.min.y();
+    const Point3<double> origin = Matrix4x4<double>::rotationAboutZ(-angle).transform(box.min);
+    return BaseGrid(origin, width, height, 2, 2, angle);
 }
 
 } // namespace nquarex::model::geo::geo_shapes
