@@ -10,6 +10,7 @@
 namespace nquarex::model::geo::geo_shapes {
 
 class GeoPolylineCollection;
+class GeoVertexCloud;
 
 // A height field on a rotated regular grid: one height and one weight per
 // node. Builders and algorithms pour points, triangles and heights into it
@@ -169,6 +170,12 @@ public:
     // The same inside a window of node indices; each ring is written only
     // after it is complete.
     void propagateDip(double radiusI, double radiusJ, RadiusType type, int iStart, int jStart, int iEnd, int jEnd);
+    // Fills every empty node inside the spline's domain from a multilevel
+    // B-spline surface (seven levels, no smoothing) fitted through the
+    // occupied nodes, the corners of box at its top (each at the height of
+    // the occupied node nearest to it in plan) and the points of cloud. A
+    // fit that fails leaves the grid as it was.
+    void fillInHolesGapsUsingSpline(const BoundingBox<double>& box, const GeoVertexCloud& cloud);
     // Linear extrapolation beyond the first and last filled node of every
     // column (along J) or row (along I); with count, at most that many
     // nodes on each side.
