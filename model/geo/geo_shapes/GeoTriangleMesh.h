@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/core/gdfVertex.h"
 #include "model/geo/geo_shapes/GeoVertexSurface.h"
 #include "model/geo/geo_shapes/KeyPolyStraightLine.h"
 #include "model/geo/geo_shapes/KeyStraightLine.h"
@@ -300,6 +301,15 @@ public:
     // line with its plan polygon and box, its other lines as children at
     // depth 1. The flag does not change the result.
     virtual std::vector<Boundary> boundaryLines(bool flag, const QSet<quint64>& triangleKeys) const;
+    // The first boundary line of the patch walk (not necessarily the outer
+    // one); false when the mesh has no boundary. The neighbours are
+    // refreshed first when they are out of date.
+    bool exteriorBoundary(KeyPolyStraightLine& line) const;
+    // Removes the triangles of which a plan-view edge is crossed by one of
+    // the lines (x and y of the vertices), and then the vertices no triangle
+    // uses. Refuses, removing nothing and answering false, when more than
+    // half of the triangles would go; true when any was removed.
+    bool filterTrianglesUsingBoundaryLines(const std::vector<std::vector<gdfVertex>>& lines);
     // The summed length of the boundary edges, with the neighbours as they stand.
     double boundaryLineLength() const;
 

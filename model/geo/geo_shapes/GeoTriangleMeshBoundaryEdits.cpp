@@ -3,6 +3,7 @@
 
 #include "model/geo/geo_shapes/GeoTriangleMesh.h"
 
+#include "base/core/rk2DTools.h"
 #include "base/qt/progress/AbstractProgress.h"
 
 #include <algorithm>
@@ -122,6 +123,42 @@ bool GeoTriangleMesh::removeDuplicateBoundaryVertices(double tolerance, rkBase::
     boundingBoxInvalid();
     m_adjacencyInfoDirty = true;
     return true;
+}
+
+bool GeoTriangleMesh::exteriorBoundary(KeyPolyStraightLine& line) const
+{
+    const std::vector<KeyPolyStraightLine> lines = allBoundaryLines();
+    if (lines.empty())
+        return false;
+    line = lines.front();
+    return true;
+}
+
+bool GeoTriangleMesh::filterTrianglesUsingBoundaryLines(const std::vector<std::vector<gdfVertex>>& lines)
+{
+    QSet<quint64> marked;
+    for (auto it = beginTriangles(); it != endTriangles(); ++it) {
+        const Triangle& t = it->second;
+        const Point3<double>& p0 = getVertexByKey(t.mV0);
+        const Point3<double>& p1 = getVertexByKey(t.mV1);
+        const Point3<double>& p2 = getVertexByKey(t.mV2);
+        const gdfVertex a(p0.x(), p0.y());
+        const gdfVertex b(p1.x(), p1.y());
+        const gdfVertex c(p2.x(), p2.y());
+        for (const auto& boundary : lines) {
+            gdfVertex hit;
+            if (rk2DTools::getLineSegmentIntersect(boundary, a, b, hit, 0.0)
+                || rk2DTools::getLineSegmentIntersect(boundary, a, c, hit, 0.0)
+                || rk2DTools::getLineSegmentIntersect(boundary, b, c, hit, 0.0)) {
+                marked.insert(it->first);
+                break;
+            }
+        }
+    }
+    if (std::uint64_t(marked.size()) > numberMeshTriangles() / 2)
+        return false;
+    removeTriangles(marked, true);
+    return !marked.isEmpty();
 }
 
 } // namespace nquarex::model::geo::geo_shapes

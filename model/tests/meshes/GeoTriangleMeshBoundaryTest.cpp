@@ -206,3 +206,42 @@ TEST(GeoTriangleMeshBoundaryTest, PerPatchRecordsPutTheOuterLineFirst)
     ASSERT_EQ(selected.size(), 1u);
     EXPECT_EQ(selected[0].mLine.numberVertices(), 7u);
 }
+
+TEST(GeoTriangleMeshBoundaryTest, ExteriorBoundaryIsTheFirstLineOfTheWalk)
+{
+    GeoTriangleMesh mesh;
+    KeyPolyStraightLine line;
+    EXPECT_FALSE(mesh.exteriorBoundary(line));
+    addGrid(mesh, 3, 3, 0.0, 0.0);
+    ASSERT_TRUE(mesh.exteriorBoundary(line));
+    // The closed outline of 3 x 3 cells: 12 edges, the first key repeated.
+    EXPECT_EQ(line.numberVertices(), 13u);
+    EXPECT_EQ(line.getVertexKeys().front(), line.getVertexKeys().back());
+}
+
+TEST(GeoTriangleMeshBoundaryTest, TrianglesCrossedByLinesGoUnlessMoreThanHalfWould)
+{
+    // 4 x 4 cells, 32 triangles. A vertical line at x = 0.5 crosses the
+    // eight triangles of the first column of cells.
+    GeoTriangleMesh mesh;
+    addGrid(mesh, 4, 4, 0.0, 0.0);
+    const std::vector<std::vector<gdfVertex>> column {{gdfVertex(0.5, -1.0), gdfVertex(0.5, 5.0)}};
+    EXPECT_TRUE(mesh.filterTrianglesUsingBoundaryLines(column));
+    EXPECT_EQ(mesh.numberMeshTriangles(), 24u);
+    // The five vertices of the left edge lost all their triangles.
+    EXPECT_EQ(mesh.numberVertices(), 20u);
+
+    // Lines at x = 1.5, 2.5 and 3.5 would take all 24 that are left.
+    GeoTriangleMesh full;
+    addGrid(full, 4, 4, 0.0, 0.0);
+    std::vector<std::vector<gdfVertex>> many;
+    for (double x : {0.5, 1.5, 2.5})
+        many.push_back({gdfVertex(x, -1.0), gdfVertex(x, 5.0)});
+    EXPECT_FALSE(full.filterTrianglesUsingBoundaryLines(many));
+    EXPECT_EQ(full.numberMeshTriangles(), 32u);
+
+    // A line beside the mesh marks nothing.
+    const std::vector<std::vector<gdfVertex>> beside {{gdfVertex(10, -1.0), gdfVertex(10, 5.0)}};
+    EXPECT_FALSE(full.filterTrianglesUsingBoundaryLines(beside));
+    EXPECT_EQ(full.numberMeshTriangles(), 32u);
+}
