@@ -322,6 +322,10 @@ public:
     double area(const Triangle& record) const;
     // The summed area of all triangles (parallel).
     double area() const override;
+    // Height contours at the settings' levels (see ContourGenerator); empty
+    // when the settings name an attribute rather than the elevation.
+    std::vector<std::shared_ptr<GeoPolylineCollection>> contours(
+        const rkBase::ContourSettings& settings) const override;
     // Whether the running area sum (or map-view area sum) exceeds the limit.
     bool areaGreaterThan(double limit) const;
     bool mapAreaGreaterThan(double limit) const;

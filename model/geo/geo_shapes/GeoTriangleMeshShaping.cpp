@@ -4,7 +4,10 @@
 
 #include "model/geo/geo_shapes/GeoTriangleMesh.h"
 
+#include "base/qt/matrixdata/ContourSettings.h"
 #include "model/geo/geo_shapes/BaseGrid.h"
+#include "model/geo/geo_shapes/ContourGenerator.h"
+#include "model/geo/geo_shapes/GeoPolylineCollection.h"
 #include "model/geo/geo_shapes/GeoVertexShapeVectorStorage.h"
 #include "model/geo/geo_shapes/Plane3D.h"
 
@@ -144,6 +147,15 @@ BaseGrid GeoTriangleMesh::best_fit_grid() const
     const double height = box.max.y() - box.min.y();
     const Point3<double> origin = Matrix4x4<double>::rotationAboutZ(-angle).transform(box.min);
     return BaseGrid(origin, width, height, 2, 2, angle);
+}
+
+std::vector<std::shared_ptr<GeoPolylineCollection>> GeoTriangleMesh::contours(
+    const rkBase::ContourSettings& settings) const
+{
+    if (!settings.is_elevation())
+        return {};
+    rkBase::ContourSettings levels(settings);
+    return ContourGenerator().contourMesh(this, levels.contourVals(), nullptr, nullptr);
 }
 
 } // namespace nquarex::model::geo::geo_shapes

@@ -2,7 +2,16 @@
 
 #include "model/geo/geo_shapes/GeoVertexShape.h"
 
+#include <memory>
+#include <vector>
+
+namespace rkBase {
+class ContourSettings;
+}
+
 namespace nquarex::model::geo::geo_shapes {
+
+class GeoPolylineCollection;
 
 // The base of the surface shapes made of keyed vertices (triangle meshes,
 // grids): every surface has an area, and the unit normal of a triangle of
@@ -17,6 +26,10 @@ public:
     bool accept(GeoVisitor& visitor, std::shared_ptr<Geo> geo) override;
 
     virtual double area() const = 0;
+    // The iso-lines of the surface at the settings' levels, one collection
+    // per level.
+    virtual std::vector<std::shared_ptr<GeoPolylineCollection>> contours(
+        const rkBase::ContourSettings& settings) const = 0;
 
     // The unit normal (b - a) x (c - a); (0, 0, 1) when that cross product
     // is within 1e-5 of zero length (collinear or coincident points).
