@@ -301,6 +301,15 @@ public:
     // line with its plan polygon and box, its other lines as children at
     // depth 1. The flag does not change the result.
     virtual std::vector<Boundary> boundaryLines(bool flag, const QSet<quint64>& triangleKeys) const;
+    // Every boundary line of the mesh, patch after patch, as lists of the
+    // mesh's vertex keys (the collection holds no positions; it is emptied
+    // first). With exteriorFirst the first line touching the mesh's box in x
+    // or y is moved to the front, and the answer is whether there was one;
+    // otherwise whether there is any line.
+    bool boundaryLines(GeoPolylineCollection& lines, bool exteriorFirst, bool adjacencyCurrent) const override;
+    // The lines after the first of the walk (the holes, when the walk began
+    // on the outline); false with fewer than two lines.
+    bool interiorBoundaries(GeoPolylineCollection& lines) const;
     // The first boundary line of the patch walk (not necessarily the outer
     // one); false when the mesh has no boundary. The neighbours are
     // refreshed first when they are out of date.

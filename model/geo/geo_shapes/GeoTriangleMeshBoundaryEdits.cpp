@@ -5,6 +5,7 @@
 
 #include "base/core/rk2DTools.h"
 #include "base/qt/progress/AbstractProgress.h"
+#include "model/geo/geo_shapes/GeoPolylineCollection.h"
 
 #include <algorithm>
 #include <array>
@@ -122,6 +123,29 @@ bool GeoTriangleMesh::removeDuplicateBoundaryVertices(double tolerance, rkBase::
         return false;
     boundingBoxInvalid();
     m_adjacencyInfoDirty = true;
+    return true;
+}
+
+bool GeoTriangleMesh::boundaryLines(GeoPolylineCollection& lines, bool exteriorFirst, bool) const
+{
+    // The neighbours are refreshed only when they are out of date, so a
+    // caller that vouches for them costs nothing more.
+    bool exterior = false;
+    const std::vector<KeyPolyStraightLine> found = exteriorFirst ? exteriorFirstBoundaryLines(exterior) : allBoundaryLines();
+    lines.clearVertices();
+    for (const KeyPolyStraightLine& line : found)
+        lines.addPolyline(line.getVertexKeys());
+    return exteriorFirst ? exterior : !found.empty();
+}
+
+bool GeoTriangleMesh::interiorBoundaries(GeoPolylineCollection& lines) const
+{
+    lines.clearVertices();
+    const std::vector<KeyPolyStraightLine> found = allBoundaryLines();
+    if (found.size() < 2)
+        return false;
+    for (std::size_t k = 1; k < found.size(); ++k)
+        lines.addPolyline(found[k].getVertexKeys());
     return true;
 }
 

@@ -25,6 +25,15 @@ public:
     bool accept(GeoVisitor& visitor, std::shared_ptr<const Geo> geo) const override;
     bool accept(GeoVisitor& visitor, std::shared_ptr<Geo> geo) override;
 
+    // The surface's boundary lines as key lists in lines; false here, for a
+    // surface without a boundary of its own.
+    virtual bool boundaryLines(GeoPolylineCollection& lines, bool exteriorFirst, bool adjacencyCurrent) const
+    {
+        (void)lines;
+        (void)exteriorFirst;
+        (void)adjacencyCurrent;
+        return false;
+    }
     virtual double area() const = 0;
     // The iso-lines of the surface at the settings' levels, one collection
     // per level.

@@ -1,5 +1,6 @@
 #include "MeshFixtures.h"
 
+#include "model/geo/geo_shapes/GeoPolylineCollection.h"
 #include "model/geo/geo_shapes/GeoTriangleMesh.h"
 
 #include <gtest/gtest.h>
@@ -244,4 +245,29 @@ TEST(GeoTriangleMeshBoundaryTest, TrianglesCrossedByLinesGoUnlessMoreThanHalfWou
     const std::vector<std::vector<gdfVertex>> beside {{gdfVertex(10, -1.0), gdfVertex(10, 5.0)}};
     EXPECT_FALSE(full.filterTrianglesUsingBoundaryLines(beside));
     EXPECT_EQ(full.numberMeshTriangles(), 32u);
+}
+
+TEST(GeoTriangleMeshBoundaryTest, BoundaryLinesAsKeyListsWithTheOutlineFirstOnRequest)
+{
+    // 5 x 5 cells with the middle cell left out: an outline and a hole.
+    GeoTriangleMesh mesh;
+    addGrid(mesh, 5, 5, 0.0, 0.0, [](int i, int j) { return !(i == 2 && j == 2); });
+    GeoPolylineCollection lines;
+    ASSERT_TRUE(mesh.boundaryLines(lines, true, false));
+    ASSERT_EQ(lines.numberPolylines(), 2);
+    // The outline of 20 edges comes first, closed; then the hole of 4.
+    EXPECT_EQ(lines.polylineKeys(0).size(), 21u);
+    EXPECT_EQ(lines.polylineKeys(1).size(), 5u);
+
+    GeoPolylineCollection holes;
+    ASSERT_TRUE(mesh.interiorBoundaries(holes));
+    EXPECT_EQ(holes.numberPolylines(), 1);
+
+    GeoTriangleMesh plain;
+    addGrid(plain, 2, 2, 0.0, 0.0);
+    EXPECT_FALSE(plain.interiorBoundaries(holes));
+    EXPECT_EQ(holes.numberPolylines(), 0);
+    GeoTriangleMesh empty;
+    EXPECT_FALSE(empty.boundaryLines(lines, false, false));
+    EXPECT_EQ(lines.numberPolylines(), 0);
 }
