@@ -1,11 +1,15 @@
 #include "model/geo/geo_shapes/ContourGenerator.h"
 
+#include "base/qt/matrixdata/ContourSettings.h"
 #include "base/qt/matrixdata/MatrixData.h"
 #include "base/qt/progress/AbstractProgress.h"
 #include "model/geo/geo_shapes/GeoPolylineCollection.h"
 #include "model/inc/AttributeContainer.h"
+#include "model/inc/AttributeRegistry.h"
+#include "model/inc/Model.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -247,6 +251,57 @@ QList<QList<int>> ContourGenerator::joinContourSegments(QList<QList<int>>& chain
     if (!currentStored)
         result.append(current);
     return result;
+}
+
+bool ContourGenerator::defaultContourSettings(
+    double zlow, double zhigh, rkBase::ContourSettings& settings, const Model& model)
+{
+    if (zlow > zhigh)
+        return false;
+    // A single height gets a range above it; for a negative height the
+    // range reaches up to 0 (doubling would put the top below the bottom).
+    if (zlow == zhigh)
+        zhigh = zlow != 0.0 ? zlow + std::fabs(zlow) : zlow + 1.0;
+
+    const std::shared_ptr<rkBase::UnitManager> units = model.attribute_registry().getElevationUnitManager();
+    const auto toDisplay = [&units](double value) { return units ? units->convertModelToDisplay(value) : value; };
+    const auto toModel = [&units](double value) { return units ? units->convertDisplayToModel(value) : value; };
+    const double low = toDisplay(zlow);
+    const double range = toDisplay(zhigh) - low;
+
+    double step = std::pow(10.0, std::floor(std::log10(range) + 0.5) - 1.0);
+    long long count = 0;
+    if (range > 0.0) {
+        count = (long long)(range / step) + 1;
+        while (count < 10) {
+            step /= 2.0;
+            count = (long long)(range / step) + 1;
+        }
+    }
+    double first = step;
+    if (low > 0.0)
+        first = std::ceil(low / step) * step;
+    else if (low < 0.0)
+        first = std::floor(low / step) * step;
+
+    settings.base(toModel(first));
+    settings.increment(toModel(step));
+    settings.top(toModel(first + double(count) * step));
+    return true;
+}
+
+bool ContourGenerator::defaultContourSettings(
+    const BoundingBox<double>& box, rkBase::ContourSettings& settings, const Model& model)
+{
+    if (!box.valid())
+        return false;
+    return defaultContourSettings(box.min.z(), box.max.z(), settings, model);
+}
+
+bool ContourGenerator::defaultContourSettings(
+    const AbstractGeoShape* shape, rkBase::ContourSettings& settings, const Model& model)
+{
+    return shape && defaultContourSettings(shape->getBoundingBox(), settings, model);
 }
 
 } // namespace nquarex::model::geo::geo_shapes

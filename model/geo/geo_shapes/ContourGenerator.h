@@ -2,6 +2,7 @@
 
 #include "model/geo/geo_shapes/ContourEdge.h"
 #include "model/geo/geo_shapes/GeoTriangleMesh.h"
+#include "model/inc/BoundingBox.h"
 #include "model/inc/Point3.h"
 
 #include <QList>
@@ -13,11 +14,14 @@
 
 namespace rkBase {
 class AbstractProgress;
-}
+class ContourSettings;
+} // namespace rkBase
 
 namespace nquarex::model {
+class AbstractGeoShape;
 class AttributeContainer;
-}
+class Model;
+} // namespace nquarex::model
 
 namespace nquarex::model::geo::geo_shapes {
 
@@ -46,6 +50,17 @@ public:
         const GeoTriangleMesh* mesh, double level, std::shared_ptr<const AttributeContainer> container) const;
     std::shared_ptr<GeoPolylineCollection> contourMesh(const std::shared_ptr<GeoTriangleMesh>& mesh, double level,
         std::shared_ptr<const AttributeContainer> container) const;
+
+    // Levels for heights from zlow to zhigh: a round step in the model's
+    // display unit of elevation giving at least ten intervals, the first
+    // level on a multiple of it. Writes base, increment and top (model
+    // units); false, writing nothing, when zlow > zhigh or the box is not
+    // valid.
+    static bool defaultContourSettings(double zlow, double zhigh, rkBase::ContourSettings& settings, const Model& model);
+    static bool defaultContourSettings(
+        const BoundingBox<double>& box, rkBase::ContourSettings& settings, const Model& model);
+    static bool defaultContourSettings(
+        const AbstractGeoShape* shape, rkBase::ContourSettings& settings, const Model& model);
 
 protected:
     // The crossing of one triangle with the level: count points in xs, ys

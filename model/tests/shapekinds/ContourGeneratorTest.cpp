@@ -2,6 +2,7 @@
 #include "model/geo/geo_shapes/ContourGenerator.h"
 #include "model/geo/geo_shapes/GeoPolylineCollection.h"
 #include "model/geo/geo_shapes/GeoTriangleMesh.h"
+#include "model/tests/AttributeModelFixture.h"
 #include "model/tests/meshes/MeshFixtures.h"
 
 #include "base/qt/matrixdata/ContourSettings.h"
@@ -130,4 +131,37 @@ TEST(ContourGeneratorTest, ChainsJoinAtSharedEnds)
 
     QList<QList<int>> none;
     EXPECT_TRUE(joiner.joinContourSegments(none).isEmpty());
+}
+
+TEST(ContourGeneratorTest, DefaultLevelsGiveAtLeastTenRoundIntervals)
+{
+    attr_test::TestModel model;
+    rkBase::ContourSettings settings;
+    ASSERT_TRUE(ContourGenerator::defaultContourSettings(100.0, 1000.0, settings, model));
+    EXPECT_NEAR(settings.base(), 100.0, 1e-9);
+    EXPECT_NEAR(settings.increment(), 100.0, 1e-9);
+    EXPECT_NEAR(settings.top(), 1100.0, 1e-9);
+
+    // One height of 0 works on the range 0 to 1: step 0.1, eleven intervals.
+    ASSERT_TRUE(ContourGenerator::defaultContourSettings(0.0, 0.0, settings, model));
+    EXPECT_NEAR(settings.base(), 0.1, 1e-12);
+    EXPECT_NEAR(settings.increment(), 0.1, 1e-12);
+    EXPECT_NEAR(settings.top(), 1.2, 1e-12);
+
+    // A single negative height reaches up to 0 rather than below itself.
+    ASSERT_TRUE(ContourGenerator::defaultContourSettings(-50.0, -50.0, settings, model));
+    EXPECT_LE(settings.base(), -50.0);
+    EXPECT_GE(settings.top(), 0.0);
+    EXPECT_GT(settings.increment(), 0.0);
+
+    rkBase::ContourSettings untouched;
+    untouched.base(7.0);
+    EXPECT_FALSE(ContourGenerator::defaultContourSettings(2.0, 1.0, untouched, model));
+    EXPECT_FALSE(ContourGenerator::defaultContourSettings(BoundingBox<double>(), untouched, model));
+    EXPECT_EQ(untouched.base(), 7.0);
+
+    const auto mesh = surface(4, hill);
+    ASSERT_TRUE(ContourGenerator::defaultContourSettings(mesh.get(), settings, model));
+    EXPECT_GT(settings.increment(), 0.0);
+    EXPECT_LE(settings.base(), 2.0 + settings.increment());
 }
