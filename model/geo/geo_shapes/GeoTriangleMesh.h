@@ -331,6 +331,10 @@ public:
     double area(const Triangle& record) const;
     // The summed area of all triangles (parallel).
     double area() const override;
+    // The cut by the plane, through a cut surface of its own or the one given.
+    std::shared_ptr<GeoPolylineCollection> cutWithPlane(const Plane3D& plane) const override;
+    std::shared_ptr<GeoPolylineCollection> cutWithPlane(
+        const Plane3D& plane, std::shared_ptr<CutSurface> cutSurface) const override;
     // Height contours at the settings' levels (see ContourGenerator); empty
     // when the settings name an attribute rather than the elevation.
     std::vector<std::shared_ptr<GeoPolylineCollection>> contours(

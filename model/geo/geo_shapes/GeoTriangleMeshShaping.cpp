@@ -7,6 +7,7 @@
 #include "base/qt/matrixdata/ContourSettings.h"
 #include "model/geo/geo_shapes/BaseGrid.h"
 #include "model/geo/geo_shapes/ContourGenerator.h"
+#include "model/geo/geo_shapes/CutSurface.h"
 #include "model/geo/geo_shapes/GeoPolylineCollection.h"
 #include "model/geo/geo_shapes/GeoVertexShapeVectorStorage.h"
 #include "model/geo/geo_shapes/Plane3D.h"
@@ -156,6 +157,19 @@ std::vector<std::shared_ptr<GeoPolylineCollection>> GeoTriangleMesh::contours(
         return {};
     rkBase::ContourSettings levels(settings);
     return ContourGenerator().contourMesh(this, levels.contourVals(), nullptr, nullptr);
+}
+
+std::shared_ptr<GeoPolylineCollection> GeoTriangleMesh::cutWithPlane(const Plane3D& plane) const
+{
+    return CutSurface().sliceMesh(this, plane, false);
+}
+
+std::shared_ptr<GeoPolylineCollection> GeoTriangleMesh::cutWithPlane(
+    const Plane3D& plane, std::shared_ptr<CutSurface> cutSurface) const
+{
+    if (!cutSurface)
+        return cutWithPlane(plane);
+    return cutSurface->sliceMesh(this, plane, false);
 }
 
 } // namespace nquarex::model::geo::geo_shapes

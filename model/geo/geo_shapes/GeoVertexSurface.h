@@ -11,6 +11,7 @@ class ContourSettings;
 
 namespace nquarex::model::geo::geo_shapes {
 
+class CutSurface;
 class GeoPolylineCollection;
 
 // The base of the surface shapes made of keyed vertices (triangle meshes,
@@ -34,6 +35,11 @@ public:
         (void)adjacencyCurrent;
         return false;
     }
+    // The lines in which the plane cuts the surface; null when it misses.
+    // The form with a cut surface leaves the records of the cut there.
+    virtual std::shared_ptr<GeoPolylineCollection> cutWithPlane(const Plane3D& plane) const = 0;
+    virtual std::shared_ptr<GeoPolylineCollection> cutWithPlane(
+        const Plane3D& plane, std::shared_ptr<CutSurface> cutSurface) const = 0;
     virtual double area() const = 0;
     // The iso-lines of the surface at the settings' levels, one collection
     // per level.
