@@ -51,6 +51,14 @@ public:
     static Point3<double> triangleNormal(const Point3<double>& a, const Point3<double>& b, const Point3<double>& c);
 
 protected:
+    // The cut by the plane that holds the segment's first two vertices and
+    // the direction (a new cut surface, or the one given). Null for a
+    // segment without two distinct vertices or a direction along it.
+    std::shared_ptr<GeoPolylineCollection> cutSegment(
+        const std::shared_ptr<const GeoPolylineCollection>& segment, const Point3<double>& direction) const;
+    std::shared_ptr<GeoPolylineCollection> cutSegment(const std::shared_ptr<const GeoPolylineCollection>& segment,
+        const Point3<double>& direction, std::shared_ptr<CutSurface> cutSurface) const;
+
     GeoVertexSurface() = default;
     explicit GeoVertexSurface(const VertexStorageType& type)
         : GeoVertexShape(type)

@@ -120,3 +120,34 @@ TEST(CutSurfaceTest, ToleranceFollowsTheSmallestExtent)
     EXPECT_TRUE(almostEqual(1000.0, 1000.005, 1e-5, 1e-6));
     EXPECT_FALSE(almostEqual(1000.0, 1000.02, 1e-5, 1e-6));
 }
+
+namespace {
+
+// Reaches the segment cut, which surfaces keep for their slicing.
+class SegmentCut : public GeoTriangleMesh
+{
+public:
+    using GeoVertexSurface::cutSegment;
+};
+
+} // namespace
+
+TEST(CutSurfaceTest, ASegmentAndADirectionSpanTheCuttingPlane)
+{
+    SegmentCut mesh;
+    meshfixtures::addGrid(mesh, 4, 4, 0.0, 0.0);
+    auto segment = std::make_shared<GeoPolylineCollection>();
+    segment->addVertexEnd(P(1.5, -1, 5), 0);
+    segment->addVertexEnd(P(1.5, 9, 5), 0);
+    const auto lines = mesh.cutSegment(segment, P(0, 0, -1));
+    ASSERT_TRUE(lines);
+    ASSERT_EQ(lines->numberPolylines(), 1);
+    for (const P& p : pointsOf(*lines, 0))
+        EXPECT_NEAR(p.x(), 1.5, 1e-9);
+
+    auto point = std::make_shared<GeoPolylineCollection>();
+    point->addVertexEnd(P(1, 1, 0), 0);
+    point->addVertexEnd(P(1, 1, 0), 0);
+    EXPECT_FALSE(mesh.cutSegment(point, P(0, 0, -1)));
+    EXPECT_FALSE(mesh.cutSegment(std::make_shared<GeoPolylineCollection>(), P(0, 0, -1)));
+}
