@@ -328,3 +328,28 @@ TEST_F(GeoOSGEarthLayerTest, ReprojectionWritesANewSourceAndForgetsTheInstances)
     EXPECT_EQ(gdal.tileSize(), 180);
     QFile::remove(warped.filePath());
 }
+
+TEST_F(GeoOSGEarthLayerTest, TheManagerKeepsOneMapPerOpenDocument)
+{
+    OSGEarthManager& manager = OSGEarthManager::instance();
+    EXPECT_FALSE(manager.getMap(nquarex::housekeeping::DocumentId::null(), true, nullptr));
+    EXPECT_FALSE(manager.getMap(document.id(), false, nullptr));
+    const std::string folder = "/some/folder/";
+    osgEarth::Map* map = manager.getMap(document.id(), true, &folder);
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->getMapOptions().cachePath(), "/some/folder/osgearth_cache/");
+    EXPECT_EQ(map->getMapOptions().coordSysType(), osgEarth::MapOptions::CSTYPE_PROJECTED);
+    EXPECT_EQ(manager.getMap(document.id(), true, nullptr), map);
+    manager.setMap(document.id(), nullptr);
+    EXPECT_FALSE(manager.getMap(document.id(), false, nullptr));
+
+    nquarex::housekeeping::DocumentId closed;
+    {
+        LayerDocument other;
+        closed = other.id();
+        ASSERT_TRUE(manager.getMap(closed, true, nullptr));
+    }
+    // Closing the document drops its map; a closed document gets no new one.
+    EXPECT_FALSE(manager.getMap(closed, false, nullptr));
+    EXPECT_FALSE(manager.getMap(closed, true, nullptr));
+}
