@@ -307,6 +307,12 @@ public:
     // or y is moved to the front, and the answer is whether there was one;
     // otherwise whether there is any line.
     bool boundaryLines(GeoPolylineCollection& lines, bool exteriorFirst, bool adjacencyCurrent) const override;
+    // The boundary lines of the region of the listed triangles (an edge
+    // towards an unlisted neighbour counts), chained in one go in triangle
+    // key order: the first line touching the box of the boundary vertices
+    // in x or y comes first. False, with lines empty, when none touches it;
+    // false and lines untouched for an empty set.
+    bool boundaryLines(GeoPolylineCollection& lines, const QSet<quint64>& triangleKeys) const;
     // The lines after the first of the walk (the holes, when the walk began
     // on the outline); false with fewer than two lines.
     bool interiorBoundaries(GeoPolylineCollection& lines) const;

@@ -271,3 +271,27 @@ TEST(GeoTriangleMeshBoundaryTest, BoundaryLinesAsKeyListsWithTheOutlineFirstOnRe
     EXPECT_FALSE(empty.boundaryLines(lines, false, false));
     EXPECT_EQ(lines.numberPolylines(), 0);
 }
+
+TEST(GeoTriangleMeshBoundaryTest, TheBoundaryOfARegionOfTriangles)
+{
+    // 4 x 4 cells; the region is the 2 x 2 cells in the lower left corner
+    // (triangles are added two per cell, row by row).
+    GeoTriangleMesh mesh;
+    addGrid(mesh, 4, 4, 0.0, 0.0);
+    QSet<quint64> region;
+    for (int j = 0; j < 2; ++j)
+        for (int i = 0; i < 2; ++i) {
+            region.insert(quint64(2 * (j * 4 + i)));
+            region.insert(quint64(2 * (j * 4 + i) + 1));
+        }
+    GeoPolylineCollection lines;
+    ASSERT_TRUE(mesh.boundaryLines(lines, region));
+    ASSERT_EQ(lines.numberPolylines(), 1);
+    // The square of side 2: 8 edges, closed.
+    EXPECT_EQ(lines.polylineKeys(0).size(), 9u);
+
+    GeoPolylineCollection untouched;
+    untouched.addPolyline({1, 2});
+    EXPECT_FALSE(mesh.boundaryLines(untouched, QSet<quint64>()));
+    EXPECT_EQ(untouched.numberPolylines(), 1);
+}
