@@ -38,7 +38,8 @@ std::string cacheFolder(const housekeeping::DocumentId& id, const std::string* f
             return path.toStdString() + "osgearth_cache/";
     }
     const auto work = document.work_dir();
-    return (work ? utilities::url_to_filesystem(work->url()).toStdString() : std::string()) + "osgearth_cache/";
+    return (work ? utilities::url_to_filesystem(work->url()).toStdString() : std::string())
+        + "osgearth_cache/";
 }
 
 bool metric(const osgEarth::Profile* profile)
@@ -79,7 +80,8 @@ const OSGEarthManager& OSGEarthManager::const_instance()
     return *get_instance();
 }
 
-osgEarth::Map* OSGEarthManager::getMap(const housekeeping::DocumentId& id, bool create, const std::string* folder)
+osgEarth::Map* OSGEarthManager::getMap(
+    const housekeeping::DocumentId& id, bool create, const std::string* folder)
 {
     QMutexLocker guard(&m_lock);
     if (id == housekeeping::DocumentId::null())
@@ -171,7 +173,8 @@ void OSGEarthManager::adjustMapBounds(const housekeeping::DocumentId& id, osgEar
     housekeeping::Message::dispatch(message);
 }
 
-BoundingBox<double> OSGEarthManager::getLayerBounds(const housekeeping::DocumentId& id, osgEarth::TerrainLayer* layer)
+BoundingBox<double> OSGEarthManager::getLayerBounds(
+    const housekeeping::DocumentId& id, osgEarth::TerrainLayer* layer)
 {
     BoundingBox<double> box;
     const osgEarth::Profile* mapProfile = nullptr;

@@ -46,7 +46,8 @@ bool Profile::isEquivalentTo(const Profile* other) const
         return true;
     const Bounds& a = m_extent.bounds();
     const Bounds& b = other->m_extent.bounds();
-    const auto same = [](double u, double v) { return std::fabs(u - v) <= 1e-9 * std::max(1.0, std::fabs(u)); };
+    const auto same
+        = [](double u, double v) { return std::fabs(u - v) <= 1e-9 * std::max(1.0, std::fabs(u)); };
     return m_srs->isEquivalentTo(other->m_srs.get()) && same(a.xMin, b.xMin) && same(a.yMin, b.yMin)
         && same(a.xMax, b.xMax) && same(a.yMax, b.yMax);
 }

@@ -16,7 +16,8 @@ std::string text(double value)
 ProfileOptions::ProfileOptions(const Config& config)
     : m_srs(config.value("srs"))
 {
-    if (config.hasValue("xmin") && config.hasValue("ymin") && config.hasValue("xmax") && config.hasValue("ymax"))
+    if (config.hasValue("xmin") && config.hasValue("ymin") && config.hasValue("xmax")
+        && config.hasValue("ymax"))
         m_bounds = Bounds(QString::fromStdString(config.value("xmin")).toDouble(),
             QString::fromStdString(config.value("ymin")).toDouble(),
             QString::fromStdString(config.value("xmax")).toDouble(),

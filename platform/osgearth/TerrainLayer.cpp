@@ -25,7 +25,8 @@ Profile* rasterProfile(const std::string& url)
         const double y0 = gt[3];
         const double x1 = gt[0] + gt[1] * dataset->GetRasterXSize() + gt[2] * dataset->GetRasterYSize();
         const double y1 = gt[3] + gt[4] * dataset->GetRasterXSize() + gt[5] * dataset->GetRasterYSize();
-        profile = Profile::create(wkt, Bounds(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)));
+        profile = Profile::create(
+            wkt, Bounds(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)));
     }
     GDALClose(dataset);
     return profile;

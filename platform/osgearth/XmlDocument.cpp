@@ -12,11 +12,20 @@ std::string escaped(const std::string& text)
     out.reserve(text.size());
     for (char c : text) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -26,7 +35,8 @@ void write(std::ostream& out, const Config& config, int depth)
 {
     const std::string indent(std::size_t(depth) * 2, ' ');
     if (config.children().empty()) {
-        out << indent << '<' << config.key() << '>' << escaped(config.value()) << "</" << config.key() << ">\n";
+        out << indent << '<' << config.key() << '>' << escaped(config.value()) << "</" << config.key()
+            << ">\n";
         return;
     }
     out << indent << '<' << config.key() << ">\n";

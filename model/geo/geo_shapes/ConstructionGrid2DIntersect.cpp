@@ -125,8 +125,8 @@ std::vector<std::vector<P>> chainSegments(std::vector<Segment> segments, double 
     for (Segment& s : segments)
         if (s.end < s.start)
             std::swap(s.start, s.end);
-    std::stable_sort(
-        segments.begin(), segments.end(), [](const Segment& a, const Segment& b) { return a.start < b.start; });
+    std::stable_sort(segments.begin(), segments.end(),
+        [](const Segment& a, const Segment& b) { return a.start < b.start; });
 
     std::vector<bool> removed(segments.size(), false);
     for (std::size_t k = 0; k < segments.size(); ++k)
@@ -169,8 +169,9 @@ std::vector<std::vector<P>> chainSegments(std::vector<Segment> segments, double 
                 const P front = line.front();
                 const P back = line.back();
                 const auto farther = [&s](const P& from) {
-                    return s.start.distance_squared_between(from) >= s.end.distance_squared_between(from) ? s.start
-                                                                                                          : s.end;
+                    return s.start.distance_squared_between(from) >= s.end.distance_squared_between(from)
+                        ? s.start
+                        : s.end;
                 };
                 if (near(front, s.start, t)) {
                     if (!near(front, s.end, t))
@@ -251,7 +252,8 @@ bool ConstructionGrid2D::intersect(const std::shared_ptr<const GeoPolylineCollec
                     if (cancelled())
                         return appended;
                     const double corners[4] = {z(i, j), z(i + 1, j), z(i, j + 1), z(i + 1, j + 1)};
-                    if (zlo > *std::max_element(corners, corners + 4) || zhi < *std::min_element(corners, corners + 4))
+                    if (zlo > *std::max_element(corners, corners + 4)
+                        || zhi < *std::min_element(corners, corners + 4))
                         continue;
                     const Corners first {v(i, j), v(i, j + 1), v(i + 1, j)};
                     const Corners second {v(i, j + 1), v(i + 1, j), v(i + 1, j + 1)};
@@ -277,8 +279,8 @@ bool ConstructionGrid2D::intersect(
     std::vector<Segment> segments;
     for (auto it = mesh->beginTriangleKeys(); it != mesh->endTriangleKeys(); ++it) {
         const GeoTriangleMesh::Triangle& record = it->second;
-        const Corners t {
-            mesh->getVertexByKey(record.mV0), mesh->getVertexByKey(record.mV1), mesh->getVertexByKey(record.mV2)};
+        const Corners t {mesh->getVertexByKey(record.mV0), mesh->getVertexByKey(record.mV1),
+            mesh->getVertexByKey(record.mV2)};
 
         int iLow = std::numeric_limits<int>::max();
         int iHigh = std::numeric_limits<int>::min();

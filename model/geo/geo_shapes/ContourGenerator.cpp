@@ -54,7 +54,8 @@ std::vector<std::shared_ptr<GeoPolylineCollection>> ContourGenerator::contourMes
 }
 
 std::shared_ptr<GeoPolylineCollection> ContourGenerator::contourMesh(
-    const std::shared_ptr<GeoTriangleMesh>& mesh, double level, std::shared_ptr<const AttributeContainer> container) const
+    const std::shared_ptr<GeoTriangleMesh>& mesh, double level,
+    std::shared_ptr<const AttributeContainer> container) const
 {
     return contourMesh(mesh.get(), level, std::move(container));
 }
@@ -93,8 +94,8 @@ std::shared_ptr<GeoPolylineCollection> ContourGenerator::contourMesh(
     return create_contour_polyline(edges, vertices);
 }
 
-void ContourGenerator::calculateIsoLine(const GeoTriangleMesh* mesh, const GeoTriangleMesh::Triangle& triangle,
-    double level, double* xs, double* ys, double* zs, int& count,
+void ContourGenerator::calculateIsoLine(const GeoTriangleMesh* mesh,
+    const GeoTriangleMesh::Triangle& triangle, double level, double* xs, double* ys, double* zs, int& count,
     const std::shared_ptr<const AttributeContainer>& container) const
 {
     count = 0;
@@ -264,8 +265,10 @@ bool ContourGenerator::defaultContourSettings(
         zhigh = zlow != 0.0 ? zlow + std::fabs(zlow) : zlow + 1.0;
 
     const std::shared_ptr<rkBase::UnitManager> units = model.attribute_registry().getElevationUnitManager();
-    const auto toDisplay = [&units](double value) { return units ? units->convertModelToDisplay(value) : value; };
-    const auto toModel = [&units](double value) { return units ? units->convertDisplayToModel(value) : value; };
+    const auto toDisplay
+        = [&units](double value) { return units ? units->convertModelToDisplay(value) : value; };
+    const auto toModel
+        = [&units](double value) { return units ? units->convertDisplayToModel(value) : value; };
     const double low = toDisplay(zlow);
     const double range = toDisplay(zhigh) - low;
 

@@ -43,20 +43,21 @@ public:
     std::vector<std::shared_ptr<GeoPolylineCollection>> contourMesh(const GeoTriangleMesh* mesh,
         const std::vector<double>& levels, std::shared_ptr<const AttributeContainer> container,
         rkBase::AbstractProgress* progress) const;
-    std::vector<std::shared_ptr<GeoPolylineCollection>> contourMesh(const std::shared_ptr<GeoTriangleMesh>& mesh,
-        const std::vector<double>& levels, std::shared_ptr<const AttributeContainer> container,
-        rkBase::AbstractProgress* progress) const;
+    std::vector<std::shared_ptr<GeoPolylineCollection>> contourMesh(
+        const std::shared_ptr<GeoTriangleMesh>& mesh, const std::vector<double>& levels,
+        std::shared_ptr<const AttributeContainer> container, rkBase::AbstractProgress* progress) const;
     std::shared_ptr<GeoPolylineCollection> contourMesh(
         const GeoTriangleMesh* mesh, double level, std::shared_ptr<const AttributeContainer> container) const;
-    std::shared_ptr<GeoPolylineCollection> contourMesh(const std::shared_ptr<GeoTriangleMesh>& mesh, double level,
-        std::shared_ptr<const AttributeContainer> container) const;
+    std::shared_ptr<GeoPolylineCollection> contourMesh(const std::shared_ptr<GeoTriangleMesh>& mesh,
+        double level, std::shared_ptr<const AttributeContainer> container) const;
 
     // Levels for heights from zlow to zhigh: a round step in the model's
     // display unit of elevation giving at least ten intervals, the first
     // level on a multiple of it. Writes base, increment and top (model
     // units); false, writing nothing, when zlow > zhigh or the box is not
     // valid.
-    static bool defaultContourSettings(double zlow, double zhigh, rkBase::ContourSettings& settings, const Model& model);
+    static bool defaultContourSettings(
+        double zlow, double zhigh, rkBase::ContourSettings& settings, const Model& model);
     static bool defaultContourSettings(
         const BoundingBox<double>& box, rkBase::ContourSettings& settings, const Model& model);
     static bool defaultContourSettings(
@@ -66,8 +67,9 @@ protected:
     // The crossing of one triangle with the level: count points in xs, ys
     // (and zs with a container). A triangle with a missing or non-numeric
     // attribute value at a corner gives none.
-    void calculateIsoLine(const GeoTriangleMesh* mesh, const GeoTriangleMesh::Triangle& triangle, double level,
-        double* xs, double* ys, double* zs, int& count, const std::shared_ptr<const AttributeContainer>& container) const;
+    void calculateIsoLine(const GeoTriangleMesh* mesh, const GeoTriangleMesh::Triangle& triangle,
+        double level, double* xs, double* ys, double* zs, int& count,
+        const std::shared_ptr<const AttributeContainer>& container) const;
     // Chains the segments of each connected group into polylines, written
     // group by group into one new collection.
     std::shared_ptr<GeoPolylineCollection> create_contour_polyline(

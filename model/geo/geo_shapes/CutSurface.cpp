@@ -47,7 +47,8 @@ double recordDistance(const MIntersection& a, const MIntersection& b)
 {
     const P& p = a.point();
     const P& q = b.point();
-    if (std::fabs(p.x() - q.x()) <= 1e-6 && std::fabs(p.y() - q.y()) <= 1e-6 && std::fabs(p.z() - q.z()) <= 1e-6)
+    if (std::fabs(p.x() - q.x()) <= 1e-6 && std::fabs(p.y() - q.y()) <= 1e-6
+        && std::fabs(p.z() - q.z()) <= 1e-6)
         return 0.0;
     return (p - q).length();
 }
@@ -163,7 +164,8 @@ void CutSurface::PLineI::addEnd(const MIntersection& mI)
     const MIntersection& last = m_intersections.last();
     bool swap = false;
     if (!mI.isMulti())
-        swap = last.isMulti() ? last.triangleList().contains(mI.triangle(1)) : mI.triangle(1) == last.triangle(1);
+        swap = last.isMulti() ? last.triangleList().contains(mI.triangle(1))
+                              : mI.triangle(1) == last.triangle(1);
     m_intersections.append(mI);
     if (swap)
         m_intersections.last().swapTriangle();
@@ -180,7 +182,8 @@ void CutSurface::PLineI::addStart(const MIntersection& mI)
     const MIntersection& first = m_intersections.first();
     bool swap = false;
     if (!mI.isMulti())
-        swap = first.isMulti() ? first.triangleList().contains(mI.triangle(0)) : mI.triangle(0) == first.triangle(0);
+        swap = first.isMulti() ? first.triangleList().contains(mI.triangle(0))
+                               : mI.triangle(0) == first.triangle(0);
     m_intersections.prepend(mI);
     if (swap)
         m_intersections.first().swapTriangle();
@@ -217,7 +220,8 @@ void CutSurface::PLineI::join(PLineI& rhs)
     }
 }
 
-bool CutSurface::PLineI::addToCollection(const std::shared_ptr<GeoPolylineCollection>& collection, int index) const
+bool CutSurface::PLineI::addToCollection(
+    const std::shared_ptr<GeoPolylineCollection>& collection, int index) const
 {
     if (m_intersections.size() < 2)
         return false;
@@ -426,7 +430,8 @@ std::shared_ptr<GeoPolylineCollection> CutSurface::sliceMesh(
     m_lines.clear();
     if (!mesh)
         return {};
-    return verticalPlane(plane) ? sliceMeshVertical(mesh, plane, flag) : sliceMeshNonVertical(mesh, plane, flag);
+    return verticalPlane(plane) ? sliceMeshVertical(mesh, plane, flag)
+                                : sliceMeshNonVertical(mesh, plane, flag);
 }
 
 std::shared_ptr<GeoPolylineCollection> CutSurface::sliceMeshVertical(
@@ -476,7 +481,8 @@ std::shared_ptr<GeoPolylineCollection> CutSurface::sliceMeshVertical(
             record.setEdge(edge.first, edge.second);
             P point;
             double s = 0.0;
-            const int r = intersectLine(position(edge.first), position(edge.second), e0, e1, point, squaredTolerance, s);
+            const int r = intersectLine(
+                position(edge.first), position(edge.second), e0, e1, point, squaredTolerance, s);
             if (r < 0)
                 continue;
             record.setPoint(point);

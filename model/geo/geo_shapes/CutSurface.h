@@ -106,11 +106,13 @@ public:
 
     // The cut of the mesh by the plane; null when the plane misses the
     // mesh's box or nothing was cut. The flag has no effect.
-    std::shared_ptr<GeoPolylineCollection> sliceMesh(const GeoTriangleMesh* mesh, const Plane3D& plane, bool flag);
+    std::shared_ptr<GeoPolylineCollection> sliceMesh(
+        const GeoTriangleMesh* mesh, const Plane3D& plane, bool flag);
     const QList<PLineI>& lineIntersectionInfo() const { return m_lines; }
 
 protected:
-    std::shared_ptr<GeoPolylineCollection> sliceMeshVertical(const GeoTriangleMesh* mesh, const Plane3D& plane, bool flag);
+    std::shared_ptr<GeoPolylineCollection> sliceMeshVertical(
+        const GeoTriangleMesh* mesh, const Plane3D& plane, bool flag);
     std::shared_ptr<GeoPolylineCollection> sliceMeshNonVertical(
         const GeoTriangleMesh* mesh, const Plane3D& plane, bool flag);
     // Orders the records along the cut, merges and fuses coincident ones,
@@ -121,8 +123,8 @@ protected:
     bool calcExtents(const Plane3D& plane, const BoundingBox<double>& box, Point3<double>& first,
         Point3<double>& second) const;
     // Three points of the plane on the box's edges spanning the largest triangle.
-    bool calcBB3Points(const Plane3D& plane, const BoundingBox<double>& box, Point3<double>& p0, Point3<double>& p1,
-        Point3<double>& p2) const;
+    bool calcBB3Points(const Plane3D& plane, const BoundingBox<double>& box, Point3<double>& p0,
+        Point3<double>& p1, Point3<double>& p2) const;
     // 1e-5 of the box's smallest extent, at least 0.001.
     double calcTolerance(const BoundingBox<double>& box) const;
     // The segment a-b against the line through l0 and l1 in plan view: -1

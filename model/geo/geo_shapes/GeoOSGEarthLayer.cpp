@@ -92,7 +92,8 @@ AbstractGeoShape* GeoOSGEarthLayer::clone() const
 bool GeoOSGEarthLayer::accept(GeoVisitor& visitor, std::shared_ptr<const Geo> geo) const
 {
     if (auto* layerVisitor = dynamic_cast<ConstGeoOSGEarthLayerVisitor*>(&visitor))
-        return layerVisitor->visit(std::shared_ptr<const GeoOSGEarthLayer>(this, NullDeleter()), std::move(geo));
+        return layerVisitor->visit(
+            std::shared_ptr<const GeoOSGEarthLayer>(this, NullDeleter()), std::move(geo));
     return AbstractGeoShape::accept(visitor, std::move(geo));
 }
 
@@ -286,8 +287,8 @@ bool GeoOSGEarthLayer::transformCoordSystem(const rkBase::RKCoordinateSystem& fr
             output.close();
             const BoundingBox<double>& box = getBoundingBox();
             QRectF extent(box.min.x(), box.min.y(), box.max.x() - box.min.x(), box.max.y() - box.min.y());
-            if (GDALImageUtilities::warp_dataset(
-                    dataset, outputName, from, to, extent, kLargestWarpSide, progress, GRA_NearestNeighbour)) {
+            if (GDALImageUtilities::warp_dataset(dataset, outputName, from, to, extent, kLargestWarpSide,
+                    progress, GRA_NearestNeighbour)) {
                 osgEarth::Drivers::GDALOptions gdal;
                 gdal.url(outputName.toStdString());
                 gdal.tileSize(kWarpedTileSize);
@@ -312,7 +313,8 @@ BoundingBox<double> GeoOSGEarthLayer::updatedBoundingBox() const
 {
     BoundingBox<double> box;
     const osgEarth::Profile* profile = profileOf(terrainLayer());
-    const bool metric = profile && profile->getSRS() && profile->getSRS()->getUnits() == osgEarth::Units::METERS;
+    const bool metric
+        = profile && profile->getSRS() && profile->getSRS()->getUnits() == osgEarth::Units::METERS;
     OSGEarthManager& manager = OSGEarthManager::instance();
     if (m_document != housekeeping::DocumentId::null() && !metric) {
         QMutexLocker guard(manager.getRenderLock());

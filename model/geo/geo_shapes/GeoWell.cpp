@@ -140,7 +140,8 @@ bool GeoWell::convertToXyz(int method)
             double dx = step;
             double dy = inclination;
             double dz = azimuth;
-            rkUtils::convertToXyz(previousStep, previousInclination, previousAzimuth, dx, dy, dz, stationMethod);
+            rkUtils::convertToXyz(
+                previousStep, previousInclination, previousAzimuth, dx, dy, dz, stationMethod);
             position = Point3<double>(position.x() + dx, position.y() + dy, position.z() - dz);
             setVertexByIndex(i, position);
             previousInclination = inclination;
@@ -181,8 +182,9 @@ bool GeoWell::convertToMD(std::shared_ptr<GeoWell> path)
                     continue;
                 const double s = p[k].distance_between(previous);
                 if (a >= p[k].z()) {
-                    md = a == p[k].z() ? length + s
-                                       : length + s * std::fabs(previous.z() - a) / std::fabs(previous.z() - p[k].z());
+                    md = a == p[k].z()
+                        ? length + s
+                        : length + s * std::fabs(previous.z() - a) / std::fabs(previous.z() - p[k].z());
                     stopped = true;
                 } else {
                     length += s;
@@ -197,7 +199,8 @@ bool GeoWell::convertToMD(std::shared_ptr<GeoWell> path)
                 const Point3<double>& beforeLast = p[pathCount - 2];
                 const double drop = std::fabs(beforeLast.z() - last.z());
                 const double below = std::fabs(last.z() - a);
-                md = drop > 0.0 ? pathLength + last.distance_between(beforeLast) * below / drop : pathLength + below;
+                md = drop > 0.0 ? pathLength + last.distance_between(beforeLast) * below / drop
+                                : pathLength + below;
             }
         }
         setVertexZByIndex(j, md);
@@ -289,7 +292,8 @@ quint64 GeoWell::insertVertex(const double& md, bool extend, bool force)
         if (md < cumulative) {
             const double t = (md - previous) / (cumulative - previous);
             if (directional)
-                return insertVertexAfter(std::int64_t(i), Point3<double>(to.x(), to.y(), from.z() + (to.z() - from.z()) * t));
+                return insertVertexAfter(
+                    std::int64_t(i), Point3<double>(to.x(), to.y(), from.z() + (to.z() - from.z()) * t));
             return insertVertexAfter(std::int64_t(i), from + (to - from) * t);
         }
     }

@@ -25,8 +25,9 @@ bool IntersectSurfaceSSeg::onTriangleEdge(std::uint64_t a, std::uint64_t b) cons
 
 bool IntersectSurfaceSSeg::operator==(const IntersectSurfaceSSeg& other) const
 {
-    return m_vertexKey == other.m_vertexKey && m_edgeKey1 == other.m_edgeKey1 && m_edgeKey2 == other.m_edgeKey2
-        && point.x() == other.point.x() && point.y() == other.point.y() && point.z() == other.point.z();
+    return m_vertexKey == other.m_vertexKey && m_edgeKey1 == other.m_edgeKey1
+        && m_edgeKey2 == other.m_edgeKey2 && point.x() == other.point.x() && point.y() == other.point.y()
+        && point.z() == other.point.z();
 }
 
 } // namespace nquarex::model::geo::geo_shapes

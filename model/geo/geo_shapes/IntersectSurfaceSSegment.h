@@ -20,7 +20,10 @@ public:
     // The ends differ by no more than tolerance in each coordinate.
     bool singlePoint(double tolerance) const;
     bool runsAlongTriangleEdge(std::uint64_t a, std::uint64_t b) const;
-    bool operator==(const IntersectSurfaceSSegment& other) const { return start == other.start && end == other.end; }
+    bool operator==(const IntersectSurfaceSSegment& other) const
+    {
+        return start == other.start && end == other.end;
+    }
 
     IntersectSurfaceSSeg start;
     IntersectSurfaceSSeg end;

@@ -82,8 +82,9 @@ TEST(ConstructionGrid2DIntersectTest, AWallCutsTheSurfaceAlongOneLine)
     EXPECT_NEAR(ylo, 0.5, 1e-9);
     EXPECT_NEAR(yhi, 3.5, 1e-9);
     // The points run along the line, one way or the other.
-    EXPECT_TRUE(std::is_sorted(out[0].begin(), out[0].end(), [](const P& u, const P& v) { return u.y() < v.y(); })
-        || std::is_sorted(out[0].begin(), out[0].end(), [](const P& u, const P& v) { return u.y() > v.y(); }));
+    EXPECT_TRUE(std::is_sorted(out[0].begin(), out[0].end(), [](const P& u, const P& v) {
+        return u.y() < v.y();
+    }) || std::is_sorted(out[0].begin(), out[0].end(), [](const P& u, const P& v) { return u.y() > v.y(); }));
 
     // A wall lifted above the surface misses it.
     auto high = std::make_shared<GeoTriangleMesh>();

@@ -1,5 +1,5 @@
-#include "model/attribute/Real.h"
 #include "model/geo/geo_shapes/ContourGenerator.h"
+#include "model/attribute/Real.h"
 #include "model/geo/geo_shapes/GeoPolylineCollection.h"
 #include "model/geo/geo_shapes/GeoTriangleMesh.h"
 #include "model/tests/AttributeModelFixture.h"
@@ -61,9 +61,7 @@ TEST(ContourGeneratorTest, AClosedIsoLineAroundAHill)
 
 TEST(ContourGeneratorTest, TwoHillsGiveTwoLinesAndMissedLevelsStayEmpty)
 {
-    const auto mesh = surface(6, [](double x, double y) {
-        return std::max(hill(x + 3, y), hill(x - 3, y));
-    });
+    const auto mesh = surface(6, [](double x, double y) { return std::max(hill(x + 3, y), hill(x - 3, y)); });
     const auto lines = ContourGenerator().contourMesh(mesh, {9.5, 8.5, 50.0}, nullptr, nullptr);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0]->numberPolylines(), 2);

@@ -16,7 +16,8 @@ using P = Point3<double>;
 
 namespace {
 
-std::shared_ptr<GeoTriangleMesh> surface(int cells, double x0, double y0, const std::function<double(double, double)>& f)
+std::shared_ptr<GeoTriangleMesh> surface(
+    int cells, double x0, double y0, const std::function<double(double, double)>& f)
 {
     auto mesh = std::make_shared<GeoTriangleMesh>();
     meshfixtures::addGrid(*mesh, cells, cells, x0, y0);
@@ -81,7 +82,8 @@ TEST(CutSurfaceTest, APlaneThroughVerticesStillGivesOneLine)
 
 TEST(CutSurfaceTest, AHorizontalPlaneAroundAHillGivesAClosedLine)
 {
-    const auto hill = surface(8, -4.0, -4.0, [](double x, double y) { return 10.0 - std::fabs(x) - std::fabs(y); });
+    const auto hill
+        = surface(8, -4.0, -4.0, [](double x, double y) { return 10.0 - std::fabs(x) - std::fabs(y); });
     const auto lines = hill->cutWithPlane(Plane3D(P(0, 0, 1), P(0, 0, 7.5)));
     ASSERT_TRUE(lines);
     ASSERT_EQ(lines->numberPolylines(), 1);

@@ -75,8 +75,11 @@ public:
         (void)registered;
         m_id = DocumentManager::instance().create_document().id();
     }
-    ~LayerDocument() { DocumentManager::instance().destroy_document(
-        m_id, true, true, false, nquarex::housekeeping::DocumentId::null()); }
+    ~LayerDocument()
+    {
+        DocumentManager::instance().destroy_document(
+            m_id, true, true, false, nquarex::housekeeping::DocumentId::null());
+    }
     LayerDocument(const LayerDocument&) = delete;
     LayerDocument& operator=(const LayerDocument&) = delete;
     nquarex::housekeeping::DocumentId id() const { return m_id; }

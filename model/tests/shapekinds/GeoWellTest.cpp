@@ -1,5 +1,5 @@
-#include "model/geo/geo_shapes/ConstGeoWellVisitor.h"
 #include "model/geo/geo_shapes/GeoWell.h"
+#include "model/geo/geo_shapes/ConstGeoWellVisitor.h"
 #include "model/geo/geo_shapes/GeoWellVisitor.h"
 #include "model/inc/GeoVisitor.h"
 #include "model/inc/NullKey.h"
@@ -268,7 +268,10 @@ struct WellCounter : GeoVisitor, GeoWellVisitor, ConstGeoWellVisitor
     int visits = 0;
     int constVisits = 0;
     bool visit(std::shared_ptr<GeoWell>, std::shared_ptr<Geo>) override { return ++visits > 0; }
-    bool visit(std::shared_ptr<const GeoWell>, std::shared_ptr<const Geo>) override { return ++constVisits > 0; }
+    bool visit(std::shared_ptr<const GeoWell>, std::shared_ptr<const Geo>) override
+    {
+        return ++constVisits > 0;
+    }
 };
 
 struct OtherVisitor : GeoVisitor

@@ -50,11 +50,13 @@ TEST(MeshBestFitGridTest, ATurnedSquareGetsItsNodesOnItsCorners)
     std::vector<Point3<double>> corners;
     for (const auto& p : {Point3<double>(0, 0, 0), Point3<double>(10, 0, 0), Point3<double>(0, 10, 0),
              Point3<double>(10, 10, 0)})
-        corners.emplace_back(p.x() * std::cos(a) - p.y() * std::sin(a), p.x() * std::sin(a) + p.y() * std::cos(a), 0);
+        corners.emplace_back(
+            p.x() * std::cos(a) - p.y() * std::sin(a), p.x() * std::sin(a) + p.y() * std::cos(a), 0);
     for (std::uint64_t i = 0; i < mesh.numberVertices(); ++i) {
         const Point3<double> p = mesh.getVertexByIndex(i);
-        mesh.setVertexByIndex(
-            i, Point3<double>(p.x() * std::cos(a) - p.y() * std::sin(a), p.x() * std::sin(a) + p.y() * std::cos(a), 0));
+        mesh.setVertexByIndex(i,
+            Point3<double>(
+                p.x() * std::cos(a) - p.y() * std::sin(a), p.x() * std::sin(a) + p.y() * std::cos(a), 0));
     }
     const BaseGrid grid = mesh.best_fit_grid();
     EXPECT_NEAR(grid.getISpacing(), 10.0, 1e-6);

@@ -37,7 +37,10 @@ struct Recorder : GeoVisitor,
 {
     using GeoVisitor::visit;
     std::string taken;
-    bool visit(std::shared_ptr<GeoVertexShape>, std::shared_ptr<Geo>) override { return note("vertex shape"); }
+    bool visit(std::shared_ptr<GeoVertexShape>, std::shared_ptr<Geo>) override
+    {
+        return note("vertex shape");
+    }
     bool visit(std::shared_ptr<GeoVertexCloud>, std::shared_ptr<Geo>) override { return note("cloud"); }
     bool visit(std::shared_ptr<GeoVertexSurface>, std::shared_ptr<Geo>) override { return note("surface"); }
     bool visit(std::shared_ptr<GeoTriangleMesh>, std::shared_ptr<Geo>) override { return note("mesh"); }
@@ -55,12 +58,18 @@ struct GeneralRecorder : GeoVisitor, GeoVertexShapeVisitor, ConstGeoVertexShapeV
 {
     using GeoVisitor::visit;
     std::string taken;
-    bool visit(std::shared_ptr<GeoVertexShape>, std::shared_ptr<Geo>) override { return note("vertex shape"); }
+    bool visit(std::shared_ptr<GeoVertexShape>, std::shared_ptr<Geo>) override
+    {
+        return note("vertex shape");
+    }
     bool visit(std::shared_ptr<const GeoVertexShape>, std::shared_ptr<const Geo>) override
     {
         return note("const vertex shape");
     }
-    bool visit(std::shared_ptr<const GeoLabel>, std::shared_ptr<const Geo>) override { return note("const label"); }
+    bool visit(std::shared_ptr<const GeoLabel>, std::shared_ptr<const Geo>) override
+    {
+        return note("const label");
+    }
     bool note(const char* what)
     {
         taken = what;
@@ -93,7 +102,8 @@ TEST_P(ShapeVisitorsTest, TheMostSpecificInterfaceTakesTheVisit)
     GeneralRecorder general;
     EXPECT_TRUE(shape->accept(general, std::shared_ptr<Geo>()));
     EXPECT_EQ(general.taken, c.general);
-    EXPECT_TRUE(std::const_pointer_cast<const GeoVertexShape>(shape)->accept(general, std::shared_ptr<const Geo>()));
+    EXPECT_TRUE(
+        std::const_pointer_cast<const GeoVertexShape>(shape)->accept(general, std::shared_ptr<const Geo>()));
     EXPECT_EQ(general.taken, c.generalConst);
     struct Plain : GeoVisitor
     {
@@ -102,13 +112,14 @@ TEST_P(ShapeVisitorsTest, TheMostSpecificInterfaceTakesTheVisit)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ShapeVisitorsTest,
-    ::testing::Values(
-        VisitCase {"Cloud", [] { return std::make_shared<GeoVertexCloud>(); }, "cloud", "vertex shape",
-            "const vertex shape"},
+    ::testing::Values(VisitCase {"Cloud", [] { return std::make_shared<GeoVertexCloud>(); }, "cloud",
+                          "vertex shape", "const vertex shape"},
         VisitCase {"Mesh", [] { return std::make_shared<GeoTriangleMesh>(); }, "mesh", "vertex shape",
             "const vertex shape"},
-        VisitCase {"Pin", [] { return std::make_shared<GeoPin>(); }, "pin", "vertex shape", "const vertex shape"},
-        VisitCase {"Post", [] { return std::make_shared<GeoPost>(); }, "post", "vertex shape", "const vertex shape"},
+        VisitCase {
+            "Pin", [] { return std::make_shared<GeoPin>(); }, "pin", "vertex shape", "const vertex shape"},
+        VisitCase {
+            "Post", [] { return std::make_shared<GeoPost>(); }, "post", "vertex shape", "const vertex shape"},
         VisitCase {"Well", [] { return std::make_shared<GeoWell>(); }, "vertex shape", "vertex shape",
             "const vertex shape"},
         VisitCase {"Label", [] { return std::make_shared<GeoLabel>(); }, "vertex shape", "vertex shape",
