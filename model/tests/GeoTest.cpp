@@ -221,8 +221,8 @@ INSTANTIATE_TEST_SUITE_P(Geo, GeoShapeKinds,
         // geoType() then finds the kind itself.
         ShapeKindCase {"ConstructionGrid", [] { return std::make_shared<ConstructionGrid2D>(); }, "Geo",
             Geo::eTypeConstructionGrid2D},
-        ShapeKindCase {"MapLayer", [] { return std::make_shared<GeoOSGEarthLayer>(); }, "Geo",
-            Geo::eTypeOSGEarthLayer}),
+        ShapeKindCase {
+            "MapLayer", [] { return std::make_shared<GeoOSGEarthLayer>(); }, "Geo", Geo::eTypeOSGEarthLayer}),
     [](const ::testing::TestParamInfo<ShapeKindCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GeoTest, AnEmptyShapeKeepsTheTypeAndNamesTheKey)

@@ -162,7 +162,8 @@ public:
     // The lines along which the mesh crosses the grid surface, chained from
     // the crossing segments of each mesh triangle with the cell triangles
     // and appended to out. False when no segment was found.
-    bool intersect(const std::shared_ptr<const GeoTriangleMesh>& mesh, std::vector<std::vector<Point3<double>>>& out) const;
+    bool intersect(const std::shared_ptr<const GeoTriangleMesh>& mesh,
+        std::vector<std::vector<Point3<double>>>& out) const;
     // Profiles at constant x (no rotation applied to y): samples
     // (x, y, z(x, y, false)) at every node row (at four rows of an empty
     // grid); the second stops before yLimit. True when any sample was taken.

@@ -406,12 +406,13 @@ void ConstructionGrid2D::propagateJEdge(int)
     boundingBoxInvalid();
 }
 
-void ConstructionGrid2D::fillInHolesGapsUsingSpline(const BoundingBox<double>& box, const GeoVertexCloud& cloud)
+void ConstructionGrid2D::fillInHolesGapsUsingSpline(
+    const BoundingBox<double>& box, const GeoVertexCloud& cloud)
 {
     const double top = box.max.z();
-    Point3<double> corners[4] = {Point3<double>(box.min.x(), box.min.y(), top),
-        Point3<double>(box.max.x(), box.min.y(), top), Point3<double>(box.min.x(), box.max.y(), top),
-        Point3<double>(box.max.x(), box.max.y(), top)};
+    Point3<double> corners[4]
+        = {Point3<double>(box.min.x(), box.min.y(), top), Point3<double>(box.max.x(), box.min.y(), top),
+            Point3<double>(box.min.x(), box.max.y(), top), Point3<double>(box.max.x(), box.max.y(), top)};
     double nearest[4];
     double cornerZ[4] = {0.0, 0.0, 0.0, 0.0};
     std::fill(std::begin(nearest), std::end(nearest), std::numeric_limits<double>::max());

@@ -72,7 +72,8 @@ CylindricityCalculator::CylindricityCalculator(std::shared_ptr<const CurvatureSu
 {
 }
 
-CylindricityCalculator::CylindricityCalculator(const std::shared_ptr<GeoTriangleMesh>& mesh, const Point3<double>& axis)
+CylindricityCalculator::CylindricityCalculator(
+    const std::shared_ptr<GeoTriangleMesh>& mesh, const Point3<double>& axis)
     : m_surface(std::make_shared<const CurvatureSurface>(
         mesh ? CurvatureSurface::fromMesh(*mesh) : CurvatureSurface()))
     , m_axis(axis)
@@ -111,7 +112,8 @@ Point3<double> CylindricityCalculator::calculate_cylinder_axis(
     return -planeNormal(planeAzimuth, planeDip);
 }
 
-Point3<double> CylindricityCalculator::calculate_cylinder_axis(const std::vector<std::shared_ptr<GeoTriangleMesh>>& meshes)
+Point3<double> CylindricityCalculator::calculate_cylinder_axis(
+    const std::vector<std::shared_ptr<GeoTriangleMesh>>& meshes)
 {
     std::vector<std::shared_ptr<const CurvatureSurface>> surfaces;
     surfaces.reserve(meshes.size());

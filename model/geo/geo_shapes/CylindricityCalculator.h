@@ -28,7 +28,8 @@ public:
     // spread least (the axis of their best-fit girdle), pointing downwards;
     // (0, 0, -1) without facets.
     static Point3<double> calculate_cylinder_axis(const std::vector<std::shared_ptr<const CurvatureSurface>>& surfaces);
-    static Point3<double> calculate_cylinder_axis(const std::vector<std::shared_ptr<GeoTriangleMesh>>& meshes);
+    static Point3<double> calculate_cylinder_axis(
+        const std::vector<std::shared_ptr<GeoTriangleMesh>>& meshes);
 
     // One value per triangle, in ascending key order.
     void calculate_cylindrical_deviation_using_face_normals();

@@ -306,7 +306,8 @@ public:
     // first). With exteriorFirst the first line touching the mesh's box in x
     // or y is moved to the front, and the answer is whether there was one;
     // otherwise whether there is any line.
-    bool boundaryLines(GeoPolylineCollection& lines, bool exteriorFirst, bool adjacencyCurrent) const override;
+    bool boundaryLines(
+        GeoPolylineCollection& lines, bool exteriorFirst, bool adjacencyCurrent) const override;
     // The boundary lines of the region of the listed triangles (an edge
     // towards an unlisted neighbour counts), chained in one go in triangle
     // key order: the first line touching the box of the boundary vertices

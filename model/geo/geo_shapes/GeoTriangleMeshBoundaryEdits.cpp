@@ -131,7 +131,8 @@ bool GeoTriangleMesh::boundaryLines(GeoPolylineCollection& lines, bool exteriorF
     // The neighbours are refreshed only when they are out of date, so a
     // caller that vouches for them costs nothing more.
     bool exterior = false;
-    const std::vector<KeyPolyStraightLine> found = exteriorFirst ? exteriorFirstBoundaryLines(exterior) : allBoundaryLines();
+    const std::vector<KeyPolyStraightLine> found
+        = exteriorFirst ? exteriorFirstBoundaryLines(exterior) : allBoundaryLines();
     lines.clearVertices();
     for (const KeyPolyStraightLine& line : found)
         lines.addPolyline(line.getVertexKeys());

@@ -56,8 +56,9 @@ protected:
     // segment without two distinct vertices or a direction along it.
     std::shared_ptr<GeoPolylineCollection> cutSegment(
         const std::shared_ptr<const GeoPolylineCollection>& segment, const Point3<double>& direction) const;
-    std::shared_ptr<GeoPolylineCollection> cutSegment(const std::shared_ptr<const GeoPolylineCollection>& segment,
-        const Point3<double>& direction, std::shared_ptr<CutSurface> cutSurface) const;
+    std::shared_ptr<GeoPolylineCollection> cutSegment(
+        const std::shared_ptr<const GeoPolylineCollection>& segment, const Point3<double>& direction,
+        std::shared_ptr<CutSurface> cutSurface) const;
 
     GeoVertexSurface() = default;
     explicit GeoVertexSurface(const VertexStorageType& type)

@@ -5,8 +5,8 @@
 
 #include <functional>
 
-using nquarex::model::Point3;
 using nquarex::model::BoundingBox;
+using nquarex::model::Point3;
 using nquarex::model::geo::geo_shapes::ConstructionGrid2D;
 using nquarex::model::geo::geo_shapes::GeoVertexCloud;
 
@@ -172,9 +172,8 @@ TEST(ConstructionGrid2DFillTest, SplineFillsTheEmptyNodesOfItsDomainOnly)
 {
     // A hole of 3 x 3 nodes inside, and the last column i = 9 empty: the
     // data and the box end at x = 8, so the spline's domain does too.
-    ConstructionGrid2D grid = filledGrid(10, 10, [](int i, int j) {
-        return i == 9 || (i >= 4 && i <= 6 && j >= 4 && j <= 6);
-    });
+    ConstructionGrid2D grid
+        = filledGrid(10, 10, [](int i, int j) { return i == 9 || (i >= 4 && i <= 6 && j >= 4 && j <= 6); });
     BoundingBox<double> box;
     box.expandBy(Point3<double>(0, 0, 0));
     box.expandBy(Point3<double>(8, 9, 10));

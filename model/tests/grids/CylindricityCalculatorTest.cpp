@@ -60,7 +60,8 @@ TEST(CylindricityCalculatorTest, DeviationOfFacesAndVertices)
 
 TEST(CylindricityCalculatorTest, AxisOfTheFacetGirdle)
 {
-    EXPECT_EQ(CylindricityCalculator::calculate_cylinder_axis(std::vector<std::shared_ptr<GeoTriangleMesh>>()),
+    EXPECT_EQ(
+        CylindricityCalculator::calculate_cylinder_axis(std::vector<std::shared_ptr<GeoTriangleMesh>>()),
         Point3<double>(0, 0, -1));
     EXPECT_EQ(CylindricityCalculator::calculate_cylinder_axis({std::make_shared<CurvatureSurface>()}),
         Point3<double>(0, 0, -1));
