@@ -1,7 +1,11 @@
 #include "model/geo/geo_shapes/GeoVertexCloud.h"
 
 #include "housekeeping/ErrorProtocol.h"
+#include "model/geo/geo_shapes/ConstGeoVertexCloudVisitor.h"
+#include "model/geo/geo_shapes/GeoVertexCloudVisitor.h"
 #include "model/geo/geo_shapes/GeoVertexShapeStorage.h"
+#include "model/inc/GeoVisitor.h"
+#include "model/inc/NullDeleter.h"
 #include "model/inc/NullKey.h"
 
 #include <algorithm>
@@ -69,6 +73,20 @@ void GeoVertexCloud::sortByCoordinate(int coordinate, bool ascending)
 Point3<double> GeoVertexCloud::getCloudVertex(quint64 key) const
 {
     return storage().isVertexKey(key) ? storage().getVertexByKey(key) : Point3<double>::null();
+}
+
+bool GeoVertexCloud::accept(GeoVisitor& visitor, std::shared_ptr<const Geo> geo) const
+{
+    if (auto* typed = dynamic_cast<ConstGeoVertexCloudVisitor*>(&visitor))
+        return typed->visit(std::shared_ptr<const GeoVertexCloud>(this, NullDeleter()), std::move(geo));
+    return GeoVertexShape::accept(visitor, std::move(geo));
+}
+
+bool GeoVertexCloud::accept(GeoVisitor& visitor, std::shared_ptr<Geo> geo)
+{
+    if (auto* typed = dynamic_cast<GeoVertexCloudVisitor*>(&visitor))
+        return typed->visit(std::shared_ptr<GeoVertexCloud>(this, NullDeleter()), std::move(geo));
+    return GeoVertexShape::accept(visitor, std::move(geo));
 }
 
 } // namespace nquarex::model::geo::geo_shapes
