@@ -10,6 +10,7 @@
 #include <QVector>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace rkBase {
@@ -25,6 +26,7 @@ class Model;
 
 namespace nquarex::model::geo::geo_shapes {
 
+class GeoGrid;
 class GeoPolylineCollection;
 
 // Draws the iso-lines of a triangle mesh at given levels, of its heights or
@@ -50,6 +52,14 @@ public:
         const GeoTriangleMesh* mesh, double level, std::shared_ptr<const AttributeContainer> container) const;
     std::shared_ptr<GeoPolylineCollection> contourMesh(const std::shared_ptr<GeoTriangleMesh>& mesh,
         double level, std::shared_ptr<const AttributeContainer> container) const;
+
+    // One collection per level of the grid's heights, drawn by GDAL's contour
+    // generator on the grid's raster; points that fall outside the complete
+    // cells are dropped. A level outside the grid's height range, or giving
+    // fewer than two points, gets an empty collection. The name is shown in
+    // the progress caption; a cancellation gives an empty list.
+    std::vector<std::shared_ptr<GeoPolylineCollection>> contourGrid(const GeoGrid* grid,
+        const std::vector<double>& levels, rkBase::AbstractProgress* progress, const std::string& name) const;
 
     // Levels for heights from zlow to zhigh: a round step in the model's
     // display unit of elevation giving at least ten intervals, the first

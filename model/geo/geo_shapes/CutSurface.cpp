@@ -1,15 +1,19 @@
 #include "model/geo/geo_shapes/CutSurface.h"
 
 #include "housekeeping/ErrorProtocol.h"
+#include "model/geo/geo_shapes/GeoGrid.h"
 #include "model/geo/geo_shapes/GeoPolylineCollection.h"
+#include "model/geo/geo_shapes/GeoShapeConversions.h"
 #include "model/geo/geo_shapes/GeoTriangleMesh.h"
 #include "model/geo/geo_shapes/Plane3D.h"
+#include "model/inc/NullDeleter.h"
 #include "model/maths/Rotation.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace nquarex::model::geo::geo_shapes {
@@ -534,6 +538,237 @@ std::shared_ptr<GeoPolylineCollection> CutSurface::sliceMeshNonVertical(
         for (std::uint64_t i = 0, n = result->numberVertices(); i < n; ++i)
             result->setVertexByIndex(i, back.multVec(result->getVertexByIndex(i)));
     return result;
+}
+
+
+// --- Grid surfaces ----------------------------------------------------------
+
+std::shared_ptr<GeoPolylineCollection> CutSurface::sliceGrid(const GeoGrid* grid, const Plane3D& plane)
+{
+    m_lines.clear();
+    if (!grid)
+        return {};
+    return verticalPlane(plane) ? sliceGridVertical(grid, plane) : sliceGridNonVertical(grid, plane);
+}
+
+std::shared_ptr<GeoPolylineCollection> CutSurface::sliceGridNonVertical(const GeoGrid* grid, const Plane3D& plane)
+{
+    const std::shared_ptr<const GeoGrid> borrowed(grid, NullDeleter());
+    const std::shared_ptr<GeoTriangleMesh> mesh =
+        GeoShapeConversions::convertGridToMesh(borrowed, false, BoundingBox<double>(), nullptr);
+    if (!mesh)
+        return {};
+    return sliceMeshNonVertical(mesh.get(), plane, false);
+}
+
+namespace {
+
+// One crossing of the trace with a border of the lattice.
+struct BorderCrossing
+{
+    int border;
+    bool leaving;
+};
+
+bool nearlyZero(double value)
+{
+    return almostEqual(value, 0.0, 1e-5, 1e-6);
+}
+
+} // namespace
+
+std::shared_ptr<GeoPolylineCollection> CutSurface::sliceGridVertical(const GeoGrid* grid, const Plane3D& plane) const
+{
+    Point3<double> e0, e1;
+    if (!calcExtents(plane, grid->getBoundingBox(), e0, e1))
+        return {};
+    Point3<double> p0 = e0, p1 = e1;
+    translatePointIJ(grid, p0);
+    translatePointIJ(grid, p1);
+    const double dx = p1.x() - p0.x();
+    const double dy = p1.y() - p0.y();
+    const double width = (grid->getISize() - 1) * grid->getISpacing();
+    const double height = (grid->getJSize() - 1) * grid->getJSpacing();
+
+    // Crossings with the four borders by trace parameter; a later crossing
+    // at the same parameter replaces an earlier one.
+    std::map<double, BorderCrossing> crossings;
+    if (dx != 0.0) {
+        crossings[(0.0 - p0.x()) / dx] = {0, dx < 0.0};
+        crossings[(width - p0.x()) / dx] = {1, dx > 0.0};
+    }
+    if (dy != 0.0) {
+        crossings[(0.0 - p0.y()) / dy] = {2, dy < 0.0};
+        crossings[(height - p0.y()) / dy] = {3, dy > 0.0};
+    }
+    if (crossings.size() < 2)
+        return {};
+    std::vector<std::pair<double, BorderCrossing>> ordered(crossings.begin(), crossings.end());
+    std::pair<double, BorderCrossing> entry = ordered[0];
+    std::pair<double, BorderCrossing> exit = ordered[1];
+    if (ordered.size() == 4) {
+        if (ordered[0].second.leaving || !ordered[3].second.leaving)
+            return {};
+        entry = ordered[1];
+        exit = ordered[2];
+    }
+    if (entry.second.leaving || !exit.second.leaving)
+        return {};
+
+    auto collection = std::make_shared<GeoPolylineCollection>();
+    const double tEnd = exit.first + 0.001;
+    int n = 0;
+    bool open = false;
+    const double iSpacing = grid->getISpacing();
+    const double jSpacing = grid->getJSpacing();
+    const bool noX = nearlyZero(dx);
+    const bool noY = nearlyZero(dy);
+    if (noX && noY)
+        return {};
+    if (noX) {
+        const double stepJ = std::fabs(jSpacing / dy);
+        for (double tJ = ((entry.second.border == 2 ? 0.0 : height) - p0.y()) / dy; tJ <= tEnd; tJ += stepJ)
+            addGridLine(grid, collection, p0, p1, tJ, false, n, open);
+    } else if (noY) {
+        const double stepI = std::fabs(iSpacing / dx);
+        for (double tI = ((entry.second.border != 0 ? width : 0.0) - p0.x()) / dx; tI <= tEnd; tI += stepI)
+            addGridLine(grid, collection, p0, p1, tI, true, n, open);
+    } else {
+        const double stepI = std::fabs(iSpacing / dx);
+        const double stepJ = std::fabs(jSpacing / dy);
+        double tI = 0.0, tJ = 0.0;
+        if (entry.second.border <= 1) {
+            tI = ((entry.second.border == 0 ? 0.0 : width) - p0.x()) / dx;
+            const double y = p0.y() + tI * dy;
+            const double k = dy > 0.0 ? std::ceil(y / jSpacing) : std::floor(y / jSpacing);
+            tJ = (k * jSpacing - p0.y()) / dy;
+        } else {
+            tJ = ((entry.second.border == 2 ? 0.0 : height) - p0.y()) / dy;
+            const double x = p0.x() + tJ * dx;
+            const double k = dx > 0.0 ? std::ceil(x / iSpacing) : std::floor(x / iSpacing);
+            tI = (k * iSpacing - p0.x()) / dx;
+        }
+        while (tI <= tEnd || tJ <= tEnd) {
+            if (tI < tJ) {
+                addGridLine(grid, collection, p0, p1, tI, true, n, open);
+                tI += stepI;
+            } else {
+                addGridLine(grid, collection, p0, p1, tJ, false, n, open);
+                tJ += stepJ;
+            }
+        }
+    }
+    return collection;
+}
+
+void CutSurface::addGridLine(const GeoGrid* grid, const std::shared_ptr<GeoPolylineCollection>& collection,
+    const Point3<double>& p0, const Point3<double>& p1, double t, bool alongI, int& n, bool& open) const
+{
+    Point3<double> p(p0.x() + t * (p1.x() - p0.x()), p0.y() + t * (p1.y() - p0.y()), 0.0);
+    const double fi = p.x() / grid->getISpacing();
+    const double fj = p.y() / grid->getJSpacing();
+
+    // A crossing next to a node takes the node's height, when the node has a
+    // present neighbour to continue the line through.
+    const auto atNode = [&](int u, int v) {
+        if (isGridVertex(grid, u, v)
+            && (isGridVertex(grid, u - 1, v) || isGridVertex(grid, u + 1, v) || isGridVertex(grid, u, v - 1)
+                || isGridVertex(grid, u, v + 1))) {
+            p.setZ(grid->z(u, v));
+            translatePointXY(grid, p);
+            collection->addVertexEnd(p, n);
+            open = true;
+        } else {
+            blankGridPoint(n, open);
+        }
+    };
+    // Between the nodes a and b of the grid line at fraction e.
+    const auto between = [&](int ai, int aj, int bi, int bj, double e, int ci, int cj) {
+        const bool valid = isGridCell(grid, ci, cj);
+        if (!valid && !open)
+            return;
+        const bool aBlank = grid->isNAN(ai, aj);
+        const bool bBlank = grid->isNAN(bi, bj);
+        bool point = true;
+        double z = 0.0;
+        if (!aBlank && !bBlank)
+            z = grid->z(ai, aj) + (grid->z(bi, bj) - grid->z(ai, aj)) * e;
+        else if (!aBlank)
+            z = grid->z(ai, aj);
+        else if (!bBlank)
+            z = grid->z(bi, bj);
+        else
+            point = false;
+        if (point) {
+            p.setZ(z);
+            translatePointXY(grid, p);
+            collection->addVertexEnd(p, n);
+        }
+        open = valid;
+        if (!valid)
+            ++n;
+    };
+
+    if (alongI) {
+        const int i = int(std::floor(fi + 0.5));
+        const double e = fj - std::floor(fj);
+        const int j = int(fj);
+        if (e < 1e-4)
+            atNode(i, j);
+        else if (e > 0.9999)
+            atNode(i, j + 1);
+        else
+            between(i, j, i, j + 1, e, p1.x() > p0.x() ? i : i - 1, j);
+    } else {
+        const int j = int(std::floor(fj + 0.5));
+        const double e = fi - std::floor(fi);
+        const int i = int(fi);
+        if (e < 1e-4)
+            atNode(i, j);
+        else if (e > 0.9999)
+            atNode(i + 1, j);
+        else
+            between(i, j, i + 1, j, e, i, p1.y() > p0.y() ? j : j - 1);
+    }
+}
+
+void CutSurface::blankGridPoint(int& n, bool& open) const
+{
+    if (open) {
+        ++n;
+        open = false;
+    }
+}
+
+bool CutSurface::isGridCell(const GeoGrid* grid, int i, int j) const
+{
+    return i >= 0 && j >= 0 && i < grid->getISize() - 1 && j < grid->getJSize() - 1 && isGridVertex(grid, i, j)
+        && isGridVertex(grid, i + 1, j) && isGridVertex(grid, i, j + 1) && isGridVertex(grid, i + 1, j + 1);
+}
+
+bool CutSurface::isGridVertex(const GeoGrid* grid, int i, int j) const
+{
+    return i >= 0 && j >= 0 && i < grid->getISize() && j < grid->getJSize() && grid->isVertex(i, j);
+}
+
+// The grid's frame: u along I and v along J, as the lattice places its nodes
+// (I along (cos a, -sin a), J along (sin a, cos a)).
+void CutSurface::translatePointIJ(const GeoGrid* grid, Point3<double>& p) const
+{
+    const double a = grid->getOrientation();
+    const double dx = p.x() - grid->getOrigin().x();
+    const double dy = p.y() - grid->getOrigin().y();
+    p.setX(dx * std::cos(a) - dy * std::sin(a));
+    p.setY(dx * std::sin(a) + dy * std::cos(a));
+}
+
+void CutSurface::translatePointXY(const GeoGrid* grid, Point3<double>& p) const
+{
+    const double a = grid->getOrientation();
+    const double u = p.x();
+    const double v = p.y();
+    p.setX(u * std::cos(a) + v * std::sin(a) + grid->getOrigin().x());
+    p.setY(-u * std::sin(a) + v * std::cos(a) + grid->getOrigin().y());
 }
 
 } // namespace nquarex::model::geo::geo_shapes

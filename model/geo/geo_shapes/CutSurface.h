@@ -13,6 +13,7 @@
 
 namespace nquarex::model::geo::geo_shapes {
 
+class GeoGrid;
 class GeoPolylineCollection;
 class GeoTriangleMesh;
 class Plane3D;
@@ -108,9 +109,27 @@ public:
     // mesh's box or nothing was cut. The flag has no effect.
     std::shared_ptr<GeoPolylineCollection> sliceMesh(
         const GeoTriangleMesh* mesh, const Plane3D& plane, bool flag);
+    // The cut of the grid surface by the plane. A vertical plane walks its
+    // trace across the lattice, one point per grid line crossed, breaking the
+    // line at blank cells; any other plane cuts the grid's triangle mesh.
+    // Null when the plane misses the lattice or nothing was cut.
+    std::shared_ptr<GeoPolylineCollection> sliceGrid(const GeoGrid* grid, const Plane3D& plane);
     const QList<PLineI>& lineIntersectionInfo() const { return m_lines; }
 
 protected:
+    std::shared_ptr<GeoPolylineCollection> sliceGridVertical(const GeoGrid* grid, const Plane3D& plane) const;
+    std::shared_ptr<GeoPolylineCollection> sliceGridNonVertical(const GeoGrid* grid, const Plane3D& plane);
+    // One crossing of the trace p0-p1 (grid frame) at t with a grid line of
+    // constant I (alongI) or constant J; n and open carry the walk's state.
+    void addGridLine(const GeoGrid* grid, const std::shared_ptr<GeoPolylineCollection>& collection,
+        const Point3<double>& p0, const Point3<double>& p1, double t, bool alongI, int& n, bool& open) const;
+    void blankGridPoint(int& n, bool& open) const;
+    bool isGridCell(const GeoGrid* grid, int i, int j) const;
+    bool isGridVertex(const GeoGrid* grid, int i, int j) const;
+    // Model plan position to the grid's frame and back.
+    void translatePointIJ(const GeoGrid* grid, Point3<double>& p) const;
+    void translatePointXY(const GeoGrid* grid, Point3<double>& p) const;
+
     std::shared_ptr<GeoPolylineCollection> sliceMeshVertical(
         const GeoTriangleMesh* mesh, const Plane3D& plane, bool flag);
     std::shared_ptr<GeoPolylineCollection> sliceMeshNonVertical(

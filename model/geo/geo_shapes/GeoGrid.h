@@ -155,6 +155,16 @@ public:
     bool intersectionZ(Point3<double>& p) const;
     // The plan area of the complete cells' two triangles each.
     double area() const override;
+    // The iso-lines of the heights at the levels, one collection per level,
+    // drawn on the grid's raster.
+    std::vector<std::shared_ptr<GeoPolylineCollection>> contours(const std::vector<double>& levels) const;
+    std::vector<std::shared_ptr<GeoPolylineCollection>> contours(
+        const rkBase::ContourSettings& settings) const override;
+    // The lines in which the plane cuts the surface; null when it misses. The
+    // form with a cut surface leaves the records of the cut there.
+    std::shared_ptr<GeoPolylineCollection> cutWithPlane(const Plane3D& plane) const override;
+    std::shared_ptr<GeoPolylineCollection> cutWithPlane(
+        const Plane3D& plane, std::shared_ptr<CutSurface> cutSurface) const override;
     // The outline edges of the complete cells: edges whose other side is not
     // a complete cell.
     void boundaryEdges(std::vector<GridEdge>& edges) const;

@@ -3,6 +3,10 @@
 // transformation.
 #include "model/geo/geo_shapes/GeoGrid.h"
 
+#include "base/qt/matrixdata/ContourSettings.h"
+#include "model/geo/geo_shapes/ContourGenerator.h"
+#include "model/geo/geo_shapes/CutSurface.h"
+
 #include "model/geo/geo_shapes/GeoPolylineCollection.h"
 #include "model/geo/geo_shapes/GeoVertexShapeVectorStorage.h"
 #include "model/geo/geo_shapes/Quadrilateral.h"
@@ -384,6 +388,30 @@ void GeoGrid::transform(const Matrix4x4<double>& m)
     if (originMissing)
         setOrigin(Point3<double>(o.x(), o.y(), 0.0));
     boundingBoxInvalid();
+}
+
+std::vector<std::shared_ptr<GeoPolylineCollection>> GeoGrid::contours(const std::vector<double>& levels) const
+{
+    return ContourGenerator().contourGrid(this, levels, nullptr, std::string());
+}
+
+std::vector<std::shared_ptr<GeoPolylineCollection>> GeoGrid::contours(const rkBase::ContourSettings& settings) const
+{
+    rkBase::ContourSettings levels(settings);
+    return contours(levels.contourVals());
+}
+
+std::shared_ptr<GeoPolylineCollection> GeoGrid::cutWithPlane(const Plane3D& plane) const
+{
+    return CutSurface().sliceGrid(this, plane);
+}
+
+std::shared_ptr<GeoPolylineCollection> GeoGrid::cutWithPlane(
+    const Plane3D& plane, std::shared_ptr<CutSurface> cutSurface) const
+{
+    if (!cutSurface)
+        return cutWithPlane(plane);
+    return cutSurface->sliceGrid(this, plane);
 }
 
 } // namespace nquarex::model::geo::geo_shapes
