@@ -3,6 +3,8 @@
 #include "housekeeping/DocumentManager.h"
 #include "housekeeping/ErrorProtocol.h"
 #include "housekeeping/Message.h"
+#include "model/inc/AttributeName.h"
+#include "model/inc/Geo.h"
 #include "model/inc/GeoSetHandler.h"
 #include "model/inc/Model.h"
 #include "model/inc/NullKey.h"
@@ -13,6 +15,7 @@
 #include "model/inc/SelectionSetMessage.h"
 
 #include <algorithm>
+#include <deque>
 #include <set>
 
 namespace nquarex::model {
@@ -30,6 +33,60 @@ std::uint64_t nextOrder(const Selection::OrderMap& map)
 void dispatch(housekeeping::Message* message)
 {
     housekeeping::Message::dispatch(message);
+}
+
+// The parent well of a well: the geo named by its "Original_well_id", when
+// the model holds it.
+std::shared_ptr<Geo> parentWell(const Model& model, const Geo& well)
+{
+    if (!well.isWell())
+        return nullptr;
+    GeoId parent;
+    if (!well.object_attribute(AttributeName::ORIGINAL_WELL_ID, parent) || parent == GeoId::null())
+        return nullptr;
+    return model.findGeo(parent);
+}
+
+// Every other well of the model whose parent well is the given one, in
+// ascending id order.
+std::vector<std::shared_ptr<Geo>> childWells(const Model& model, const Geo& well)
+{
+    std::vector<std::shared_ptr<Geo>> children;
+    if (!well.isWell())
+        return children;
+    for (const auto& entry : model) {
+        const std::shared_ptr<Geo>& geo = entry.second;
+        if (!geo || geo->id() == well.id() || !geo->isWell())
+            continue;
+        GeoId parent;
+        if (geo->object_attribute(AttributeName::ORIGINAL_WELL_ID, parent) && parent == well.id())
+            children.push_back(geo);
+    }
+    return children;
+}
+
+// The ids of the well's family: its root (found by climbing parent links)
+// and every well below the root. Links read from files may form a cycle;
+// each well is visited once, so the walk ends on any set of links.
+std::set<GeoId> wellFamily(const Model& model, const std::shared_ptr<Geo>& well)
+{
+    std::set<GeoId> climbed {well->id()};
+    std::shared_ptr<Geo> root = well;
+    while (const std::shared_ptr<Geo> parent = parentWell(model, *root)) {
+        if (!climbed.insert(parent->id()).second)
+            break;
+        root = parent;
+    }
+    std::set<GeoId> family {root->id()};
+    std::deque<std::shared_ptr<Geo>> queue {root};
+    while (!queue.empty()) {
+        const std::shared_ptr<Geo> next = queue.front();
+        queue.pop_front();
+        for (const std::shared_ptr<Geo>& child : childWells(model, *next))
+            if (family.insert(child->id()).second)
+                queue.push_back(child);
+    }
+    return family;
 }
 
 } // namespace
@@ -539,6 +596,7 @@ void Selection::select(const GeoId& id, Part part, std::uint64_t key, SelectionP
     SelectionPartMessage& target = message ? *message : *own;
     m_parts[{id, part}].insert(key);
     recordParts(target, id, part, QSet<std::uint64_t> {key}, true);
+    syncProjectionSelection(&target);
     if (own)
         dispatch(own);
 }
@@ -554,6 +612,7 @@ void Selection::unselect(const GeoId& id, Part part, std::uint64_t key)
         if (entry->second.isEmpty())
             m_parts.erase(entry);
     }
+    syncProjectionSelection(message);
     dispatch(message);
 }
 
@@ -581,6 +640,7 @@ void Selection::replace_selection(const GeoId& id, Part part, const KeyList& key
         if (key != NULL_KEY)
             entry.insert(key);
     recordParts(target, id, part, entry, true);
+    syncProjectionSelection(&target);
     if (own)
         dispatch(own);
 }
@@ -597,6 +657,7 @@ void Selection::clear_part_selection(const GeoId& id, Part part)
             recordParts(*message, id, part, entry->second, false);
         m_parts.erase(entry);
     }
+    syncProjectionSelection(message);
     dispatch(message);
 }
 
@@ -694,9 +755,99 @@ void Selection::select(const SelectionItemList& list, bool replace)
             else if (key.second == PART_MARKER)
                 partMessage->insert_marker_selection(key.first, keys, unselected);
         }
+        syncProjectionSelection(partMessage);
         dispatch(partMessage);
     } else {
         delete partMessage;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Well projection families
+
+void Selection::syncProjectionSelection(SelectionPartMessage* message)
+{
+    NQUAREX_CHECK(message);
+    if (!message)
+        return;
+    // Gather the families of the wells the message speaks of.
+    std::vector<std::set<GeoId>> families;
+    std::set<GeoId> gathered;
+    const auto gather = [&](const SelectionPartMessage::PartMap& records) {
+        for (const auto& record : records) {
+            const GeoId& id = record.first.first;
+            if (gathered.count(id) != 0)
+                continue;
+            const std::shared_ptr<Geo> geo = m_p_owner->findGeo(id);
+            if (!geo || !geo->isWell())
+                continue;
+            std::set<GeoId> family = wellFamily(*m_p_owner, geo);
+            if (family.size() < 2)
+                continue;
+            gathered.insert(family.begin(), family.end());
+            families.push_back(std::move(family));
+        }
+    };
+    gather(message->selected_vertices_map());
+    gather(message->selected_markers_map());
+
+    using Keys = std::set<std::uint64_t>;
+    const auto unite = [](const SelectionPartMessage::PartMap& records, const GeoId& id,
+                           SelectionPartMessage::SelectionType type, Keys& into) {
+        const auto it = records.find({id, type});
+        if (it != records.end())
+            into.insert(it->second.begin(), it->second.end());
+    };
+    const auto subtract = [](Keys& from, const Keys& keys) {
+        for (const std::uint64_t key : keys)
+            from.erase(key);
+    };
+    const auto selected = SelectionPartMessage::Selected;
+    const auto unselected = SelectionPartMessage::Unselected;
+    for (const std::set<GeoId>& family : families) {
+        Keys verticesOn, verticesOff, markersOn, markersOff;
+        for (const GeoId& id : family) {
+            unite(message->selected_vertices_map(), id, selected, verticesOn);
+            unite(message->selected_vertices_map(), id, unselected, verticesOff);
+            unite(message->selected_markers_map(), id, selected, markersOn);
+            unite(message->selected_markers_map(), id, unselected, markersOff);
+        }
+        subtract(verticesOff, verticesOn);
+        subtract(markersOff, markersOn);
+        for (const GeoId& id : family) {
+            // Vertices.
+            QSet<std::uint64_t>& vertices = m_parts[{id, PART_VERTEX}];
+            message->clear_vertex_selection(id, selected);
+            if (!verticesOn.empty()) {
+                for (const std::uint64_t key : verticesOn)
+                    vertices.insert(key);
+                message->insert_vertex_selection(id, verticesOn, selected);
+            }
+            message->clear_vertex_selection(id, unselected);
+            if (!verticesOff.empty()) {
+                for (const std::uint64_t key : verticesOff)
+                    vertices.remove(key);
+                message->insert_vertex_selection(id, verticesOff, unselected);
+            }
+            if (vertices.isEmpty())
+                m_parts.erase({id, PART_VERTEX});
+            // Markers.
+            QSet<std::uint64_t>& markers = m_parts[{id, PART_MARKER}];
+            message->clear_marker_selection(id, selected);
+            if (!markersOn.empty()) {
+                for (const std::uint64_t key : markersOn)
+                    markers.insert(key);
+                message->insert_marker_selection(id, markersOn, selected);
+            }
+            message->clear_marker_selection(id, unselected);
+            if (!markersOff.empty()) {
+                for (const std::uint64_t key : markersOff)
+                    markers.remove(key);
+                message->insert_marker_selection(id, markersOff, unselected);
+            }
+            if (markers.isEmpty())
+                m_parts.erase({id, PART_MARKER});
+        }
     }
 }
 

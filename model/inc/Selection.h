@@ -185,6 +185,10 @@ private:
     // Geo or set replacement: true when the map changed (a message is due).
     bool replaceMap(OrderMap& map, const IdList& ids, bool sets, SelectionMessage* geoMessage,
         SelectionSetMessage* setMessage);
+    // Makes the vertex and marker changes of the message, recorded for any
+    // well of a family (a well and the copies linked to it as their parent
+    // well), apply alike to every member, in the part map and the message.
+    void syncProjectionSelection(SelectionPartMessage* message);
 
     Model* m_p_owner;
     OrderMap m_sets;
