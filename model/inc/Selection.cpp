@@ -8,6 +8,7 @@
 #include "model/inc/GeoSetHandler.h"
 #include "model/inc/Model.h"
 #include "model/inc/NullKey.h"
+#include "model/inc/SelectionItem.h"
 #include "model/inc/SelectionItemList.h"
 #include "model/inc/SelectionMessage.h"
 #include "model/inc/SelectionModeMessage.h"
@@ -104,6 +105,9 @@ Selection::~Selection() = default;
 void Selection::reset_cache()
 {
     m_pickMode = PICK_NONE;
+    m_itemLists.clear();
+    m_geoIds.clear();
+    m_geoIdsStale = true;
 }
 
 bool Selection::holdsGeo(const GeoId& id) const
