@@ -26,4 +26,9 @@ void Z4OAbstractModelBrowserData::handleSetChildrenChanged(const GeoId&)
 {
 }
 
+int Z4OAbstractModelBrowserData::setActiveSection(const GeoId&, bool)
+{
+    return 0;
+}
+
 } // namespace nquarex::model

@@ -24,6 +24,8 @@ public:
 
     // The children of the set id, or of the top level for the null id, changed.
     virtual void handleSetChildrenChanged(const GeoId& id);
+    // Makes the section the browser's active one; the base does nothing.
+    virtual int setActiveSection(const GeoId& id, bool active);
 
 private:
     Model* m_model = nullptr;
