@@ -9,6 +9,7 @@
 #include "model/utilities/AddGeosCommand.h"
 #include "model/utilities/ModifyGeosCommand.h"
 #include "model/utilities/ObjectAttributeCommand.h"
+#include "model/utilities/ReplaceGeosCommand.h"
 #include "model/utilities/SetSectionCommand.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,8 @@ using namespace nquarex::model::mdl_utilities;
 using nquarex::housekeeping::AbstractCommand;
 using nquarex::housekeeping::CommandManager;
 
-// Random adds, in-place edits, section assignments and attribute edits with
+// Random adds, replacements, in-place edits, section assignments and
+// attribute edits with
 // undo and redo interleaved: every run announces exactly one model message,
 // every undo gives back the state from before the matching do and every
 // redo the state after it, and repeated stackable edits merge.
@@ -37,6 +39,7 @@ TEST(EditSoakTest, MixedCommandsUndoAndRedoToTheSameStates)
     mdl_test::ModelMessageRecorder recorder;
     std::vector<std::string> beforeDone;
     std::vector<std::string> afterDone;
+    std::vector<std::string> names;
     std::vector<GeoId> lastRealTargets;
     std::size_t undone = 0;
     int merges = 0;
@@ -56,9 +59,18 @@ TEST(EditSoakTest, MixedCommandsUndoAndRedoToTheSameStates)
             std::shared_ptr<AbstractCommand> command;
             bool stackableReal = false;
             if (choice == 0 || all.empty()) {
-                auto add = std::make_shared<AddGeosCommand>(&model, "Create");
-                add->insertGeo(edit_test::cloudGeo(model, "n" + std::to_string(round), 1 + round % 3), GeoId::null());
-                command = add;
+                if (all.empty() || random() % 2) {
+                    auto add = std::make_shared<AddGeosCommand>(&model, "Create");
+                    add->insertGeo(
+                        edit_test::cloudGeo(model, "n" + std::to_string(round), 1 + round % 3), GeoId::null());
+                    command = add;
+                } else {
+                    auto replace = std::make_shared<ReplaceGeosCommand>(&model, "Split");
+                    replace->replaceOneWithMany(picked.front(),
+                        {edit_test::cloudGeo(model, "p" + std::to_string(round), 1),
+                            edit_test::cloudGeo(model, "q" + std::to_string(round), 2)});
+                    command = replace;
+                }
             } else if (choice == 1) {
                 auto modify = std::make_shared<ModifyGeosCommand>(
                     model, picked.begin(), picked.end(), true, true, false, "Edit", false);
@@ -102,6 +114,7 @@ TEST(EditSoakTest, MixedCommandsUndoAndRedoToTheSameStates)
             ASSERT_EQ(recorder.messages.size(), seen + 1) << round;
             beforeDone.resize(beforeDone.size() - undone);
             afterDone.resize(afterDone.size() - undone);
+            names.resize(names.size() - undone);
             undone = 0;
             if (document.undoSize() == entries) {
                 // Merged into the command on top: its undo goes back to the
@@ -112,6 +125,7 @@ TEST(EditSoakTest, MixedCommandsUndoAndRedoToTheSameStates)
                 ASSERT_EQ(document.undoSize(), entries + 1) << round;
                 beforeDone.push_back(before);
                 afterDone.push_back(edit_test::dump(model));
+                names.push_back(command->name() + " " + command->details().description());
             }
         } else if ((choice == 7 || undone == 0) && beforeDone.size() > undone) {
             const std::size_t seen = recorder.messages.size();
@@ -120,14 +134,16 @@ TEST(EditSoakTest, MixedCommandsUndoAndRedoToTheSameStates)
             ++undos;
             lastRealTargets.clear();
             ASSERT_EQ(recorder.messages.size(), seen + 1) << round;
-            ASSERT_EQ(edit_test::dump(model), beforeDone[beforeDone.size() - undone]) << round;
+            ASSERT_EQ(edit_test::dump(model), beforeDone[beforeDone.size() - undone])
+                << round << ' ' << names[names.size() - undone];
         } else if (choice >= 8 && undone > 0) {
             const std::size_t seen = recorder.messages.size();
             document.redo();
             ++redos;
             lastRealTargets.clear();
             ASSERT_EQ(recorder.messages.size(), seen + 1) << round;
-            ASSERT_EQ(edit_test::dump(model), afterDone[afterDone.size() - undone]) << round;
+            ASSERT_EQ(edit_test::dump(model), afterDone[afterDone.size() - undone])
+                << round << ' ' << names[names.size() - undone];
             --undone;
         }
     }
