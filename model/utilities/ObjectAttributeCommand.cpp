@@ -273,6 +273,25 @@ void ChangeObjectTextAttributeCommand::changeGeoAttribute(const GeoId& id, const
     m_targets.push_back(id);
 }
 
+void ChangeObjectTextAttributeCommand::memorize_geo(const GeoId& id)
+{
+    memorizeMemo(id);
+    if (m_attributeName == AttributeName::NAME && m_model)
+        if (const auto geo = m_model->findGeo(id))
+            m_surfaceNames.emplace(id, geo->surfaceName());
+}
+
+void ChangeObjectTextAttributeCommand::restore_geo(const GeoId& id)
+{
+    restoreMemo(id);
+    const auto surface = m_surfaceNames.find(id);
+    if (surface == m_surfaceNames.end())
+        return;
+    if (const auto geo = m_model ? m_model->findGeo(id) : nullptr)
+        geo->setSurfaceName(surface->second);
+    m_surfaceNames.erase(surface);
+}
+
 void ChangeObjectTextAttributeCommand::process_geo(const GeoId& id)
 {
     const auto own = m_texts.find(id);

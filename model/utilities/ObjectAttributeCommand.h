@@ -216,7 +216,7 @@ private:
 };
 
 // Setting "Name" also empties the geo's surface name, so that the new name
-// is the one shown.
+// is the one shown; undo gives the surface name back with the name.
 class ChangeObjectTextAttributeCommand : public ObjectAttributeCommand
 {
 public:
@@ -237,13 +237,16 @@ public:
     void changeGeoAttribute(const GeoId& id, const std::string& text);
 
 protected:
-    void memorize_geo(const GeoId& id) override { memorizeMemo(id); }
-    void restore_geo(const GeoId& id) override { restoreMemo(id); }
+    // A rename also remembers the surface name it empties, so that undo
+    // gives both back.
+    void memorize_geo(const GeoId& id) override;
+    void restore_geo(const GeoId& id) override;
     void process_geo(const GeoId& id) override;
 
 private:
     std::string m_value;
     std::map<GeoId, std::string> m_texts;
+    std::map<GeoId, std::string> m_surfaceNames;
 };
 
 } // namespace nquarex::model::mdl_utilities

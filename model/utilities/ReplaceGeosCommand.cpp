@@ -152,11 +152,32 @@ void ReplaceGeosCommand::restoreSnapshot(const GeoId& id, const GeoState& state,
     std::string section;
     const bool hadSection = state.m_geo->object_attribute(AttributeName::SECTION, section);
     const bool inserted = m_model->insert(state.m_geo, message, true).second;
-    for (const GeoId& setId : state.sets)
-        if (const std::shared_ptr<Set> set = m_model->geosets().find(setId))
+    for (const GeoId& setId : state.sets) {
+        std::shared_ptr<Set> set = m_model->geosets().find(setId);
+        const auto erased = m_setsErasedWithGeos.find(setId);
+        if (!set && erased != m_setsErasedWithGeos.end()) {
+            set = erased->second;
+            m_model->geosets().addSet(set, message);
+        }
+        if (erased != m_setsErasedWithGeos.end())
+            m_setsErasedWithGeos.erase(erased);
+        if (set)
             set->insert(id, message);
+    }
     if (inserted && hadSection)
         state.m_geo->set_object_attribute(AttributeName::SECTION, section);
+}
+
+void ReplaceGeosCommand::eraseGeo(const GeoId& id, const GeoState& state, ModelMessage* message)
+{
+    std::map<GeoId, std::shared_ptr<Set>> holders;
+    for (const GeoId& setId : state.sets)
+        if (const std::shared_ptr<Set> set = m_model->geosets().find(setId))
+            holders.emplace(setId, set);
+    m_model->erase(id, message);
+    for (const auto& [setId, set] : holders)
+        if (!m_model->geosets().find(setId))
+            m_setsErasedWithGeos.emplace(setId, set);
 }
 
 void ReplaceGeosCommand::do_command()
@@ -178,7 +199,7 @@ void ReplaceGeosCommand::do_command()
     for (const auto& [id, state] : m_replacedGeos) {
         if (state.m_geo)
             NQUAREX_CHECK_TEXT(id == state.m_geo->id(), "originalId == originalState.m_geo->id()");
-        m_model->erase(id, m_pending);
+        eraseGeo(id, state, m_pending);
         const auto links = m_links.find(id);
         if (links != m_links.end() && !links->isEmpty())
             m_pending->insert_geo_replace(id, *links);
@@ -199,7 +220,7 @@ void ReplaceGeosCommand::undo_command()
     for (auto it = m_newGeos.rbegin(); it != m_newGeos.rend(); ++it) {
         if (it->second.m_geo)
             NQUAREX_CHECK_TEXT(it->first == it->second.m_geo->id(), "newId == newState.m_geo->id()");
-        m_model->erase(it->first, message);
+        eraseGeo(it->first, it->second, message);
     }
     if (!message->geo_change_map().empty())
         housekeeping::Message::dispatch(message);

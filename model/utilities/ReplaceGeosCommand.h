@@ -16,6 +16,7 @@ namespace nquarex::model {
 class Geo;
 class Model;
 class ModelMessage;
+class Set;
 } // namespace nquarex::model
 
 namespace nquarex::model {
@@ -66,6 +67,9 @@ private:
     void markIfEmpty() const;
     void restoreSnapshot(const GeoId& id, const GeoState& state, ModelMessage* message);
     GeoId insertGeo(std::shared_ptr<Geo> geo);
+    // Erases the geo; a remembered set that the erasure took with it (the
+    // model drops an emptied "Surface" set) is kept for the way back.
+    void eraseGeo(const GeoId& id, const GeoState& state, ModelMessage* message);
 
     Model* m_model;
     ModelMessage* m_pending = nullptr;
@@ -73,6 +77,7 @@ private:
     StateMap m_newGeos;
     bool m_firstRun = true;
     QMap<GeoId, QSet<GeoId>> m_links;
+    std::map<GeoId, std::shared_ptr<Set>> m_setsErasedWithGeos;
 };
 
 } // namespace nquarex::model

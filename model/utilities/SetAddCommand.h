@@ -40,6 +40,9 @@ private:
     bool m_reused = false;
     // Of a reused set: the geos this command made members.
     std::set<GeoId> m_addedToReused;
+    // The horizon values of the geos before the first run.
+    SavedValues m_horizonValues;
+    SurfaceNames m_surfaceNames;
 };
 
 } // namespace nquarex::model::mdl_utilities

@@ -3,6 +3,7 @@
 #include "housekeeping/CommandExceptions.h"
 #include "housekeeping/ErrorProtocol.h"
 #include "housekeeping/Message.h"
+#include "model/inc/Attribute.h"
 #include "model/inc/AttributeHandler.h"
 #include "model/inc/AttributeRegistry.h"
 #include "model/inc/Geo.h"
@@ -169,6 +170,57 @@ void SetCommand::clearHorizon(const GeoId& geo, const Set& set)
         member->attributes()->remove_object_attribute(index);
 }
 
+SetCommand::SavedValues SetCommand::saveHorizonValues(const std::set<GeoId>& geos, const Set& set) const
+{
+    SavedValues values;
+    if (!set.isHorizonSet())
+        return values;
+    for (const GeoId& id : geos) {
+        const std::shared_ptr<Geo> geo = m_model->findGeo(id);
+        if (!geo || !geo->attributes())
+            continue;
+        const int index = geo->attributes()->registry().property_index(set.type());
+        std::shared_ptr<Attribute> value;
+        if (index != -1 && geo->attributes()->object_attribute_defined(index))
+            if (const auto stored = geo->attributes()->object_attribute_ptr(index))
+                value.reset(stored->clone());
+        values.emplace(id, value);
+    }
+    return values;
+}
+
+void SetCommand::restoreHorizonValues(const SavedValues& values, const std::string& type)
+{
+    for (const auto& [id, value] : values) {
+        const std::shared_ptr<Geo> geo = m_model->findGeo(id);
+        if (!geo || !geo->attributes())
+            continue;
+        const int index = geo->attributes()->registry().property_index(type);
+        if (index == -1)
+            continue;
+        if (value)
+            geo->attributes()->set_object_attribute(index, std::shared_ptr<Attribute>(value->clone()));
+        else if (geo->attributes()->object_attribute_defined(index))
+            geo->attributes()->remove_object_attribute(index);
+    }
+}
+
+SetCommand::SurfaceNames SetCommand::saveSurfaceNames(const std::set<GeoId>& geos) const
+{
+    SurfaceNames names;
+    for (const GeoId& id : geos)
+        if (const std::shared_ptr<Geo> geo = m_model->findGeo(id))
+            names.emplace(id, geo->surfaceName());
+    return names;
+}
+
+void SetCommand::restoreSurfaceNames(const SurfaceNames& names)
+{
+    for (const auto& [id, name] : names)
+        if (const std::shared_ptr<Geo> geo = m_model->findGeo(id))
+            geo->setSurfaceName(name);
+}
+
 std::string SetCommand::setName(const GeoId& id) const
 {
     const std::shared_ptr<Set> set = m_model->geosets().find(id);
@@ -206,6 +258,8 @@ void SetAddCommand::do_command()
 {
     GeoSetHandler& handler = setHandler();
     if (m_setId == GeoId::null()) {
+        // The new set and its members are announced together.
+        ModelMessage* message = newMessage(document_id());
         std::shared_ptr<Set> set = handler.findByTypeAndName(m_setType, m_setName);
         if (!set || set->type() != m_setType) {
             set = SetFactory::create(m_setType);
@@ -222,7 +276,7 @@ void SetAddCommand::do_command()
             else if (!m_targetMembers.empty())
                 if (const auto first = m_model->findGeo(*m_targetMembers.begin()))
                     set->setColor(first->color());
-            handler.addSet(set, nullptr);
+            handler.addSet(set, message);
             m_reused = false;
         } else {
             m_reused = true;
@@ -233,12 +287,12 @@ void SetAddCommand::do_command()
         }
         m_createdSet = set;
         m_setId = set->id();
+        m_horizonValues = saveHorizonValues(m_targetMembers, *set);
         if (m_callback) {
             m_callback(m_setId);
             m_callback = nullptr;
         }
         m_savedMembers.clear();
-        ModelMessage* message = newMessage(document_id());
         for (const GeoId& id : m_targetMembers)
             if (m_model->findGeo(id))
                 set->insert(id, message);
@@ -265,6 +319,7 @@ void SetAddCommand::do_command()
         handler.addSet(m_createdSet, nullptr);
     m_savedMembers.clear();
     copy_to_set(*m_createdSet, m_targetMembers);
+    m_surfaceNames = saveSurfaceNames(m_targetMembers);
     for (const GeoId& id : m_targetMembers)
         nameSurface(id, *m_createdSet, true);
     done(true);
@@ -279,11 +334,10 @@ void SetAddCommand::undo_command()
     if (set && m_reused) {
         // Only what this command added leaves a set it did not create.
         ModelMessage* message = newMessage(document_id());
-        for (const GeoId& id : m_addedToReused) {
+        for (const GeoId& id : m_addedToReused)
             set->erase(id, message);
-            nameSurface(id, *set, false);
-            clearHorizon(id, *set);
-        }
+        restoreSurfaceNames(m_surfaceNames);
+        restoreHorizonValues(m_horizonValues, set->type());
         housekeeping::Message::dispatch(message);
         return;
     }
@@ -294,14 +348,10 @@ void SetAddCommand::undo_command()
         copy_to_set(*set, m_savedMembers);
         m_createdSet = set;
         handler.erase(m_setId, nullptr);
-        for (const GeoId& id : m_savedMembers) {
-            if (!m_model->findGeo(id))
-                continue;
-            if (set->type() == SURFACE_SET_TYPE)
-                nameSurface(id, *set, false);
-            else
-                clearHorizon(id, *set);
-        }
+        restoreSurfaceNames(m_surfaceNames);
+        // The run wrote no horizon values: the geos keep what they had
+        // before it rather than losing the attribute.
+        restoreHorizonValues(m_horizonValues, set->type());
     }
     done(true);
 }
@@ -327,7 +377,9 @@ void SetDeleteCommand::remember()
     setDescription(std::string());
     for (const GeoId& id : m_requested) {
         if (const std::shared_ptr<Set> set = setHandler().find(id)) {
-            m_records.push_back(Record {set, {}, false, -1});
+            Record record;
+            record.set = set;
+            m_records.push_back(std::move(record));
             appendDescription(quoted(set->name()));
         }
     }
@@ -342,6 +394,8 @@ void SetDeleteCommand::do_command()
         record.hasOrder = set.isSectionSet() && set.getChildIndexOrder(order);
         record.order = order;
         copy_to_set(set, record.members);
+        record.horizonValues = saveHorizonValues(record.members, set);
+        record.surfaceNames = saveSurfaceNames(record.members);
         for (const GeoId& id : record.members) {
             if (!m_model->findGeo(id))
                 continue;
@@ -369,8 +423,8 @@ void SetDeleteCommand::undo_command()
         }
         setHandler().addSet(set, message);
         copy_to_set(*set, record.members);
-        for (const GeoId& id : record.members)
-            nameSurface(id, *set, true);
+        restoreSurfaceNames(record.surfaceNames);
+        restoreHorizonValues(record.horizonValues, set->type());
     }
     housekeeping::Message::dispatch(message);
 }
@@ -540,6 +594,19 @@ void SetEditRenameCommand::remember()
         m_oldName = set->name();
 }
 
+void SetEditRenameCommand::do_command()
+{
+    if (const std::shared_ptr<Set> set = setHandler().find(m_setId))
+        m_surfaceNames = saveSurfaceNames(set->getMembers());
+    apply(m_newName);
+}
+
+void SetEditRenameCommand::undo_command()
+{
+    apply(m_oldName);
+    restoreSurfaceNames(m_surfaceNames);
+}
+
 void SetEditRenameCommand::apply(const std::string& name)
 {
     if (name.empty())
@@ -629,6 +696,9 @@ void SetEditItemReplaceCommand::do_command()
             : set->isGuideLineSet() ? ModelMessage::GuideLineSetChanged
                                     : m_changeType);
     copy_to_set(*set, m_savedMembers);
+    std::set<GeoId> touched = m_savedMembers;
+    touched.insert(m_targetMembers.begin(), m_targetMembers.end());
+    m_surfaceNames = saveSurfaceNames(touched);
     removeAll(*set, message);
     for (const GeoId& id : m_savedMembers)
         nameSurface(id, *set, false);
@@ -656,6 +726,7 @@ void SetEditItemReplaceCommand::undo_command()
     removeAll(*set, message);
     for (const GeoId& id : m_savedMembers)
         set->insert(id, message);
+    restoreSurfaceNames(m_surfaceNames);
     m_applied = false;
     housekeeping::Message::dispatch(message);
 }
@@ -682,6 +753,7 @@ void SetEditItemAddCommand::do_command()
     const std::shared_ptr<Set> set = requireSet();
     ModelMessage* message = newMessage(document_id());
     message->insert_set_change(m_setId, m_changeType);
+    m_surfaceNames = saveSurfaceNames(m_targetMembers);
     for (const GeoId& id : m_targetMembers) {
         if (!m_model->findGeo(id))
             continue;
@@ -701,6 +773,7 @@ void SetEditItemAddCommand::undo_command()
     for (const GeoId& id : m_targetMembers)
         if (m_model->findGeo(id))
             set->erase(id, message);
+    restoreSurfaceNames(m_surfaceNames);
     housekeeping::Message::dispatch(message);
 }
 

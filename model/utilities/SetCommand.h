@@ -5,11 +5,13 @@
 #include "model/inc/GeoId.h"
 #include "model/inc/ModelMessage.h"
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
 
 namespace nquarex::model {
+class Attribute;
 class GeoSetHandler;
 class Model;
 class Set;
@@ -52,6 +54,16 @@ protected:
     // attribute named by the set's type.
     void nameSurface(const GeoId& geo, const Set& set, bool joins);
     void clearHorizon(const GeoId& geo, const Set& set);
+    // The object attribute named by a horizon set's type on each geo, so
+    // that a way back can put exactly these values (or their absence) back.
+    using SavedValues = std::map<GeoId, std::shared_ptr<Attribute>>;
+    SavedValues saveHorizonValues(const std::set<GeoId>& geos, const Set& set) const;
+    void restoreHorizonValues(const SavedValues& values, const std::string& type);
+    // Surface names of geos, to give back exactly on the way back (a geo in
+    // several "Surface" sets shows the name of one of them).
+    using SurfaceNames = std::map<GeoId, std::string>;
+    SurfaceNames saveSurfaceNames(const std::set<GeoId>& geos) const;
+    void restoreSurfaceNames(const SurfaceNames& names);
     // The set's name in the model's set handler, "n/a" when there is none.
     std::string setName(const GeoId& id) const;
 

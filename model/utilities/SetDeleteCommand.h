@@ -29,6 +29,9 @@ private:
         std::set<GeoId> members;
         bool hasOrder = false;
         int order = -1;
+        // Of a horizon set: its members' horizon values before deletion.
+        SavedValues horizonValues;
+        SurfaceNames surfaceNames;
     };
 
     std::set<GeoId> m_requested;

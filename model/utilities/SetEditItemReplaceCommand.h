@@ -28,6 +28,7 @@ protected:
     void removeAll(Set& set, ModelMessage* message);
 
     bool m_changed = false;
+    SurfaceNames m_surfaceNames;
 
 private:
     bool m_applied = false;

@@ -15,8 +15,8 @@ protected:
     void setOldName(const std::string& name) { m_oldName = name; }
     void rollback() override { undo_command(); }
     void remember() override;
-    void do_command() override { apply(m_newName); }
-    void undo_command() override { apply(m_oldName); }
+    void do_command() override;
+    void undo_command() override;
     void done(bool ok) override;
 
 private:
@@ -24,6 +24,7 @@ private:
 
     std::string m_newName;
     std::string m_oldName = "No name";
+    SurfaceNames m_surfaceNames;
 };
 
 } // namespace nquarex::model::mdl_utilities

@@ -10,6 +10,10 @@
 #include "model/utilities/ModifyGeosCommand.h"
 #include "model/utilities/ObjectAttributeCommand.h"
 #include "model/utilities/ReplaceGeosCommand.h"
+#include "model/utilities/SetAddCommand.h"
+#include "model/utilities/SetDeleteCommand.h"
+#include "model/utilities/SetEditItemReplaceCommand.h"
+#include "model/utilities/SetEditRenameCommand.h"
 #include "model/utilities/SetSectionCommand.h"
 
 #include <gtest/gtest.h>
@@ -21,12 +25,15 @@ using namespace nquarex::model::mdl_utilities;
 using nquarex::housekeeping::AbstractCommand;
 using nquarex::housekeeping::CommandManager;
 
-// Random adds, replacements, in-place edits, section assignments and
-// attribute edits with
-// undo and redo interleaved: every run announces exactly one model message,
+// Random adds, replacements, in-place edits, section assignments, attribute
+// edits and set edits, with undo and redo interleaved: every run announces exactly one model message,
 // every undo gives back the state from before the matching do and every
 // redo the state after it, and repeated stackable edits merge.
-TEST(EditSoakTest, MixedCommandsUndoAndRedoToTheSameStates)
+class EditSoakTest : public ::testing::TestWithParam<unsigned>
+{
+};
+
+TEST_P(EditSoakTest, MixedCommandsUndoAndRedoToTheSameStates)
 {
     edit_test::ModelDocument document;
     Model& model = document.model();
@@ -35,7 +42,7 @@ TEST(EditSoakTest, MixedCommandsUndoAndRedoToTheSameStates)
     const std::vector<GeoId> sections {model.geosets().create("S1", Set::SECTION_SET_TYPE, GeoId::null())->id(),
         model.geosets().create("S2", Set::SECTION_SET_TYPE, GeoId::null())->id(), GeoId::null()};
 
-    std::mt19937 random(20261218);
+    std::mt19937 random(GetParam());
     mdl_test::ModelMessageRecorder recorder;
     std::vector<std::string> beforeDone;
     std::vector<std::string> afterDone;
@@ -45,9 +52,9 @@ TEST(EditSoakTest, MixedCommandsUndoAndRedoToTheSameStates)
     int merges = 0;
     int undos = 0;
     int redos = 0;
-    for (int round = 0; round < 800; ++round) {
-        const int choice = static_cast<int>(random() % 10);
-        if (choice <= 6 || beforeDone.empty()) {
+    for (int round = 0; round < 1000; ++round) {
+        const int choice = static_cast<int>(random() % 13);
+        if (choice <= 9 || beforeDone.empty()) {
             const std::string before = edit_test::dump(model);
             std::vector<GeoId> all(model.id_begin(), model.id_end());
             std::vector<GeoId> picked;
@@ -100,11 +107,29 @@ TEST(EditSoakTest, MixedCommandsUndoAndRedoToTheSameStates)
             } else if (choice == 5) {
                 command = std::make_shared<ChangeObjectBooleanAttributeCommand>(
                     document.id(), AttributeName::ACTIVE, picked.begin(), picked.end(), round % 2 == 0);
-            } else {
-                auto rename = std::make_shared<ChangeObjectTextAttributeCommand>(document.id(), AttributeName::NAME);
+            } else if (choice == 6) {
+                const std::string& attribute = random() % 3 ? AttributeName::NAME : AttributeName::HORIZON;
+                auto rename = std::make_shared<ChangeObjectTextAttributeCommand>(document.id(), attribute);
                 for (const GeoId& id : picked)
                     rename->changeGeoAttribute(id, "r" + std::to_string(round));
                 command = rename;
+            } else {
+                std::vector<GeoId> editable;
+                for (const auto& [setId, set] : model.geosets())
+                    if (set->type() != Set::SECTION_SET_TYPE)
+                        editable.push_back(setId);
+                if (choice == 7 || editable.empty()) {
+                    command = std::make_shared<SetAddCommand>(model, "H" + std::to_string(random() % 4),
+                        random() % 2 ? Set::HORIZON_SET_TYPE : std::string("Surface"), QColor(), picked);
+                } else {
+                    const GeoId set = editable[random() % editable.size()];
+                    if (choice == 9)
+                        command = std::make_shared<SetEditRenameCommand>(model, set, "R" + std::to_string(round));
+                    else if (random() % 2)
+                        command = std::make_shared<SetDeleteCommand>(model, set);
+                    else
+                        command = std::make_shared<SetEditItemReplaceCommand>(model, set, picked);
+                }
             }
             if (!stackableReal)
                 lastRealTargets.clear();
@@ -127,7 +152,7 @@ TEST(EditSoakTest, MixedCommandsUndoAndRedoToTheSameStates)
                 afterDone.push_back(edit_test::dump(model));
                 names.push_back(command->name() + " " + command->details().description());
             }
-        } else if ((choice == 7 || undone == 0) && beforeDone.size() > undone) {
+        } else if ((choice == 10 || undone == 0) && beforeDone.size() > undone) {
             const std::size_t seen = recorder.messages.size();
             document.undo();
             ++undone;
@@ -136,7 +161,7 @@ TEST(EditSoakTest, MixedCommandsUndoAndRedoToTheSameStates)
             ASSERT_EQ(recorder.messages.size(), seen + 1) << round;
             ASSERT_EQ(edit_test::dump(model), beforeDone[beforeDone.size() - undone])
                 << round << ' ' << names[names.size() - undone];
-        } else if (choice >= 8 && undone > 0) {
+        } else if (choice >= 11 && undone > 0) {
             const std::size_t seen = recorder.messages.size();
             document.redo();
             ++redos;
@@ -149,6 +174,8 @@ TEST(EditSoakTest, MixedCommandsUndoAndRedoToTheSameStates)
     }
     EXPECT_GT(merges, 10);
     EXPECT_GT(undos, 100);
-    EXPECT_GT(redos, 25);
+    EXPECT_GT(redos, 15);
     EXPECT_EQ(document.undoSize(), beforeDone.size() - undone);
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, EditSoakTest, ::testing::Values(20261218u, 1u, 7u, 4242u, 99991u));

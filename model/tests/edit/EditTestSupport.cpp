@@ -149,7 +149,8 @@ std::string dump(const Model& model)
         out << '\n';
     }
     for (const auto& [setId, set] : model.geosets()) {
-        out << "set " << setId << ':';
+        out << "set " << setId << ' ' << set->type() << " '" << set->name() << "' " << set->color().name().toStdString()
+            << ':';
         for (const GeoId& member : *set)
             out << ' ' << member;
         out << '\n';

@@ -91,7 +91,7 @@ TEST_F(ObjectAttributeCommandTest, ABooleanTheGeoLackedComesAndGoesWithOneMessag
     EXPECT_EQ(recorder.messages.size(), 3u);
 }
 
-TEST_F(ObjectAttributeCommandTest, RenamingEmptiesTheSurfaceNameWhichUndoLeavesEmpty)
+TEST_F(ObjectAttributeCommandTest, RenamingEmptiesTheSurfaceNameAndUndoGivesItBack)
 {
     geo(0)->setSurfaceName("Top Reservoir");
     run(std::make_shared<ChangeObjectTextAttributeCommand>(document.id(), AttributeName::NAME, ids[0], "Horizon A"));
@@ -99,6 +99,8 @@ TEST_F(ObjectAttributeCommandTest, RenamingEmptiesTheSurfaceNameWhichUndoLeavesE
     EXPECT_EQ(geo(0)->surfaceName(), "");
     document.undo();
     EXPECT_EQ(geo(0)->name(), "g0");
+    EXPECT_EQ(geo(0)->surfaceName(), "Top Reservoir");
+    document.redo();
     EXPECT_EQ(geo(0)->surfaceName(), "");
 }
 

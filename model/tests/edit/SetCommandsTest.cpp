@@ -138,8 +138,11 @@ TEST_F(SetCommandsTest, DeletingSurfaceSetsClearsAndUndoRestoresSurfaceNames)
 
 TEST_F(SetCommandsTest, RecolourAndRename)
 {
-    auto surface = makeSet("Old", "Surface", {ids[0]});
+    auto surface = makeSet("Old", "Surface", {ids[0], ids[1]});
     surface->setColor(Qt::green);
+    model().findGeo(ids[0])->setSurfaceName("Old");
+    // A member of several surface sets may show another set's name.
+    model().findGeo(ids[1])->setSurfaceName("Other");
     mdl_test::ModelMessageRecorder recorder;
     run(std::make_shared<SetEditColorCommand>(model(), surface->id(), QColor()));
     EXPECT_EQ(surface->color(), QColor(Qt::green));
@@ -155,9 +158,11 @@ TEST_F(SetCommandsTest, RecolourAndRename)
     run(std::make_shared<SetEditRenameCommand>(model(), surface->id(), "New"));
     EXPECT_EQ(surface->name(), "New");
     EXPECT_EQ(model().findGeo(ids[0])->surfaceName(), "New");
+    EXPECT_EQ(model().findGeo(ids[1])->surfaceName(), "New");
     document.undo();
     EXPECT_EQ(surface->name(), "Old");
     EXPECT_EQ(model().findGeo(ids[0])->surfaceName(), "Old");
+    EXPECT_EQ(model().findGeo(ids[1])->surfaceName(), "Other");
 }
 
 TEST_F(SetCommandsTest, ReplacingMembers)
