@@ -794,6 +794,11 @@ void Selection::syncProjectionSelection(SelectionPartMessage* message)
     };
     gather(message->selected_vertices_map());
     gather(message->selected_markers_map());
+    if (families.empty())
+        return;
+    // A subscriber to an earlier message of the same change may have built
+    // the derived lists already.
+    reset_cache();
 
     using Keys = std::set<std::uint64_t>;
     const auto unite = [](const SelectionPartMessage::PartMap& records, const GeoId& id,

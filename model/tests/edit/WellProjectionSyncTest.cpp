@@ -5,8 +5,11 @@
 #include "model/inc/AttributeName.h"
 #include "model/inc/Geo.h"
 #include "model/inc/SelectionItemList.h"
+#include "model/inc/SelectionMessage.h"
 #include "model/tests/SelectionRecorder.h"
 #include "model/tests/edit/EditTestSupport.h"
+
+#include <QObject>
 
 #include <gtest/gtest.h>
 
@@ -131,3 +134,56 @@ TEST_F(WellProjectionSyncTest, CyclicParentLinksEndTheWalk)
     EXPECT_EQ(vertices(self), (QSet<std::uint64_t> {2}));
     EXPECT_EQ(vertices(a), (QSet<std::uint64_t> {1}));
 }
+
+namespace {
+
+// Reads the part items while the geo message of a change is delivered,
+// before the part message of the same change goes out.
+class EarlyReader : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit EarlyReader(Selection& selection)
+        : m_selection(selection)
+    {
+        SelectionMessage::subscribe(this, Qt::DirectConnection);
+    }
+    ~EarlyReader() override { SelectionMessage::unsubscribe(this); }
+
+public slots:
+    void handle_message(model::SelectionMessage&)
+    {
+        (void)m_selection.selection(Selection::PART_VERTEX);
+        ++reads;
+    }
+
+public:
+    int reads = 0;
+
+private:
+    Selection& m_selection;
+};
+
+} // namespace
+
+TEST_F(WellProjectionSyncTest, ItemListsReadDuringTheChangeShowTheWholeFamily)
+{
+    const GeoId well = addWell("W");
+    const GeoId child = addWell("P", well);
+    selection().select(well);
+    EarlyReader reader(selection());
+    SelectionItem item(model().findGeo(child));
+    item.part = Selection::PART_VERTEX;
+    item.keys = {9};
+    SelectionItemList list;
+    list.append(item);
+    selection().select(list, true);
+    EXPECT_EQ(reader.reads, 1);
+    std::set<GeoId> withVertices;
+    for (const SelectionItem& entry : selection().selection(Selection::PART_VERTEX))
+        withVertices.insert(entry.id);
+    EXPECT_EQ(withVertices, (std::set<GeoId> {well, child}));
+}
+
+#include "WellProjectionSyncTest.moc"
