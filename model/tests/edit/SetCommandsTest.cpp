@@ -1,3 +1,5 @@
+#include "model/utilities/GuideLineSetAddCommand.h"
+#include "model/utilities/GuideLineSetDeleteCommand.h"
 #include "model/utilities/GuideLineSetEditItemAddCommand.h"
 #include "model/utilities/GuideLineSetEditItemRemoveCommand.h"
 #include "model/utilities/GuideLineSetEditItemReplaceCommand.h"
@@ -231,4 +233,27 @@ TEST_F(SetCommandsTest, GuideLineSetEditsWorkOnTheGuideLineHandler)
     EXPECT_EQ(guides->name(), "H");
     document.undo();
     EXPECT_EQ(guides->name(), "G");
+}
+
+TEST_F(SetCommandsTest, GuideLineSetsAreCreatedAndDeletedInTheGuideLineHandler)
+{
+    const std::size_t ordinary = model().geosets().size();
+    auto add = std::make_shared<GuideLineSetAddCommand>(model(), "Guides", QColor(Qt::cyan), std::vector<GeoId> {ids[0]});
+    run(add);
+    const std::shared_ptr<Set> created = add->createdSet();
+    ASSERT_TRUE(created);
+    EXPECT_EQ(model().guideLines().find(created->id()), created);
+    EXPECT_EQ(model().geosets().size(), ordinary);
+    document.undo();
+    EXPECT_FALSE(model().guideLines().find(created->id()));
+    document.redo();
+    EXPECT_EQ(model().guideLines().find(created->id()), created);
+
+    auto remove = std::make_shared<GuideLineSetDeleteCommand>(model(), std::vector<GeoId> {created->id()});
+    EXPECT_EQ(remove->details().description(), "\"Guides\"");
+    run(remove);
+    EXPECT_FALSE(model().guideLines().find(created->id()));
+    document.undo();
+    EXPECT_EQ(model().guideLines().find(created->id()), created);
+    EXPECT_TRUE(created->isMember(ids[0]));
 }
