@@ -1,5 +1,7 @@
 #include "model/utilities/ReplaceGeosCommand.h"
 
+#include "model/utilities/AddGeosCommand.h"
+
 #include "housekeeping/CommandManager.h"
 #include "model/inc/AttributeName.h"
 #include "model/inc/GeoSetHandler.h"
@@ -100,4 +102,23 @@ TEST(ReplaceGeosCommandTest, UndoGivesAReplacedGeoItsSectionAttributeBack)
     std::string name;
     EXPECT_TRUE(model.findGeo(old->id())->object_attribute(AttributeName::SECTION, name));
     EXPECT_EQ(name, "S1");
+}
+
+// The model drops a "Surface" set that erasing its last member empties;
+// a redo of an addition brings the set back with the geo.
+TEST(ReplaceGeosCommandTest, RedoOfAnAdditionBringsBackTheSurfaceSetItEmptied)
+{
+    edit_test::ModelDocument document;
+    Model& model = document.model();
+    auto add = std::make_shared<AddGeosCommand>(&model, "Create");
+    const GeoId id = add->insertGeo(edit_test::cloudGeo(model, "g", 1), GeoId::null());
+    auto surface = model.geosets().create("Base", "Surface", GeoId::null());
+    surface->insert(id, nullptr);
+    CommandManager::instance().insert(add);
+    const std::string after = edit_test::dump(model);
+    document.undo();
+    EXPECT_FALSE(model.geosets().find(surface->id()));
+    document.redo();
+    EXPECT_EQ(model.geosets().find(surface->id()), surface);
+    EXPECT_EQ(edit_test::dump(model), after);
 }
