@@ -257,3 +257,20 @@ TEST_F(SetCommandsTest, GuideLineSetsAreCreatedAndDeletedInTheGuideLineHandler)
     EXPECT_EQ(model().guideLines().find(created->id()), created);
     EXPECT_TRUE(created->isMember(ids[0]));
 }
+
+// A seismic cube is recoloured and renamed through the same commands; undo
+// gives it its own former colour and name.
+TEST_F(SetCommandsTest, RecolouringACubeUndoesToItsOwnColour)
+{
+    auto cube = model().seismic_cubes().create("Cube", "SegyCube", GeoId::null());
+    ASSERT_TRUE(cube);
+    cube->setColor(Qt::yellow);
+    run(std::make_shared<SetEditColorCommand>(model(), cube->id(), QColor(Qt::magenta)));
+    EXPECT_EQ(cube->color(), QColor(Qt::magenta));
+    document.undo();
+    EXPECT_EQ(cube->color(), QColor(Qt::yellow));
+    run(std::make_shared<SetEditRenameCommand>(model(), cube->id(), "Renamed"));
+    EXPECT_EQ(cube->name(), "Renamed");
+    document.undo();
+    EXPECT_EQ(cube->name(), "Cube");
+}
