@@ -307,7 +307,9 @@ void SetAddCommand::do_command()
             if (m_model->findGeo(id))
                 set->insert(id, message);
         housekeeping::Message::dispatch(message);
-    } else if (m_createdSet && m_createdSet->isSectionSet()) {
+    } else if (m_createdSet && m_createdSet->isSectionSet() && m_indexOrder >= 0) {
+        // Only a section that had a place in the tree is linked again; an
+        // order of -1 would move every sibling up.
         if (m_createdSet->parentSetId() == GeoId::null())
             insertSetToTopLevel(m_createdSet, m_indexOrder);
         else

@@ -1,3 +1,4 @@
+#include "model/utilities/SetAddCommand.h"
 #include "model/utilities/SetChangeParentCommand.h"
 #include "model/utilities/SetMoveChildrenCommand.h"
 
@@ -73,4 +74,27 @@ TEST(SectionTreeCommandsTest, ReParentingAndMovingChildrenUndo)
     EXPECT_EQ(idsOf(model.topLevelSectionSets()), (std::vector<GeoId> {parent->id(), loose->id()}));
     EXPECT_EQ(orderOf(*loose), 1);
     EXPECT_EQ(parent->childSets().size(), 3u);
+}
+
+TEST(SectionTreeCommandsTest, ACreatedTopLevelSectionComesBackToItsPlace)
+{
+    edit_test::ModelDocument document;
+    Model& model = document.model();
+    auto first = model.geosets().create("A", Set::SECTION_SET_TYPE, GeoId::null());
+    auto second = model.geosets().create("B", Set::SECTION_SET_TYPE, GeoId::null());
+    first->setChildIndexOrder(0);
+    second->setChildIndexOrder(1);
+    auto add = std::make_shared<SetAddCommand>(model, "N", Set::SECTION_SET_TYPE);
+    CommandManager::instance().insert(add);
+    const std::shared_ptr<Set> created = add->createdSet();
+    ASSERT_TRUE(created);
+    // Where the product's handler links a new section is its own affair; the
+    // command must give it the same place again after undo and redo.
+    const std::vector<GeoId> placed = idsOf(model.topLevelSectionSets());
+    document.undo();
+    EXPECT_EQ(idsOf(model.topLevelSectionSets()), (std::vector<GeoId> {first->id(), second->id()}));
+    document.redo();
+    EXPECT_EQ(idsOf(model.topLevelSectionSets()), placed);
+    EXPECT_EQ(orderOf(*first), 0);
+    EXPECT_EQ(orderOf(*second), 1);
 }
