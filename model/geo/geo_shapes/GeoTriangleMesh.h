@@ -200,6 +200,10 @@ public:
     // The unit normal (p1 - p0) x (p2 - p0); (0, 0, 1) for a degenerate triangle.
     Point3<double> triangleNormal(const Triangle& record) const;
     Point3<double> triangleNormal(std::uint64_t key) const { return triangleNormal(keyTriangle(key)); }
+    // Dip and dip azimuth in degrees (azimuth clockwise from north) of the
+    // triangle's plane; false, outputs unchanged, when the normal is within
+    // 1e-6 of zero in each component.
+    bool triangleDipAzimuth(const Triangle& record, double& dip, double& azimuth) const;
     Point3<double> triangleCentroid(const Triangle& record) const;
     Point3<double> triangleCentroid(std::uint64_t key) const { return triangleCentroid(keyTriangle(key)); }
     BoundingBox<double> triangleBoundingBox(const Triangle& record) const;
