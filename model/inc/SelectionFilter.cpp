@@ -4,6 +4,7 @@
 #include "model/inc/Geo.h"
 #include "model/inc/Model.h"
 #include "model/inc/NullKey.h"
+#include "model/inc/TriangleMeasures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,12 +27,6 @@ Edges edgeLengths(const Point3<double>& p0, const Point3<double>& p1, const Poin
     return {(p1 - p2).length(), (p2 - p0).length(), (p1 - p0).length()};
 }
 
-double heronProduct(const Edges& e)
-{
-    const double s = (e.e0 + e.e1 + e.e2) / 2.0;
-    return s * (s - e.e0) * (s - e.e1) * (s - e.e2);
-}
-
 // A bound pair: both active make a range that wraps when max < min.
 bool passesRange(bool minActive, double min, bool maxActive, double max, double value)
 {
@@ -49,30 +44,6 @@ bool passesRange(bool minActive, double min, bool maxActive, double max, double 
 }
 
 } // namespace
-
-double triangleAreaHeron(const Point3<double>& p0, const Point3<double>& p1, const Point3<double>& p2)
-{
-    const double product = heronProduct(edgeLengths(p0, p1, p2));
-    if (product < rkx::rkUtils::rkMath::MathConstantsDouble::TOLERANCE)
-        return 0.0;
-    return std::sqrt(product);
-}
-
-double triangleShapeRatio(const Point3<double>& p0, const Point3<double>& p1, const Point3<double>& p2)
-{
-    const Edges e = edgeLengths(p0, p1, p2);
-    double longest = 0.0;
-    if (e.e0 > e.e1 && e.e0 > e.e2)
-        longest = e.e0;
-    else if (e.e1 > e.e0 && e.e1 > e.e2)
-        longest = e.e1;
-    else if (e.e2 > e.e0 && e.e2 > e.e1)
-        longest = e.e2;
-    else
-        return 1.0;
-    const double area = std::sqrt(std::max(0.0, heronProduct(e)));
-    return 2.0 * area / (longest * longest);
-}
 
 SelectionFilter::SelectionFilter(const Model& model, const SelectionItemList& input)
     : m_model(&model)

@@ -4,6 +4,7 @@
 #include "model/inc/Point3.h"
 #include "model/inc/Selection.h"
 #include "model/inc/SelectionItemList.h"
+#include "model/inc/TriangleMeasures.h"
 
 #include <memory>
 
@@ -93,12 +94,5 @@ private:
     Bound m_minEdgeLength;
     Bound m_maxEdgeLength;
 };
-
-// The area by Heron's formula of the triangle p0, p1, p2; 0 when the
-// product under the root is below 1e-6.
-double triangleAreaHeron(const Point3<double>& p0, const Point3<double>& p1, const Point3<double>& p2);
-// The height over the longest edge divided by that edge; 1.0 when two edges
-// tie for longest.
-double triangleShapeRatio(const Point3<double>& p0, const Point3<double>& p1, const Point3<double>& p2);
 
 } // namespace nquarex::model
