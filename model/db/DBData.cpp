@@ -201,8 +201,8 @@ bool DBPartAttributeReader::read(QDataStream& in, quint64 item)
         case 1: { // boolean
             quint8 v = 0;
             in >> v;
-            if (container)
-                container->set_base_value_bool(item, v != 0);
+            if (container && !container->set_base_value_bool(item, v != 0))
+                container->setValue(item, QVariant(v != 0));
             break;
         }
         case 5: { // flag: written as one byte (a set flag), read back as set

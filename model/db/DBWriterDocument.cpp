@@ -184,7 +184,7 @@ bool DBWriter::saveRegistry()
             systemType = "Boolean";
         QDomElement property = document.createElement(QStringLiteral("PropertyType"));
         property.setAttribute(QStringLiteral("id"), it->second);
-        property.setAttribute(QStringLiteral("property_type"), QString::fromStdString(it->first));
+        property.setAttribute(QStringLiteral("property_type"), QString::fromStdString(registry.property_name(it->second)));
         property.setAttribute(QStringLiteral("system_type"), QString::fromStdString(systemType));
         property.setAttribute(QStringLiteral("flag"), static_cast<uint>(registry.usage_flag(it)));
         if (!info.category.empty())

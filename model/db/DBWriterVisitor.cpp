@@ -118,7 +118,8 @@ bool DBGeoWriterVisitor::exportVertices(const std::shared_ptr<AbstractGeoShape>&
     bool ok = true;
     vertices->visitVertices([&](quint64, quint64 key, const Point3<double>& point) {
         ok = chunk.add(key, point);
-        return ok;
+        return !ok; // true ends the walk
+
     });
     return ok;
 }
