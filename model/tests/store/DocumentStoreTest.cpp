@@ -2,6 +2,7 @@
 #include "model/attribute/Flag.h"
 #include "model/attribute/Pattern.h"
 #include "model/attribute/RealVector.h"
+#include "housekeeping/ApplicationManager.h"
 #include "model/db/AbstractKeyValueStore.h"
 #include "model/db/DBAttributeEncoders.h"
 #include "model/db/DBData.h"
@@ -490,4 +491,33 @@ TEST_F(DocumentStore, AStoredFlagValueIsReadSoTheNextValueStaysInStep)
     EXPECT_EQ(value, 42);
     EXPECT_TRUE(handler->has_attribute(AttributeHandler::VERTEX_ATTACHMENT, 4, flagIndex));
     store->close();
+}
+
+// With multithreading the geos are written and read by pool jobs on one
+// shared context; the result must be the same document.
+TEST_F(DocumentStore, AParallelSaveAndLoadGiveTheSameDocument)
+{
+    auto& application = nquarex::housekeeping::ApplicationManager::instance();
+    const bool before = application.useMultiThreading();
+    application.setUseMultiThreading(true);
+    store_test::fillModel(m_model, 3000);
+    for (int g = 0; g < 40; ++g) {
+        auto cloud = std::make_shared<GeoVertexCloud>();
+        for (int i = 0; i < 500; ++i)
+            cloud->addVertex(quint64(i), Point3<double>(g, i, g * i));
+        m_model.insert(std::make_shared<Geo>(cloud, std::make_shared<AttributeHandler>(&m_model.attribute_registry())));
+    }
+    const QString folder = folderOf(m_folder, "parallel.quarexd");
+    ASSERT_TRUE(saveDocument(m_model, folder));
+    const std::string expected = store_test::canonicalDump(m_model);
+    m_model.close();
+
+    Model reread;
+    attr_test::OpenDocument document(reread);
+    reread.setupDatabase(QString());
+    QString report;
+    ASSERT_TRUE(openDocument(reread, folder, &report)) << report.toStdString();
+    EXPECT_EQ(store_test::canonicalDump(reread), expected);
+    reread.close();
+    application.setUseMultiThreading(before);
 }
