@@ -13,6 +13,7 @@
 #include "model/geo/geo_shapes/GeoVertexCloud.h"
 #include "model/inc/AttributeRegistry.h"
 #include "model/inc/Model.h"
+#include "model/inc/Set.h"
 #include "model/tests/AttributeModelFixture.h"
 #include "model/tests/store/StoreTestSupport.h"
 
@@ -29,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <utility>
 #include <fstream>
@@ -520,4 +522,49 @@ TEST_F(DocumentStore, AParallelSaveAndLoadGiveTheSameDocument)
     EXPECT_EQ(store_test::canonicalDump(reread), expected);
     reread.close();
     application.setUseMultiThreading(before);
+}
+
+// Inserting a project into an open document renumbers the geos whose ids
+// are taken, and the inserted sets list the new ids.
+TEST_F(DocumentStore, InsertingAProjectRenumbersItsGeosAndTheirSets)
+{
+    store_test::fillModel(m_model);
+    const QString folder = folderOf(m_folder, "insert.quarexd");
+    ASSERT_TRUE(saveDocument(m_model, folder));
+    const std::size_t geos = m_model.size();
+    // The document moves on to another folder; the first project is inserted.
+    ASSERT_TRUE(saveDocument(m_model, folderOf(m_folder, "current.quarexd")));
+
+    DBReader reader(m_model, folder, 2, 0, true);
+    ASSERT_TRUE(reader.configure(false));
+    ASSERT_TRUE(reader.loadDocumentSettings(nullptr)) << reader.context().summary().toStdString();
+    ASSERT_TRUE(reader.loadGeos());
+    ASSERT_TRUE(reader.loadSets());
+    ASSERT_TRUE(reader.finalize(true, nullptr));
+    EXPECT_EQ(m_model.size(), 2 * geos);
+    const auto map = reader.context().geoIdMap();
+    ASSERT_EQ(map.size(), geos);
+    for (const auto& [stored, created] : map) {
+        EXPECT_NE(stored, created);
+        EXPECT_TRUE(m_model.findGeo(created));
+    }
+    // The inserted horizon (now under another name) lists the new ids only.
+    std::set<GeoId> created;
+    for (const auto& pair : map)
+        created.insert(pair.second);
+    std::size_t horizons = 0;
+    for (const auto& entry : m_model.geosets()) {
+        if (!entry.second->isHorizonSet())
+            continue;
+        ++horizons;
+        if (entry.second->name() == "Top")
+            continue;
+        EXPECT_EQ(entry.second->size(), 2u);
+        for (const GeoId& member : entry.second->getMembers())
+            EXPECT_EQ(created.count(member), 1u);
+    }
+    EXPECT_EQ(horizons, 2u);
+    // The store of the inserted project is released; the document's stays.
+    EXPECT_FALSE(reader.ok());
+    EXPECT_TRUE(m_model.modelDatabase().projectDB());
 }
