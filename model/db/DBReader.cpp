@@ -706,6 +706,7 @@ bool DBReader::loadConnections()
 
 bool DBReader::finalize(bool, std::shared_ptr<housekeeping::DataSource>)
 {
+    m_context.mergeSymbolDatabase();
     const QString legacy = m_context.folderPath() + QStringLiteral("main.db3");
     if (QFile::exists(legacy)) {
         if (m_ownStore)

@@ -2,9 +2,11 @@
 
 #include "model/db/AbstractKeyValueStore.h"
 #include "model/db/DBKeyValue.h"
+#include "model/geo/GeoSymbolsAttributeContainer.h"
 #include "model/inc/Geo.h"
 #include "model/inc/Model.h"
 #include "model/inc/ModelExceptions.h"
+#include "model/inc/PointDataTypes.h"
 
 namespace nquarex::model::db {
 
@@ -123,6 +125,46 @@ bool DBReaderContext::finish(const GeoId& stored, std::shared_ptr<Geo> geo)
     }
     register_id(stored, geo->id());
     return true;
+}
+
+void DBReaderContext::cacheSymbolTable(
+    std::shared_ptr<const geo::GeoSymbolsAttributeContainer> table, const QString& dataType)
+{
+    QWriteLocker lock(&m_lock);
+    if (m_symbolTables.count(dataType) != 0) {
+        addWarning(WarnDuplicateSymbolTables, QStringLiteral("Symbols of type %1 defined more than once in file").arg(dataType));
+        return;
+    }
+    m_symbolTables[dataType] = std::move(table);
+}
+
+void DBReaderContext::mergeSymbolDatabase()
+{
+    // The geos whose symbol keys follow the inserted tables are the inserted
+    // geos as the model now holds them: their new ids, not the stored ones
+    // (a stored id may name another geo of the document).
+    std::vector<GeoId> geos;
+    for (const auto& [stored, created] : geoIdMap())
+        geos.push_back(created);
+    const std::pair<QString, QString> order[] = {{DIP_DATA_TYPE, QStringLiteral("Dips")},
+        {FOLD_STRUCTURE_DATA_TYPE, QStringLiteral("Fold Structures")},
+        {FAULT_STRUCTURE_DATA_TYPE, QStringLiteral("Fault Structures")},
+        {LINEATION_DATA_TYPE, QStringLiteral("Lineations")}, {WELL_MARKER_DATA_TYPE, QStringLiteral("Well Markers")},
+        {POINT_DATA_TYPE, QStringLiteral("Points")}, {FIELD_BOOK_DATA_TYPE, QStringLiteral("FieldNote")}};
+    for (const auto& [dataType, tableName] : order) {
+        const auto found = m_symbolTables.find(dataType);
+        if (found == m_symbolTables.end())
+            continue;
+        QStringList styles, colours;
+        model().mergeSymbolContainer(found->second, dataType, geos, styles, colours);
+        if (!styles.isEmpty())
+            addWarning(WarnConflictingSymbols, QStringLiteral("Unmatched Symbol Definition(s) in %1 table: %2 ")
+                                                   .arg(tableName, styles.join(QLatin1Char(','))));
+        if (!colours.isEmpty())
+            addWarning(WarnConflictingSymbols, QStringLiteral("Unmatched Symbol Colour(s) in %1 table: %2 ")
+                                                   .arg(tableName, colours.join(QLatin1Char(','))));
+    }
+    m_symbolTables.clear();
 }
 
 } // namespace nquarex::model::db

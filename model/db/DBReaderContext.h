@@ -5,6 +5,8 @@
 #include <QDataStream>
 #include <QReadWriteLock>
 
+#include <QString>
+
 #include <map>
 #include <memory>
 #include <utility>
@@ -13,6 +15,9 @@
 namespace nquarex::model {
 class AbstractKeyValueStore;
 class Geo;
+namespace geo {
+class GeoSymbolsAttributeContainer;
+}
 }
 
 namespace nquarex::model::db {
@@ -58,6 +63,15 @@ public:
     // refuses it.
     bool finish(const GeoId& stored, std::shared_ptr<Geo> geo);
 
+    // While inserting, the symbol tables of the inserted project are held
+    // back (the first of each data type; a second is reported and dropped)
+    // and merged into the document's tables at the end.
+    void cacheSymbolTable(std::shared_ptr<const geo::GeoSymbolsAttributeContainer> table, const QString& dataType);
+    // Merges the held tables; the symbol keys are rewritten on the geos as
+    // they are now in the model (their new ids), and conflicting names are
+    // reported.
+    void mergeSymbolDatabase();
+
     bool insert() const { return m_insert; }
     bool bboxAllowResize() const { return m_allowResize; }
     bool bboxRoundExtents() const { return m_roundExtents; }
@@ -76,6 +90,7 @@ private:
     bool m_allowResize = true;
     bool m_roundExtents = true;
     bool m_insert;
+    std::map<QString, std::shared_ptr<const geo::GeoSymbolsAttributeContainer>> m_symbolTables;
 };
 
 } // namespace nquarex::model::db

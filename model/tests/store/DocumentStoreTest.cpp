@@ -11,7 +11,11 @@
 #include "model/db/DBWriter.h"
 #include "model/db/ModelDatabase.h"
 #include "model/geo/geo_shapes/GeoVertexCloud.h"
+#include "model/geo/OrientationSymbolsContainer.h"
+#include "model/inc/AttributeContainer.h"
+#include "model/inc/AttributeName.h"
 #include "model/inc/AttributeRegistry.h"
+#include "model/inc/PointDataTypes.h"
 #include "model/inc/Model.h"
 #include "model/inc/Set.h"
 #include "model/tests/AttributeModelFixture.h"
@@ -567,4 +571,48 @@ TEST_F(DocumentStore, InsertingAProjectRenumbersItsGeosAndTheirSets)
     // The store of the inserted project is released; the document's stays.
     EXPECT_FALSE(reader.ok());
     EXPECT_TRUE(m_model.modelDatabase().projectDB());
+}
+
+// The symbol keys of an inserted project are rewritten on the inserted geos
+// under their new ids; a document geo that happens to carry an inserted
+// geo's stored id keeps its keys.
+TEST_F(DocumentStore, MergedSymbolKeysReachTheInsertedGeosNotTheirStoredIds)
+{
+    using nquarex::model::geo::OrientationSymbolsContainer;
+    auto own = std::make_shared<OrientationSymbolsContainer>(&m_model.attribute_registry());
+    m_model.insert(own);
+    own->addNewDefaultRow("Joint", 1, 2, 3, 1.0, 8, 50.0, Qt::red, true);
+    const auto ownBedding = own->addNewDefaultRow("Bedding", 1, 2, 3, 1.0, 8, 50.0, Qt::red, true);
+
+    auto cloudWithStyle = [this](int style) {
+        auto shape = std::make_shared<GeoVertexCloud>();
+        auto geo = std::make_shared<Geo>(shape, std::make_shared<AttributeHandler>(&m_model.attribute_registry()));
+        geo->set_object_attribute(AttributeName::DATA_TYPE, DIP_DATA_TYPE);
+        auto column = geo->attributes()->create_vertex_attribute_container(
+            AttributeName::DIP_DATA_SYMBOL_STYLE, "Integer", QColor(), std::string());
+        column->setValue(shape->addVertex(Point3<double>(0, 0, 0)), QVariant(style));
+        return geo;
+    };
+    auto styleOf = [](const Geo& geo) {
+        const auto column = geo.attributes()->get_vertex_attribute_container(AttributeName::DIP_DATA_SYMBOL_STYLE);
+        return column->value(geo.vertexShape()->getVertexKeyFromIndex(0)).toInt();
+    };
+    auto resident = cloudWithStyle(1);
+    ASSERT_TRUE(m_model.insert(resident).second);
+
+    // The inserted project numbers Bedding 1; its cloud was stored under the
+    // id the resident cloud has now.
+    auto incoming = std::make_shared<OrientationSymbolsContainer>(&m_model.attribute_registry());
+    const auto inBedding = incoming->addNewDefaultRow("Bedding", 1, 2, 3, 1.0, 8, 50.0, Qt::red, true);
+    DBReaderContext context(m_model, m_folder.path() + "/", 2, 0, nullptr, true);
+    auto inserted = cloudWithStyle(int(inBedding));
+    ASSERT_TRUE(context.finish(resident->id(), inserted));
+    ASSERT_NE(inserted->id(), resident->id());
+    context.cacheSymbolTable(incoming, DIP_DATA_TYPE);
+    context.cacheSymbolTable(incoming, DIP_DATA_TYPE);
+    EXPECT_EQ(context.warnings().count(WarnDuplicateSymbolTables), 1u);
+    context.mergeSymbolDatabase();
+
+    EXPECT_EQ(styleOf(*inserted), int(ownBedding));
+    EXPECT_EQ(styleOf(*resident), 1);
 }
