@@ -81,6 +81,22 @@ std::shared_ptr<GeoVertexShape> shapeOf(int type)
     }
 }
 
+// A geo whose chunks hold fewer elements than its record counts (a save
+// cut short, a damaged store) is kept with what was read, and said so.
+bool complete(DBReaderContext& context, const GeoId& id, const GeoMessage& message, const GeoVertexShape& shape)
+{
+    bool whole = !message.has_numvertices() || shape.numberVertices() == message.numvertices();
+    if (const auto* mesh = dynamic_cast<const GeoTriangleMesh*>(&shape))
+        whole = whole && (!message.has_numfaces() || mesh->numberMeshTriangles() == message.numfaces());
+    if (!whole) {
+        context.addWarning(WarnPartiallyLoadedObjects,
+            QStringLiteral("%1 [%2] was partially loaded due to corrupt data")
+                .arg(QString::fromStdString(message.geotypename()))
+                .arg(static_cast<qulonglong>(id.getId())));
+    }
+    return whole;
+}
+
 } // namespace
 
 bool LoadGeoStruct::visit(std::uint64_t index, const std::string& key, const std::string& value)
@@ -162,6 +178,8 @@ bool LoadGeoStruct::loadVertexGeo(const GeoId& id, const GeoMessage& message) co
             Point3<double>(details.positionx(), details.positiony(), details.positionz()));
         ok = true;
     }
+    if (ok && message.geotype() != GeoMessage::LABEL)
+        complete(context, id, message, *shape);
     if (!ok) {
         if (message.geotype() != GeoMessage::VERTEXCLOUD)
             return false;
@@ -212,6 +230,7 @@ bool LoadGeoStruct::loadLineGeo(const GeoId& id, const GeoMessage& message) cons
     ShapeSink sink(shape, handler, message.geotypename());
     if (!loadPolylineVertexChunks(context, id, sink, sizes))
         return false;
+    complete(context, id, message, *shape);
     bool closed = false;
     if (message.geotype() == GeoMessage::POLYLINE && geo->object_attribute(AttributeName::CLOSED, closed) && closed)
         shape->setClosed(true);

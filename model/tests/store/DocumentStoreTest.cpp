@@ -616,3 +616,27 @@ TEST_F(DocumentStore, MergedSymbolKeysReachTheInsertedGeosNotTheirStoredIds)
     EXPECT_EQ(styleOf(*inserted), int(ownBedding));
     EXPECT_EQ(styleOf(*resident), 1);
 }
+
+// A geo whose chunks were cut short (a save killed between its record and
+// its chunks, a damaged store) opens with what is there and is reported.
+TEST_F(DocumentStore, AGeoWithMissingChunksOpensPartiallyWithAWarning)
+{
+    store_test::fillModel(m_model, 5);
+    const QString folder = folderOf(m_folder, "cut.quarexd");
+    ASSERT_TRUE(saveDocument(m_model, folder));
+    const GeoId cloud = m_model.begin()->first;
+    std::string from, to;
+    DBGeoChunkKey::range(cloud, from, to);
+    ASSERT_TRUE(m_model.modelDatabase().projectDB()->clearRange(from, to));
+    m_model.close();
+
+    Model reread;
+    attr_test::OpenDocument document(reread);
+    reread.setupDatabase(QString());
+    DBReader reader(reread, folder, 2, 0, false);
+    ASSERT_TRUE(reader.configure(false) && reader.loadDocumentSettings(nullptr) && reader.loadGeos());
+    EXPECT_EQ(reader.context().warnings().count(WarnPartiallyLoadedObjects), 1u);
+    EXPECT_TRUE(reread.findGeo(cloud));
+    reader.finalize(true, nullptr);
+    reread.close();
+}
