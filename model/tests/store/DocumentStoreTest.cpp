@@ -2,7 +2,10 @@
 #include "model/attribute/Flag.h"
 #include "model/attribute/Pattern.h"
 #include "model/attribute/RealVector.h"
+#include "base/core/rkSurveyCoordinates.h"
+#include "housekeeping/AbstractDocument.h"
 #include "housekeeping/ApplicationManager.h"
+#include "housekeeping/DataSource.h"
 #include "model/db/AbstractKeyValueStore.h"
 #include "model/db/DBAttributeEncoders.h"
 #include "model/db/DBData.h"
@@ -638,5 +641,51 @@ TEST_F(DocumentStore, AGeoWithMissingChunksOpensPartiallyWithAWarning)
     EXPECT_EQ(reader.context().warnings().count(WarnPartiallyLoadedObjects), 1u);
     EXPECT_TRUE(reread.findGeo(cloud));
     reader.finalize(true, nullptr);
+    reread.close();
+}
+
+// Surveys, survey boxes and the document's vertical unit and sign come back
+// as they were saved.
+TEST_F(DocumentStore, SurveysBoxesUnitsAndSignComeBack)
+{
+    rkSurveyCoordinates first, second;
+    first.setName("North");
+    first.SetOne(1, 1, 1000, 2000);
+    first.SetTwo(1, 101, 1000, 3000);
+    first.SetThree(201, 1, 3000, 2000);
+    second.setName("South");
+    second.SetOne(10, 10, 0, 0);
+    second.SetTwo(10, 60, 0, 500);
+    second.SetThree(110, 10, 1000, 0);
+    m_model.add_survey_coordinates(first);
+    m_model.add_survey_coordinates(second);
+    m_model.set_active_survey_coordinate(1);
+    ASSERT_EQ(m_model.survey_coordinate_sets().size(), 2u);
+    auto source = std::make_shared<nquarex::housekeeping::DataSource>();
+    source->z_units(nquarex::housekeeping::DataSource::Kilometres);
+    source->z_sign(nquarex::housekeeping::DataSource::Depth);
+    m_model.parent_document().datasource(source);
+    const QString folder = folderOf(m_folder, "surveys.quarexd");
+    ASSERT_TRUE(saveDocument(m_model, folder));
+    const auto boxes = m_model.survey_bounding_boxes();
+    m_model.close();
+
+    Model reread;
+    attr_test::OpenDocument document(reread);
+    reread.setupDatabase(QString());
+    auto readSource = std::make_shared<nquarex::housekeeping::DataSource>();
+    DBReader reader(reread, folder, 2, 0, false);
+    ASSERT_TRUE(reader.configure(false));
+    ASSERT_TRUE(reader.loadDocumentSettings(readSource)) << reader.context().summary().toStdString();
+    EXPECT_EQ(readSource->z_units(), nquarex::housekeeping::DataSource::Kilometres);
+    EXPECT_EQ(readSource->z_sign(), nquarex::housekeeping::DataSource::Depth);
+    ASSERT_EQ(reread.survey_coordinate_sets().size(), 2u);
+    EXPECT_EQ(reread.survey_coordinate_sets()[0].name(), "North");
+    EXPECT_EQ(reread.survey_coordinate_sets()[1].Three().x, 1000);
+    EXPECT_EQ(reread.active_survey_coordinate_index(), 1);
+    EXPECT_EQ(reread.survey_bounding_boxes().size(), boxes.size());
+    EXPECT_TRUE(reread.user_defined_survey_bounding_box());
+    EXPECT_TRUE(reread.user_defined_bounding_box());
+    reader.finalize(true, readSource);
     reread.close();
 }
