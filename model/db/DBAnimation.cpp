@@ -135,7 +135,9 @@ DBAnimationWriter::DBAnimationWriter(
 bool DBAnimationWriter::saveAnimationScenario()
 {
     GOOGLE_PROTOBUF_VERIFY_VERSION;
-    if (!m_context.model().modelDatabase().projectDB() || !configure(false))
+    // The scenarios are written on their own, without the mark of a document
+    // save in progress.
+    if (!m_context.model().modelDatabase().projectDB() || !prepareStore(false))
         return false;
     std::string from, to;
     DBAnimationKey::range(from, to);

@@ -228,6 +228,9 @@ bool DBReader::loadDocumentSettings(std::shared_ptr<housekeeping::DataSource> so
         m_context.addWarning(WarnNewerFileVersion, QString());
     if (settings->has_lastsaved())
         m_context.addComment(QString::fromStdString(settings->lastsaved()));
+    if (!m_context.m_db->readValue(DBSaveInProgressKey::key()).empty())
+        m_context.addWarning(WarnPartiallyLoadedObjects,
+            QStringLiteral("The last save of this project did not finish; objects saved then may be incomplete"));
 
     if (source) {
         if (settings->sign() == RKXProtoBuffers::Model::ELEVATION)

@@ -68,6 +68,7 @@ public:
     DBWriterContext& context() { return m_context; }
 
 protected:
+    bool prepareStore(bool restricted);
     bool saveRegistry();
     bool saveCoordinateSystem();
     bool saveSurveyCoordinates();

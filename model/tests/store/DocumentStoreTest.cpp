@@ -689,3 +689,36 @@ TEST_F(DocumentStore, SurveysBoxesUnitsAndSignComeBack)
     reader.finalize(true, readSource);
     reread.close();
 }
+
+// A save that never reached its end leaves a mark that opening reports.
+TEST_F(DocumentStore, OpeningAfterASaveThatDidNotFinishSaysSo)
+{
+    store_test::fillModel(m_model);
+    const QString folder = folderOf(m_folder, "unfinished.quarexd");
+    ASSERT_TRUE(saveDocument(m_model, folder));
+    {
+        DBWriter writer(m_model, folder, nullptr);
+        ASSERT_TRUE(writer.configure(false));
+        ASSERT_TRUE(writer.saveDocumentSettings());
+        // The process ends here, before the geos and finalize.
+    }
+    m_model.close();
+    Model reread;
+    attr_test::OpenDocument document(reread);
+    reread.setupDatabase(QString());
+    DBReader reader(reread, folder, 2, 0, false);
+    ASSERT_TRUE(reader.configure(false) && reader.loadDocumentSettings(nullptr));
+    EXPECT_EQ(reader.context().warnings().count(WarnPartiallyLoadedObjects), 1u);
+    EXPECT_TRUE(reader.context().summary().contains("did not finish"));
+    reader.finalize(true, nullptr);
+    reread.close();
+
+    // A save that finishes clears the mark.
+    Model again;
+    attr_test::OpenDocument againDocument(again);
+    again.setupDatabase(QString());
+    ASSERT_TRUE(openDocument(again, folder));
+    ASSERT_TRUE(saveDocument(again, folder));
+    EXPECT_TRUE(again.modelDatabase().projectDB()->readValue(DBSaveInProgressKey::key()).empty());
+    again.close();
+}
