@@ -24,6 +24,8 @@
 #include "model/tests/AttributeModelFixture.h"
 #include "model/tests/store/StoreTestSupport.h"
 
+#include "DBUtilities.pb.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
@@ -721,4 +723,53 @@ TEST_F(DocumentStore, OpeningAfterASaveThatDidNotFinishSaysSo)
     ASSERT_TRUE(saveDocument(again, folder));
     EXPECT_TRUE(again.modelDatabase().projectDB()->readValue(DBSaveInProgressKey::key()).empty());
     again.close();
+}
+
+// A save of a selection writes the selected geos, and only the sets that
+// hold one of them, listing only those; the document stays where it was.
+TEST_F(DocumentStore, ASelectionSaveWritesOnlyTheSelectedGeosAndTheirSets)
+{
+    store_test::fillModel(m_model);
+    const QString own = folderOf(m_folder, "own.quarexd");
+    ASSERT_TRUE(saveDocument(m_model, own));
+    std::vector<GeoId> ids;
+    for (auto it = m_model.begin(); it != m_model.end(); ++it)
+        ids.push_back(it->first);
+    const GeoId cloud = ids[0], mesh = ids[1];
+
+    const QString copy = folderOf(m_folder, "selection.quarexd");
+    DBWriter writer(m_model, copy, nullptr);
+    ASSERT_TRUE(writer.configure(true));
+    ASSERT_TRUE(writer.saveDocumentSettings());
+    ASSERT_TRUE(writer.saveSelectedGeos({cloud}, {}, false));
+    ASSERT_TRUE(writer.saveSets());
+    ASSERT_TRUE(writer.finalize(true));
+    EXPECT_EQ(QDir::cleanPath(m_model.modelDatabase().projectPath()), QDir::cleanPath(own));
+
+    std::unique_ptr<AbstractKeyValueStore> store(KeyValueStoreFactory::create_unmanaged());
+    ASSERT_TRUE(store->setup(copy + "db", false));
+    std::string from, to;
+    DBGeoKey::range(from, to);
+    EXPECT_EQ(store->count(from, to), 1u);
+    EXPECT_FALSE(store->readValue(DBGeoKey(cloud).data()).empty());
+    DBSetKey::range(from, to);
+    EXPECT_EQ(store->count(from, to), 1u); // "Mine" holds only the mesh
+    struct Sets : KeyValueStoreVisitor
+    {
+        bool visit(std::uint64_t, const std::string&, const std::string& value) override
+        {
+            RKXProtoBuffers::Set set;
+            set.ParseFromString(value);
+            name = set.setname();
+            members.assign(set.geoid().begin(), set.geoid().end());
+            return true;
+        }
+        std::string name;
+        std::vector<quint64> members;
+    } sets;
+    store->visit(from, to, sets);
+    EXPECT_EQ(sets.name, "Top");
+    EXPECT_EQ(sets.members, std::vector<quint64> {cloud.getId()});
+    (void)mesh;
+    store->close();
 }
