@@ -550,7 +550,6 @@ bool DBReader::loadGeos()
 
 bool DBReader::loadSets()
 {
-    Model& model = m_context.model();
     rkBase::AbstractProgress* progress = m_context.progress();
     if (progress) {
         progress->set_caption(QStringLiteral("Loading Sets"));
@@ -607,7 +606,6 @@ bool DBReader::loadSets()
     if (!ok || (progress && progress->is_cancelled()))
         return false;
     m_context.setParentSets();
-    (void)model;
     loadGuideLineSets();
     return loadCubes();
 }
