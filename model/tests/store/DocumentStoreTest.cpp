@@ -14,6 +14,7 @@
 #include "model/db/DBWriter.h"
 #include "model/db/ModelDatabase.h"
 #include "model/geo/geo_shapes/GeoVertexCloud.h"
+#include "model/geo/geo_shapes/GeoTetraVolume.h"
 #include "model/geo/OrientationSymbolsContainer.h"
 #include "model/inc/AttributeContainer.h"
 #include "model/inc/AttributeName.h"
@@ -772,4 +773,21 @@ TEST_F(DocumentStore, ASelectionSaveWritesOnlyTheSelectedGeosAndTheirSets)
     EXPECT_EQ(sets.members, std::vector<quint64> {cloud.getId()});
     (void)mesh;
     store->close();
+}
+
+// A geo of a kind without a stored form is left out with a warning; the
+// save goes on and counts it as done.
+TEST_F(DocumentStore, AGeoOfAKindWithoutAStoredFormIsReportedAndSkipped)
+{
+    auto volume = std::make_shared<nquarex::model::geo::geo_shapes::GeoTetraVolume>();
+    volume->addVertex(0, Point3<double>(1, 2, 3));
+    auto geo = std::make_shared<Geo>(volume, std::make_shared<AttributeHandler>(&m_model.attribute_registry()));
+    geo->set_object_attribute(std::string("Name"), QStringLiteral("Volume"));
+    m_model.insert(geo);
+    DBWriter writer(m_model, folderOf(m_folder, "unknown.quarexd"), nullptr);
+    ASSERT_TRUE(writer.configure(false));
+    EXPECT_TRUE(writer.saveAllGeos());
+    EXPECT_EQ(writer.context().warnings().count(WarnUnsupportedObjectType), 1u);
+    EXPECT_TRUE(writer.context().summary().contains("Unhandled Geo 'Volume'"));
+    EXPECT_TRUE(m_model.modelDatabase().projectDB()->readValue(DBGeoKey(geo->id()).data()).empty());
 }
