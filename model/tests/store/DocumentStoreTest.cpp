@@ -506,24 +506,34 @@ TEST_F(DocumentStore, AStoredFlagValueIsReadSoTheNextValueStaysInStep)
 }
 
 // With multithreading the geos are written and read by pool jobs on one
-// shared context; the result must be the same document.
-TEST_F(DocumentStore, AParallelSaveAndLoadGiveTheSameDocument)
+// shared context; either way the result must be the same document.
+class ThreadedDocumentStore : public ::testing::TestWithParam<bool>
+{
+};
+
+TEST_P(ThreadedDocumentStore, ASaveAndALoadGiveTheSameDocument)
 {
     auto& application = nquarex::housekeeping::ApplicationManager::instance();
     const bool before = application.useMultiThreading();
-    application.setUseMultiThreading(true);
-    store_test::fillModel(m_model, 3000);
-    for (int g = 0; g < 40; ++g) {
-        auto cloud = std::make_shared<GeoVertexCloud>();
-        for (int i = 0; i < 500; ++i)
-            cloud->addVertex(quint64(i), Point3<double>(g, i, g * i));
-        m_model.insert(std::make_shared<Geo>(cloud, std::make_shared<AttributeHandler>(&m_model.attribute_registry())));
+    application.setUseMultiThreading(GetParam());
+    QTemporaryDir dir;
+    const QString folder = folderOf(dir, "threads.quarexd");
+    std::string expected;
+    {
+        Model model;
+        attr_test::OpenDocument document(model);
+        model.setupDatabase(QString());
+        store_test::fillModel(model, 3000);
+        for (int g = 0; g < 40; ++g) {
+            auto cloud = std::make_shared<GeoVertexCloud>();
+            for (int i = 0; i < 500; ++i)
+                cloud->addVertex(quint64(i), Point3<double>(g, i, g * i));
+            model.insert(std::make_shared<Geo>(cloud, std::make_shared<AttributeHandler>(&model.attribute_registry())));
+        }
+        ASSERT_TRUE(saveDocument(model, folder));
+        expected = store_test::canonicalDump(model);
+        model.close();
     }
-    const QString folder = folderOf(m_folder, "parallel.quarexd");
-    ASSERT_TRUE(saveDocument(m_model, folder));
-    const std::string expected = store_test::canonicalDump(m_model);
-    m_model.close();
-
     Model reread;
     attr_test::OpenDocument document(reread);
     reread.setupDatabase(QString());
@@ -533,6 +543,8 @@ TEST_F(DocumentStore, AParallelSaveAndLoadGiveTheSameDocument)
     reread.close();
     application.setUseMultiThreading(before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Threads, ThreadedDocumentStore, ::testing::Values(true, false));
 
 // Inserting a project into an open document renumbers the geos whose ids
 // are taken, and the inserted sets list the new ids.
