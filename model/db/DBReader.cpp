@@ -673,11 +673,15 @@ bool DBReader::loadCubes()
             const auto& details = message.setdetails();
             auto cube = std::make_shared<SegyCube>();
             const GeoId stored = GeoIdFromInteger(details.setid());
-            if (!model.findGeo(stored) && !model.seismic_cubes().exists(stored))
-                cube->setId(stored);
+            // The id is settled before the model owns the cube.
+            cube->setId(!model.findGeo(stored) && !model.seismic_cubes().exists(stored) ? stored
+                                                                                      : model.createUniqueId());
+            // The name is an object attribute: the cube needs the model's
+            // registry before it can hold one.
+            cube->setOwner(&model);
+            cube->setName(details.setname());
             if (!model.seismic_cubes().addSegyCube(cube, nullptr))
                 return true;
-            cube->setName(details.setname());
             _loadAttributes(&m_context, details, *cube);
             for (const auto member : details.geoid()) {
                 const GeoId id = m_context.valid_id(GeoIdFromInteger(member));

@@ -21,6 +21,7 @@
 #include "model/inc/AttributeRegistry.h"
 #include "model/inc/PointDataTypes.h"
 #include "model/inc/Model.h"
+#include "model/inc/SegyCube.h"
 #include "model/inc/Set.h"
 #include "model/tests/AttributeModelFixture.h"
 #include "model/tests/store/StoreTestSupport.h"
@@ -802,4 +803,37 @@ TEST_F(DocumentStore, AGeoOfAKindWithoutAStoredFormIsReportedAndSkipped)
     EXPECT_EQ(writer.context().warnings().count(WarnUnsupportedObjectType), 1u);
     EXPECT_TRUE(writer.context().summary().contains("Unhandled Geo 'Volume'"));
     EXPECT_TRUE(m_model.modelDatabase().projectDB()->readValue(DBGeoKey(geo->id()).data()).empty());
+}
+
+// Seismic cubes and guide-line sets keep their names and members.
+TEST_F(DocumentStore, CubesAndGuideLineSetsComeBackWithTheirMembers)
+{
+    store_test::fillModel(m_model);
+    const GeoId cloud = m_model.begin()->first;
+    auto cube = std::make_shared<SegyCube>();
+    cube->setId(m_model.createUniqueId());
+    cube->setOwner(&m_model);
+    cube->setName("Survey cube");
+    ASSERT_TRUE(m_model.seismic_cubes().addSegyCube(cube, nullptr));
+    cube->insert(cloud, nullptr);
+    auto guides = m_model.guideLines().create("Guides", Set::GUIDELINE_SET_TYPE, GeoId::null());
+    ASSERT_TRUE(guides);
+    guides->insert(cloud, nullptr);
+    const QString folder = folderOf(m_folder, "cubes.quarexd");
+    ASSERT_TRUE(saveDocument(m_model, folder));
+    m_model.close();
+
+    Model reread;
+    attr_test::OpenDocument document(reread);
+    reread.setupDatabase(QString());
+    QString report;
+    ASSERT_TRUE(openDocument(reread, folder, &report)) << report.toStdString();
+    ASSERT_EQ(reread.seismic_cubes().size(), 1u);
+    const auto readCube = reread.seismic_cubes().begin()->second;
+    EXPECT_EQ(readCube->name(), "Survey cube");
+    EXPECT_EQ(readCube->getMembers(), std::set<GeoId> {cloud});
+    ASSERT_EQ(reread.guideLines().size(), 1u);
+    EXPECT_EQ(reread.guideLines().begin()->second->name(), "Guides");
+    EXPECT_EQ(reread.guideLines().begin()->second->getMembers(), std::set<GeoId> {cloud});
+    reread.close();
 }
