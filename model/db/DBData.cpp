@@ -63,8 +63,10 @@ void savePartAttributes(QDataStream& out, const AttributeSet* set, quint64 item,
 
 // ---- Writing ----
 
-DBGeoDetailsChunk::DBGeoDetailsChunk(DBWriterContext* context, const GeoId& id, std::string part)
+DBGeoDetailsChunk::DBGeoDetailsChunk(
+    DBWriterContext* context, const GeoId& id, std::string part, AbstractKeyValueStore::Batch* batch)
     : m_context(context)
+    , m_batch(batch)
     , m_geoId(id)
     , m_part(std::move(part))
     , m_buffer(&m_bytes)
@@ -87,6 +89,14 @@ bool DBGeoDetailsChunk::commitChunk(DBWriterContext* context, const std::string&
         return true;
     NQUAREX_CHECK_TEXT(!chunkKey.empty(), "!chunkKey.empty()");
     const DBGeoChunkKey key(m_geoId, chunkKey, m_nextIndex++);
+    if (m_batch) {
+        m_batch->writes.emplace_back(key.data(), std::string(m_bytes.constData(), std::size_t(m_bytes.size())));
+        m_batch->bytes += std::size_t(m_bytes.size());
+        m_buffer.close();
+        m_bytes.clear();
+        m_buffer.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        return true;
+    }
     if (!context->m_db) {
         NQUAREX_CHECK_TEXT(false, "m_db");
         return false;
@@ -108,9 +118,9 @@ bool DBGeoDetailsChunk::elementWritten()
     return true;
 }
 
-DBGeoVertexDetailsChunk::DBGeoVertexDetailsChunk(
-    DBWriterContext* context, const GeoId& id, std::shared_ptr<const AttributeSet> attributes)
-    : DBGeoDetailsChunk(context, id, "vertex")
+DBGeoVertexDetailsChunk::DBGeoVertexDetailsChunk(DBWriterContext* context, const GeoId& id,
+    std::shared_ptr<const AttributeSet> attributes, AbstractKeyValueStore::Batch* batch)
+    : DBGeoDetailsChunk(context, id, "vertex", batch)
     , m_attributes(std::move(attributes))
 {
 }
@@ -122,9 +132,9 @@ bool DBGeoVertexDetailsChunk::add(quint64 key, const Point3<double>& point)
     return elementWritten();
 }
 
-DBGeoTriangleDetailsChunk::DBGeoTriangleDetailsChunk(
-    DBWriterContext* context, const GeoId& id, std::shared_ptr<const AttributeSet> attributes)
-    : DBGeoDetailsChunk(context, id, "triangle")
+DBGeoTriangleDetailsChunk::DBGeoTriangleDetailsChunk(DBWriterContext* context, const GeoId& id,
+    std::shared_ptr<const AttributeSet> attributes, AbstractKeyValueStore::Batch* batch)
+    : DBGeoDetailsChunk(context, id, "triangle", batch)
     , m_attributes(std::move(attributes))
 {
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/db/AbstractKeyValueStore.h"
 #include "model/inc/AttributeHandler.h"
 #include "model/inc/GeoId.h"
 #include "model/inc/Point3.h"
@@ -23,7 +24,6 @@
 namespace nquarex::model {
 class AttributeSet;
 class AttributeRegistry;
-class KeyValueStoreVisitor;
 namespace geo::geo_shapes {
 class GeoTriangleMesh;
 class GeoVertexShape;
@@ -50,7 +50,10 @@ void savePartAttributes(QDataStream& out, const AttributeSet* set, quint64 item,
 class DBGeoDetailsChunk
 {
 public:
-    DBGeoDetailsChunk(DBWriterContext* context, const GeoId& id, std::string part);
+    // With a batch, committed chunks go into it and reach the store with the
+    // rest of the geo; without one they are written at once.
+    DBGeoDetailsChunk(DBWriterContext* context, const GeoId& id, std::string part,
+        AbstractKeyValueStore::Batch* batch = nullptr);
     ~DBGeoDetailsChunk();
     DBGeoDetailsChunk(const DBGeoDetailsChunk&) = delete;
     DBGeoDetailsChunk& operator=(const DBGeoDetailsChunk&) = delete;
@@ -65,6 +68,7 @@ protected:
     bool elementWritten();
 
     DBWriterContext* m_context;
+    AbstractKeyValueStore::Batch* m_batch;
     GeoId m_geoId;
     std::string m_part;
     int m_nextIndex = 0;
@@ -78,7 +82,7 @@ class DBGeoVertexDetailsChunk : public DBGeoDetailsChunk
 {
 public:
     DBGeoVertexDetailsChunk(DBWriterContext* context, const GeoId& id,
-        std::shared_ptr<const AttributeSet> attributes);
+        std::shared_ptr<const AttributeSet> attributes, AbstractKeyValueStore::Batch* batch = nullptr);
     bool add(quint64 key, const Point3<double>& point);
 
 private:
@@ -91,7 +95,7 @@ class DBGeoTriangleDetailsChunk : public DBGeoDetailsChunk
 {
 public:
     DBGeoTriangleDetailsChunk(DBWriterContext* context, const GeoId& id,
-        std::shared_ptr<const AttributeSet> attributes);
+        std::shared_ptr<const AttributeSet> attributes, AbstractKeyValueStore::Batch* batch = nullptr);
     bool add(quint64 key, const quint64 (&keys)[6]);
 
 private:

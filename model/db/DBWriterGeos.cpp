@@ -148,7 +148,7 @@ WriterGeoResult writeGeo(DBWriter& writer, const std::shared_ptr<Geo>& geo)
 {
     WriterGeoResult result;
     DBGeoWriterVisitor visitor(&writer.context());
-    result.ok = geo->accept(visitor);
+    result.ok = geo->accept(visitor) && visitor.flush();
     if (!result.ok) {
         result.messages << QStringLiteral("Failed to save geo %1").arg(static_cast<qulonglong>(geo->id().getId()));
         visitor.discardGeo(geo);

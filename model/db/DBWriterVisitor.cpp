@@ -96,13 +96,33 @@ bool DBGeoWriterVisitor::saveGeo(Geo& geo, GeoMessage& message)
     if (const auto vertices = std::dynamic_pointer_cast<GeoVertexShape>(geo.shape())) {
         std::string from, to;
         DBGeoChunkKey::range(geo.id(), from, to);
-        m_context->clearRange(from, to);
+        m_batch.clearRanges.emplace_back(from, to);
         message.set_numvertices(vertices->numberVertices());
         if (const auto mesh = std::dynamic_pointer_cast<GeoTriangleMesh>(vertices))
             message.set_numfaces(mesh->numberMeshTriangles());
     }
-    DBGeoKey key(geo.id());
-    return m_context->writeValue(key, message);
+    std::string bytes;
+    if (!message.SerializeToString(&bytes)) {
+        m_context->addError(ErrGenerateMessage, QString());
+        return false;
+    }
+    m_batch.writes.emplace_back(DBGeoKey(geo.id()).data(), std::move(bytes));
+    return true;
+}
+
+bool DBGeoWriterVisitor::flush()
+{
+    if (m_batch.writes.empty() && m_batch.clearRanges.empty())
+        return true;
+    if (!m_context->m_db) {
+        NQUAREX_CHECK_TEXT(false, "m_db");
+        return false;
+    }
+    const bool ok = m_context->m_db->writeBatch(m_batch);
+    if (!ok)
+        m_context->addError(ErrWriteDatabase, m_context->m_db->errMsg());
+    m_batch = AbstractKeyValueStore::Batch();
+    return ok;
 }
 
 bool DBGeoWriterVisitor::exportVertices(const std::shared_ptr<AbstractGeoShape>& shape, Geo& geo)
@@ -114,7 +134,7 @@ bool DBGeoWriterVisitor::exportVertices(const std::shared_ptr<AbstractGeoShape>&
     if (const auto handler = geo.attributes())
         set = std::const_pointer_cast<const AttributeHandler>(handler)->get_attribute_set(
             AttributeHandler::VERTEX_ATTACHMENT);
-    DBGeoVertexDetailsChunk chunk(m_context, geo.id(), set);
+    DBGeoVertexDetailsChunk chunk(m_context, geo.id(), set, &m_batch);
     bool ok = true;
     vertices->visitVertices([&](quint64, quint64 key, const Point3<double>& point) {
         ok = chunk.add(key, point);
@@ -142,7 +162,7 @@ bool DBGeoWriterVisitor::saveTriangleMesh(const std::shared_ptr<AbstractGeoShape
     if (const auto handler = geo.attributes())
         set = std::const_pointer_cast<const AttributeHandler>(handler)->get_attribute_set(
             AttributeHandler::FACE_ATTACHMENT);
-    DBGeoTriangleDetailsChunk chunk(m_context, geo.id(), set);
+    DBGeoTriangleDetailsChunk chunk(m_context, geo.id(), set, &m_batch);
     const GeoTriangleMesh& constMesh = *mesh;
     for (auto it = constMesh.beginTriangles(); it != constMesh.endTriangles(); ++it) {
         const auto& t = it->second;
@@ -184,7 +204,7 @@ bool DBGeoWriterVisitor::savePolylines(const std::shared_ptr<AbstractGeoShape>& 
     if (const auto handler = geo.attributes())
         set = std::const_pointer_cast<const AttributeHandler>(handler)->get_attribute_set(
             AttributeHandler::VERTEX_ATTACHMENT);
-    DBGeoVertexDetailsChunk chunk(m_context, geo.id(), set);
+    DBGeoVertexDetailsChunk chunk(m_context, geo.id(), set, &m_batch);
     for (int a = 0; a < lines->numberPolylines(); ++a) {
         for (quint64 key : lines->polylineKeys(a)) {
             if (!chunk.add(key, lines->getVertexByKey(key)))
@@ -209,13 +229,7 @@ bool DBGeoWriterVisitor::saveLabel(const std::shared_ptr<AbstractGeoShape>& shap
 
 bool DBGeoWriterVisitor::discardGeo(const std::shared_ptr<Geo>& geo)
 {
-    const DBGeoKey key(geo->id());
-    if (!m_context->m_db || !m_context->m_db->eraseValue(key.data()))
-        housekeeping::ErrorProtocol::const_instance().log_message(
-            QStringLiteral("Failed to delete key '%1'").arg(QString::fromStdString(key.data())).toStdString());
-    std::string from, to;
-    DBGeoChunkKey::range(geo->id(), from, to);
-    m_context->clearRange(from, to);
+    m_batch = AbstractKeyValueStore::Batch();
     m_context->model().modelDatabase().markForSaving(geo->id());
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/db/AbstractKeyValueStore.h"
 #include "model/inc/AbstractGeoShapeVisitor.h"
 #include "model/inc/GeoVisitor.h"
 
@@ -31,8 +32,11 @@ public:
     bool visit(std::shared_ptr<AbstractGeoShape> shape, std::shared_ptr<Geo> geo) override;
     bool sectionVisitor() const override { return false; }
 
-    // After a failed visit: removes what the store holds of the geo and
-    // marks it for saving again.
+    // Writes what the visit gathered; false (error 13) when the store
+    // refuses it.
+    bool flush();
+    // After a failed visit: drops what was gathered, so that the store keeps
+    // the geo as it was last saved, and marks the geo for saving again.
     bool discardGeo(const std::shared_ptr<Geo>& geo);
 
     // The common record: identity, kind, box, object attributes and counts;
@@ -50,6 +54,7 @@ private:
     bool exportVertices(const std::shared_ptr<AbstractGeoShape>& shape, Geo& geo);
 
     DBWriterContext* m_context;
+    AbstractKeyValueStore::Batch m_batch;
 };
 
 } // namespace nquarex::model::db

@@ -458,7 +458,10 @@ TEST_F(DocumentStore, ASaveKilledPartWayLeavesTheProjectOpenable)
     reread.setupDatabase(QString());
     QString report;
     ASSERT_TRUE(openDocument(reread, folder, &report)) << report.toStdString();
-    // Every geo of the original save is still there (the child only added).
+    // Every geo of the original save is still there (the child only added),
+    // and each geo the child wrote is whole: a geo reaches the store in one
+    // group or not at all.
+    EXPECT_FALSE(report.contains("was partially loaded")) << report.toStdString();
     const std::string dump = store_test::canonicalDump(reread);
     EXPECT_NE(dump.find("'Mesh'"), std::string::npos);
     EXPECT_NE(dump.find("'Cloud ü'"), std::string::npos);
