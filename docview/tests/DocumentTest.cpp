@@ -1,7 +1,10 @@
 #include "docview/Document.h"
 #include "docview/tests/DocViewTestSupport.h"
 
+#include "base/qt/coordinates/RKCoordinateSystem.h"
 #include "base/qt/product/rkProductInfo.h"
+#include "housekeeping/AbstractDocumentFactory.h"
+#include "utilities/TConcreteFactory.h"
 #include "docview/gui/ViewMessage.h"
 #include "housekeeping/DocumentManager.h"
 #include "model/geo/geo_shapes/GeoPolylineCollection.h"
@@ -23,6 +26,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <stdexcept>
 #include <vector>
 
 using namespace nquarex;
@@ -468,6 +473,70 @@ TEST_F(DocumentTest, RefreshAnnouncesEveryGeo)
     document.refresh();
     ASSERT_EQ(probe.messages, 1);
     EXPECT_EQ(probe.last.size(), 2u);
+}
+
+TEST_F(DocumentTest, TheLibraryRegistersTheOneDocumentProduct)
+{
+    const auto products = housekeeping::AbstractDocumentFactory::products();
+    EXPECT_NE(std::find(products.begin(), products.end(), "Document"), products.end());
+    std::string error;
+    try {
+        utilities::TConcreteFactory<housekeeping::AbstractDocumentFactory, Document> second("Document");
+    } catch (const std::runtime_error& e) {
+        error = e.what();
+    }
+    EXPECT_EQ(error.rfind("Two products with name 'Document'", 0), 0u) << error;
+}
+
+TEST_F(DocumentTest, CoordinateSystemChangesThatNeedNoTransformation)
+{
+    const rkBase::RKCoordinateSystem utm31("+proj=utm +zone=31 +datum=WGS84 +units=m +no_defs");
+    const rkBase::RKCoordinateSystem utm32("+proj=utm +zone=32 +datum=WGS84 +units=m +no_defs");
+    ASSERT_NE(utm31.coord_system_type(), rkBase::RKCoordinateSystem::CS_UNDEFINED);
+    Document& document = newDocument();
+    EXPECT_EQ(document.coordinate_system().coord_system_type(), rkBase::RKCoordinateSystem::CS_UNDEFINED);
+
+    // From undefined to defined: assigned, nothing transformed.
+    addLine(document);
+    EXPECT_TRUE(document.set_coordinate_system(utm31, true));
+    EXPECT_EQ(document.coordinate_system(), utm31);
+    // Without transformation anything is assigned.
+    EXPECT_TRUE(document.set_coordinate_system(utm32, false));
+    EXPECT_EQ(document.coordinate_system(), utm32);
+    EXPECT_TRUE(document.test_coordinate_transform(utm32));
+    EXPECT_TRUE(document.test_coordinate_transform(utm31));
+
+    // From defined to undefined: asked once, true whatever the answer; the
+    // busy mark the command holds is given back.
+    auto& manager = housekeeping::DocumentManager::instance();
+    manager.document_busy(document.id(), true);
+    {
+        dv_test::BoxAnswerer answer(QMessageBox::No);
+        EXPECT_TRUE(document.set_coordinate_system(rkBase::RKCoordinateSystem(), true));
+        EXPECT_EQ(answer.answered(), 1);
+        EXPECT_TRUE(manager.document_busy(document.id()));
+    }
+    EXPECT_EQ(document.coordinate_system(), utm32);
+    {
+        dv_test::BoxAnswerer answer(QMessageBox::Yes);
+        EXPECT_TRUE(document.set_coordinate_system(rkBase::RKCoordinateSystem(), true));
+    }
+    EXPECT_EQ(document.coordinate_system().coord_system_type(), rkBase::RKCoordinateSystem::CS_UNDEFINED);
+    manager.document_busy(document.id(), false);
+}
+
+TEST_F(DocumentTest, AModelWithAnUntransformableObjectKeepsItsCoordinateSystem)
+{
+    const rkBase::RKCoordinateSystem utm31("+proj=utm +zone=31 +datum=WGS84 +units=m +no_defs");
+    const rkBase::RKCoordinateSystem utm32("+proj=utm +zone=32 +datum=WGS84 +units=m +no_defs");
+    Document& document = newDocument();
+    addLine(document);
+    document.set_coordinate_system(utm31, false);
+    // A geo without a shape cannot be transformed.
+    modelOf(document).insert(std::make_shared<model::Geo>(&modelOf(document).attribute_registry()));
+    EXPECT_FALSE(document.test_coordinate_transform(utm32));
+    EXPECT_FALSE(document.set_coordinate_system(utm32, true));
+    EXPECT_EQ(document.coordinate_system(), utm31);
 }
 
 } // namespace nquarex
