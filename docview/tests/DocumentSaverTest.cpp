@@ -325,3 +325,29 @@ TEST_F(ClosingTest, WizardFileListsGoToTheOneFileOrTheSeveralFilesForm)
     EXPECT_EQ(progress.finished, 1);
     EXPECT_FALSE(saver.new_save("file:///data/d.quarex", nullptr));
 }
+
+TEST_F(ClosingTest, ACloseThatCannotBeRefusedStillOffersToSave)
+{
+    Document& discarded = newDocument("QUAREX22");
+    discarded.modified(true);
+    {
+        dv_test::BoxAnswerer answer(QMessageBox::No);
+        EXPECT_TRUE(discarded.prepare_to_be_destroyed(false, false));
+        EXPECT_EQ(answer.answered(), 1);
+    }
+    EXPECT_TRUE(discarded.is_closing());
+    EXPECT_TRUE(saveLog().keys.empty());
+
+    Document& saved = newDocument("QUAREX21");
+    saved.modified(true);
+    {
+        dv_test::BoxAnswerer answer(QMessageBox::Yes);
+        EXPECT_TRUE(saved.prepare_to_be_destroyed(false, false));
+    }
+    EXPECT_EQ(saveLog().keys, std::vector<std::string> {"QUAREX21"});
+    // Saving does not itself mark the document closing; a second call agrees
+    // without asking again.
+    dv_test::BoxAnswerer again(QMessageBox::Cancel);
+    EXPECT_TRUE(saved.prepare_to_be_destroyed(true, false));
+    EXPECT_EQ(again.answered(), 0);
+}
