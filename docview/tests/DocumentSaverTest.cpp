@@ -305,6 +305,16 @@ TEST_F(ClosingTest, ADocumentThatMayBeSavedInPlaceIsSavedWithoutADialog)
     EXPECT_EQ(saveLog().urls.front(), std::vector<std::string> {"file:///data/model.quarex"});
 }
 
+TEST_F(ClosingTest, ADocumentWithoutASourceIsAskedForANameEvenWhenTheSaverWouldSaveInPlace)
+{
+    Document& document = newDocument();
+    RecordingSaver<0> saver;
+    dv_test::BoxAnswerer cancel(QMessageBox::Cancel);
+    EXPECT_FALSE(saver.save(document));
+    EXPECT_EQ(cancel.answered(), 1);
+    EXPECT_TRUE(saveLog().keys.empty());
+}
+
 TEST_F(ClosingTest, WizardFileListsGoToTheOneFileOrTheSeveralFilesForm)
 {
     Document& document = newDocument("QUAREX22");
