@@ -243,7 +243,7 @@ void Document::refresh()
     }
     model.bounding_box_invalid();
     model.updateOffset();
-    changeAllGeos(0);
+    changeAllGeos(model::ModelMessage::GeoRefreshed);
 }
 
 void Document::refreshProjectionLines(const ViewId&)
@@ -286,34 +286,29 @@ bool Document::beingRendered()
     return false;
 }
 
-void Document::changeAllGeos(int kind)
+void Document::changeAllGeos(model::ModelMessage::GeoChangedType kind)
 {
-    model::Model& model = mdl();
-    if (model.size() == 0)
-        return;
     auto* message = model::ModelMessage::instance();
     message->document_id(id());
-    for (const auto& [geoId, geo] : model)
-        message->insert_geo_change(geoId, static_cast<model::ModelMessage::GeoChangedType>(kind));
+    for (const auto& [geoId, geo] : mdl())
+        message->insert_geo_change(geoId, kind);
     housekeeping::Message::dispatch(message);
 }
 
-void Document::announce_new_geos()
+void Document::changeInsertedGeos(
+    const std::set<model::GeoId>& geos, bool all, model::ModelMessage::GeoChangedType kind)
 {
-    model::Model& model = mdl();
-    auto* message = model::ModelMessage::instance();
+    auto message = std::make_unique<model::ModelMessage>();
     message->document_id(id());
     bool any = false;
-    for (const auto& [geoId, geo] : model) {
-        if (m_recorded_geos.count(geoId))
+    for (const auto& [geoId, geo] : mdl()) {
+        if (!all && !geos.count(geoId))
             continue;
-        message->insert_geo_change(geoId, model::ModelMessage::GeoRefreshed);
+        message->insert_geo_change(geoId, kind);
         any = true;
     }
-    if (any)
-        housekeeping::Message::dispatch(message);
-    else
-        delete message;
+    if (all || any)
+        housekeeping::Message::dispatch(message.release());
 }
 
 void Document::buildModel()
@@ -324,7 +319,12 @@ void Document::buildModel()
 
 void Document::buildModelAfterImport(int)
 {
-    announce_new_geos();
+    // The new objects are those the model holds but recordContext did not see.
+    std::set<model::GeoId> added;
+    for (const auto& [geoId, geo] : mdl())
+        if (!m_recorded_geos.count(geoId))
+            added.insert(geoId);
+    changeInsertedGeos(added, false, model::ModelMessage::GeoRefreshed);
 }
 
 void Document::buildModelAfterNewDocument()

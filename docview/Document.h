@@ -7,6 +7,7 @@
 #include "docview/ViewId.h"
 #include "housekeeping/AbstractDocument.h"
 #include "model/inc/GeoId.h"
+#include "model/inc/ModelMessage.h"
 
 #include <boost/any.hpp>
 
@@ -86,8 +87,9 @@ public:
     void buildModel() override;
     void buildModelAfterImport(int kind) override;
     void buildModelAfterNewDocument();
-    // Announces every geo with the change kind.
-    void changeAllGeos(int kind);
+    // Announces every geo with the change kind in one model message, also
+    // when the model is empty.
+    void changeAllGeos(model::ModelMessage::GeoChangedType kind);
 
     // The working context, refreshed; currentContext gives the last one.
     const DocumentContextInformation& context();
@@ -124,6 +126,9 @@ public:
 
 protected:
     void update_title() override;
+    // Announces the geos of the set (every geo when all is true) in one model
+    // message; nothing is sent when no geo was named.
+    void changeInsertedGeos(const std::set<model::GeoId>& geos, bool all, model::ModelMessage::GeoChangedType kind);
 
 private:
     void close_all_views();
@@ -132,8 +137,6 @@ private:
     bool transform_model(const rkBase::RKCoordinateSystem& system);
     // The model as the model library's class.
     model::Model& mdl() const;
-    // Announces the geos with kind 0 that recordContext did not see.
-    void announce_new_geos();
     // A fresh, empty journal file.
     void new_journal();
 

@@ -464,6 +464,21 @@ TEST_F(DocumentTest, EachWorkFolderSetUpIsKeptWithTheDocument)
     EXPECT_TRUE(QFileInfo(newest).fileName().startsWith("vedra"));
 }
 
+TEST_F(DocumentTest, ANewEmptyDocumentIsAnnouncedButAnImportOfNothingIsNot)
+{
+    Document& document = newDocument();
+    ModelMessageProbe probe;
+    document.buildModelAfterNewDocument();
+    ASSERT_EQ(probe.messages, 1);
+    EXPECT_TRUE(probe.last.empty());
+
+    addLine(document);
+    document.recordContext();
+    const int before = probe.messages;
+    document.buildModelAfterImport(0);
+    EXPECT_EQ(probe.messages, before);
+}
+
 TEST_F(DocumentTest, RefreshAnnouncesEveryGeo)
 {
     Document& document = newDocument();
