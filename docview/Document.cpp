@@ -341,33 +341,9 @@ const DocumentContextInformation& Document::context()
     m_context.m_mapView = type == AbstractView::VIEW_MAP;
     m_context.m_sectionView = type == AbstractView::VIEW_SECTION;
 
-    // The work list: whole geos in selection order, then the selected parts
-    // (vertices, faces, cells and markers) that carry keys.
-    model::Model& model = mdl();
-    const model::Selection& selection = *model.selection();
-    model::SelectionItemList list;
-    for (const auto& [geoId, order] : selection.selectedGeosMap()) {
-        const auto geo = model.findGeo(geoId);
-        if (!geo)
-            continue;
-        model::SelectionItem item(geo);
-        item.order = static_cast<std::int32_t>(order);
-        item.model(&model);
-        list.push_back(item);
-    }
-    list.sortInSelectionOrder();
-    constexpr int partKinds = model::Selection::PART_VERTEX | model::Selection::PART_FACE
-        | model::Selection::PART_CELL | model::Selection::PART_MARKER;
-    for (const auto& [key, keys] : selection.selectedPartsMap()) {
-        if (!(key.second & partKinds) || keys.isEmpty())
-            continue;
-        model::SelectionItem item;
-        item.id = key.first;
-        item.part = static_cast<model::Selection::Part>(key.second);
-        item.keys = keys;
-        item.model(&model);
-        list.push_back(item);
-    }
+    // The work list: whole geos and the selected parts (kinds 1, 2, 8, 16
+    // and 64).
+    model::SelectionItemList list = mdl().selection()->selection(91);
     m_context.matchWorkList(list);
     return m_context;
 }
