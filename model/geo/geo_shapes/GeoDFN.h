@@ -13,6 +13,8 @@ public:
     GeoDFN& operator=(const GeoDFN& other) = default;
 
     AbstractGeoShape* clone() const override { return new GeoDFN(*this); }
+
+    GeoShapeType shapeType() const override { return GeoShapeType(GeoShapeType::GEOSHAPE_DFN); }
 };
 
 } // namespace nquarex::model::geo::geo_shapes

@@ -13,6 +13,8 @@ public:
     GeoGrid& operator=(const GeoGrid& other) = default;
 
     AbstractGeoShape* clone() const override { return new GeoGrid(*this); }
+
+    GeoShapeType shapeType() const override { return GeoShapeType(GeoShapeType::GEOSHAPE_GRID); }
 };
 
 } // namespace nquarex::model::geo::geo_shapes

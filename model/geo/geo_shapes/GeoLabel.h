@@ -16,6 +16,8 @@ public:
     ~GeoLabel() override;
 
     AbstractGeoShape* clone() const override { return new GeoLabel(*this); }
+
+    GeoShapeType shapeType() const override { return GeoShapeType(GeoShapeType::GEOSHAPE_LABEL); }
     bool isValid() const override { return true; }
 
     void setPosition(const Point3<double>& point) { addVertex(point); }

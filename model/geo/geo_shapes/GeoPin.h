@@ -15,6 +15,8 @@ public:
 
     AbstractGeoShape* clone() const override { return new GeoPin(*this); }
 
+    GeoShapeType shapeType() const override { return GeoShapeType(GeoShapeType::GEOSHAPE_PIN); }
+
     // Replaces the vertices by p0 and p1.
     void update(const Point3<double>& p0, const Point3<double>& p1);
     // Replaces the vertices by centre ± direction * length / 2 (the

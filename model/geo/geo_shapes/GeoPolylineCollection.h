@@ -1,51 +1,248 @@
 #pragma once
 
+#include "model/geo/geo_shapes/GeoPolylineIterator.h"
 #include "model/geo/geo_shapes/GeoVertexCurve.h"
+#include "model/geo/geo_shapes/GeoVertexIterator.h"
+#include "model/geo/geo_shapes/KeyPolyStraightLine.h"
+#include "model/geo/geo_shapes/KeyStraightLine.h"
+
+#include <QMutex>
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+namespace rkx::rkUtils::rkMath {
+template<class T>
+class Interval;
+}
+
 namespace nquarex::model::geo::geo_shapes {
 
-// One or more polylines over a common vertex store.
+class PolyStraightLine;
+
+// The shape of every line-like geo (horizon and fault traces, section and
+// guide lines, contours; the base of polygons, wells, pins and posts): any
+// number of polylines over one vertex storage. Each polyline is an ordered
+// list of vertex keys; the storage maps keys to points. A vertex index is a
+// place in the concatenation of all polylines, valid until the next edit,
+// and a key that stands twice (a ring closed by key) has two indices. The
+// storage may hold points that no polyline names; they count for nothing
+// and go when an operation rebuilds the storage.
+//
+// A closed line is either closed by key (a polyline of at least three keys
+// whose last key is its first) or closed by flag (isClosed, with a last
+// vertex at the first vertex's position under a key of its own, as close()
+// leaves it).
+//
+// Not thread-safe: callers serialise edits. The only lock guards the
+// recomputation of the bounding boxes, so that readers that find the box
+// stale do not rebuild the per-polyline boxes at the same time.
 class GeoPolylineCollection : public GeoVertexCurve
 {
 public:
-    GeoPolylineCollection() = default;
-    GeoPolylineCollection(const GeoPolylineCollection& other) = default;
-    GeoPolylineCollection& operator=(const GeoPolylineCollection& other) = default;
+    // The default size of a section line's name label.
+    static const float DEFAULT_METRIC_SECTION_NAME_SIZE;
+    static const int DEFAULT_PIXEL_SECTION_NAME_SIZE;
 
-    AbstractGeoShape* clone() const override { return new GeoPolylineCollection(*this); }
+    GeoPolylineCollection();
+    // A deep copy: the storage is cloned under the same keys.
+    GeoPolylineCollection(const GeoPolylineCollection& other);
+    // Shares the other's storage (the points are not copied).
+    GeoPolylineCollection& operator=(const GeoPolylineCollection& other);
+    ~GeoPolylineCollection() override;
 
+    AbstractGeoShape* clone() const override;
+    // Typed visitors (GeoPolylineCollectionVisitor) get this shape, others
+    // are handed on to the vertex-shape visit.
+    bool accept(GeoVisitor& visitor, std::shared_ptr<const Geo> geo) const override;
+    bool accept(GeoVisitor& visitor, std::shared_ptr<Geo> geo) override;
+    // Guide line (22) or polyline collection (2).
+    GeoShapeType shapeType() const override;
+
+    // --- Vertices of the shape, in vertex-index order ---
+    GeoVertexIterator beginVertices() const override;
+    GeoVertexIterator beginVertices() override;
+    GeoVertexIterator endVertices() const override;
+    GeoVertexIterator endVertices() override;
+    void visitVertices(const VertexVisitor& visitor) override;
+    void visitVertices(const VertexVisitor& visitor) const override;
+    // The number of keys over all polylines (not of points in the storage).
+    std::uint64_t numberVertices() const override;
+    // No polyline, or every polyline empty.
+    bool isEmpty() const override;
+    // Some polyline (not the storage) holds the key.
+    bool isVertexKey(std::uint64_t key) const override;
+    // The key at a vertex index; NULL_KEY beyond the last polyline.
     std::uint64_t getVertexKeyFromIndex(std::uint64_t index) const override;
-    // A new key goes to the end of the last polyline (polyline 0 when there
-    // is none); a key already held only has its point replaced.
-    std::uint64_t addVertex(std::uint64_t key, const Point3<double>& point) override;
-    // Under a new key, at the end of the last polyline.
+    // The point of a key the storage holds, named by a polyline or not;
+    // Point3::null() for a key it does not hold.
+    const Point3<double>& getVertexByKey(std::uint64_t key) const override;
+    const Point3<double>& getVertexByIndex(std::uint64_t index) const override;
+    // Polylines and at least one segment.
+    bool isValid() const override;
+
+    // --- Adding vertices: each stores a point and puts its key into a
+    // polyline; polylines up to the asked number are created empty ---
     std::uint64_t addVertex(const Point3<double>& point) override;
-    // Removing a vertex takes its key out of its polyline as well.
-    bool removeVertexByKey(std::uint64_t key) override;
-    bool removeVerticesByKey(const QSet<quint64>& keys) override;
-    // Stores the point under key and appends the key to polyline, creating
-    // empty polylines up to that number first. Returns the key.
-    std::uint64_t addVertexEnd(std::uint64_t key, const Point3<double>& point, int polyline);
-    // Under new keys: after the last vertex of the last polyline (a first
-    // polyline when there is none), at the end of polyline (created when it
-    // is the next number), or before the first vertex of the first polyline.
+    std::uint64_t addVertex(std::uint64_t key, const Point3<double>& point) override;
     std::uint64_t addVertexEnd(const Point3<double>& point);
     std::uint64_t addVertexEnd(const Point3<double>& point, int polyline);
+    std::uint64_t addVertexEnd(std::uint64_t key, const Point3<double>& point);
+    std::uint64_t addVertexEnd(std::uint64_t key, const Point3<double>& point, int polyline);
     std::uint64_t addVertexFront(const Point3<double>& point);
-    // Appends a polyline of keys the collection already holds (empty in the
-    // splitting code).
-    void addPolyline(const std::vector<std::uint64_t>& keys) { m_polylines.push_back(keys); }
-    void clearVertices() override;
+    std::uint64_t addVertexFront(const Point3<double>& point, int polyline);
+    std::uint64_t addVertexFront(std::uint64_t key, const Point3<double>& point);
+    std::uint64_t addVertexFront(std::uint64_t key, const Point3<double>& point, int polyline);
+    // After the given place of a polyline; 0 and nothing added for a
+    // polyline that does not exist. A place the polyline refuses leaves the
+    // point stored under its new key but in no polyline.
+    std::uint64_t addVertexAfter(const Point3<double>& point, const int& position, const int& polyline);
+    // The key of the first vertex within tolerance on every axis, or a new
+    // vertex at the end when there is none.
+    std::uint64_t addUniqueVertexEnd(const Point3<double>& point, double tolerance);
+    // Puts a vertex where this collection first crosses the plane through
+    // point that holds the direction of line's segment at index (the plane's
+    // normal lies in the plane of the two directions from point to the
+    // segment's ends). inserted tells; NULL_KEY when nothing crossed.
+    std::uint64_t insertVertex(const std::shared_ptr<GeoPolylineCollection>& line, int index,
+        const Point3<double>& point, bool& inserted);
 
-    bool isClosed() const { return m_closed; }
-    void setClosed(bool closed) { m_closed = closed; }
-    // Reverses the vertex order of each polyline; the polylines keep their
-    // order, so a polygon's outer ring stays ring 0.
+    // --- Editing keys and polylines; the storage is left alone ---
+    void addVertexKeyEnd(std::uint64_t key);
+    void addVertexKeyFront(std::uint64_t key);
+    bool addVertexKeyAfter(std::uint64_t key, int position, int polyline);
+    bool addVertexKeyBefore(std::uint64_t key, int position, int polyline);
+    bool setVertexKey(std::uint64_t key, int position, int polyline);
+    void addPolyline(const KeyPolyStraightLine& polyline);
+    void addPolyline(const std::vector<std::uint64_t>& keys) { addPolyline(KeyPolyStraightLine(keys)); }
+    void setPolylines(const std::vector<KeyPolyStraightLine>& polylines);
+    void clearPolylines();
+    void clearVertices() override;
+    // An index of 0 or less removes the first polyline, one beyond the last
+    // removes nothing. Its points stay in the storage.
+    void removePolyline(int i);
+    // Asks the storage to drop the point and takes the first occurrence of
+    // the key out of every polyline.
+    bool removeVertexByKey(std::uint64_t key) override;
+    bool removeVerticesByKey(const QSet<quint64>& keys) override;
+    // Vertex indices first .. last, both included.
+    void removeVerticesByIndex(std::uint64_t first, std::uint64_t last);
+    void popbackVertex(int polyline);
+
+    // --- Reordering ---
+    // Reverses every polyline and the order of the polylines; keys and
+    // points unchanged.
+    void flip();
+    void reversePolyline(int i);
+    // Keeps the keys in place and swaps the points of indices i and N-1-i:
+    // meant for single lines (with several polylines the points move
+    // between polylines).
     void reverse();
+    // One polyline of the vertices in reverse index order under new keys.
+    void changeDirection();
+    // Turns the points about a vertical axis (radians).
+    void rotate(const Point3<double>& centre, double angle);
+    void rotate(int index, double angle);
+    void rotateXYConstZ(const double& angle);
+
+    // --- Polylines ---
+    int numberPolylines() const { return mNumberPolylines; }
+    // The accessors below do not check their index.
+    KeyPolyStraightLine& getPolyline(int i) { return mPolylines[std::size_t(i)]; }
+    const KeyPolyStraightLine& getPolyline(int i) const { return mPolylines[std::size_t(i)]; }
+    void getPolyline(int i, KeyPolyStraightLine& out) const { out = mPolylines[std::size_t(i)]; }
+    std::uint64_t getPolylineSize(int i) const { return mPolylines[std::size_t(i)].numberVertices(); }
+    const std::vector<KeyPolyStraightLine>& getPolylines() const { return mPolylines; }
+    const KeyPolyStraightLine& firstPolyline() const { return mPolylines.front(); }
+    const KeyPolyStraightLine& lastPolyline() const { return mPolylines.back(); }
+    bool isSinglePolyline() const { return mNumberPolylines == 1; }
+    void reservePolylines(std::uint64_t n) { mPolylines.reserve(n); }
+    const Point3<double>& firstVertex() const;
+    const Point3<double>& lastVertex() const;
+    const Point3<double>& firstVertex(int i) const;
+    const Point3<double>& lastVertex(int i) const;
+    // The number of keys of polyline i; 0 for one that does not exist.
+    std::uint64_t size(int i) const;
+    // The keys of polyline i; empty for one that does not exist.
+    const std::vector<std::uint64_t>& polylineKeys(int i) const;
+
+    // --- Queries ---
+    std::uint64_t numberEdges() const;
+    bool isVertexKey(std::uint64_t key, std::vector<int>& polylines) const;
+    // The first polyline that holds the edge as two neighbouring keys.
+    bool isSegment(const KeyStraightLine& edge, int& polyline) const;
+    bool getVertexIndexOnPolyline(std::uint64_t index, int& polyline, std::uint64_t& position) const;
+    // Closed by flag, or the last point equals the first exactly.
+    bool isGeometricallyClosed() const;
+    // [0, k0-1], [k0-1, k0+k1-2], ...: consecutive intervals share a bound.
+    std::vector<rkx::rkUtils::rkMath::Interval<int>> polylineIndexIntervals() const;
+
+    // --- Appending another collection: each of its non-empty polylines
+    // becomes a new polyline under new keys; oldKeys and newKeys are
+    // appended to in step ---
+    void add(const std::shared_ptr<GeoPolylineCollection>& other, std::vector<std::uint64_t>& oldKeys,
+        std::vector<std::uint64_t>& newKeys);
+    void add(const std::shared_ptr<GeoPolylineCollection>& other);
+
+    // --- Closing: one polyline gets a last vertex at its first point, unless
+    // its ends already agree within 1e-6 ---
+    void close();
+    bool isClosed() const { return mClosed; }
+    void setClosed(bool closed) { mClosed = closed; }
+
+    // --- Flags ---
+    bool isContour() const { return mContour; }
+    void setContour(bool contour) { mContour = contour; }
+    // Guide lines are stretched far beyond their ends in the map; the flag
+    // changes the reported shape type.
+    bool isGuideLine() const { return mGuideLine; }
+    void setGuideLine(bool guideLine) { mGuideLine = guideLine; }
+    bool isDogLeg() const { return mDogLeg; }
+    void setDogLeg(bool dogLeg) { mDogLeg = dogLeg; }
+    const Point3<double>& sceneExtention() const { return mSceneExtention; }
+    void setSceneExtention(const Point3<double>& extension) { mSceneExtention = extension; }
+
+    // --- Bounding boxes ---
+    // The box of polyline i, refreshed with the shape's box (unchecked index).
+    BoundingBox<double> boundingBox(int i) const;
+
+    // --- Extraction ---
+    void polyline(PolyStraightLine& out, int i) const;
+    // Appends one line per polyline; out is not cleared.
+    void polylines(std::vector<PolyStraightLine>& out) const;
+    void polylineVertices(int i, std::vector<Point3<double>>& points) const;
+    // Also appends the keys (keys is not cleared).
+    void polylineVertices(int i, std::vector<Point3<double>>& points, std::vector<std::uint64_t>& keys) const;
+
+    // --- Polyline iterators ---
+    // The vertices of polyline i only; the walk holds a copy of its keys.
+    GeoVertexIterator beginVertices(int i) const;
+    GeoVertexIterator endVertices(int i) const;
+    virtual GeoPolylineIterator beginPolylines() const;
+    virtual GeoPolylineIterator endPolylines() const;
+
+    // --- Clean-up ---
+    // Rebuilds the storage (all keys new) without neighbours that agree
+    // within tolerance on every axis; every polyline with keys keeps at
+    // least two vertices, empty polylines go. A ring closed by the flag
+    // loses its repeated closing vertex. Nothing with fewer than three
+    // vertices. True when the vertex count changed.
+    virtual bool removeDuplicateAdjacentVertices(double tolerance);
+    // The same; the progress is not used.
+    bool removeDuplicateVertices(double tolerance, rkBase::AbstractProgress* progress) override;
+    // Removes polylines without keys; the box stays as it is.
+    bool removeEmptyPolylines();
+    // Removes the vertices of one-key polylines and then those polylines.
+    bool removeSinglePointPolylines();
+    // Flags the vertices of the loops of the whole collection read as one
+    // chain of vertex indices (flags must hold one entry per vertex).
+    bool findLoops(std::vector<bool>& flags) const;
+    // Cuts the loops out of the chain, each crossing becoming a vertex;
+    // meant for a single polyline.
+    virtual bool removeLoops(std::vector<bool>& flags);
+    // Cuts the loops out of each polyline on its own.
+    bool removeLoopsFromLines(std::vector<bool>& flags);
 
     // The way justifyLine makes each polyline run.
     enum Direction
@@ -54,10 +251,6 @@ public:
         INCREASING_X = 1,
         INCREASING_Y = 2
     };
-    // Removes adjacent vertices of each polyline closer than tolerance (3D),
-    // keeping the first of each run and the remaining keys. True when the
-    // vertex count changed.
-    virtual bool removeDuplicateAdjacentVertices(double tolerance);
     // Reverses each polyline that does not run in the direction (duplicate
     // neighbours within 0.005 removed first when asked) and orders the
     // polylines by their first vertex. True when anything changed.
@@ -90,14 +283,6 @@ public:
     // Whether every vertex of other lies within distance of this line.
     bool totallWithinSetDistance(const std::shared_ptr<const GeoPolylineCollection>& other, double distance) const;
 
-    int numberPolylines() const { return int(m_polylines.size()); }
-    // The vertex keys of polyline i in order; empty for a number not held.
-    const std::vector<std::uint64_t>& polylineKeys(int i) const;
-
-    // Guide lines are stretched far beyond their ends in the map.
-    bool isGuideLine() const { return m_guideLine; }
-    void setGuideLine(bool guideLine) { m_guideLine = guideLine; }
-
     // The segment at a distance along the line: segments between
     // consecutive vertices by running index, accumulating 3D length; the
     // first whose cumulative length exceeds distance, or comes within 0.005
@@ -109,18 +294,37 @@ public:
     // fewer than two vertices or a segment index outside 0 .. count - 2.
     bool alongLinePoint(int segment, double fraction, Point3<double>& point) const;
 
-private:
-    std::vector<std::vector<std::uint64_t>> m_polylines;
-    bool m_guideLine = false;
-    bool m_closed = false;
-
 protected:
+    GeoPolylineCollection(const VertexStorageType& type);
+    GeoPolylineCollection(std::shared_ptr<GeoVertexShapeStorage> storage, const std::vector<KeyPolyStraightLine>& polylines);
+    GeoPolylineCollection(std::shared_ptr<GeoVertexShapeStorage> storage, const KeyPolyStraightLine& polyline);
+
+    // Under the mutex: the box over all polylines and, as a side effect, the
+    // per-polyline boxes.
+    BoundingBox<double> updatedBoundingBox() const override;
+
     // Stores point under a new key inserted after position pos of polyline
     // 0 (at its front for pos -1) and returns the key.
     std::uint64_t insertVertexAfter(std::int64_t pos, const Point3<double>& point);
     // The vertices of every polyline as a list of (key, point) per polyline.
     std::vector<std::vector<std::pair<std::uint64_t, Point3<double>>>> snapshot() const;
     void restore(const std::vector<std::vector<std::pair<std::uint64_t, Point3<double>>>>& lines);
+
+    // Stores the point (under the key when one is given) and returns the key.
+    std::uint64_t storePoint(const Point3<double>& point);
+    std::uint64_t storePoint(std::uint64_t key, const Point3<double>& point);
+    // Appends empty polylines until polyline i exists.
+    void growTo(int i);
+
+    std::vector<KeyPolyStraightLine> mPolylines;
+    bool mClosed = false;
+    bool mContour = false;
+    bool mGuideLine = false;
+    int mNumberPolylines = 0;
+    bool mDogLeg = false;
+    Point3<double> mSceneExtention {1000000.0, 1000000.0, 1000000.0};
+    mutable QMutex mMutex;
+    mutable std::vector<BoundingBox<double>> mPolylineBoundingBoxes;
 };
 
 } // namespace nquarex::model::geo::geo_shapes

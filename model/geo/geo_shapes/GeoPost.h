@@ -16,6 +16,8 @@ public:
 
     AbstractGeoShape* clone() const override { return new GeoPost(*this); }
 
+    GeoShapeType shapeType() const override { return GeoShapeType(GeoShapeType::GEOSHAPE_POST); }
+
     void X(double x);
     void Y(double y);
     void ZMin(double z);

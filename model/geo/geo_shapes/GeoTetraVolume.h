@@ -13,6 +13,8 @@ public:
     GeoTetraVolume& operator=(const GeoTetraVolume& other) = default;
 
     AbstractGeoShape* clone() const override { return new GeoTetraVolume(*this); }
+
+    GeoShapeType shapeType() const override { return GeoShapeType(GeoShapeType::GEOSHAPE_TETRAVOLUME); }
 };
 
 } // namespace nquarex::model::geo::geo_shapes

@@ -103,6 +103,8 @@ public:
 
     AbstractGeoShape* clone() const override;
 
+    GeoShapeType shapeType() const override { return GeoShapeType(GeoShapeType::GEOSHAPE_TRI_MESH); }
+
     // Empties triangles and vertices and starts triangle keys again at 0.
     void clear();
     void clearVertices() override;

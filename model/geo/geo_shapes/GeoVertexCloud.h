@@ -19,6 +19,8 @@ public:
     ~GeoVertexCloud() override;
 
     AbstractGeoShape* clone() const override { return new GeoVertexCloud(*this); }
+
+    GeoShapeType shapeType() const override { return GeoShapeType(GeoShapeType::GEOSHAPE_VERTEX_CLOUD); }
     // Also when empty.
     bool isValid() const override { return true; }
     // Logs a failed check for an index beyond the list (and answers the null key).

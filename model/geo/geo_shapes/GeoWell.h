@@ -13,6 +13,8 @@ public:
     GeoWell& operator=(const GeoWell& other) = default;
 
     AbstractGeoShape* clone() const override { return new GeoWell(*this); }
+
+    GeoShapeType shapeType() const override { return GeoShapeType(GeoShapeType::GEOSHAPE_WELL); }
 };
 
 } // namespace nquarex::model::geo::geo_shapes
