@@ -19,6 +19,7 @@ class Interval;
 
 namespace nquarex::model::geo::geo_shapes {
 
+class Plane3D;
 class PolyStraightLine;
 
 // The shape of every line-like geo (horizon and fault traces, section and
@@ -244,6 +245,58 @@ public:
     // Cuts the loops out of each polyline on its own.
     bool removeLoopsFromLines(std::vector<bool>& flags);
 
+    // --- Lengths, areas and directions. Distances between points within
+    // 1e-6 on every axis count as 0; "plan" lengths ignore z. The areas and
+    // the 2D angles read a section line: x along the section, y vertical ---
+    // The 3D length of all polylines, of one, or of segments a .. b of the
+    // first polyline (both included, clamped to it). A ring closed by the
+    // flag adds its closing segment when its ends differ.
+    double length() const;
+    double length(int i) const;
+    double length(int a, int b) const;
+    double xyLength() const;
+    double xyLength(int i) const;
+    // The plan length of the parts whose x lies between from and to
+    // (segments expected to run towards larger x); the whole length() when
+    // the window covers the box.
+    double lengthBetween2D(double from, double to) const;
+    double lengthBetween2D(double from, double to, int i) const;
+    // The area between a ring and the level y = datum, above resp. below
+    // it; 0 when the signed total is not positive.
+    double areaAboveDatum(double datum) const;
+    double areaAboveDatum(int i, double datum) const;
+    double areaBelowDatum(double datum) const;
+    double areaBelowDatum(int i, double datum) const;
+    // The area (added when positive), length, first and last x of the
+    // open line's stretches below the datum; area and length accumulate.
+    bool areaAndLengthAboveDatum(double datum, double& area, double& length, double& startX, double& endX) const;
+    bool areaAndLengthAboveDatum(
+        int i, double datum, double& area, double& length, double& startX, double& endX) const;
+    // The downward plunge and its azimuth (degrees) of the chord from the
+    // first to the last vertex, or of the second segment; false for several
+    // polylines, a closed line or coincident ends.
+    bool averagePlungeandPlungeAzimuth(double& plunge, double& azimuth, bool useSecondSegment) const;
+    // The compass bearing from the first to the last vertex; 0 with fewer
+    // than two vertices.
+    double mapAzimuth() const;
+    // The dips (degrees, positive down) of the two end segments, after
+    // removing duplicate neighbours within 0.005 (so the line may change).
+    bool extendedAngles(double& startDip, double& endDip);
+    // The same in a section, y growing downward, signed by the x direction.
+    bool extendedAngles2D(double& startDip, double& endDip);
+    // The vertical plane through the first and the last vertex.
+    Plane3D plane() const;
+    // The vertical plane along the map azimuth through the first vertex.
+    Plane3D plane(double height) const;
+    // The normal of the least-squares plane through the vertices about the
+    // given centre (not computed here); the answer is always 0.
+    double lsOrthogonalPlaneFit(bool orthogonal, Point3<double>& centre, Point3<double>& normal) const override;
+    // The major and minor axes of a strain ellipse drawn as a ring of evenly
+    // spaced vertices; with reset, the ring becomes a circle of the radius
+    // around the ellipse's centre at z = 0. Both axes 1.0 and false when they
+    // cannot be measured.
+    bool calculateEllipticalAxis(int i, double& minor, double& major, double radius, bool reset);
+
     // The way justifyLine makes each polyline run.
     enum Direction
     {
@@ -270,8 +323,6 @@ public:
     // the source or nothing was added; the last argument has no effect.
     bool copySection(const std::shared_ptr<const GeoPolylineCollection>& source, const Point3<double>& start,
         const Point3<double>& end, int startIndex, int endIndex, const std::shared_ptr<GeoPolylineCollection>& unused);
-    // The total 3D length of all polylines.
-    double length() const;
     // Douglas–Peucker simplification of each polyline with distance
     // tolerance tol (after dropping points closer than tol to the last kept
     // one; a polyline's last point always stays). The kept points get new

@@ -154,15 +154,5 @@ void GeoPolylineCollection::simplify(const double& tol)
     mClosed = closed;
 }
 
-double GeoPolylineCollection::length() const
-{
-    double total = 0.0;
-    for (const auto& line : mPolylines) {
-        const auto& keys = line.getVertexKeys();
-        for (std::size_t i = 1; i < keys.size(); ++i)
-            total += (getVertexByKey(keys[i]) - getVertexByKey(keys[i - 1])).length();
-    }
-    return total;
-}
 
 } // namespace nquarex::model::geo::geo_shapes
