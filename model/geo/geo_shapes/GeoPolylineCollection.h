@@ -297,6 +297,86 @@ public:
     // cannot be measured.
     bool calculateEllipticalAxis(int i, double& minor, double& major, double radius, bool reset);
 
+    // --- Along-line and section positions. Walks by index pass from one
+    // polyline to the next as if they were joined; the section operations
+    // are meant for single traces. A section's local position is the plan
+    // distance along its trace; with extension, the trace runs straight on
+    // beyond its ends as far as the scene extension reaches ---
+    // Where a point lies against one segment.
+    enum PointPosition
+    {
+        AT_START = 0,
+        AT_END = 1,
+        INSIDE = 2,
+        NOT_ON_SEGMENT = 3
+    };
+    // Walks a cumulative 3D distance along all polylines in order; each
+    // addDistance goes on from where the walker stands. The collection must
+    // outlive the walker and must not change while it walks.
+    class PointWalker
+    {
+    public:
+        explicit PointWalker(const GeoPolylineCollection* collection);
+        // False (the point kept) when the distance lies beyond the line.
+        bool addDistance(double distance);
+        Point3<double> getPoint() const { return mPoint; }
+        // The vertex index of the current segment's start.
+        int getSegment() const;
+        int polyline() const { return mPolyline; }
+        bool atVertex() const { return mAtVertex; }
+
+    private:
+        const GeoPolylineCollection* mCollection;
+        double mTarget = 0.0;
+        double mSegmentStart = 0.0;
+        double mParameter = 0.0;
+        Point3<double> mPoint {0, 0, 0};
+        int mSegmentPosition = 0;
+        std::uint64_t mCurrentKey = 0;
+        int mPolyline = 0;
+        bool mAtVertex = false;
+    };
+    // The 3D distance along the line to a point on it, and its segment.
+    bool alongLineDistance(const Point3<double>& point, double& distance, int& segment) const;
+    // The point at a fraction (unclamped) of a segment by index.
+    bool alongLinePoint(int segment, double fraction, Point3<double>& point) const;
+    // The segment at a 3D distance and the fraction along it; atEnd when the
+    // distance falls within 0.005 of the segment's end.
+    bool alongLinePoint(double distance, int& segment, bool& atEnd, double& fraction) const;
+    // The same as the vertex (the segment's end vertex when atEnd) and point.
+    bool alongLinePoint(double distance, int& vertex, bool& atEnd, Point3<double>& point) const;
+    // Through a point walker: the point, its segment and polyline.
+    bool alongLinePoint(double distance, Point3<double>& point, int& segment, int& polyline) const;
+    bool alongLinePoint(double distance, Point3<double>& point, int& segment) const;
+    // Along one polyline from its first vertex (polyline 0 for an index
+    // that does not exist).
+    bool alongLinePointForPolyline(int i, double distance, Point3<double>& point) const;
+    // The local position of a map point on the trace: on its chord, or on
+    // each segment in turn for a dog leg or when asked (segment is then the
+    // index of the matching segment's end vertex).
+    bool localPos(const Point3<double>& point, int& segment, double& local, bool extend, bool walkAll) const;
+    // Only on the continuations beyond the ends; a trace length of 0 or
+    // less is computed.
+    bool localPosExtendedOnly(const Point3<double>& point, double& local, double traceLength) const;
+    // The map point (z 0) of a local position; positions within 0.05 of a
+    // vertex snap to it.
+    bool globalPos(const double& local, int& segment, Point3<double>& out, bool extend) const;
+    bool globalPosExtendedOnly(const double& local, Point3<double>& out, double traceLength) const;
+    // The x of a section line at a height y: its along-line distance and
+    // azimuth there; vertical segments are passed over. With extrapolate a
+    // single polyline is continued straight beyond its ends.
+    bool calcVertexX(double& x, double y, double& along, double& azimuth, bool extrapolate) const;
+    bool calcVertexX(double& x, double y, bool extrapolate) const;
+    // The y of a section line at x, walking from its left end.
+    bool calcVertexY(double x, double& y, double& along, double& azimuth, bool extrapolate) const;
+    bool calcVertexY(double x, double& y) const;
+    // The point at half the length (the box centre of a closed line).
+    virtual bool calcMidVertex(Point3<double>& out) const;
+    virtual bool calcMidVertex(int polyline, Point3<double>& out) const;
+    // The middle point as calcMidVertex gives it; (0, 0, 0) without vertices.
+    Point3<double> centroid() override;
+    virtual Point3<double> centroid(int polyline);
+
     // The way justifyLine makes each polyline run.
     enum Direction
     {
@@ -334,16 +414,6 @@ public:
     // Whether every vertex of other lies within distance of this line.
     bool totallWithinSetDistance(const std::shared_ptr<const GeoPolylineCollection>& other, double distance) const;
 
-    // The segment at a distance along the line: segments between
-    // consecutive vertices by running index, accumulating 3D length; the
-    // first whose cumulative length exceeds distance, or comes within 0.005
-    // of it, gives its index, atVertex (that closeness) and the fraction
-    // along it (0 for a zero-length segment). False when the distance lies
-    // beyond the end, leaving the outputs untouched.
-    bool alongLinePoint(double distance, int& segment, bool& atVertex, double& fraction) const;
-    // The point at a fraction along a segment; false (point untouched) with
-    // fewer than two vertices or a segment index outside 0 .. count - 2.
-    bool alongLinePoint(int segment, double fraction, Point3<double>& point) const;
 
 protected:
     GeoPolylineCollection(const VertexStorageType& type);
@@ -360,6 +430,21 @@ protected:
     // The vertices of every polyline as a list of (key, point) per polyline.
     std::vector<std::vector<std::pair<std::uint64_t, Point3<double>>>> snapshot() const;
     void restore(const std::vector<std::vector<std::pair<std::uint64_t, Point3<double>>>>& lines);
+
+    // The segment test of a local position: 0 at P, 1 at Q (local grows by
+    // the segment), 2 within the segment's box widened by tolerance (local
+    // grows by the part up to the point), 3 elsewhere (by the segment).
+    int polylineDistance(const Point3<double>& p, const Point3<double>& q, double x, double y, double tolerance,
+        double& local) const;
+    bool localPos_Extended_start(double x, double y, double& local) const;
+    bool localPos_Extended_end(double x, double y, double length, double& local) const;
+    bool globalPos_Extended_start(double local, double& x, double& y) const;
+    bool globalPos_Extended_end(double local, double length, double& x, double& y) const;
+    // The far point of the trace's continuation beyond end vertex v (w its
+    // neighbour).
+    Point3<double> extensionPoint(const Point3<double>& v, const Point3<double>& w) const;
+    bool localPosOnExtension(
+        const Point3<double>& v, const Point3<double>& w, double x, double y, double& t, double& r) const;
 
     // Stores the point (under the key when one is given) and returns the key.
     std::uint64_t storePoint(const Point3<double>& point);

@@ -9,36 +9,6 @@
 
 namespace nquarex::model::geo::geo_shapes {
 
-bool GeoPolylineCollection::alongLinePoint(double distance, int& segment, bool& atVertex, double& fraction) const
-{
-    const std::uint64_t n = numberVertices();
-    double before = 0.0;
-    for (std::uint64_t i = 0; i + 1 < n; ++i) {
-        const double length = (getVertexByIndex(i + 1) - getVertexByIndex(i)).length();
-        const double after = before + length;
-        const bool close = std::fabs(after - distance) < 0.005;
-        if (after > distance || close) {
-            segment = int(i);
-            atVertex = close;
-            fraction = length > 0.0 ? (distance - before) / length : 0.0;
-            return true;
-        }
-        before = after;
-    }
-    return false;
-}
-
-bool GeoPolylineCollection::alongLinePoint(int segment, double fraction, Point3<double>& point) const
-{
-    const std::uint64_t n = numberVertices();
-    if (n < 2 || segment < 0 || std::uint64_t(segment) > n - 2)
-        return false;
-    const Point3<double>& a = getVertexByIndex(std::uint64_t(segment));
-    const Point3<double>& b = getVertexByIndex(std::uint64_t(segment) + 1);
-    point = a + (b - a) * fraction;
-    return true;
-}
-
 bool GeoPolylineCollection::justifyLine(Direction direction, bool removeDuplicates)
 {
     if (mPolylines.empty() || numberVertices() <= 1)
