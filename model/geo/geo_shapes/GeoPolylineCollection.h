@@ -377,17 +377,44 @@ public:
     Point3<double> centroid() override;
     virtual Point3<double> centroid(int polyline);
 
-    // The way justifyLine makes each polyline run.
+    // --- Orientation, ordering and proximity ---
+    // The way justifyLine makes each polyline run, and the order it puts
+    // them in (by the first vertex): towards smaller x, largest x first;
+    // towards larger x, smallest first; towards larger y, largest y first;
+    // towards smaller y, smallest first.
     enum Direction
     {
         DECREASING_X = 0,
         INCREASING_X = 1,
-        INCREASING_Y = 2
+        INCREASING_Y = 2,
+        DECREASING_Y = 3
     };
+    // The turning sense of the vertex chain in an x-right, y-up frame.
+    bool isClockwiseOrder() const;
+    // Every vertex within 5e-4 of the first in x and y (one polyline).
+    bool isVertical() const;
+    // The last vertex lies higher than the first (one polyline).
+    bool lineHeadsUpwards() const;
+    // Reversing this line would pair its ends more closely with the other's.
+    bool needReverse(const std::shared_ptr<const GeoPolylineCollection>& other) const;
+    // Sets the dog-leg flag when a chord's azimuth leaves the end-to-end
+    // azimuth by more than the tolerance (degrees).
+    void initIsDogLeg(double tolerance);
     // Reverses each polyline that does not run in the direction (duplicate
     // neighbours within 0.005 removed first when asked) and orders the
-    // polylines by their first vertex. True when anything changed.
+    // polylines; keys are kept. True when anything changed or was ordered.
     bool justifyLine(Direction direction, bool removeDuplicates);
+    // Makes every polyline run towards larger x and orders them by the x of
+    // their middle points, or by its z when those points trend north-south.
+    void sortLines2D();
+    // Some end of polyline i lies closer than distance to some end of j.
+    bool closeTogether(int i, int j, double distance) const;
+    // The smallest plan distance from point to a segment (segments by index);
+    // the largest single-precision value with fewer than two vertices.
+    double getMinimumDistanceToLine(const Point3<double>& point) const;
+    // The vertex half way between two vertex indices.
+    bool midPoint(int a, int b, Point3<double>& out) const;
+
     // Cuts at vertex index k. An open line keeps vertices 0..k and the rest
     // k..n-1 is returned; a closed ring is opened at k, and both this and the
     // result hold the ring from k once round back to k. Both end open.
@@ -408,9 +435,6 @@ public:
     // one; a polyline's last point always stays). The kept points get new
     // keys; empty polylines are dropped.
     void simplify(const double& tol);
-    // The smallest planar distance from point to a segment of the line; the
-    // largest single-precision value with fewer than two vertices.
-    double getMinimumDistanceToLine(const Point3<double>& point) const;
     // Whether every vertex of other lies within distance of this line.
     bool totallWithinSetDistance(const std::shared_ptr<const GeoPolylineCollection>& other, double distance) const;
 

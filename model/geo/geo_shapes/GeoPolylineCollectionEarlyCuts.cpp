@@ -36,16 +36,6 @@ Point3<double> withInterpolatedZ(const Point3<double>& crossing, const Point3<do
     return k;
 }
 
-double segmentDistance2D(const Point3<double>& p, const Point3<double>& a, const Point3<double>& b)
-{
-    const double dx = b.x() - a.x();
-    const double dy = b.y() - a.y();
-    const double length2 = dx * dx + dy * dy;
-    double t = length2 > 0.0 ? ((p.x() - a.x()) * dx + (p.y() - a.y()) * dy) / length2 : 0.0;
-    t = std::clamp(t, 0.0, 1.0);
-    return std::hypot(a.x() + t * dx - p.x(), a.y() + t * dy - p.y());
-}
-
 bool closeInEachCoordinate(const Point3<double>& p, const Point3<double>& q, double t)
 {
     return GeoShapeUtilities::AfnEqual(p, q, t);
@@ -169,20 +159,6 @@ bool GeoPolylineCollection::copySection(const std::shared_ptr<const GeoPolylineC
     return numberVertices() > before;
 }
 
-double GeoPolylineCollection::getMinimumDistanceToLine(const Point3<double>& point) const
-{
-    const std::uint64_t n = numberVertices();
-    double best = double(std::numeric_limits<float>::max());
-    if (n < 2)
-        return best;
-    for (std::uint64_t i = 0; i + 1 < n; ++i) {
-        const double d = segmentDistance2D(point, getVertexByIndex(i), getVertexByIndex(i + 1));
-        if (d == 0.0)
-            return 0.0;
-        best = std::min(best, d);
-    }
-    return best;
-}
 
 bool GeoPolylineCollection::totallWithinSetDistance(
     const std::shared_ptr<const GeoPolylineCollection>& other, double distance) const

@@ -9,39 +9,6 @@
 
 namespace nquarex::model::geo::geo_shapes {
 
-bool GeoPolylineCollection::justifyLine(Direction direction, bool removeDuplicates)
-{
-    if (mPolylines.empty() || numberVertices() <= 1)
-        return false;
-    bool changed = removeDuplicates && removeDuplicateAdjacentVertices(0.005);
-    for (auto& line : mPolylines) {
-        const auto& keys = line.getVertexKeys();
-        if (keys.size() < 2)
-            continue;
-        const Point3<double>& f = getVertexByKey(keys.front());
-        const Point3<double>& l = getVertexByKey(keys.back());
-        const bool flip = (direction == DECREASING_X && l.x() > f.x()) || (direction == INCREASING_X && f.x() > l.x())
-            || (direction == INCREASING_Y && f.y() > l.y());
-        if (flip) {
-            line.flip();
-            changed = true;
-        }
-    }
-    const auto first = [this, direction](const KeyPolyStraightLine& line) {
-        if (line.isEmpty())
-            return 0.0;
-        const Point3<double>& p = getVertexByKey(line.getFrontVertexKey());
-        return direction == INCREASING_X ? p.x() : -(direction == DECREASING_X ? p.x() : p.y());
-    };
-    std::vector<std::vector<std::uint64_t>> before;
-    for (const auto& line : mPolylines)
-        before.push_back(line.getVertexKeys());
-    std::stable_sort(mPolylines.begin(), mPolylines.end(),
-        [&first](const auto& a, const auto& b) { return first(a) < first(b); });
-    for (std::size_t i = 0; i < mPolylines.size() && !changed; ++i)
-        changed = before[i] != mPolylines[i].getVertexKeys();
-    return changed;
-}
 
 namespace {
 
