@@ -377,6 +377,32 @@ public:
     Point3<double> centroid() override;
     virtual Point3<double> centroid(int polyline);
 
+    // --- Sampling. The rebuilding operations replace every vertex under
+    // new keys and end each polyline exactly on its last input vertex;
+    // false (nothing changed) for no vertices or an interval of 0 or less ---
+    // Adds points on segments longer than 1.3 intervals: the midpoint, or
+    // cuts into equal parts; every vertex stays.
+    bool sample(double interval);
+    // One polyline through all vertices in index order, sampled at the
+    // interval along the line; corners sharper than the angle (degrees) stay
+    // when no sample falls on the segment ending at them.
+    bool sampleLineFixedInterval(double interval, double angle);
+    // Samples each polyline at steps of x, interpolating y and z; polylines
+    // of fewer than two vertices go. The flag has no effect.
+    bool sampleLineFixedInterval2D(double interval, bool unused);
+    // Each polyline densified (every vertex stays) or sampled at the
+    // interval along the line; polylines of fewer than two vertices go.
+    bool sampleLineFixedInterval3D(double interval, bool densifyOnly);
+    // Samples at the interval along the line, writing an existing vertex
+    // instead of a sample within tolerance of it on every axis.
+    bool resample(double interval, double tolerance);
+    // All vertices with points inserted so that no step is longer than the
+    // spacing (steps between polylines included); the line is not changed.
+    std::vector<Point3<double>> points_with_max_spacing(double spacing) const;
+    // Per polyline, how many vertices make up one interval of the size
+    // (at least 1).
+    void initDefaultSamplingSize(const double& size, std::vector<std::uint64_t>& out) const;
+
     // --- Orientation, ordering and proximity ---
     // The way justifyLine makes each polyline run, and the order it puts
     // them in (by the first vertex): towards smaller x, largest x first;
@@ -469,6 +495,16 @@ protected:
     Point3<double> extensionPoint(const Point3<double>& v, const Point3<double>& w) const;
     bool localPosOnExtension(
         const Point3<double>& v, const Point3<double>& w, double x, double y, double& t, double& r) const;
+
+    // Sampling steps that write into the last polyline: a new empty
+    // polyline; the end snap (the last input vertex appended, or replacing
+    // a last sample closer than a tenth of the interval); the densify rule;
+    // the carry rule (samples spaced along the line, carried length in and
+    // out; true when the segment got a sample).
+    void startPolyline();
+    void snapEnd(const Point3<double>& last, double interval);
+    void densifySegment(const Point3<double>& a, const Point3<double>& b, double interval);
+    bool carrySegment(const Point3<double>& a, const Point3<double>& b, double interval, double& carried);
 
     // Stores the point (under the key when one is given) and returns the key.
     std::uint64_t storePoint(const Point3<double>& point);
