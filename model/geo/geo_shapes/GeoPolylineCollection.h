@@ -403,6 +403,28 @@ public:
     // (at least 1).
     void initDefaultSamplingSize(const double& size, std::vector<std::uint64_t>& out) const;
 
+    // --- Simplification; the kept vertices get new keys ---
+    // Every stride-th vertex and the last, as one polyline; nothing for a
+    // stride below 1 or an empty line.
+    void reducePoints(int stride);
+    // Drops vertices that go on in the current map direction within
+    // anglePercent of it and lie within maxDistance of the last kept one;
+    // one polyline, applied only when more than two vertices remain.
+    void reducePoints(double anglePercent, double maxDistance);
+    // Douglas-Peucker per polyline with the distance tolerance, after
+    // dropping points closer than it to the last kept one (a polyline's last
+    // point always stays); empty polylines go.
+    void simplify(const double& tolerance);
+    // The same into one polyline; appends per polyline the keys its kept
+    // vertices had before.
+    void simplify(const double& tolerance, std::vector<std::vector<std::size_t>>& keptKeys);
+    // The simplified points of all polylines as one polyline of out.
+    void simplifiedPolyline(const double& tolerance, GeoPolylineCollection& out) const;
+    // Straightens the upper part of a single-polyline well track whose
+    // vertices stay near the top, and prepends a point above the top; true
+    // when vertices were removed.
+    bool simplifyWellTrack();
+
     // --- Orientation, ordering and proximity ---
     // The way justifyLine makes each polyline run, and the order it puts
     // them in (by the first vertex): towards smaller x, largest x first;
@@ -456,11 +478,6 @@ public:
     // the source or nothing was added; the last argument has no effect.
     bool copySection(const std::shared_ptr<const GeoPolylineCollection>& source, const Point3<double>& start,
         const Point3<double>& end, int startIndex, int endIndex, const std::shared_ptr<GeoPolylineCollection>& unused);
-    // Douglas–Peucker simplification of each polyline with distance
-    // tolerance tol (after dropping points closer than tol to the last kept
-    // one; a polyline's last point always stays). The kept points get new
-    // keys; empty polylines are dropped.
-    void simplify(const double& tol);
     // Whether every vertex of other lies within distance of this line.
     bool totallWithinSetDistance(const std::shared_ptr<const GeoPolylineCollection>& other, double distance) const;
 
@@ -505,6 +522,14 @@ protected:
     void snapEnd(const Point3<double>& last, double interval);
     void densifySegment(const Point3<double>& a, const Point3<double>& b, double interval);
     bool carrySegment(const Point3<double>& a, const Point3<double>& b, double interval, double& carried);
+
+    // Douglas-Peucker with its vertex-reduction pass; the keyed form also
+    // gives the keys of the kept points (keys parallel to points).
+    void poly_simplify(const std::vector<Point3<double>>& points, double tolerance, std::vector<Point3<double>>& out) const;
+    void poly_simplify(const std::vector<Point3<double>>& points, const std::vector<std::uint64_t>& keys,
+        double tolerance, std::vector<Point3<double>>& out, std::vector<std::uint64_t>& outKeys) const;
+    void simplifyDP(double tolerance, const std::vector<Point3<double>>& v, const std::size_t& first,
+        const std::size_t& last, std::vector<int>& marks) const;
 
     // Stores the point (under the key when one is given) and returns the key.
     std::uint64_t storePoint(const Point3<double>& point);
