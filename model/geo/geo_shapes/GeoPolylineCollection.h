@@ -5,6 +5,7 @@
 #include "model/geo/geo_shapes/GeoVertexIterator.h"
 #include "model/geo/geo_shapes/KeyPolyStraightLine.h"
 #include "model/geo/geo_shapes/KeyStraightLine.h"
+#include "model/geo/geo_shapes/SplineCurve.h"
 
 #include <QMutex>
 
@@ -425,6 +426,22 @@ public:
     // when vertices were removed.
     bool simplifyWellTrack();
 
+    // --- Smoothing and curve fit ---
+    // One polyline through polynomials y(x) of the degree fitted to each
+    // polyline, at the z of its first vertex: the two ends for degree 1,
+    // else the fitted points at the given percent of the sorted x values
+    // and at the largest x. False, and the collection as it was, when a fit
+    // cannot be made.
+    bool leastSquaresSmoothingXYConstZ(const int& degree, const int& percent);
+    // The same along a map direction: the line is turned by the angle
+    // (degrees) about its box centre, fitted at every x, and turned back;
+    // thinned first to keep the fit small. False for an empty line or one
+    // of two vertices.
+    bool leastSquaresSmoothingXYConstZ(const int& degree, double angle);
+    // A new collection whose polyline i is the spline curve through the
+    // vertices of polyline i; this one is unchanged.
+    std::shared_ptr<GeoPolylineCollection> curveFit(SplineCurve::Type type, int count) const;
+
     // --- Orientation, ordering and proximity ---
     // The way justifyLine makes each polyline run, and the order it puts
     // them in (by the first vertex): towards smaller x, largest x first;
@@ -530,6 +547,10 @@ protected:
         double tolerance, std::vector<Point3<double>>& out, std::vector<std::uint64_t>& outKeys) const;
     void simplifyDP(double tolerance, const std::vector<Point3<double>>& v, const std::size_t& first,
         const std::size_t& last, std::vector<int>& marks) const;
+
+    // Shifts by minus the centre and turns about the vertical by the angle
+    // (radians), or back and shifted by the centre again.
+    void turnAboutVertical(const Point3<double>& centre, double angle, bool back);
 
     // Stores the point (under the key when one is given) and returns the key.
     std::uint64_t storePoint(const Point3<double>& point);
