@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <limits>
 #include <memory>
+#include <thread>
 
 using namespace nquarex::model;
 using namespace nquarex::model::geo::geo_shapes;
@@ -362,3 +364,31 @@ TEST_P(GeneratedCollectionTest, QueriesAgreeWithTheReferenceLists)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, GeneratedCollectionTest, testing::Range(1u, 21u));
+
+TEST(GeoPolylineCollectionTest, ConcurrentReadersRebuildTheBoxesSafely)
+{
+    // Readers that find the box stale rebuild the per-polyline boxes under
+    // the collection's lock; they must all see whole boxes.
+    std::vector<std::vector<P>> polylines;
+    for (int i = 0; i < 20; ++i)
+        polylines.push_back({P(i, 0, 0), P(i + 1, 10, i), P(i + 2, 0, 2 * i)});
+    GeoPolylineCollection line = lineOf(polylines);
+    for (int round = 0; round < 50; ++round) {
+        line.boundingBoxInvalid();
+        std::vector<std::thread> readers;
+        std::atomic<int> wrong {0};
+        for (int t = 0; t < 8; ++t)
+            readers.emplace_back([&line, &wrong, t] {
+                for (int i = 0; i < 20; ++i) {
+                    const BoundingBox<double> box = line.boundingBox((i + t) % 20);
+                    const int k = (i + t) % 20;
+                    if (box.min.x() != k || box.max.x() != k + 2 || box.max.z() != 2 * k)
+                        ++wrong;
+                }
+            });
+        for (auto& reader : readers)
+            reader.join();
+        ASSERT_EQ(wrong.load(), 0) << round;
+    }
+    EXPECT_EQ(line.getBoundingBox().max.x(), 21.0);
+}
