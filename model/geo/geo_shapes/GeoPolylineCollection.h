@@ -480,6 +480,8 @@ public:
     // The vertex half way between two vertex indices.
     bool midPoint(int a, int b, Point3<double>& out) const;
 
+    // --- Cutting lines at vertices and crossings (the line-cutting code of
+    // the splitting utilities) ---
     // Cuts at vertex index k. An open line keeps vertices 0..k and the rest
     // k..n-1 is returned; a closed ring is opened at k, and both this and the
     // result hold the ring from k once round back to k. Both end open.

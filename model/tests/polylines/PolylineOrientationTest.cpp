@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <set>
 
 using namespace nquarex::model;
 using namespace nquarex::model::geo::geo_shapes;
@@ -114,3 +116,36 @@ TEST(PolylineOrientationTest, ProximityAndHalfWayVertices)
     EXPECT_EQ(out, P(5, 0, 0));
     EXPECT_FALSE(eight.midPoint(2, 8, out));
 }
+
+// Generated collections: justifying keeps every key list, only reversed
+// and reordered, with the first vertices in the promised order.
+class GeneratedJustifyTest : public testing::TestWithParam<unsigned>
+{
+};
+
+TEST_P(GeneratedJustifyTest, EveryPolylineRunsTheWayAndTheyStandInOrder)
+{
+    GeoPolylineCollection line = lineOf(randomPolylines(GetParam()));
+    std::multiset<std::vector<std::uint64_t>> before;
+    for (int i = 0; i < line.numberPolylines(); ++i) {
+        auto keys = line.polylineKeys(i);
+        std::sort(keys.begin(), keys.end());
+        before.insert(keys);
+    }
+    line.justifyLine(GeoPolylineCollection::INCREASING_X, false);
+    std::multiset<std::vector<std::uint64_t>> after;
+    double previous = -1e300;
+    for (int i = 0; i < line.numberPolylines(); ++i) {
+        auto keys = line.polylineKeys(i);
+        if (!keys.empty()) {
+            EXPECT_LE(line.firstVertex(i).x(), line.lastVertex(i).x());
+            EXPECT_GE(line.firstVertex(i).x(), previous);
+            previous = line.firstVertex(i).x();
+        }
+        std::sort(keys.begin(), keys.end());
+        after.insert(keys);
+    }
+    EXPECT_EQ(before, after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, GeneratedJustifyTest, testing::Range(1u, 21u));

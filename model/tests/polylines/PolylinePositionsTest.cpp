@@ -156,3 +156,39 @@ TEST(PolylinePositionsTest, ReadingASectionLineAtAHeightOrAnX)
     ASSERT_TRUE(line.calcVertexY(-5.0, y, along, azimuth, true));
     EXPECT_NEAR(y, 5.0, 1e-9);
 }
+
+// Generated collections: the point walker and the index walk agree with a
+// plain walk over the reference lists.
+class GeneratedPositionsTest : public testing::TestWithParam<unsigned>
+{
+};
+
+TEST_P(GeneratedPositionsTest, WalkerPointsLieOnTheirPolyline)
+{
+    const auto reference = randomPolylines(GetParam());
+    const GeoPolylineCollection line = lineOf(reference);
+    const double total = line.length();
+    for (const double fraction : {0.1, 0.37, 0.5, 0.93}) {
+        GeoPolylineCollection::PointWalker walker(&line);
+        if (!walker.addDistance(total * fraction))
+            continue;
+        // Walk the reference the same way: lengths per polyline, no gaps.
+        double remaining = total * fraction;
+        bool found = false;
+        for (const auto& polyline : reference) {
+            for (std::size_t k = 1; k < polyline.size() && !found; ++k) {
+                const double s = (polyline[k] - polyline[k - 1]).length();
+                if (remaining < s) {
+                    const P expected = polyline[k - 1] + (polyline[k] - polyline[k - 1]) * (remaining / s);
+                    EXPECT_NEAR((walker.getPoint() - expected).length(), 0.0, 1e-3) << fraction;
+                    found = true;
+                }
+                remaining -= s;
+            }
+            if (found)
+                break;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, GeneratedPositionsTest, testing::Range(1u, 21u));
