@@ -197,8 +197,11 @@ std::uint64_t GeoPolylineCollection::storePoint(std::uint64_t key, const Point3<
     return getVertices()->addVertex(key, point);
 }
 
-void GeoPolylineCollection::growTo(int i)
+void GeoPolylineCollection::growTo(int& i)
 {
+    // A negative polyline number means the first polyline, as it always has.
+    if (i < 0)
+        i = 0;
     while (mNumberPolylines <= i) {
         mPolylines.emplace_back();
         ++mNumberPolylines;
@@ -712,7 +715,8 @@ void GeoPolylineCollection::polylineVertices(
 std::uint64_t GeoPolylineCollection::insertVertexAfter(std::int64_t pos, const Point3<double>& point)
 {
     const std::uint64_t key = storePoint(point);
-    growTo(0);
+    int first = 0;
+    growTo(first);
     auto& keys = mPolylines.front();
     if (pos < 0)
         keys.addVertexKeyFront(key);
@@ -737,7 +741,8 @@ void GeoPolylineCollection::restore(const std::vector<std::vector<std::pair<std:
     const bool closed = mClosed;
     clearVertices();
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        growTo(int(i));
+        int polyline = int(i);
+        growTo(polyline);
         for (const auto& entry : lines[i])
             addVertexEnd(entry.first, entry.second, int(i));
     }

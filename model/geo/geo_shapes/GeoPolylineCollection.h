@@ -557,8 +557,9 @@ protected:
     // Stores the point (under the key when one is given) and returns the key.
     std::uint64_t storePoint(const Point3<double>& point);
     std::uint64_t storePoint(std::uint64_t key, const Point3<double>& point);
-    // Appends empty polylines until polyline i exists.
-    void growTo(int i);
+    // Appends empty polylines until polyline i exists (a negative i
+    // becomes 0).
+    void growTo(int& i);
 
     std::vector<KeyPolyStraightLine> mPolylines;
     bool mClosed = false;

@@ -137,7 +137,8 @@ bool GeoPolylineCollection::removeLoops(std::vector<bool>& flags)
             // The crossing becomes vertex i - 1 and the loop between the two
             // segments goes.
             const std::uint64_t key = storePoint(crossing);
-            growTo(0);
+            int first = 0;
+            growTo(first);
             mPolylines.front().addVertexKeyAfter(key, (long long)(i - 2));
             removeVerticesByIndex(i, b + 1);
             for (std::uint64_t k = i; k <= b + 1 && k < flags.size(); ++k)

@@ -22,7 +22,8 @@ double shortDistance(const Point3<double>& p, const Point3<double>& q)
 
 void GeoPolylineCollection::startPolyline()
 {
-    growTo(mNumberPolylines);
+    int next = mNumberPolylines;
+    growTo(next);
 }
 
 void GeoPolylineCollection::snapEnd(const Point3<double>& last, double interval)

@@ -392,3 +392,13 @@ TEST(GeoPolylineCollectionTest, ConcurrentReadersRebuildTheBoxesSafely)
     }
     EXPECT_EQ(line.getBoundingBox().max.x(), 21.0);
 }
+
+TEST(GeoPolylineCollectionTest, ANegativePolylineNumberMeansTheFirstPolyline)
+{
+    GeoPolylineCollection line;
+    line.addVertexEnd(P(1, 0, 0), -2);
+    line.addVertexFront(P(0, 0, 0), -1);
+    line.addVertexEnd(7, P(2, 0, 0), -5);
+    EXPECT_EQ(line.numberPolylines(), 1);
+    EXPECT_EQ(pointsOf(line), (std::vector<P> {P(0, 0, 0), P(1, 0, 0), P(2, 0, 0)}));
+}
