@@ -418,9 +418,27 @@ bool GeoPolylineCollection::removeVertexByKey(std::uint64_t key)
 
 bool GeoPolylineCollection::removeVerticesByKey(const QSet<quint64>& keys)
 {
+    // As removeVertexByKey for each key, in one pass over the key lists:
+    // each polyline loses the first occurrence of every key of the set.
+    const auto storage = getVertices();
     bool all = true;
     for (const quint64 key : keys)
-        all = removeVertexByKey(key) && all;
+        all = storage && storage->isVertexKey(key) && storage->removeVertex(key) && all;
+    for (int i = 0; i < mNumberPolylines; ++i) {
+        KeyPolyStraightLine& line = mPolylines[std::size_t(i)];
+        std::vector<std::uint64_t> kept;
+        kept.reserve(line.numberVertices());
+        QSet<quint64> removed;
+        for (const std::uint64_t key : line.getVertexKeys()) {
+            if (keys.contains(key) && !removed.contains(key)) {
+                removed.insert(key);
+                continue;
+            }
+            kept.push_back(key);
+        }
+        if (!removed.isEmpty())
+            line.setVertexKeys(kept);
+    }
     boundingBoxInvalid();
     return all;
 }
