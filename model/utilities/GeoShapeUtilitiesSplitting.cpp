@@ -183,8 +183,11 @@ bool GeoShapeUtilities::getSplitPolygons(const std::shared_ptr<Geo>& geo, const 
             reference->setVertexByIndex(i, p);
         }
     }
+    // Turn each ring on its own: reverse() swaps points across the whole
+    // vertex order and would mix the rings of a polygon with holes.
     if (!reference->clockwise())
-        reference->reverse();
+        for (int r = 0; r < reference->numberPolylines(); ++r)
+            reference->reversePolyline(r);
     const double minimumArea = reference->area() / m_polygonAreaPercentTolerance;
 
     std::vector<std::shared_ptr<GeoPolygon>> outer, holes;

@@ -2,6 +2,7 @@
 
 #include "model/geo/geo_shapes/BaseGrid.h"
 #include "model/geo/geo_shapes/LocalCoordinateProxy.h"
+#include "model/geo/geo_shapes/GeoShape.h"
 #include "model/inc/AbstractGeoShape.h"
 
 #include <cstdint>
@@ -21,7 +22,7 @@ class GeoVertexCloud;
 // read it back. A node without a value holds {gridNan, 0}. Not transformed
 // with the model. Not locked: one writer at a time, and no reader while it
 // is written.
-class ConstructionGrid2D : public BaseGrid, public AbstractGeoShape
+class ConstructionGrid2D : public BaseGrid, public GeoShape
 {
 public:
     // One node: the height (or the weighted sum before normalisation) and
@@ -82,6 +83,8 @@ public:
     ~ConstructionGrid2D() override;
 
     AbstractGeoShape* clone() const override { return new ConstructionGrid2D(*this); }
+
+    GeoShapeType shapeType() const override { return GeoShapeType(GeoShapeType::GEOSHAPE_CONSTRUCTION_GRID_2D); }
 
     void initialize(const Point3<double>& origin, double iSpacing, double jSpacing, int ni, int nj,
         double orientation);

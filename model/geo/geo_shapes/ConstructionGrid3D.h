@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/geo/geo_shapes/BaseGrid.h"
+#include "model/geo/geo_shapes/GeoShape.h"
 #include "model/inc/AbstractGeoShape.h"
 #include "model/inc/GeoId.h"
 #include "model/inc/NullKey.h"
@@ -21,7 +22,7 @@ class ConstructionGrid2D;
 // first. Not transformed with the model. Not locked: built and edited on
 // one thread, then handed on. Iterators and point references stay valid
 // only until the columns change.
-class ConstructionGrid3D : public BaseGrid, public AbstractGeoShape
+class ConstructionGrid3D : public BaseGrid, public GeoShape
 {
 public:
     // Where a surface crosses a column.
@@ -113,6 +114,8 @@ public:
     ~ConstructionGrid3D() override;
 
     AbstractGeoShape* clone() const override { return new ConstructionGrid3D(*this); }
+
+    GeoShapeType shapeType() const override { return GeoShapeType(GeoShapeType::GEOSHAPE_CONSTRUCTION_GRID_3D); }
 
     void initialize(const Point3<double>& origin, double iSpacing, double jSpacing, int iSize, int jSize,
         double orientation);

@@ -18,6 +18,7 @@ public:
     ~GeoDFN() override = default;
 
     AbstractGeoShape* clone() const override { return new GeoDFN(*this); }
+    GeoShapeType shapeType() const override { return GeoShapeType(GeoShapeType::GEOSHAPE_DFN); }
 
     std::uint64_t numberFractures() const { return numberVertices(); }
 };

@@ -52,6 +52,7 @@ public:
     ~GeoGrid() override;
 
     AbstractGeoShape* clone() const override { return new GeoGrid(*this); }
+    GeoShapeType shapeType() const override { return GeoShapeType(GeoShapeType::GEOSHAPE_GRID); }
     void boundingBoxInvalid() override;
 
     // --- Nodes ---------------------------------------------------------------

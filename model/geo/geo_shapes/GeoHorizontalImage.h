@@ -22,6 +22,7 @@ public:
     ~GeoHorizontalImage() override;
 
     AbstractGeoShape* clone() const override { return new GeoHorizontalImage(*this); }
+    GeoShapeType shapeType() const override { return GeoShapeType(GeoShapeType::GEOSHAPE_HORIZONTAL_IMAGE); }
 
     const QRectF& extents() const { return m_extents; }
     void extents(const QRectF& extents);

@@ -16,6 +16,7 @@ public:
     ~GeoLabel() override;
 
     AbstractGeoShape* clone() const override { return new GeoLabel(*this); }
+    GeoShapeType shapeType() const override { return GeoShapeType(GeoShapeType::GEOSHAPE_LABEL); }
     // Hands the shape to a GeoLabelVisitor (ConstGeoLabelVisitor for the
     // const form), otherwise to the dispatch of GeoVertexShape.
     bool accept(GeoVisitor& visitor, std::shared_ptr<const Geo> geo) const override;

@@ -70,7 +70,7 @@ const osgEarth::Profile* profileOf(const osgEarth::TerrainLayer* layer)
 GeoOSGEarthLayer::GeoOSGEarthLayer() = default;
 
 GeoOSGEarthLayer::GeoOSGEarthLayer(const GeoOSGEarthLayer& other)
-    : AbstractGeoShape(other)
+    : GeoShape(other)
     , m_index(other.m_index)
     , m_layerType(other.m_layerType)
     , m_uriReferrer(other.m_uriReferrer)

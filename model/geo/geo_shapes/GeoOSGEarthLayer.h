@@ -1,6 +1,7 @@
 #pragma once
 
 #include "housekeeping/DocumentId.h"
+#include "model/geo/geo_shapes/GeoShape.h"
 #include "model/inc/AbstractGeoShape.h"
 
 #include <osg/ref_ptr>
@@ -22,7 +23,7 @@ namespace nquarex::model::geo::geo_shapes {
 // manager owns: the shape's layer joins that map while at least one
 // rendered instance of it is registered. Every access to the shared map
 // and to the instance set runs under the map manager's recursive lock.
-class GeoOSGEarthLayer : public AbstractGeoShape
+class GeoOSGEarthLayer : public GeoShape
 {
 public:
     enum LayerType
@@ -41,6 +42,7 @@ public:
     ~GeoOSGEarthLayer() override;
 
     AbstractGeoShape* clone() const override;
+    GeoShapeType shapeType() const override { return GeoShapeType(GeoShapeType::GEOSHAPE_OSGEARTH_LAYER); }
     bool accept(GeoVisitor& visitor, std::shared_ptr<const Geo> geo) const override;
     bool accept(GeoVisitor& visitor, std::shared_ptr<Geo> geo) override;
     // The centre of the bounding box.

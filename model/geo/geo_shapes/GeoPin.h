@@ -19,6 +19,8 @@ public:
     bool accept(GeoVisitor& visitor, std::shared_ptr<const Geo> geo) const override;
     bool accept(GeoVisitor& visitor, std::shared_ptr<Geo> geo) override;
 
+    GeoShapeType shapeType() const override { return GeoShapeType(GeoShapeType::GEOSHAPE_PIN); }
+
     // Replaces the vertices by p0 and p1.
     void update(const Point3<double>& p0, const Point3<double>& p1);
     // Replaces the vertices by centre ± direction * length / 2 (the

@@ -17,6 +17,7 @@ public:
     ~GeoPointReferencedImage() override;
 
     AbstractGeoShape* clone() const override { return new GeoPointReferencedImage(*this); }
+    GeoShapeType shapeType() const override { return GeoShapeType(GeoShapeType::GEOSHAPE_POINT_REFERENCED_IMAGE); }
 
     const Point3<double>& getLocation() const { return m_location; }
     void setLocation(const Point3<double>& location);

@@ -14,6 +14,8 @@ public:
 
     AbstractGeoShape* clone() const override { return new GeoPolygon(*this); }
 
+    GeoShapeType shapeType() const override { return GeoShapeType(GeoShapeType::GEOSHAPE_POLYGON); }
+
     // Also drops a last vertex that repeats the first.
     bool removeDuplicateAdjacentVertices(double tolerance) override;
     // Cuts the ring at its first crossing with the segment a-b (planar): the

@@ -1,196 +1,754 @@
 #include "model/geo/geo_shapes/GeoPolylineCollection.h"
 
-#include "model/geo/geo_shapes/GeoPolygon.h"
+#include "base/core/Interval.h"
+#include "housekeeping/ErrorProtocol.h"
+#include "model/geo/geo_shapes/ConstGeoPolylineCollectionVisitor.h"
+#include "model/geo/geo_shapes/GeoPolylineCollectionVisitor.h"
+#include "model/geo/geo_shapes/GeoVertexShapeStorage.h"
+#include "model/geo/geo_shapes/Intersection.h"
+#include "model/geo/geo_shapes/Plane3D.h"
+#include "model/geo/geo_shapes/PolyStraightLine.h"
+#include "model/geo/geo_shapes/StraightLine.h"
+#include "model/inc/GeoVisitor.h"
+#include "model/inc/NullDeleter.h"
 #include "model/inc/NullKey.h"
-#include "model/utilities/GeoShapeUtilities.h"
+
+#include <QMutexLocker>
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace nquarex::model::geo::geo_shapes {
 
+const float GeoPolylineCollection::DEFAULT_METRIC_SECTION_NAME_SIZE = 130.0f;
+const int GeoPolylineCollection::DEFAULT_PIXEL_SECTION_NAME_SIZE = 12;
+
+// --- Construction ------------------------------------------------------------
+
+GeoPolylineCollection::GeoPolylineCollection() = default;
+
+GeoPolylineCollection::GeoPolylineCollection(const VertexStorageType& type)
+    : GeoVertexCurve(type)
+{
+    boundingBoxInvalid();
+}
+
+GeoPolylineCollection::GeoPolylineCollection(
+    std::shared_ptr<GeoVertexShapeStorage> storage, const std::vector<KeyPolyStraightLine>& polylines)
+    : GeoVertexCurve(std::move(storage))
+    , mPolylines(polylines)
+    , mNumberPolylines(int(polylines.size()))
+{
+    boundingBoxInvalid();
+}
+
+GeoPolylineCollection::GeoPolylineCollection(
+    std::shared_ptr<GeoVertexShapeStorage> storage, const KeyPolyStraightLine& polyline)
+    : GeoVertexCurve(std::move(storage))
+    , mPolylines {polyline}
+    , mNumberPolylines(1)
+{
+    boundingBoxInvalid();
+}
+
+GeoPolylineCollection::GeoPolylineCollection(const GeoPolylineCollection& other)
+    : GeoVertexCurve(other)
+    , mPolylines(other.mPolylines)
+    , mClosed(other.mClosed)
+    , mContour(other.mContour)
+    , mGuideLine(other.mGuideLine)
+    , mNumberPolylines(other.mNumberPolylines)
+    , mDogLeg(other.mDogLeg)
+    , mSceneExtention(other.mSceneExtention)
+{
+    QMutexLocker lock(&other.mMutex);
+    mPolylineBoundingBoxes = other.mPolylineBoundingBoxes;
+}
+
+GeoPolylineCollection& GeoPolylineCollection::operator=(const GeoPolylineCollection& other)
+{
+    if (this == &other)
+        return *this;
+    GeoVertexCurve::operator=(other);
+    mPolylines = other.mPolylines;
+    mNumberPolylines = other.mNumberPolylines;
+    mClosed = other.mClosed;
+    mContour = other.mContour;
+    mGuideLine = other.mGuideLine;
+    mDogLeg = other.mDogLeg;
+    mSceneExtention = other.mSceneExtention;
+    std::vector<BoundingBox<double>> boxes;
+    {
+        QMutexLocker lock(&other.mMutex);
+        boxes = other.mPolylineBoundingBoxes;
+    }
+    QMutexLocker lock(&mMutex);
+    mPolylineBoundingBoxes.swap(boxes);
+    return *this;
+}
+
+GeoPolylineCollection::~GeoPolylineCollection() = default;
+
+AbstractGeoShape* GeoPolylineCollection::clone() const
+{
+    return new GeoPolylineCollection(*this);
+}
+
+bool GeoPolylineCollection::accept(GeoVisitor& visitor, std::shared_ptr<const Geo> geo) const
+{
+    if (auto* typed = dynamic_cast<ConstGeoPolylineCollectionVisitor*>(&visitor))
+        return typed->visit(std::shared_ptr<const GeoPolylineCollection>(this, NullDeleter()), std::move(geo));
+    return GeoVertexCurve::accept(visitor, std::move(geo));
+}
+
+bool GeoPolylineCollection::accept(GeoVisitor& visitor, std::shared_ptr<Geo> geo)
+{
+    if (auto* typed = dynamic_cast<GeoPolylineCollectionVisitor*>(&visitor))
+        return typed->visit(std::shared_ptr<GeoPolylineCollection>(this, NullDeleter()), std::move(geo));
+    return GeoVertexCurve::accept(visitor, std::move(geo));
+}
+
+GeoShapeType GeoPolylineCollection::shapeType() const
+{
+    return GeoShapeType(mGuideLine ? GeoShapeType::GEOSHAPE_GUIDELINE : GeoShapeType::GEOSHAPE_POLYLINE_COLLECTION);
+}
+
+// --- Vertices in index order -------------------------------------------------------
+
+void GeoPolylineCollection::visitVertices(const VertexVisitor& visitor)
+{
+    static_cast<const GeoPolylineCollection*>(this)->visitVertices(visitor);
+}
+
+void GeoPolylineCollection::visitVertices(const VertexVisitor& visitor) const
+{
+    std::uint64_t index = 0;
+    for (int i = 0; i < mNumberPolylines; ++i)
+        for (const std::uint64_t key : mPolylines[std::size_t(i)].getVertexKeys())
+            if (visitor(index++, key, getVertexByKey(key)))
+                return;
+}
+
+std::uint64_t GeoPolylineCollection::numberVertices() const
+{
+    std::uint64_t n = 0;
+    for (int i = 0; i < mNumberPolylines; ++i)
+        n += mPolylines[std::size_t(i)].numberVertices();
+    return n;
+}
+
+bool GeoPolylineCollection::isEmpty() const
+{
+    for (int i = 0; i < mNumberPolylines; ++i)
+        if (!mPolylines[std::size_t(i)].isEmpty())
+            return false;
+    return true;
+}
+
+bool GeoPolylineCollection::isVertexKey(std::uint64_t key) const
+{
+    for (int i = 0; i < mNumberPolylines; ++i)
+        if (mPolylines[std::size_t(i)].isVertexKey(key))
+            return true;
+    return false;
+}
+
 std::uint64_t GeoPolylineCollection::getVertexKeyFromIndex(std::uint64_t index) const
 {
-    for (const auto& keys : m_polylines) {
-        if (index < keys.size())
-            return keys[index];
-        index -= keys.size();
+    NQUAREX_CHECK_TEXT(index != NULL_KEY, "globalVertexIndex != NULL_KEY");
+    for (int i = 0; i < mNumberPolylines; ++i) {
+        const auto& line = mPolylines[std::size_t(i)];
+        if (index < line.numberVertices())
+            return line.vertexKey(index);
+        index -= line.numberVertices();
     }
     return NULL_KEY;
 }
 
+const Point3<double>& GeoPolylineCollection::getVertexByKey(std::uint64_t key) const
+{
+    const auto storage = getVertices();
+    if (!storage || key == NULL_KEY || !storage->isVertexKey(key))
+        return Point3<double>::null();
+    return storage->getVertexByKey(key);
+}
+
+const Point3<double>& GeoPolylineCollection::getVertexByIndex(std::uint64_t index) const
+{
+    return getVertexByKey(getVertexKeyFromIndex(index));
+}
+
+bool GeoPolylineCollection::isValid() const
+{
+    return mNumberPolylines > 0 && numberEdges() > 0 && numberVertices() > 1;
+}
+
+// --- Adding vertices ----------------------------------------------------------
+
+std::uint64_t GeoPolylineCollection::storePoint(const Point3<double>& point)
+{
+    boundingBoxInvalid();
+    return getVertices()->addVertex(point);
+}
+
+std::uint64_t GeoPolylineCollection::storePoint(std::uint64_t key, const Point3<double>& point)
+{
+    boundingBoxInvalid();
+    return getVertices()->addVertex(key, point);
+}
+
+void GeoPolylineCollection::growTo(int& i)
+{
+    // A negative polyline number means the first polyline, as it always has.
+    if (i < 0)
+        i = 0;
+    while (mNumberPolylines <= i) {
+        mPolylines.emplace_back();
+        ++mNumberPolylines;
+    }
+}
+
+std::uint64_t GeoPolylineCollection::addVertex(const Point3<double>& point)
+{
+    return addVertexEnd(point);
+}
+
 std::uint64_t GeoPolylineCollection::addVertex(std::uint64_t key, const Point3<double>& point)
 {
-    const bool isNew = !isVertexKey(key);
-    GeoVertexShape::addVertex(key, point);
-    if (isNew) {
-        if (m_polylines.empty())
-            m_polylines.emplace_back();
-        m_polylines.back().push_back(key);
-    }
+    return addVertexEnd(key, point);
+}
+
+std::uint64_t GeoPolylineCollection::addVertexEnd(const Point3<double>& point)
+{
+    return addVertexEnd(point, std::max(mNumberPolylines - 1, 0));
+}
+
+std::uint64_t GeoPolylineCollection::addVertexEnd(const Point3<double>& point, int polyline)
+{
+    const std::uint64_t key = storePoint(point);
+    growTo(polyline);
+    mPolylines[std::size_t(polyline)].addVertexKeyEnd(key);
     return key;
+}
+
+std::uint64_t GeoPolylineCollection::addVertexEnd(std::uint64_t key, const Point3<double>& point)
+{
+    return addVertexEnd(key, point, std::max(mNumberPolylines - 1, 0));
 }
 
 std::uint64_t GeoPolylineCollection::addVertexEnd(std::uint64_t key, const Point3<double>& point, int polyline)
 {
-    if (polyline < 0)
-        polyline = 0;
-    if (int(m_polylines.size()) <= polyline)
-        m_polylines.resize(std::size_t(polyline) + 1);
-    const bool isNew = !isVertexKey(key);
-    GeoVertexShape::addVertex(key, point);
-    if (isNew)
-        m_polylines[std::size_t(polyline)].push_back(key);
+    const std::uint64_t stored = storePoint(key, point);
+    growTo(polyline);
+    mPolylines[std::size_t(polyline)].addVertexKeyEnd(stored);
+    return stored;
+}
+
+std::uint64_t GeoPolylineCollection::addVertexFront(const Point3<double>& point)
+{
+    return addVertexFront(point, 0);
+}
+
+std::uint64_t GeoPolylineCollection::addVertexFront(const Point3<double>& point, int polyline)
+{
+    const std::uint64_t key = storePoint(point);
+    growTo(polyline);
+    mPolylines[std::size_t(polyline)].addVertexKeyFront(key);
     return key;
+}
+
+std::uint64_t GeoPolylineCollection::addVertexFront(std::uint64_t key, const Point3<double>& point)
+{
+    return addVertexFront(key, point, 0);
+}
+
+std::uint64_t GeoPolylineCollection::addVertexFront(std::uint64_t key, const Point3<double>& point, int polyline)
+{
+    const std::uint64_t stored = storePoint(key, point);
+    growTo(polyline);
+    mPolylines[std::size_t(polyline)].addVertexKeyFront(stored);
+    return stored;
+}
+
+std::uint64_t GeoPolylineCollection::addVertexAfter(const Point3<double>& point, const int& position, const int& polyline)
+{
+    if (polyline < 0 || polyline >= mNumberPolylines)
+        return 0;
+    const std::uint64_t key = storePoint(point);
+    mPolylines[std::size_t(polyline)].addVertexKeyAfter(key, position);
+    return key;
+}
+
+std::uint64_t GeoPolylineCollection::addUniqueVertexEnd(const Point3<double>& point, double tolerance)
+{
+    std::uint64_t found = NULL_KEY;
+    visitVertices([&](quint64, quint64 key, const Point3<double>& p) {
+        if (std::fabs(p.x() - point.x()) <= tolerance && std::fabs(p.y() - point.y()) <= tolerance
+            && std::fabs(p.z() - point.z()) <= tolerance) {
+            found = key;
+            return true;
+        }
+        return false;
+    });
+    return found != NULL_KEY ? found : addVertexEnd(point);
+}
+
+std::uint64_t GeoPolylineCollection::insertVertex(
+    const std::shared_ptr<GeoPolylineCollection>& line, int index, const Point3<double>& point, bool& inserted)
+{
+    inserted = false;
+    if (!line || index < 0)
+        return NULL_KEY;
+    const std::uint64_t n = line->numberVertices();
+    if (n < 2 || std::uint64_t(index) >= n)
+        return NULL_KEY;
+    const std::uint64_t neighbour = std::uint64_t(index) == n - 1 ? std::uint64_t(index) - 1 : std::uint64_t(index) + 1;
+    Point3<double> a = line->getVertexByIndex(std::uint64_t(index)) - point;
+    Point3<double> b = line->getVertexByIndex(neighbour) - point;
+    a.normalise();
+    b.normalise();
+    const Point3<double> m = a ^ b;
+    const Point3<double> w = m ^ b;
+    const Plane3D plane(w, point);
+    for (int i = 0; i < mNumberPolylines; ++i) {
+        auto& keys = mPolylines[std::size_t(i)];
+        for (std::uint64_t j = 0; j + 1 < keys.numberVertices(); ++j) {
+            Point3<double> crossing;
+            const StraightLine segment(getVertexByKey(keys.vertexKey(j)), getVertexByKey(keys.vertexKey(j + 1)));
+            if (!Intersection::intersectionFiniteLinePlane(segment, plane, 0.005, crossing))
+                continue;
+            inserted = true;
+            const std::uint64_t key = storePoint(crossing);
+            keys.addVertexKeyAfter(key, (long long)j);
+            return key;
+        }
+    }
+    return NULL_KEY;
+}
+
+// --- Editing keys and polylines ------------------------------------------------
+
+void GeoPolylineCollection::addVertexKeyEnd(std::uint64_t key)
+{
+    NQUAREX_CHECK(mNumberPolylines > 0);
+    if (mNumberPolylines == 0)
+        return;
+    mPolylines[std::size_t(mNumberPolylines - 1)].addVertexKeyEnd(key);
+    boundingBoxInvalid();
+}
+
+void GeoPolylineCollection::addVertexKeyFront(std::uint64_t key)
+{
+    NQUAREX_CHECK(mNumberPolylines > 0);
+    if (mNumberPolylines == 0)
+        return;
+    mPolylines.front().addVertexKeyFront(key);
+    boundingBoxInvalid();
+}
+
+bool GeoPolylineCollection::addVertexKeyAfter(std::uint64_t key, int position, int polyline)
+{
+    boundingBoxInvalid();
+    return mPolylines[std::size_t(polyline)].addVertexKeyAfter(key, position);
+}
+
+bool GeoPolylineCollection::addVertexKeyBefore(std::uint64_t key, int position, int polyline)
+{
+    boundingBoxInvalid();
+    return mPolylines[std::size_t(polyline)].addVertexKeyBefore(key, position);
+}
+
+bool GeoPolylineCollection::setVertexKey(std::uint64_t key, int position, int polyline)
+{
+    if (polyline < 0 || polyline >= mNumberPolylines)
+        return false;
+    boundingBoxInvalid();
+    return mPolylines[std::size_t(polyline)].setVertexKey(key, position);
+}
+
+void GeoPolylineCollection::addPolyline(const KeyPolyStraightLine& polyline)
+{
+    mPolylines.push_back(polyline);
+    ++mNumberPolylines;
+    boundingBoxInvalid();
+}
+
+void GeoPolylineCollection::setPolylines(const std::vector<KeyPolyStraightLine>& polylines)
+{
+    mPolylines = polylines;
+    mNumberPolylines = int(mPolylines.size());
+    boundingBoxInvalid();
+}
+
+void GeoPolylineCollection::clearPolylines()
+{
+    mPolylines.clear();
+    mNumberPolylines = 0;
+    boundingBoxInvalid();
 }
 
 void GeoPolylineCollection::clearVertices()
 {
-    GeoVertexShape::clearVertices();
-    m_polylines.clear();
+    if (getVertices()) {
+        getVertices()->clearVertices();
+        boundingBoxInvalid();
+    }
+    GeoVertexCurve::clearVertices();
+    clearPolylines();
+}
+
+void GeoPolylineCollection::removePolyline(int i)
+{
+    if (mNumberPolylines == 0 || i >= mNumberPolylines)
+        return;
+    mPolylines.erase(mPolylines.begin() + std::max(i, 0));
+    --mNumberPolylines;
+    boundingBoxInvalid();
+}
+
+bool GeoPolylineCollection::removeVertexByKey(std::uint64_t key)
+{
+    const auto storage = getVertices();
+    const bool removed = storage && storage->isVertexKey(key) && storage->removeVertex(key);
+    for (int i = 0; i < mNumberPolylines; ++i)
+        mPolylines[std::size_t(i)].removeVertexKey(key);
+    boundingBoxInvalid();
+    return removed;
+}
+
+bool GeoPolylineCollection::removeVerticesByKey(const QSet<quint64>& keys)
+{
+    // As removeVertexByKey for each key, in one pass over the key lists:
+    // each polyline loses the first occurrence of every key of the set.
+    const auto storage = getVertices();
+    bool all = true;
+    for (const quint64 key : keys)
+        all = storage && storage->isVertexKey(key) && storage->removeVertex(key) && all;
+    for (int i = 0; i < mNumberPolylines; ++i) {
+        KeyPolyStraightLine& line = mPolylines[std::size_t(i)];
+        std::vector<std::uint64_t> kept;
+        kept.reserve(line.numberVertices());
+        QSet<quint64> removed;
+        for (const std::uint64_t key : line.getVertexKeys()) {
+            if (keys.contains(key) && !removed.contains(key)) {
+                removed.insert(key);
+                continue;
+            }
+            kept.push_back(key);
+        }
+        if (!removed.isEmpty())
+            line.setVertexKeys(kept);
+    }
+    boundingBoxInvalid();
+    return all;
+}
+
+void GeoPolylineCollection::removeVerticesByIndex(std::uint64_t first, std::uint64_t last)
+{
+    if (last < first)
+        return;
+    QSet<quint64> keys;
+    std::uint64_t index = 0;
+    for (int i = 0; i < mNumberPolylines && index <= last; ++i)
+        for (const std::uint64_t key : mPolylines[std::size_t(i)].getVertexKeys()) {
+            if (index >= first && index <= last)
+                keys.insert(key);
+            ++index;
+        }
+    removeVerticesByKey(keys);
+}
+
+void GeoPolylineCollection::popbackVertex(int polyline)
+{
+    if (polyline < 0 || polyline >= mNumberPolylines || mPolylines[std::size_t(polyline)].isEmpty())
+        return;
+    removeVertexByKey(mPolylines[std::size_t(polyline)].getBackVertexKey());
+}
+
+// --- Reordering ---------------------------------------------------------------
+
+void GeoPolylineCollection::flip()
+{
+    for (auto& line : mPolylines)
+        line.flip();
+    std::reverse(mPolylines.begin(), mPolylines.end());
+}
+
+void GeoPolylineCollection::reversePolyline(int i)
+{
+    if (i < 0 || i >= mNumberPolylines)
+        return;
+    mPolylines[std::size_t(i)].flip();
+}
+
+void GeoPolylineCollection::reverse()
+{
+    const std::uint64_t n = numberVertices();
+    for (std::uint64_t i = 0; n > 0 && i < n - 1 - i; ++i) {
+        const Point3<double> p = getVertexByIndex(i);
+        const Point3<double> q = getVertexByIndex(n - 1 - i);
+        setVertexByIndex(i, q);
+        setVertexByIndex(n - 1 - i, p);
+    }
+}
+
+void GeoPolylineCollection::changeDirection()
+{
+    const GeoPolylineCollection copy(*this);
+    clearVertices();
+    for (std::uint64_t i = copy.numberVertices(); i > 0; --i)
+        addVertex(copy.getVertexByIndex(i - 1));
+}
+
+void GeoPolylineCollection::rotate(const Point3<double>& centre, double angle)
+{
+    if (getVertices())
+        getVertices()->rotate(centre, angle);
+    boundingBoxInvalid();
+}
+
+void GeoPolylineCollection::rotate(int index, double angle)
+{
+    rotate(Point3<double>(getVertexByIndex(std::uint64_t(index))), angle);
+}
+
+void GeoPolylineCollection::rotateXYConstZ(const double& angle)
+{
+    if (getVertices())
+        getVertices()->rotateXYConstZ(angle);
+    boundingBoxInvalid();
+}
+
+// --- Polylines ----------------------------------------------------------------
+
+const Point3<double>& GeoPolylineCollection::firstVertex() const
+{
+    return getVertexByKey(mPolylines.front().getFrontVertexKey());
+}
+
+const Point3<double>& GeoPolylineCollection::lastVertex() const
+{
+    return getVertexByKey(mPolylines.back().getBackVertexKey());
+}
+
+const Point3<double>& GeoPolylineCollection::firstVertex(int i) const
+{
+    return getVertexByKey(mPolylines[std::size_t(i)].getFrontVertexKey());
+}
+
+const Point3<double>& GeoPolylineCollection::lastVertex(int i) const
+{
+    return getVertexByKey(mPolylines[std::size_t(i)].getBackVertexKey());
+}
+
+std::uint64_t GeoPolylineCollection::size(int i) const
+{
+    return i >= 0 && i < mNumberPolylines ? mPolylines[std::size_t(i)].numberVertices() : 0;
 }
 
 const std::vector<std::uint64_t>& GeoPolylineCollection::polylineKeys(int i) const
 {
     static const std::vector<std::uint64_t> none;
-    return i >= 0 && i < int(m_polylines.size()) ? m_polylines[std::size_t(i)] : none;
+    return i >= 0 && i < mNumberPolylines ? mPolylines[std::size_t(i)].getVertexKeys() : none;
 }
 
-bool GeoPolylineCollection::alongLinePoint(double distance, int& segment, bool& atVertex, double& fraction) const
+// --- Queries ------------------------------------------------------------------
+
+std::uint64_t GeoPolylineCollection::numberEdges() const
 {
-    const std::uint64_t n = numberVertices();
-    double before = 0.0;
-    for (std::uint64_t i = 0; i + 1 < n; ++i) {
-        const double length = (getVertexByIndex(i + 1) - getVertexByIndex(i)).length();
-        const double after = before + length;
-        const bool close = std::fabs(after - distance) < 0.005;
-        if (after > distance || close) {
-            segment = int(i);
-            atVertex = close;
-            fraction = length > 0.0 ? (distance - before) / length : 0.0;
+    std::uint64_t n = 0;
+    for (int i = 0; i < mNumberPolylines; ++i)
+        n += mPolylines[std::size_t(i)].numberSegments();
+    return n;
+}
+
+bool GeoPolylineCollection::isVertexKey(std::uint64_t key, std::vector<int>& polylines) const
+{
+    polylines.clear();
+    for (int i = 0; i < mNumberPolylines; ++i)
+        if (mPolylines[std::size_t(i)].isVertexKey(key))
+            polylines.push_back(i);
+    return !polylines.empty();
+}
+
+bool GeoPolylineCollection::isSegment(const KeyStraightLine& edge, int& polyline) const
+{
+    polyline = -1;
+    for (int i = 0; i < mNumberPolylines; ++i)
+        if (mPolylines[std::size_t(i)].isSegment(edge)) {
+            polyline = i;
             return true;
         }
-        before = after;
+    return false;
+}
+
+bool GeoPolylineCollection::getVertexIndexOnPolyline(std::uint64_t index, int& polyline, std::uint64_t& position) const
+{
+    NQUAREX_CHECK_TEXT(index != NULL_KEY, "globalVertexIndex != NULL_KEY");
+    position = index;
+    for (polyline = 0; polyline < mNumberPolylines; ++polyline) {
+        const std::uint64_t n = mPolylines[std::size_t(polyline)].numberVertices();
+        if (position < n)
+            return true;
+        position -= n;
     }
     return false;
 }
 
-bool GeoPolylineCollection::alongLinePoint(int segment, double fraction, Point3<double>& point) const
+bool GeoPolylineCollection::isGeometricallyClosed() const
 {
-    const std::uint64_t n = numberVertices();
-    if (n < 2 || segment < 0 || std::uint64_t(segment) > n - 2)
+    if (mClosed)
+        return true;
+    if (numberVertices() <= 1)
         return false;
-    const Point3<double>& a = getVertexByIndex(std::uint64_t(segment));
-    const Point3<double>& b = getVertexByIndex(std::uint64_t(segment) + 1);
-    point = a + (b - a) * fraction;
-    return true;
+    // An empty polyline at either end stands for key 0, as it always has.
+    const std::uint64_t first = mPolylines.front().getFrontVertexKey();
+    const std::uint64_t last = mPolylines[std::size_t(mNumberPolylines - 1)].getBackVertexKey();
+    return getVertexByKey(first) == getVertexByKey(last);
 }
 
-namespace {
-
-// Within the single-precision 0.1 in both x and y: a crossing this close to
-// a line's end vertex touches the line there rather than cutting it.
-bool nearInPlane(const Point3<double>& p, const Point3<double>& q)
+std::vector<rkx::rkUtils::rkMath::Interval<int>> GeoPolylineCollection::polylineIndexIntervals() const
 {
-    const double t = double(0.1f);
-    return std::fabs(p.x() - q.x()) < t && std::fabs(p.y() - q.y()) < t;
-}
-
-// The crossing's height interpolated along the segment by planar distance.
-Point3<double> withInterpolatedZ(const Point3<double>& crossing, const Point3<double>& a, const Point3<double>& b)
-{
-    Point3<double> k(crossing);
-    if (a.z() == b.z()) {
-        k.setZ(a.z());
-        return k;
+    std::vector<rkx::rkUtils::rkMath::Interval<int>> intervals;
+    int upper = 0;
+    for (int i = 0; i < mNumberPolylines; ++i) {
+        const int k = int(mPolylines[std::size_t(i)].numberVertices());
+        const int lower = i == 0 ? 0 : upper;
+        upper = lower + k - 1;
+        intervals.emplace_back(lower, upper);
     }
-    const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
-    const double t = length > 0.0 ? std::hypot(k.x() - a.x(), k.y() - a.y()) / length : 0.0;
-    k.setZ(a.z() + t * (b.z() - a.z()));
-    return k;
+    return intervals;
 }
 
-double segmentDistance2D(const Point3<double>& p, const Point3<double>& a, const Point3<double>& b)
+// --- Appending and closing ------------------------------------------------------
+
+void GeoPolylineCollection::add(const std::shared_ptr<GeoPolylineCollection>& other,
+    std::vector<std::uint64_t>& oldKeys, std::vector<std::uint64_t>& newKeys)
 {
-    const double dx = b.x() - a.x();
-    const double dy = b.y() - a.y();
-    const double length2 = dx * dx + dy * dy;
-    double t = length2 > 0.0 ? ((p.x() - a.x()) * dx + (p.y() - a.y()) * dy) / length2 : 0.0;
-    t = std::clamp(t, 0.0, 1.0);
-    return std::hypot(a.x() + t * dx - p.x(), a.y() + t * dy - p.y());
+    if (!other)
+        return;
+    // Read from a copy of the key lists: other may be this collection.
+    const std::vector<KeyPolyStraightLine> lines(other->mPolylines.begin(),
+        other->mPolylines.begin() + other->mNumberPolylines);
+    for (const auto& line : lines) {
+        if (line.isEmpty())
+            continue;
+        const int target = mNumberPolylines;
+        for (const std::uint64_t key : line.getVertexKeys()) {
+            const Point3<double> point = other->getVertexByKey(key);
+            newKeys.push_back(addVertexEnd(point, target));
+            oldKeys.push_back(key);
+        }
+    }
 }
 
-bool closeInEachCoordinate(const Point3<double>& p, const Point3<double>& q, double t)
+void GeoPolylineCollection::add(const std::shared_ptr<GeoPolylineCollection>& other)
 {
-    return GeoShapeUtilities::AfnEqual(p, q, t);
+    std::vector<std::uint64_t> oldKeys, newKeys;
+    add(other, oldKeys, newKeys);
 }
 
-} // namespace
-
-bool GeoPolylineCollection::removeVertexByKey(std::uint64_t key)
+void GeoPolylineCollection::close()
 {
-    if (!GeoVertexShape::removeVertexByKey(key))
-        return false;
-    for (auto& keys : m_polylines)
-        keys.erase(std::remove(keys.begin(), keys.end(), key), keys.end());
-    return true;
+    NQUAREX_CHECK_TEXT(mNumberPolylines == 1, "mNumberPolylines == 1");
+    const std::uint64_t n = numberVertices();
+    if (mNumberPolylines == 0 || n == 0)
+        return;
+    const Point3<double> first = getVertexByIndex(0);
+    const Point3<double>& last = getVertexByIndex(n - 1);
+    if (std::fabs(first.x() - last.x()) <= 1e-6 && std::fabs(first.y() - last.y()) <= 1e-6
+        && std::fabs(first.z() - last.z()) <= 1e-6)
+        return;
+    mClosed = true;
+    addVertex(first);
 }
 
-bool GeoPolylineCollection::removeVerticesByKey(const QSet<quint64>& keys)
+// --- Bounding boxes -----------------------------------------------------------
+
+BoundingBox<double> GeoPolylineCollection::updatedBoundingBox() const
 {
-    const bool removed = GeoVertexShape::removeVerticesByKey(keys);
-    for (auto& line : m_polylines)
-        line.erase(std::remove_if(line.begin(), line.end(),
-                       [this](std::uint64_t key) { return !isVertexKey(key); }),
-            line.end());
-    return removed;
+    QMutexLocker lock(&mMutex);
+    BoundingBox<double> box;
+    const auto storage = getVertices();
+    if (!storage || storage->numberVertices() == 0)
+        return box;
+    std::vector<BoundingBox<double>> boxes;
+    boxes.reserve(std::size_t(mNumberPolylines));
+    for (int i = 0; i < mNumberPolylines; ++i) {
+        BoundingBox<double> line;
+        for (const std::uint64_t key : mPolylines[std::size_t(i)].getVertexKeys()) {
+            const Point3<double>& p = getVertexByKey(key);
+            line.expandBy(p);
+            box.expandBy(p);
+        }
+        boxes.push_back(line);
+    }
+    mPolylineBoundingBoxes.swap(boxes);
+    return box;
 }
 
-std::uint64_t GeoPolylineCollection::addVertex(const Point3<double>& point)
+BoundingBox<double> GeoPolylineCollection::boundingBox(int i) const
 {
-    return addVertex(unusedKey(), point);
+    getBoundingBox();
+    QMutexLocker lock(&mMutex);
+    // A box computed while the box cache was locked may be older than the
+    // polylines; an index it does not cover gets an empty box.
+    if (i < 0 || std::size_t(i) >= mPolylineBoundingBoxes.size())
+        return BoundingBox<double>();
+    return mPolylineBoundingBoxes[std::size_t(i)];
 }
 
-std::uint64_t GeoPolylineCollection::addVertexEnd(const Point3<double>& point)
+// --- Extraction ---------------------------------------------------------------
+
+void GeoPolylineCollection::polyline(PolyStraightLine& out, int i) const
 {
-    return addVertex(point);
+    out = PolyStraightLine(*this, mPolylines[std::size_t(i)].getVertexKeys());
 }
 
-std::uint64_t GeoPolylineCollection::addVertexEnd(const Point3<double>& point, int polyline)
+void GeoPolylineCollection::polylines(std::vector<PolyStraightLine>& out) const
 {
-    return addVertexEnd(unusedKey(), point, polyline);
+    for (int i = 0; i < mNumberPolylines; ++i)
+        out.emplace_back(*this, mPolylines[std::size_t(i)].getVertexKeys());
 }
+
+void GeoPolylineCollection::polylineVertices(int i, std::vector<Point3<double>>& points) const
+{
+    points.clear();
+    for (const std::uint64_t key : mPolylines[std::size_t(i)].getVertexKeys())
+        points.push_back(getVertexByKey(key));
+}
+
+void GeoPolylineCollection::polylineVertices(
+    int i, std::vector<Point3<double>>& points, std::vector<std::uint64_t>& keys) const
+{
+    points.clear();
+    for (const std::uint64_t key : mPolylines[std::size_t(i)].getVertexKeys()) {
+        points.push_back(getVertexByKey(key));
+        keys.push_back(key);
+    }
+}
+
+// --- Kept for the line-cutting callers ---------------------------------------------
 
 std::uint64_t GeoPolylineCollection::insertVertexAfter(std::int64_t pos, const Point3<double>& point)
 {
-    const std::uint64_t key = unusedKey();
-    GeoVertexShape::addVertex(key, point);
-    if (m_polylines.empty())
-        m_polylines.emplace_back();
-    auto& keys = m_polylines.front();
-    const std::size_t at = std::size_t(std::clamp<std::int64_t>(pos + 1, 0, std::int64_t(keys.size())));
-    keys.insert(keys.begin() + std::ptrdiff_t(at), key);
+    const std::uint64_t key = storePoint(point);
+    int first = 0;
+    growTo(first);
+    auto& keys = mPolylines.front();
+    if (pos < 0)
+        keys.addVertexKeyFront(key);
+    else if (!keys.addVertexKeyAfter(key, std::min<long long>(pos, (long long)keys.numberVertices() - 1)))
+        keys.addVertexKeyEnd(key);
     return key;
-}
-
-std::uint64_t GeoPolylineCollection::addVertexFront(const Point3<double>& point)
-{
-    return insertVertexAfter(-1, point);
-}
-
-void GeoPolylineCollection::reverse()
-{
-    for (auto& keys : m_polylines)
-        std::reverse(keys.begin(), keys.end());
 }
 
 std::vector<std::vector<std::pair<std::uint64_t, Point3<double>>>> GeoPolylineCollection::snapshot() const
 {
     std::vector<std::vector<std::pair<std::uint64_t, Point3<double>>>> lines;
-    for (const auto& keys : m_polylines) {
+    for (int i = 0; i < mNumberPolylines; ++i) {
         lines.emplace_back();
-        for (const std::uint64_t key : keys)
+        for (const std::uint64_t key : mPolylines[std::size_t(i)].getVertexKeys())
             lines.back().emplace_back(key, getVertexByKey(key));
     }
     return lines;
@@ -198,395 +756,15 @@ std::vector<std::vector<std::pair<std::uint64_t, Point3<double>>>> GeoPolylineCo
 
 void GeoPolylineCollection::restore(const std::vector<std::vector<std::pair<std::uint64_t, Point3<double>>>>& lines)
 {
-    const bool closed = m_closed;
+    const bool closed = mClosed;
     clearVertices();
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].empty())
-            m_polylines.resize(std::max(m_polylines.size(), i + 1));
+        int polyline = int(i);
+        growTo(polyline);
         for (const auto& entry : lines[i])
             addVertexEnd(entry.first, entry.second, int(i));
     }
-    m_closed = closed;
-}
-
-bool GeoPolylineCollection::removeDuplicateAdjacentVertices(double tolerance)
-{
-    auto lines = snapshot();
-    bool changed = false;
-    for (auto& line : lines) {
-        std::vector<std::pair<std::uint64_t, Point3<double>>> kept;
-        for (const auto& entry : line) {
-            if (!kept.empty() && (entry.second - kept.back().second).length() < tolerance) {
-                changed = true;
-                continue;
-            }
-            kept.push_back(entry);
-        }
-        line.swap(kept);
-    }
-    if (changed)
-        restore(lines);
-    return changed;
-}
-
-bool GeoPolylineCollection::justifyLine(Direction direction, bool removeDuplicates)
-{
-    if (m_polylines.empty() || numberVertices() <= 1)
-        return false;
-    bool changed = removeDuplicates && removeDuplicateAdjacentVertices(0.005);
-    for (auto& keys : m_polylines) {
-        if (keys.size() < 2)
-            continue;
-        const Point3<double>& f = getVertexByKey(keys.front());
-        const Point3<double>& l = getVertexByKey(keys.back());
-        const bool flip = (direction == DECREASING_X && l.x() > f.x()) || (direction == INCREASING_X && f.x() > l.x())
-            || (direction == INCREASING_Y && f.y() > l.y());
-        if (flip) {
-            std::reverse(keys.begin(), keys.end());
-            changed = true;
-        }
-    }
-    const auto first = [this, direction](const std::vector<std::uint64_t>& keys) {
-        if (keys.empty())
-            return 0.0;
-        const Point3<double>& p = getVertexByKey(keys.front());
-        return direction == INCREASING_X ? p.x() : -(direction == DECREASING_X ? p.x() : p.y());
-    };
-    const auto before = m_polylines;
-    std::stable_sort(m_polylines.begin(), m_polylines.end(),
-        [&first](const auto& a, const auto& b) { return first(a) < first(b); });
-    return changed || before != m_polylines;
-}
-
-std::shared_ptr<GeoPolylineCollection> GeoPolylineCollection::splitLine(std::uint64_t k)
-{
-    auto rest = std::make_shared<GeoPolylineCollection>();
-    const std::uint64_t n = numberVertices();
-    if (k >= n)
-        return rest;
-    if (!m_closed) {
-        for (std::uint64_t i = k; i < n; ++i)
-            rest->addVertex(getVertexByIndex(i));
-        // Keep vertices 0..k with their keys, in their polylines.
-        auto lines = snapshot();
-        std::uint64_t index = 0;
-        for (auto& line : lines) {
-            std::vector<std::pair<std::uint64_t, Point3<double>>> kept;
-            for (const auto& entry : line) {
-                if (index++ <= k)
-                    kept.push_back(entry);
-            }
-            line.swap(kept);
-        }
-        restore(lines);
-    } else {
-        std::vector<Point3<double>> ring;
-        for (std::uint64_t i = 0; i <= n; ++i)
-            ring.push_back(getVertexByIndex((k + i) % n));
-        clearVertices();
-        for (const auto& p : ring) {
-            addVertex(p);
-            rest->addVertex(p);
-        }
-    }
-    m_closed = false;
-    rest->m_closed = false;
-    boundingBoxInvalid();
-    return rest;
-}
-
-std::shared_ptr<GeoPolylineCollection> GeoPolylineCollection::handleIntersection(
-    const Point3<double>& a, const Point3<double>& b)
-{
-    const std::uint64_t n = numberVertices();
-    if (n < 2)
-        return {};
-    const auto cutAt = [&](std::uint64_t i, const Point3<double>& x) {
-        // The crossing lies on segment i-1 .. i: insert it there and cut.
-        insertVertexAfter(std::int64_t(i) - 1, withInterpolatedZ(x, getVertexByIndex(i - 1), getVertexByIndex(i)));
-        return splitLine(i);
-    };
-    Point3<double> x;
-    if (n == 2) {
-        if (GeoShapeUtilities::intersect2(a, b, getVertexByIndex(0), getVertexByIndex(1), x, 0.0)
-            && !nearInPlane(x, getVertexByIndex(0)) && !nearInPlane(x, getVertexByIndex(1)))
-            return cutAt(1, x);
-        return {};
-    }
-    if (GeoShapeUtilities::intersect2(a, b, getVertexByIndex(0), getVertexByIndex(1), x, 0.0)
-        && !nearInPlane(x, getVertexByIndex(0)))
-        return cutAt(1, x);
-    for (std::uint64_t i = 2; i + 1 < n; ++i) {
-        if (GeoShapeUtilities::intersect2(a, b, getVertexByIndex(i - 1), getVertexByIndex(i), x, 0.0))
-            return cutAt(i, x);
-    }
-    if (GeoShapeUtilities::intersect2(a, b, getVertexByIndex(n - 2), getVertexByIndex(n - 1), x, 0.0)
-        && !nearInPlane(x, getVertexByIndex(n - 1)))
-        return cutAt(n - 1, x);
-    if (m_closed && getVertexByIndex(0) != getVertexByIndex(n - 1)
-        && GeoShapeUtilities::intersect2(a, b, getVertexByIndex(n - 1), getVertexByIndex(0), x, 0.0)) {
-        addVertexEnd(withInterpolatedZ(x, getVertexByIndex(n - 1), getVertexByIndex(0)), 0);
-        return splitLine(n);
-    }
-    return {};
-}
-
-bool GeoPolylineCollection::copySection(const std::shared_ptr<const GeoPolylineCollection>& source,
-    const Point3<double>& p, const Point3<double>& q, int a, int b, const std::shared_ptr<GeoPolylineCollection>&)
-{
-    if (!source)
-        return false;
-    const int m = int(source->numberVertices());
-    if (a < 0 || b < 0 || a >= m || b >= m)
-        return false;
-    const std::uint64_t before = numberVertices();
-    const auto replaceLastOrAppend = [this](const Point3<double>& point, bool replace) {
-        if (replace && numberVertices() > 0)
-            setVertexByIndex(numberVertices() - 1, point);
-        else
-            addVertexEnd(point);
-    };
-    const auto vertex = [&source](int i) { return source->getVertexByIndex(std::uint64_t(i)); };
-    if (a == b) {
-        addVertexEnd(p);
-        if (q != p)
-            addVertexEnd(q);
-    } else if (a < b) {
-        if (a == 0) {
-            addVertexEnd(p);
-            a = 1;
-        } else if (p != vertex(a)) {
-            addVertexEnd(p);
-        }
-        for (int i = a; i < b; ++i)
-            addVertexEnd(vertex(i));
-        replaceLastOrAppend(q, closeInEachCoordinate(vertex(b - 1), q, 0.01));
-    } else {
-        if (p != vertex(a)) {
-            addVertexEnd(p);
-            --a;
-        }
-        for (int i = a; i >= b; --i)
-            addVertexEnd(vertex(i));
-        if (b != 0)
-            replaceLastOrAppend(q, closeInEachCoordinate(q, vertex(b), 0.01));
-    }
-    return numberVertices() > before;
-}
-
-namespace {
-
-void simplifyDP(double tol2, const std::vector<Point3<double>>& v, std::size_t first, std::size_t last,
-    std::vector<int>& marks)
-{
-    if (first + 1 >= last)
-        return;
-    const Point3<double> u = v[last] - v[first];
-    const double cu = u.dotProduct(u);
-    double maxDistance2 = 0.0;
-    std::size_t maxIndex = first;
-    for (std::size_t i = first + 1; i < last; ++i) {
-        const Point3<double> w = v[i] - v[first];
-        const double cw = w.dotProduct(u);
-        double d2 = 0.0;
-        if (cw <= 0.0)
-            d2 = (v[i] - v[first]).length2();
-        else if (cu <= cw)
-            d2 = (v[i] - v[last]).length2();
-        else
-            d2 = (v[i] - (v[first] + u * (cw / cu))).length2();
-        if (d2 > maxDistance2) {
-            maxDistance2 = d2;
-            maxIndex = i;
-        }
-    }
-    if (maxDistance2 > tol2) {
-        marks[maxIndex] = 1;
-        simplifyDP(tol2, v, first, maxIndex, marks);
-        simplifyDP(tol2, v, maxIndex, last, marks);
-    }
-}
-
-std::vector<Point3<double>> polySimplify(const std::vector<Point3<double>>& points, double tol)
-{
-    // Vertex reduction first: points closer than tol to the last kept point
-    // go, except the last point, which always stays.
-    const double tol2 = tol * tol;
-    std::vector<Point3<double>> reduced {points.front()};
-    std::size_t lastKept = 0;
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        if ((points[i] - points[lastKept]).length2() >= tol2) {
-            reduced.push_back(points[i]);
-            lastKept = i;
-        }
-    }
-    if (lastKept != points.size() - 1)
-        reduced.push_back(points.back());
-    std::vector<int> marks(reduced.size(), 0);
-    marks.front() = 1;
-    marks.back() = 1;
-    simplifyDP(tol2, reduced, 0, reduced.size() - 1, marks);
-    std::vector<Point3<double>> kept;
-    for (std::size_t i = 0; i < reduced.size(); ++i) {
-        if (marks[i])
-            kept.push_back(reduced[i]);
-    }
-    return kept;
-}
-
-} // namespace
-
-void GeoPolylineCollection::simplify(const double& tol)
-{
-    const auto lines = snapshot();
-    const bool closed = m_closed;
-    clearVertices();
-    int out = 0;
-    for (const auto& line : lines) {
-        if (line.empty())
-            continue;
-        std::vector<Point3<double>> points;
-        for (const auto& entry : line)
-            points.push_back(entry.second);
-        for (const auto& p : polySimplify(points, tol))
-            addVertexEnd(p, out);
-        ++out;
-    }
-    m_closed = closed;
-}
-
-double GeoPolylineCollection::length() const
-{
-    double total = 0.0;
-    for (const auto& keys : m_polylines) {
-        for (std::size_t i = 1; i < keys.size(); ++i)
-            total += (getVertexByKey(keys[i]) - getVertexByKey(keys[i - 1])).length();
-    }
-    return total;
-}
-
-double GeoPolylineCollection::getMinimumDistanceToLine(const Point3<double>& point) const
-{
-    const std::uint64_t n = numberVertices();
-    double best = double(std::numeric_limits<float>::max());
-    if (n < 2)
-        return best;
-    for (std::uint64_t i = 0; i + 1 < n; ++i) {
-        const double d = segmentDistance2D(point, getVertexByIndex(i), getVertexByIndex(i + 1));
-        if (d == 0.0)
-            return 0.0;
-        best = std::min(best, d);
-    }
-    return best;
-}
-
-bool GeoPolylineCollection::totallWithinSetDistance(
-    const std::shared_ptr<const GeoPolylineCollection>& other, double distance) const
-{
-    if (!other)
-        return true;
-    for (std::uint64_t i = 0; i < other->numberVertices(); ++i) {
-        const double d = getMinimumDistanceToLine(other->getVertexByIndex(i));
-        if (d != double(std::numeric_limits<float>::max()) && d > distance)
-            return false;
-    }
-    return true;
-}
-
-bool GeoPolygon::removeDuplicateAdjacentVertices(double tolerance)
-{
-    bool changed = GeoPolylineCollection::removeDuplicateAdjacentVertices(tolerance);
-    auto lines = snapshot();
-    bool closing = false;
-    for (auto& line : lines) {
-        while (line.size() > 1 && (line.back().second - line.front().second).length() < tolerance) {
-            line.pop_back();
-            closing = true;
-        }
-    }
-    if (closing)
-        restore(lines);
-    return changed || closing;
-}
-
-std::shared_ptr<GeoPolylineCollection> GeoPolygon::handleIntersection(const Point3<double>& a, const Point3<double>& b)
-{
-    const std::uint64_t n = numberVertices();
-    if (n <= 2)
-        return {};
-    const std::uint64_t count = getVertexByIndex(0) == getVertexByIndex(n - 1) ? n - 1 : n;
-    if (count <= 2)
-        return {};
-    const auto isEnd = [&](const Point3<double>& p) { return p == a || p == b; };
-    const auto endNear = [&](const Point3<double>& p) {
-        return a.samePoint(p, 1e-6) || b.samePoint(p, 1e-6);
-    };
-    Point3<double> prev = getVertexByIndex(0);
-    Point3<double> x;
-    for (std::uint64_t i = 1; i < count; ++i) {
-        const Point3<double> w = getVertexByIndex(i);
-        // Edges that merely touch the cutting segment at a shared end do not
-        // cut the ring.
-        if (isEnd(prev)) {
-            if (isEnd(w))
-                continue;
-            const Point3<double> q = getVertexByIndex(i < 2 ? count - 1 : i - 2);
-            if (endNear(q))
-                continue;
-        }
-        if (isEnd(w) && i < count - 1 && endNear(getVertexByIndex(i + 1)))
-            continue;
-        if (GeoShapeUtilities::intersect2(a, b, prev, w, x, 0.0)) {
-            insertVertexAfter(std::int64_t(i) - 1, withInterpolatedZ(x, prev, w));
-            return splitLine(i);
-        }
-        prev = w;
-    }
-    const Point3<double> w = getVertexByIndex(0);
-    if (isEnd(w) && endNear(getVertexByIndex(1)))
-        return {};
-    if (!(isEnd(prev) && (isEnd(w) || endNear(getVertexByIndex(count - 2))))
-        && GeoShapeUtilities::intersect2(a, b, prev, w, x, 0.0)) {
-        const double t = double(0.1f);
-        if (std::fabs(x.x() - w.x()) > t || std::fabs(x.y() - w.y()) > t) {
-            x = withInterpolatedZ(x, prev, w);
-            if (count == n)
-                addVertexEnd(x, 0);
-            else
-                insertVertexAfter(std::int64_t(count) - 1, x);
-            return splitLine(count);
-        }
-    }
-    return {};
-}
-
-namespace {
-
-double ringSignedArea(const GeoPolylineCollection& shape, int ring)
-{
-    const auto& keys = shape.polylineKeys(ring);
-    double sum = 0.0;
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        const Point3<double>& p = shape.getVertexByKey(keys[i]);
-        const Point3<double>& q = shape.getVertexByKey(keys[(i + 1) % keys.size()]);
-        sum += p.x() * q.y() - q.x() * p.y();
-    }
-    return sum / 2.0;
-}
-
-} // namespace
-
-bool GeoPolygon::clockwise() const
-{
-    return ringSignedArea(*this, 0) < 0.0;
-}
-
-double GeoPolygon::area() const
-{
-    double a = std::fabs(ringSignedArea(*this, 0));
-    for (int r = 1; r < numberPolylines(); ++r)
-        a -= std::fabs(ringSignedArea(*this, r));
-    return std::max(a, 0.0);
+    mClosed = closed;
 }
 
 } // namespace nquarex::model::geo::geo_shapes

@@ -20,6 +20,8 @@ public:
     bool accept(GeoVisitor& visitor, std::shared_ptr<const Geo> geo) const override;
     bool accept(GeoVisitor& visitor, std::shared_ptr<Geo> geo) override;
 
+    GeoShapeType shapeType() const override { return GeoShapeType(GeoShapeType::GEOSHAPE_POST); }
+
     void X(double x);
     void Y(double y);
     void ZMin(double z);

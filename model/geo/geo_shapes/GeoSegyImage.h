@@ -41,6 +41,7 @@ public:
     ~GeoSegyImage() override;
 
     AbstractGeoShape* clone() const override { return new GeoSegyImage(*this); }
+    GeoShapeType shapeType() const override { return GeoShapeType(GeoShapeType::GEOSHAPE_SEGY_IMAGE); }
 
     rkBase::SegyInfo& segYInfo() { return m_segyInfo; }
     const rkBase::SegyInfo& segYInfo() const { return m_segyInfo; }

@@ -32,6 +32,7 @@ public:
     ~GeoSegySlice() override;
 
     AbstractGeoShape* clone() const override { return new GeoSegySlice(*this); }
+    GeoShapeType shapeType() const override { return GeoShapeType(GeoShapeType::GEOSHAPE_SEGY_SLICE); }
 
     // Sets the corners; the lines stay until createPositionLine.
     void location(const Point3<double>& p1, const Point3<double>& p2, const Point3<double>& p3, const Point3<double>& p4);

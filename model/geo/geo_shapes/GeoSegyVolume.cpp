@@ -15,7 +15,7 @@ GeoSegyVolume::GeoSegyVolume(const BoundingBox<double>& box)
 }
 
 GeoSegyVolume::GeoSegyVolume(const GeoSegyVolume& other)
-    : AbstractGeoShape(other)
+    : GeoShape(other)
     , m_location(other.m_location)
     , m_clippingMatrix(other.m_clippingMatrix)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/inc/AbstractGeoShape.h"
+#include "model/geo/geo_shapes/GeoShape.h"
 
 namespace nquarex::model::geo::geo_shapes {
 
@@ -8,7 +8,7 @@ namespace nquarex::model::geo::geo_shapes {
 // the clipping matrix with which the seismic volume geo restricts the shown
 // part of the cube (in normalised cube coordinates; the shape never applies
 // it). No vertices; the samples belong to the geo.
-class GeoSegyVolume : public AbstractGeoShape
+class GeoSegyVolume : public GeoShape
 {
 public:
     // An empty box and an all-zero clipping matrix.
@@ -20,6 +20,7 @@ public:
     ~GeoSegyVolume() override;
 
     AbstractGeoShape* clone() const override { return new GeoSegyVolume(*this); }
+    GeoShapeType shapeType() const override { return GeoShapeType(GeoShapeType::GEOSHAPE_SEGY_VOLUME); }
 
     const BoundingBox<double>& location() const { return m_location; }
     void location(const BoundingBox<double>& box);

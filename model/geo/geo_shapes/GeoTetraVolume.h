@@ -119,6 +119,7 @@ public:
     ~GeoTetraVolume() override;
 
     AbstractGeoShape* clone() const override { return new GeoTetraVolume(*this); }
+    GeoShapeType shapeType() const override { return GeoShapeType(GeoShapeType::GEOSHAPE_TETRAVOLUME); }
 
     // --- Tetrahedra ----------------------------------------------------------
 

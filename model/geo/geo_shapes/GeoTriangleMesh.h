@@ -110,6 +110,8 @@ public:
     bool accept(GeoVisitor& visitor, std::shared_ptr<const Geo> geo) const override;
     bool accept(GeoVisitor& visitor, std::shared_ptr<Geo> geo) override;
 
+    GeoShapeType shapeType() const override { return GeoShapeType(GeoShapeType::GEOSHAPE_TRI_MESH); }
+
     // Empties triangles and vertices and starts triangle keys again at 0.
     void clear();
     void clearVertices() override;

@@ -19,6 +19,7 @@ public:
     ~GeoVertexCloud() override;
 
     AbstractGeoShape* clone() const override { return new GeoVertexCloud(*this); }
+    GeoShapeType shapeType() const override { return GeoShapeType(GeoShapeType::GEOSHAPE_VERTEX_CLOUD); }
     // Hands the shape to a GeoVertexCloudVisitor (ConstGeoVertexCloudVisitor for the
     // const form), otherwise to the dispatch of GeoVertexShape.
     bool accept(GeoVisitor& visitor, std::shared_ptr<const Geo> geo) const override;

@@ -75,7 +75,7 @@ GeoVertexShape::GeoVertexShape(std::shared_ptr<GeoVertexShapeStorage> storage)
 }
 
 GeoVertexShape::GeoVertexShape(const GeoVertexShape& other)
-    : AbstractGeoShape(other)
+    : GeoShape(other)
     , m_storage(other.m_storage ? std::shared_ptr<GeoVertexShapeStorage>(other.m_storage->clone()) : nullptr)
     , m_keys(other.m_keys)
     , m_keySet(other.m_keySet)
@@ -85,7 +85,7 @@ GeoVertexShape::GeoVertexShape(const GeoVertexShape& other)
 GeoVertexShape& GeoVertexShape::operator=(const GeoVertexShape& other)
 {
     if (this != &other) {
-        AbstractGeoShape::operator=(other);
+        GeoShape::operator=(other);
         m_storage = other.m_storage;
         m_keys = other.m_keys;
         m_keySet = other.m_keySet;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/geo/geo_shapes/GeoShape.h"
+#include "model/geo/geo_shapes/GeoVertexIterator.h"
 #include "model/geo/geo_shapes/VertexStorageType.h"
 #include "model/inc/AbstractGeoShape.h"
 #include "model/utilities/kdtree/KDTree.h"
@@ -36,7 +38,7 @@ class Plane3D;
 //
 // Every change of positions or of the vertex set marks the cached bounding
 // box out of date. No operation locks: one thread at a time.
-class GeoVertexShape : public AbstractGeoShape
+class GeoVertexShape : public GeoShape
 {
 public:
     using KDTree3 = mdl_utilities::kdtree::KDTree<mdl_utilities::kdtree::Point3D<double>, quint64, 3, unsigned char, int>;
@@ -65,6 +67,12 @@ public:
     bool transformCoordSystem(const rkBase::RKCoordinateSystem& from, const rkBase::RKCoordinateSystem& to,
         const Model& model, rkBase::AbstractProgress* progress) override;
 
+    // Walks over the vertices in index order; shapes with an order of their
+    // own give their own walk. The shape must outlive the iterators.
+    virtual GeoVertexIterator beginVertices() const;
+    virtual GeoVertexIterator beginVertices();
+    virtual GeoVertexIterator endVertices() const;
+    virtual GeoVertexIterator endVertices();
     virtual void visitVertices(const VertexVisitor& visitor);
     virtual void visitVertices(const VertexVisitor& visitor) const;
     virtual std::uint64_t numberVertices() const;

@@ -20,6 +20,7 @@ public:
     GeoWell& operator=(const GeoWell& other) = default;
 
     AbstractGeoShape* clone() const override { return new GeoWell(*this); }
+    GeoShapeType shapeType() const override { return GeoShapeType(GeoShapeType::GEOSHAPE_WELL); }
     // Hands the well to a GeoWellVisitor (ConstGeoWellVisitor for the const
     // form), otherwise to the polyline collection's dispatch.
     bool accept(GeoVisitor& visitor, std::shared_ptr<const Geo> geo) const override;

@@ -8,6 +8,7 @@
 namespace nquarex::model::geo::geo_shapes {
 
 class Plane3D;
+class StraightLine;
 
 // The base of the elementary intersection tests: a tolerance and the points
 // the last test found.
@@ -29,6 +30,11 @@ public:
     // side; a corner on the plane counts as meeting. The last argument is
     // not used.
     static bool intersectionBboxPlane(const BoundingBox<double>& box, const Plane3D& plane, double unused);
+    // Where the segment crosses the plane; the crossing may lie up to
+    // tolerance (a fraction of the segment) beyond either end. False for a
+    // segment parallel to the plane.
+    static bool intersectionFiniteLinePlane(
+        const StraightLine& line, const Plane3D& plane, double tolerance, Point3<double>& out);
 
 protected:
     std::vector<Point3<double>> m_points;

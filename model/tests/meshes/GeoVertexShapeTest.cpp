@@ -27,6 +27,7 @@ public:
     {
     }
     AbstractGeoShape* clone() const override { return new Shape(*this); }
+    GeoShapeType shapeType() const override { return GeoShapeType(GeoShapeType::GEOSHAPE_VERTEX); }
     using GeoVertexShape::operator=;
 };
 

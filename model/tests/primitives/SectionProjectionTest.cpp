@@ -56,7 +56,7 @@ TEST(SectionProjection, MapFormOfAPolygonKeepsKeysAndWritesBack)
     EXPECT_EQ(mapLine->getVertexByKey(11), Point3<double>(7, -8, 9));
 
     // Moving one map vertex moves only that vertex's X and Y in 3D.
-    mapLine->addVertex(9, Point3<double>(40, -50, 6));
+    mapLine->setVertexByKey(9, Point3<double>(40, -50, 6));
     GeoShapeUtilities::updateShape3D(polygon, map, 0);
     EXPECT_EQ(polygon->getVertexByKey(7), Point3<double>(1, 2, 3));
     EXPECT_EQ(polygon->getVertexByKey(9), Point3<double>(40, 50, 6));
