@@ -7,7 +7,6 @@
 #include "vedra/render/src/RenderException.h"
 
 #include <QCoreApplication>
-#include <QMutexLocker>
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <exception>
@@ -32,6 +31,7 @@ std::shared_ptr<GeoViewItem> AbstractRenderManagerRenderer::operator()(const std
 {
     if (!item)
         return {};
+    m_manager->handOver();
     const auto reason = item->updateReason();
     bool rendered = false;
     try {
@@ -52,7 +52,29 @@ std::shared_ptr<GeoViewItem> AbstractRenderManagerRenderer::operator()(const std
             "Caught an unknown exception in AbstractRenderManager::run()");
     }
     item->clearUpdateReasonIf(reason);
+    m_manager->handOver();
     return rendered ? item : std::shared_ptr<GeoViewItem>();
+}
+
+void AbstractRenderManager::WakeUp::release()
+{
+    {
+        std::lock_guard<std::mutex> locker(m_mutex);
+        ++m_count;
+    }
+    m_signal.notify_one();
+}
+
+void AbstractRenderManager::WakeUp::acquire()
+{
+    std::unique_lock<std::mutex> locker(m_mutex);
+    m_signal.wait(locker, [this] { return m_count > 0; });
+    --m_count;
+}
+
+void AbstractRenderManager::handOver() const
+{
+    std::lock_guard<std::mutex> locker(m_queue_lock);
 }
 
 AbstractRenderManager::AbstractRenderManager()
@@ -99,7 +121,7 @@ void AbstractRenderManager::render_geo(
     }
 
     {
-        QMutexLocker locker(&m_queue_lock);
+        std::lock_guard<std::mutex> locker(m_queue_lock);
         startLocked();
         if (m_queue.empty())
             emit started_rendering();
@@ -112,7 +134,7 @@ void AbstractRenderManager::render_geos(GeoViewItemContainer& items)
 {
     GeoViewItemContainer now;
     {
-        QMutexLocker locker(&m_queue_lock);
+        std::lock_guard<std::mutex> locker(m_queue_lock);
         startLocked();
         if (m_queue.empty())
             emit started_rendering();
@@ -140,7 +162,7 @@ void AbstractRenderManager::render_geos(GeoViewItemContainer& items)
 
 bool AbstractRenderManager::idle() const
 {
-    QMutexLocker locker(&m_queue_lock);
+    std::lock_guard<std::mutex> locker(m_queue_lock);
     return m_queue.empty();
 }
 
@@ -150,7 +172,7 @@ void AbstractRenderManager::complete_manager()
         return;
     m_running = false;
     {
-        QMutexLocker locker(&m_queue_lock);
+        std::lock_guard<std::mutex> locker(m_queue_lock);
         m_queue.clear();
     }
     m_wakeup.release();
@@ -161,21 +183,27 @@ void AbstractRenderManager::complete_manager()
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         wait(100);
     }
+    handOver();
 }
 
 void AbstractRenderManager::slot_items_rendered_internal(const GeoViewItemContainer& items)
 {
+    handOver();
     emit items_rendered(items);
+    handOver();
 }
 
 void AbstractRenderManager::slot_finished_rendering_internal()
 {
+    handOver();
     emit finished_rendering();
+    handOver();
 }
 
 void AbstractRenderManager::run()
 {
     run_traceable();
+    handOver();
 }
 
 void AbstractRenderManager::run_traceable()
@@ -186,15 +214,17 @@ void AbstractRenderManager::run_traceable()
     while (m_running) {
         GeoViewItemContainer batch;
         {
-            QMutexLocker locker(&m_queue_lock);
+            std::lock_guard<std::mutex> locker(m_queue_lock);
             batch.swap(m_queue);
         }
         if (!batch.empty()) {
             GeoViewItemContainer done;
             done.reserve(batch.size());
             if (parallel && batch.size() >= kParallelBatchSize) {
+                handOver();
                 const GeoViewItemContainer results
                     = QtConcurrent::blockingMapped<GeoViewItemContainer>(batch, renderer);
+                handOver();
                 for (const auto& item : results) {
                     if (item)
                         done.push_back(item);
@@ -207,18 +237,23 @@ void AbstractRenderManager::run_traceable()
                         done.push_back(rendered);
                 }
             }
-            if (m_running && !done.empty())
+            if (m_running && !done.empty()) {
+                handOver();
                 emit items_rendered_internal(done);
+                handOver();
+            }
         }
         if (!m_running)
             break;
         bool empty;
         {
-            QMutexLocker locker(&m_queue_lock);
+            std::lock_guard<std::mutex> locker(m_queue_lock);
             empty = m_queue.empty();
         }
         if (empty) {
+            handOver();
             emit finished_rendering_internal();
+            handOver();
             m_wakeup.acquire();
         }
     }

@@ -7,12 +7,12 @@
 #include "vedra/render/src/GeoViewItem.h"
 
 #include <QMetaType>
-#include <QMutex>
-#include <QSemaphore>
 #include <QThread>
 
 #include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace nquarex::vedra::render {
@@ -107,12 +107,33 @@ protected:
 private:
     friend struct AbstractRenderManagerRenderer;
 
+    // Counts wake-ups of the render thread.
+    class WakeUp
+    {
+    public:
+        void release();
+        void acquire();
+
+    private:
+        std::mutex m_mutex;
+        std::condition_variable m_signal;
+        int m_count = 0;
+    };
+
     // Starts the thread when it is not running; the queue lock is held.
     void startLocked();
+    // Passes through the queue lock. Qt's hand-overs between threads (the
+    // blocking queued connection, the thread pool, the end of the thread)
+    // order memory inside Qt, where a race checker cannot see it; passing
+    // this lock on both sides of each hand-over makes the order visible, for
+    // the price of an uncontended lock.
+    void handOver() const;
 
     GeoViewItemContainer m_queue;
-    mutable QMutex m_queue_lock;
-    QSemaphore m_wakeup{0};
+    // Standard locks throughout, so that race checkers see every order the
+    // manager relies on.
+    mutable std::mutex m_queue_lock;
+    WakeUp m_wakeup;
     // Written by the GUI thread, read by the render thread.
     std::atomic<bool> m_running{false};
     docview::ViewId m_view_id;

@@ -12,7 +12,6 @@
 #include "vedra/render/src/RenderException.h"
 
 #include <QCoreApplication>
-#include <QMutexLocker>
 
 namespace nquarex::vedra::render {
 
@@ -294,19 +293,19 @@ void GeoViewItem::setupContoursFromAttributes(ViewType view_type)
 
 GeoViewItem::UpdateReason GeoViewItem::updateReason() const
 {
-    QMutexLocker locker(&m_reason_lock);
+    std::lock_guard<std::mutex> locker(m_reason_lock);
     return m_update_reason;
 }
 
 void GeoViewItem::setUpdateReason(UpdateReason reason)
 {
-    QMutexLocker locker(&m_reason_lock);
+    std::lock_guard<std::mutex> locker(m_reason_lock);
     m_update_reason = reason;
 }
 
 void GeoViewItem::clearUpdateReasonIf(UpdateReason expected)
 {
-    QMutexLocker locker(&m_reason_lock);
+    std::lock_guard<std::mutex> locker(m_reason_lock);
     if (m_update_reason == expected)
         m_update_reason = UPDATE_NONE;
 }

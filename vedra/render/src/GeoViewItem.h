@@ -3,7 +3,6 @@
 #include "docview/AbstractViewItem.h"
 #include "vedra/render/src/AppearanceMasks.h"
 
-#include <QMutex>
 #include <QReadWriteLock>
 #include <QSet>
 #include <QString>
@@ -11,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 
 namespace nquarex::model {
 template<class T>
@@ -138,7 +138,7 @@ protected:
     std::map<int, QSet<quint64>> m_selected_parts;
 
 private:
-    mutable QMutex m_reason_lock;
+    mutable std::mutex m_reason_lock;
 };
 
 using GeoViewItemPtr = std::shared_ptr<GeoViewItem>;
