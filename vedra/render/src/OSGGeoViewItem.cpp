@@ -13,7 +13,9 @@
 #include "model/inc/Selection.h"
 #include "vedra/render/src/osgViewItemGroup.h"
 #include "vedra/render/src/texturedGeometryOpacityVisitor.h"
+#include "vedra/src/PickDetail.h"
 #include "vedra/src/SceneFrameLock.h"
+#include "vedra/src/osgIntersection.h"
 
 #include <osg/BlendColor>
 #include <osg/BlendFunc>
@@ -422,6 +424,22 @@ void OSGGeoViewItem::render_transparency()
         texturedGeometryOpacityVisitor opacity(1.0f);
         m_p_body_new->accept(opacity);
     }
+}
+
+bool OSGGeoViewItem::get_pickdetails(const osgIntersection& hit, PickDetail& detail)
+{
+    detail.geoId = m_geodocid.m_geo_id;
+    detail.geoTypeName = geoTypeOfDocument(m_geodocid.m_document_id, m_geodocid.m_geo_id);
+    detail.drawable = hit.drawableRef;
+    osg::Vec3f point = hit.localPoint;
+    if (hit.matrixRef.valid())
+        point = point * (*hit.matrixRef);
+    point.z() = static_cast<float>(point.z() * hit.zScale);
+    detail.scenePoint = point;
+    const auto& offset = model_offset();
+    detail.modelPoint = osg::Vec3d(point) + osg::Vec3d(offset.x(), offset.y(), offset.z());
+    detail.colormapKey = active_colormap_key();
+    return true;
 }
 
 bool OSGGeoViewItem::colormaped()

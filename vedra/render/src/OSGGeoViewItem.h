@@ -22,6 +22,11 @@ namespace nquarex::utilities {
 class Colormap;
 }
 
+namespace nquarex::vedra {
+struct PickDetail;
+struct osgIntersection;
+} // namespace nquarex::vedra
+
 namespace nquarex::vedra::render {
 
 class osgViewItemGroup;
@@ -55,6 +60,10 @@ struct OSGGeoViewItem : public GeoViewItem
     void preRender() override;
     bool isTextured() const override { return false; }
 
+    // Fills the record of a hit on this item: geo, type, drawable, scene and
+    // model points and the active colour-map key. Vertex-based items add
+    // their vertex and primitive. Always true here.
+    virtual bool get_pickdetails(const osgIntersection& hit, PickDetail& detail);
     // The kind of item, such as "Vertex".
     virtual const std::string type() const = 0;
     // Builds the pending content; called with m_lock held for writing.
