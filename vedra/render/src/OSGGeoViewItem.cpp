@@ -11,6 +11,7 @@
 #include "model/inc/Model.h"
 #include "model/inc/Point3.h"
 #include "model/inc/Selection.h"
+#include "vedra/render/src/RenderUtilities.h"
 #include "vedra/render/src/osgViewItemGroup.h"
 #include "vedra/render/src/texturedGeometryOpacityVisitor.h"
 #include "vedra/src/PickDetail.h"
@@ -25,9 +26,12 @@
 #include <osg/LineWidth>
 #include <osg/NodeVisitor>
 #include <osg/PositionAttitudeTransform>
+#include <osg/Program>
+#include <osg/Uniform>
 
 #include <QMutexLocker>
 
+#include <cmath>
 #include <sstream>
 
 namespace nquarex::vedra::render {
@@ -310,6 +314,24 @@ void OSGGeoViewItem::postRender(bool locked)
     }
     if (!locked)
         m_lock.unlock();
+}
+
+void OSGGeoViewItem::setupShaderZBias(osg::Node* node, bool textured, bool lit, double factor)
+{
+    if (!node)
+        return;
+    const osg::BoundingBoxd bounds = selectionBounds();
+    double radius = 0.0;
+    if (bounds.valid()) {
+        const osg::Vec3d size = bounds._max - bounds._min;
+        radius = std::sqrt(0.25 * size.length2());
+    }
+    osg::StateSet* state = node->getOrCreateStateSet();
+    state->addUniform(new osg::Uniform("u_z_bias", static_cast<float>(radius / 1000.0 * factor)), osg::StateAttribute::ON);
+    osg::Program* program = textured ? createTexturedContourShader()
+        : lit                        ? createDiffuseVertexLitShader()
+                                     : createContourShader();
+    state->setAttributeAndModes(program, osg::StateAttribute::ON);
 }
 
 void OSGGeoViewItem::dirtyGeode()

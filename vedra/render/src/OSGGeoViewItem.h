@@ -73,6 +73,10 @@ struct OSGGeoViewItem : public GeoViewItem
     // for 100 ms and nothing changes when it cannot be had.
     virtual void postRender(bool locked);
 
+    // Pulls lines lying on faces in front of them by a bias scaled to the
+    // item's size ("u_z_bias" = half the box diagonal / 1000 x factor) and
+    // sets the fitting standard program on the node.
+    void setupShaderZBias(osg::Node* node, bool textured, bool lit, double factor);
     void dirtyGeode();
     void dirtySelectionGeode();
     // The first node of the root's subtree with that name; a new unnamed
