@@ -18,6 +18,9 @@ for entry in json.load(open(os.path.join(root, 'build/compile_commands.json'))):
     f = entry['file']
     if '/vedra/' not in f and not f.endswith(('tests/support/QtTestMain.cpp', 'tests/support/TestData.cpp')):
         continue
+    if f.endswith('GlTest.cpp'):
+        # The OpenGL tests have a binary and an X server of their own.
+        continue
     args, skip = [], False
     for a in shlex.split(entry['command']):
         if skip:
