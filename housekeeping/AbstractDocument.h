@@ -125,6 +125,8 @@ protected:
 
     // Refreshes the captions that show the title.
     virtual void update_title() = 0;
+    // A document that gets a view again is no longer closing.
+    void clear_closing() { m_closing = false; }
 
     std::shared_ptr<AbstractModel> m_model;
 

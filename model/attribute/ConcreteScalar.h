@@ -6,9 +6,11 @@
 
 #include <any>
 #include <istream>
+#include <limits>
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 
 namespace nquarex::model::attribute {
@@ -61,7 +63,29 @@ public:
     void scalar(const std::string& text) override
     {
         std::istringstream in(text);
-        in >> m_value;
+        read(in, m_value);
+    }
+
+    // Reads one value of T by the stream's settings into value; text that
+    // holds none (or a whole number beyond 32 bits, or a flag other than 0
+    // or 1) leaves value as it was, where plain stream extraction would
+    // have overwritten it.
+    static std::istream& read(std::istream& in, T& value)
+    {
+        if constexpr (std::is_same_v<T, bool>) {
+            long long number = 0;
+            if (in >> number && (number == 0 || number == 1))
+                value = number == 1;
+        } else if constexpr (std::is_integral_v<T>) {
+            long long number = 0;
+            if (in >> number && number >= std::numeric_limits<T>::min() && number <= std::numeric_limits<T>::max())
+                value = static_cast<T>(number);
+        } else {
+            T read;
+            if (in >> read)
+                value = read;
+        }
+        return in;
     }
     std::string scalar() const override
     {
@@ -79,7 +103,7 @@ public:
         } else if (v.type() == typeid(std::string)) {
             std::stringstream stream;
             stream << std::any_cast<const std::string&>(v);
-            stream >> m_value;
+            read(stream, m_value);
         }
     }
     std::any value() const override { return std::any(m_value); }
@@ -93,7 +117,7 @@ protected:
     ConcreteScalar(const ConcreteScalar&) = default;
     ConcreteScalar& operator=(const ConcreteScalar&) = default;
 
-    std::istream& serialise(std::istream& in) override { return in >> m_value; }
+    std::istream& serialise(std::istream& in) override { return read(in, m_value); }
     std::ostream& serialise(std::ostream& out) const override { return out << m_value; }
 
     bool sameKind(const Attribute& other) const { return typeid(other) == typeid(*this); }

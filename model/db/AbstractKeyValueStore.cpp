@@ -36,4 +36,17 @@ std::shared_ptr<db::DBValue> AbstractKeyValueStore::deserialize(const std::strin
     return db::DBValue::unserialize(&data, version);
 }
 
+bool AbstractKeyValueStore::writeBatch(const Batch& batch)
+{
+    for (const auto& [from, to] : batch.clearRanges) {
+        if (!clearRange(from, to))
+            return false;
+    }
+    for (const auto& [key, bytes] : batch.writes) {
+        if (!writeValue(key, bytes))
+            return false;
+    }
+    return true;
+}
+
 } // namespace nquarex::model

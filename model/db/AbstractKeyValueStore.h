@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace nquarex::model {
@@ -59,6 +60,18 @@ public:
     virtual bool eraseValues(std::vector<std::string> keys) = 0;
     virtual bool eraseValue(const std::string& key) = 0;
     virtual bool clearRange(const std::string& from, const std::string& to) = 0;
+
+    // Changes applied as one group: the ranges cleared, then the values
+    // written. A store that can (LevelDB) applies the group atomically, so
+    // that a crash leaves either all of it or none; the others apply the
+    // changes in order.
+    struct Batch
+    {
+        std::vector<std::pair<std::string, std::string>> clearRanges;
+        std::vector<std::pair<std::string, std::string>> writes;
+        std::size_t bytes = 0;
+    };
+    virtual bool writeBatch(const Batch& batch);
 
     // The reason of the last failure; a success does not clear it.
     const QString& errMsg() const { return m_errMsg; }

@@ -51,6 +51,8 @@ NQUAREX_DB_SINGLE_KEY(DBSurveryCoordinatesKey, "SurveyCoordinates")
 NQUAREX_DB_SINGLE_KEY(DBVPropertyToSystemTypeKey, "PropertyToSystemTypes")
 NQUAREX_DB_SINGLE_KEY(DBBookmarksKey, "bookmarks")
 NQUAREX_DB_SINGLE_KEY(DBViewDetailsKey, "viewdetails")
+// Present while a save writes the store; left behind by a save that ended early.
+NQUAREX_DB_SINGLE_KEY(DBSaveInProgressKey, "save_in_progress")
 #undef NQUAREX_DB_SINGLE_KEY
 
 // "survey_box|007": the index with at least 3 digits.

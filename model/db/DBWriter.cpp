@@ -8,6 +8,7 @@
 #include "model/db/ModelDatabase.h"
 #include "model/inc/Model.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
@@ -44,7 +45,19 @@ DBWriter::DBWriter(Model& model, const QString& folderPath, rkBase::Wizard* wiza
 
 DBWriter::~DBWriter() = default;
 
-bool DBWriter::configure(bool)
+bool DBWriter::configure(bool restricted)
+{
+    if (!prepareStore(restricted))
+        return false;
+    // Marks the store as being written until finalize: a save that a crash
+    // or a kill ends early leaves the mark, and opening the project says so.
+    DBSaveInProgressKey key;
+    DBStringValue value(QDateTime::currentDateTime().toString(Qt::ISODate));
+    m_context.writeValue(key, value);
+    return true;
+}
+
+bool DBWriter::prepareStore(bool)
 {
     const QString folder = m_context.folderPath();
     ModelDatabase& db = m_context.model().modelDatabase();
@@ -97,6 +110,8 @@ bool DBWriter::finalize(bool restricted)
 {
     Model& model = m_context.model();
     ModelDatabase& db = model.modelDatabase();
+    if (m_context.m_db)
+        m_context.m_db->eraseValue(DBSaveInProgressKey::key());
     if (!restricted && !m_saveCopy) {
         model.startLog();
         return true;

@@ -5,6 +5,10 @@
 #include <QStringList>
 
 #include <memory>
+#include <set>
+#include <vector>
+
+class rkSurveyCoordinates;
 
 namespace nquarex::model::db {
 
@@ -40,13 +44,53 @@ public:
     // Returns to the previous project after a failed step.
     bool rollBack();
 
+    // The document settings message, the property registry, the coordinate
+    // system, the surveys, the bounding boxes and the journal.
+    bool saveDocumentSettings();
+    // Every geo; clears the change records when all were written.
+    bool saveAllGeos();
+    // The geos of the change records (written or deleted); clears them when
+    // all succeeded.
+    bool saveModifiedGeos();
+    // The given geos (and the model's shared containers), optionally with
+    // only the given properties; the change records stay.
+    bool saveSelectedGeos(const std::set<GeoId>& geoIds, const std::set<int>& propertyIndices, bool restrictAttributes);
+    // The geos of the model's current selection.
+    bool saveSelectedGeos();
+    bool saveSets();
+    bool saveGuideLineSets();
+    bool saveCubes();
+    bool saveConnections();
+    // Zips the document's own project into "archives", keeping ten older
+    // archives. True without doing anything for another folder.
+    bool archive();
+
     DBWriterContext& context() { return m_context; }
 
 protected:
+    bool prepareStore(bool restricted);
+    bool saveRegistry();
+    bool saveCoordinateSystem();
+    bool saveSurveyCoordinates();
+    QString saveSurveyCoordinates(const std::vector<rkSurveyCoordinates>& surveys, int activeIndex);
+    bool saveBoundingBoxes();
+
     DBWriterContext m_context;
     QString m_previousProjectPath;
     bool m_createdStore = false;
     bool m_saveCopy = false;
+};
+
+// Writes one geo; a failed geo is discarded and marked for saving again.
+WriterGeoResult writeGeo(DBWriter& writer, const std::shared_ptr<Geo>& geo);
+// Handles one change record of the work store.
+WriterGeoResult processGeoChange(DBWriter& writer, const std::string& recordBytes);
+
+// Writes the geo of an identifier; a geo no longer in the model counts as done.
+struct SaveGeoIdStruct
+{
+    DBWriter* writer;
+    WriterGeoResult operator()(const GeoId& id) const;
 };
 
 // Removes an erased geo from the store: its message, its chunks and its

@@ -273,4 +273,27 @@ bool LevelDBStore::clearRange(const std::string& from, const std::string& to)
     return true;
 }
 
+bool LevelDBStore::writeBatch(const Batch& changes)
+{
+    if (!m_leveldb)
+        return false;
+    leveldb::WriteBatch batch;
+    {
+        std::unique_ptr<leveldb::Iterator> it(m_leveldb->NewIterator(leveldb::ReadOptions()));
+        for (const auto& [from, to] : changes.clearRanges) {
+            for (it->Seek(from); it->Valid() && it->key().ToString() < to; it->Next())
+                batch.Delete(it->key());
+        }
+    }
+    for (const auto& [key, bytes] : changes.writes)
+        batch.Put(key, bytes);
+    const leveldb::Status status = m_leveldb->Write(leveldb::WriteOptions(), &batch);
+    if (!status.ok()) {
+        logMessage(QStringLiteral("LEVELDB: failed to process batch: %2").arg(statusText(status)));
+        m_errMsg = statusText(status);
+        return false;
+    }
+    return true;
+}
+
 } // namespace nquarex::model

@@ -35,6 +35,7 @@ public:
     bool eraseValues(std::vector<std::string> keys) override;
     bool eraseValue(const std::string& key) override;
     bool clearRange(const std::string& from, const std::string& to) override;
+    bool writeBatch(const Batch& batch) override;
 
     // The repair question; answers No off the GUI thread, where no box
     // can be shown.

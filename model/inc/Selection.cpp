@@ -3,9 +3,12 @@
 #include "housekeeping/DocumentManager.h"
 #include "housekeeping/ErrorProtocol.h"
 #include "housekeeping/Message.h"
+#include "model/inc/AttributeName.h"
+#include "model/inc/Geo.h"
 #include "model/inc/GeoSetHandler.h"
 #include "model/inc/Model.h"
 #include "model/inc/NullKey.h"
+#include "model/inc/SelectionItem.h"
 #include "model/inc/SelectionItemList.h"
 #include "model/inc/SelectionMessage.h"
 #include "model/inc/SelectionModeMessage.h"
@@ -13,6 +16,7 @@
 #include "model/inc/SelectionSetMessage.h"
 
 #include <algorithm>
+#include <deque>
 #include <set>
 
 namespace nquarex::model {
@@ -32,6 +36,60 @@ void dispatch(housekeeping::Message* message)
     housekeeping::Message::dispatch(message);
 }
 
+// The parent well of a well: the geo named by its "Original_well_id", when
+// the model holds it.
+std::shared_ptr<Geo> parentWell(const Model& model, const Geo& well)
+{
+    if (!well.isWell())
+        return nullptr;
+    GeoId parent;
+    if (!well.object_attribute(AttributeName::ORIGINAL_WELL_ID, parent) || parent == GeoId::null())
+        return nullptr;
+    return model.findGeo(parent);
+}
+
+// Every other well of the model whose parent well is the given one, in
+// ascending id order.
+std::vector<std::shared_ptr<Geo>> childWells(const Model& model, const Geo& well)
+{
+    std::vector<std::shared_ptr<Geo>> children;
+    if (!well.isWell())
+        return children;
+    for (const auto& entry : model) {
+        const std::shared_ptr<Geo>& geo = entry.second;
+        if (!geo || geo->id() == well.id() || !geo->isWell())
+            continue;
+        GeoId parent;
+        if (geo->object_attribute(AttributeName::ORIGINAL_WELL_ID, parent) && parent == well.id())
+            children.push_back(geo);
+    }
+    return children;
+}
+
+// The ids of the well's family: its root (found by climbing parent links)
+// and every well below the root. Links read from files may form a cycle;
+// each well is visited once, so the walk ends on any set of links.
+std::set<GeoId> wellFamily(const Model& model, const std::shared_ptr<Geo>& well)
+{
+    std::set<GeoId> climbed {well->id()};
+    std::shared_ptr<Geo> root = well;
+    while (const std::shared_ptr<Geo> parent = parentWell(model, *root)) {
+        if (!climbed.insert(parent->id()).second)
+            break;
+        root = parent;
+    }
+    std::set<GeoId> family {root->id()};
+    std::deque<std::shared_ptr<Geo>> queue {root};
+    while (!queue.empty()) {
+        const std::shared_ptr<Geo> next = queue.front();
+        queue.pop_front();
+        for (const std::shared_ptr<Geo>& child : childWells(model, *next))
+            if (family.insert(child->id()).second)
+                queue.push_back(child);
+    }
+    return family;
+}
+
 } // namespace
 
 Selection::Selection(Model* owner)
@@ -48,6 +106,8 @@ void Selection::reset_cache()
 {
     m_pickMode = PICK_NONE;
     m_itemLists.clear();
+    m_geoIds.clear();
+    m_geoIdsStale = true;
 }
 
 bool Selection::holdsGeo(const GeoId& id) const
@@ -540,6 +600,7 @@ void Selection::select(const GeoId& id, Part part, std::uint64_t key, SelectionP
     SelectionPartMessage& target = message ? *message : *own;
     m_parts[{id, part}].insert(key);
     recordParts(target, id, part, QSet<std::uint64_t> {key}, true);
+    syncProjectionSelection(&target);
     if (own)
         dispatch(own);
 }
@@ -555,6 +616,7 @@ void Selection::unselect(const GeoId& id, Part part, std::uint64_t key)
         if (entry->second.isEmpty())
             m_parts.erase(entry);
     }
+    syncProjectionSelection(message);
     dispatch(message);
 }
 
@@ -582,6 +644,7 @@ void Selection::replace_selection(const GeoId& id, Part part, const KeyList& key
         if (key != NULL_KEY)
             entry.insert(key);
     recordParts(target, id, part, entry, true);
+    syncProjectionSelection(&target);
     if (own)
         dispatch(own);
 }
@@ -598,6 +661,7 @@ void Selection::clear_part_selection(const GeoId& id, Part part)
             recordParts(*message, id, part, entry->second, false);
         m_parts.erase(entry);
     }
+    syncProjectionSelection(message);
     dispatch(message);
 }
 
@@ -695,6 +759,7 @@ void Selection::select(const SelectionItemList& list, bool replace)
             else if (key.second == PART_MARKER)
                 partMessage->insert_marker_selection(key.first, keys, unselected);
         }
+        syncProjectionSelection(partMessage);
         dispatch(partMessage);
     } else {
         delete partMessage;
@@ -702,57 +767,97 @@ void Selection::select(const SelectionItemList& list, bool replace)
 }
 
 // ---------------------------------------------------------------------------
-// Item lists
+// Well projection families
 
-const SelectionItemList& Selection::selection(int kind) const
+void Selection::syncProjectionSelection(SelectionPartMessage* message)
 {
-    auto& cached = m_itemLists[kind];
-    if (cached)
-        return *cached;
-    cached = std::make_unique<SelectionItemList>();
-    SelectionItemList& list = *cached;
-    if (kind & PART_GEO) {
-        for (const auto& [id, order] : m_geos) {
-            auto geo = m_p_owner->findGeo(id);
-            if (!geo)
+    NQUAREX_CHECK(message);
+    if (!message)
+        return;
+    // Gather the families of the wells the message speaks of.
+    std::vector<std::set<GeoId>> families;
+    std::set<GeoId> gathered;
+    const auto gather = [&](const SelectionPartMessage::PartMap& records) {
+        for (const auto& record : records) {
+            const GeoId& id = record.first.first;
+            if (gathered.count(id) != 0)
                 continue;
-            SelectionItem item(geo);
-            item.order = std::int32_t(std::uint32_t(order & 0xffffffffu));
-            item.part = PART_GEO;
-            list.append(item);
+            const std::shared_ptr<Geo> geo = m_p_owner->findGeo(id);
+            if (!geo || !geo->isWell())
+                continue;
+            std::set<GeoId> family = wellFamily(*m_p_owner, geo);
+            if (family.size() < 2)
+                continue;
+            gathered.insert(family.begin(), family.end());
+            families.push_back(std::move(family));
         }
-        list.sortInSelectionOrder();
-    }
-    constexpr int partMask = PART_VERTEX | 4 | PART_FACE | PART_CELL | PART_MARKER;
-    if (kind & partMask) {
-        for (const auto& [key, keys] : m_parts) {
-            if ((key.second & kind) == 0)
-                continue;
-            auto geo = m_p_owner->findGeo(key.first);
-            if (!geo)
-                continue;
-            SelectionItem item(geo);
-            item.order = 0;
-            item.part = Part(key.second);
-            item.keys = keys;
-            list.append(item);
+    };
+    gather(message->selected_vertices_map());
+    gather(message->selected_markers_map());
+    if (families.empty())
+        return;
+    // A subscriber to an earlier message of the same change may have built
+    // the derived lists already.
+    reset_cache();
+
+    using Keys = std::set<std::uint64_t>;
+    const auto unite = [](const SelectionPartMessage::PartMap& records, const GeoId& id,
+                           SelectionPartMessage::SelectionType type, Keys& into) {
+        const auto it = records.find({id, type});
+        if (it != records.end())
+            into.insert(it->second.begin(), it->second.end());
+    };
+    const auto subtract = [](Keys& from, const Keys& keys) {
+        for (const std::uint64_t key : keys)
+            from.erase(key);
+    };
+    const auto selected = SelectionPartMessage::Selected;
+    const auto unselected = SelectionPartMessage::Unselected;
+    for (const std::set<GeoId>& family : families) {
+        Keys verticesOn, verticesOff, markersOn, markersOff;
+        for (const GeoId& id : family) {
+            unite(message->selected_vertices_map(), id, selected, verticesOn);
+            unite(message->selected_vertices_map(), id, unselected, verticesOff);
+            unite(message->selected_markers_map(), id, selected, markersOn);
+            unite(message->selected_markers_map(), id, unselected, markersOff);
         }
-    }
-    if (kind & PART_SET) {
-        auto appendHeld = [&list](const OrderMap& ids, const GeoSetHandler& store) {
-            for (const auto& entry : ids) {
-                if (!store.find(entry.first))
-                    continue;
-                SelectionItem item;
-                item.id = entry.first;
-                item.part = PART_SET;
-                list.append(item);
+        subtract(verticesOff, verticesOn);
+        subtract(markersOff, markersOn);
+        for (const GeoId& id : family) {
+            // Vertices.
+            QSet<std::uint64_t>& vertices = m_parts[{id, PART_VERTEX}];
+            message->clear_vertex_selection(id, selected);
+            if (!verticesOn.empty()) {
+                for (const std::uint64_t key : verticesOn)
+                    vertices.insert(key);
+                message->insert_vertex_selection(id, verticesOn, selected);
             }
-        };
-        appendHeld(m_sets, m_p_owner->geosets());
-        appendHeld(m_cubes, m_p_owner->seismic_cubes());
+            message->clear_vertex_selection(id, unselected);
+            if (!verticesOff.empty()) {
+                for (const std::uint64_t key : verticesOff)
+                    vertices.remove(key);
+                message->insert_vertex_selection(id, verticesOff, unselected);
+            }
+            if (vertices.isEmpty())
+                m_parts.erase({id, PART_VERTEX});
+            // Markers.
+            QSet<std::uint64_t>& markers = m_parts[{id, PART_MARKER}];
+            message->clear_marker_selection(id, selected);
+            if (!markersOn.empty()) {
+                for (const std::uint64_t key : markersOn)
+                    markers.insert(key);
+                message->insert_marker_selection(id, markersOn, selected);
+            }
+            message->clear_marker_selection(id, unselected);
+            if (!markersOff.empty()) {
+                for (const std::uint64_t key : markersOff)
+                    markers.remove(key);
+                message->insert_marker_selection(id, markersOff, unselected);
+            }
+            if (markers.isEmpty())
+                m_parts.erase({id, PART_MARKER});
+        }
     }
-    return list;
 }
 
 } // namespace nquarex::model

@@ -2,18 +2,26 @@
 
 #include "model/inc/GeoId.h"
 
+#include <QIcon>
+#include <QList>
+#include <QPair>
 #include <QSet>
+#include <QString>
 #include <Qt>
 
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
 namespace nquarex::model {
 
+class Geo;
 class Model;
+class SelectionItem;
 class SelectionItemList;
 class SelectionMessage;
 class SelectionPartMessage;
@@ -61,6 +69,8 @@ public:
         TYPE_TRIANGULATED_SURFACE = 1,
         TYPE_GRID = 2,
         TYPE_LINE = 3,
+        TYPE_NONE_4 = 4, // admits nothing
+        TYPE_NONE_5 = 5, // admits nothing
         TYPE_WELL = 6,
         TYPE_POST = 7,
         TYPE_PIN = 8,
@@ -74,6 +84,19 @@ public:
         TYPE_CORNER_POINT_VOLUME = 16,
         TYPE_ANY = 17,
         TYPE_LABEL = 18
+    };
+
+    // Kinds of geo left out of getFilteredSelection: each value leaves out
+    // its own kind and the kinds of every higher value up to trace lines.
+    enum MultipleTypeFilter
+    {
+        EXCLUDE_HORIZON_ATTRIBUTE = 0,
+        EXCLUDE_FAULTS = 1,
+        EXCLUDE_POLYGONS = 2,
+        EXCLUDE_WELLS = 3,
+        EXCLUDE_PINS = 4,
+        EXCLUDE_POSTS = 5,
+        EXCLUDE_TRACE_LINES = 6
     };
 
     using OrderMap = std::map<GeoId, std::uint64_t>;
@@ -169,17 +192,70 @@ public:
     const OrderMap& selectedSetsMap() const { return m_sets; }
     const OrderMap& selectedCubesMap() const { return m_cubes; }
     const PartMap& selectedPartsMap() const { return m_parts; }
-    bool parts_empty() const { return m_parts.empty(); }
     // The geo given to the last part replacement.
     const GeoId& lastPartGeo() const { return m_lastPartGeo; }
-    // The same, as a copy: the null id until parts were replaced.
+
+    // Iteration; the iterators stay valid until the next change.
+    using const_iterator = OrderMap::const_iterator;
+    using parts_iterator = PartMap::const_iterator;
+    using part_iterator = QSet<std::uint64_t>::const_iterator;
+    const_iterator geos_begin() const { return m_geos.begin(); }
+    const_iterator geos_end() const { return m_geos.end(); }
+    const_iterator sets_begin() const { return m_sets.begin(); }
+    const_iterator sets_end() const { return m_sets.end(); }
+    const_iterator cubes_begin() const { return m_cubes.begin(); }
+    const_iterator cubes_end() const { return m_cubes.end(); }
+    parts_iterator parts_begin() const { return m_parts.begin(); }
+    parts_iterator parts_end() const { return m_parts.end(); }
+    static const GeoId& parts_id(parts_iterator it) { return it->first.first; }
+    static Part parts_part(parts_iterator it) { return Part(it->first.second); }
+    static const QSet<std::uint64_t>& parts_set(parts_iterator it) { return it->second; }
+    static part_iterator part_begin(parts_iterator it) { return it->second.begin(); }
+    static part_iterator part_end(parts_iterator it) { return it->second.end(); }
+    // An empty range, with a failed check logged, without such an entry.
+    part_iterator part_begin(const GeoId& id, Part part) const;
+    part_iterator part_end(const GeoId& id, Part part) const;
+    SelectionItem part_item(parts_iterator it) const;
+    QSet<std::uint64_t> part_keys(const GeoId& id, Part part) const;
+
+    // Sizes and membership.
+    std::size_t size() const { return m_geos.size(); }
+    std::size_t sets_size() const { return m_sets.size(); }
+    std::size_t cubes_size() const { return m_cubes.size(); }
+    bool sets_empty() const { return m_sets.empty(); }
+    bool cubes_empty() const { return m_cubes.empty(); }
+    bool parts_empty() const { return m_parts.empty(); }
+    std::size_t size(const GeoId& id, Part part) const;
+    // No entry, or one without keys.
+    bool empty(const GeoId& id, Part part) const;
+    // An entry exists, even one without keys.
+    bool selected(const GeoId& id, Part part) const;
+    bool selected(const GeoId& id, Part part, std::uint64_t key) const;
+    // Some entry has exactly that part.
+    bool selected(Part part) const;
+    bool selected_set(const GeoId& id) const { return set_selected(id); }
+    bool selected_cube(const GeoId& id) const { return cube_selected(id); }
+    std::vector<GeoId> selected_sets() const;
+    // Whether a selected geo has the type key (its own or its shape's); with
+    // mixed, whether some match and some do not.
+    bool selected(const std::string& key, bool mixed) const;
+    // The selected geo picked first (lowest order number, then lowest id).
+    std::shared_ptr<Geo> first() const;
     GeoId firstGeoId() const { return m_lastPartGeo; }
 
-    // The items of the selected things whose kind is in the mask: whole
-    // geos (1) in selection order, then part entries (2, 4, 8, 16, 64) in
-    // (geo, part) order, then sets and cubes (32). Built once per mask and
-    // kept until the next change; copy the list to hold it longer.
+    // The items of the kind (a mask of parts), built once per state and kind;
+    // the reference is good until the next change.
     const SelectionItemList& selection(int kind) const;
+    // The selected geos and the geos with selected parts; with none of
+    // them, the members of the selected sets.
+    const std::set<GeoId>& selectionGeosId() const;
+    // The selected geos the model holds that no filter of the set leaves out.
+    std::vector<std::shared_ptr<Geo>> getFilteredSelection(const QSet<MultipleTypeFilter>& filters) const;
+
+    // Object-type filter of picking.
+    bool canObjectTypeBePicked(int type, const std::shared_ptr<const Geo>& geo, bool partAware) const;
+    static QList<QPair<QString, TypeFilter>> objectFilterList();
+    static QIcon getIconFromType(TypeFilter type);
 
 private:
     void reset_cache();
@@ -195,8 +271,16 @@ private:
     // Geo or set replacement: true when the map changed (a message is due).
     bool replaceMap(OrderMap& map, const IdList& ids, bool sets, SelectionMessage* geoMessage,
         SelectionSetMessage* setMessage);
+    // Makes the vertex and marker changes of the message, recorded for any
+    // well of a family (a well and the copies linked to it as their parent
+    // well), apply alike to every member, in the part map and the message.
+    void syncProjectionSelection(SelectionPartMessage* message);
 
     Model* m_p_owner;
+    // Derived from the state on demand; emptied by every change.
+    mutable std::map<int, std::unique_ptr<SelectionItemList>> m_itemLists;
+    mutable std::set<GeoId> m_geoIds;
+    mutable bool m_geoIdsStale = true;
     OrderMap m_sets;
     OrderMap m_cubes;
     OrderMap m_geos;
@@ -213,8 +297,6 @@ private:
     bool m_highlightFaces = false;
     bool m_highlightBBox = false;
     bool m_highlightFacesFilled = false;
-    // Item lists by kind mask; emptied by every change.
-    mutable std::map<int, std::unique_ptr<SelectionItemList>> m_itemLists;
 };
 
 } // namespace nquarex::model

@@ -1,11 +1,15 @@
 #include "model/inc/SelectionItemList.h"
 
+#include "housekeeping/AbstractDocument.h"
+#include "housekeeping/DocumentManager.h"
 #include "housekeeping/ErrorProtocol.h"
+#include "housekeeping/HousekeepingException.h"
 #include "model/geo/geo_shapes/GeoTriangleMesh.h"
 #include "model/geo/geo_shapes/GeoVertexShape.h"
 #include "model/inc/Geo.h"
 #include "model/inc/GeoSetHandler.h"
 #include "model/inc/Model.h"
+#include "model/inc/Selection.h"
 #include "model/inc/Set.h"
 
 #include <algorithm>
@@ -186,6 +190,36 @@ std::vector<std::shared_ptr<Set>> SelectionItemList::commonSets(const Model* mod
         result.swap(kept);
     }
     return result;
+}
+
+void SelectionItemList::setFromSelection(const Model* model, int kind)
+{
+    if (!model) {
+        clear();
+        return;
+    }
+    const SelectionItemList& items = model->selection()->selection(kind == 0 ? 91 : kind);
+    // Copy first: the cached list may be this very list's source.
+    const SelectionItemList copy = items;
+    *this = copy;
+}
+
+void SelectionItemList::setFromSelection(const housekeeping::DocumentId& document, int kind)
+{
+    housekeeping::DocumentManager& documents = housekeeping::DocumentManager::instance();
+    if (!documents.document_exists(document))
+        return;
+    const Model* model = nullptr;
+    try {
+        model = dynamic_cast<const Model*>(&documents.document_from_id(document).model());
+    } catch (const housekeeping::HousekeepingException&) {
+        model = nullptr;
+    }
+    if (!model) {
+        clear();
+        return;
+    }
+    setFromSelection(model, kind);
 }
 
 } // namespace nquarex::model

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "housekeeping/DocumentId.h"
 #include "model/inc/BoundingBox.h"
 #include "model/inc/SelectionItem.h"
 
@@ -48,6 +49,13 @@ public:
     BoundingBox<double> boundingBox(const Model* model) const;
     // The sets that hold every geo of the list.
     std::vector<std::shared_ptr<Set>> commonSets(const Model* model) const;
+
+    // Becomes a copy of the model's selection of the kind (0 means 91: whole
+    // geos and every part with keys); cleared without a model.
+    void setFromSelection(const Model* model, int kind = 0);
+    // The same for the model of an open document; left as it is when no
+    // such document is open, cleared when its model is of another kind.
+    void setFromSelection(const housekeeping::DocumentId& document, int kind = 0);
 };
 
 } // namespace nquarex::model

@@ -30,6 +30,8 @@
 #include "model/tests/ModelTestKinds.h"
 #include "model/tests/ModelTestSupport.h"
 #include "model/utilities/StrainHandler.h"
+#include "platform/osgearth/GDALOptions.h"
+#include "platform/osgearth/ImageLayer.h"
 
 #include "base/qt/matrixdata/ContourSettings.h"
 #include "base/qt/coordinates/RKCoordinateSystem.h"
@@ -219,8 +221,8 @@ INSTANTIATE_TEST_SUITE_P(Geo, GeoShapeKinds,
         // geoType() then finds the kind itself.
         ShapeKindCase {"ConstructionGrid", [] { return std::make_shared<ConstructionGrid2D>(); }, "Geo",
             Geo::eTypeConstructionGrid2D},
-        ShapeKindCase {"MapLayer", [] { return std::make_shared<GeoOSGEarthLayer>(1); }, "Geo",
-            Geo::eTypeOSGEarthLayer}),
+        ShapeKindCase {
+            "MapLayer", [] { return std::make_shared<GeoOSGEarthLayer>(); }, "Geo", Geo::eTypeOSGEarthLayer}),
     [](const ::testing::TestParamInfo<ShapeKindCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GeoTest, AnEmptyShapeKeepsTheTypeAndNamesTheKey)
@@ -239,7 +241,9 @@ TEST_F(GeoTest, ExactAndDerivedShapeQueries)
     auto dfn = makeGeo(std::make_shared<GeoDFN>());
     EXPECT_TRUE(dfn->isDFN());
     EXPECT_FALSE(dfn->isVertexCloud());
-    auto image = makeGeo(std::make_shared<GeoOSGEarthLayer>(0));
+    auto imageLayer = std::make_shared<GeoOSGEarthLayer>();
+    imageLayer->setImageLayer(new osgEarth::ImageLayer("image", osgEarth::Drivers::GDALOptions()), 0);
+    auto image = makeGeo(imageLayer);
     EXPECT_TRUE(image->isOSGEarthImageLayer());
     EXPECT_FALSE(image->isOSGEarthElevationLayer());
 

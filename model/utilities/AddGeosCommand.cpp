@@ -161,9 +161,18 @@ void AddGeosCommand::do_command()
         if (m_firstRun)
             continue;
         m_model->insert(geo, m_message, false);
-        for (const GeoId& setId : iter->m_sets)
-            if (auto set = m_model->geosets().find(setId))
+        for (const GeoId& setId : iter->m_sets) {
+            std::shared_ptr<Set> set = m_model->geosets().find(setId);
+            const auto erased = m_setsErasedWithGeos.find(setId);
+            if (!set && erased != m_setsErasedWithGeos.end()) {
+                set = erased->second;
+                m_model->geosets().addSet(set, m_message);
+            }
+            if (erased != m_setsErasedWithGeos.end())
+                m_setsErasedWithGeos.erase(erased);
+            if (set)
                 set->insert(iter.key(), m_message);
+        }
         const auto derived = m_derived.constFind(iter.key());
         if (derived != m_derived.constEnd())
             m_message->insert_geo_derived(iter.key(), *derived);
@@ -182,7 +191,16 @@ void AddGeosCommand::undo_command()
         if (!geo)
             continue;
         NQUAREX_CHECK(iter.key() == geo->id());
+        // The model drops a "Surface" set that the erasure empties; such a
+        // set is kept so that redo can put it back.
+        std::map<GeoId, std::shared_ptr<Set>> holders;
+        for (const GeoId& setId : iter->m_sets)
+            if (auto set = m_model->geosets().find(setId))
+                holders.emplace(setId, set);
         m_model->erase(iter.key(), m_message);
+        for (const auto& [setId, set] : holders)
+            if (!m_model->geosets().find(setId))
+                m_setsErasedWithGeos.emplace(setId, set);
     }
     dispatchIfChanged();
 }

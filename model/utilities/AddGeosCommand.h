@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QSet>
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -17,6 +18,7 @@ namespace nquarex::model {
 class Geo;
 class Model;
 class ModelMessage;
+class Set;
 
 // Inserts new geos into a model as one undoable step. The caller builds the
 // command, inserts the geos through it (they enter the model at once and
@@ -75,6 +77,8 @@ private:
     ModelMessage* m_message = nullptr;
     QMap<GeoId, InsertedGeo> m_geos;
     QMap<GeoId, QSet<GeoId>> m_derived;
+    // Sets that undo's erasures took with the geos, for redo to put back.
+    std::map<GeoId, std::shared_ptr<Set>> m_setsErasedWithGeos;
 };
 
 } // namespace nquarex::model

@@ -16,6 +16,7 @@
 
 namespace nquarex::model {
 
+using geo::geo_shapes::GeoTriangleMesh;
 using geo::geo_shapes::GeoVertexShape;
 
 namespace {
@@ -236,6 +237,12 @@ void ModifyGeosCommand::swap()
             // Keys beyond the remembered vertices would name nothing.
             if (current && remembered && current->numberVertices() > remembered->numberVertices())
                 m_model->selection()->clear_part_selection(snapshot.id, Selection::PART_VERTEX);
+            // Likewise for triangle keys of a mesh surface that grew.
+            const auto currentMesh = std::dynamic_pointer_cast<GeoTriangleMesh>(geo->shape());
+            const auto rememberedMesh = std::dynamic_pointer_cast<GeoTriangleMesh>(snapshot.shape);
+            if (geo->isMeshSurface() && currentMesh && rememberedMesh
+                && currentMesh->numberMeshTriangles() > rememberedMesh->numberMeshTriangles())
+                m_model->selection()->clear_part_selection(snapshot.id, Selection::PART_FACE);
             std::shared_ptr<AbstractGeoShape> former = geo->shape();
             geo->setShape(snapshot.shape);
             snapshot.shape = std::move(former);

@@ -175,8 +175,10 @@ std::uint64_t ConstructionGrid2D::key(int i, int j) const
 
 ConstructionGrid2D::Point ConstructionGrid2D::point(int i, int j) const
 {
+    // An index past its own axis would name a node of the next row (or
+    // none): it counts as outside like a key past the nodes.
     const std::uint64_t k = key(i, j);
-    if (!(k < m_grid.size())) {
+    if (!inside(i, j) || !(k < m_grid.size())) {
         NQUAREX_CHECK_TEXT(false, "index < m_grid.size()");
         return Point();
     }
@@ -256,8 +258,10 @@ void ConstructionGrid2D::addZ(int i, int j, double height, double weight)
 
 std::uint64_t ConstructionGrid2D::addVertex(int i, int j, double height, float weight)
 {
+    // An index past its own axis would name a node of the next row (or
+    // none): it counts as outside like a key past the nodes.
     const std::uint64_t k = key(i, j);
-    if (!(k < m_grid.size())) {
+    if (!inside(i, j) || !(k < m_grid.size())) {
         NQUAREX_CHECK_TEXT(false, "false");
         return NULL_KEY;
     }

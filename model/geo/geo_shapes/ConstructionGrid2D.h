@@ -5,11 +5,15 @@
 #include "model/inc/AbstractGeoShape.h"
 
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace nquarex::model::geo::geo_shapes {
 
 class GeoPolylineCollection;
+class GeoTriangleMesh;
+class GeoVertexCloud;
 
 // A height field on a rotated regular grid: one height and one weight per
 // node. Builders and algorithms pour points, triangles and heights into it
@@ -148,6 +152,18 @@ public:
         return false;
     }
 
+    // Where the lines cross the grid surface (each cell split into two
+    // triangles; the whole straight line through each segment is tested,
+    // with a tolerance of 0.001): (crossing, running segment index over the
+    // collection) pairs appended to out. True when this call appended any;
+    // false for a null collection, a cancelled progress or boxes apart.
+    bool intersect(const std::shared_ptr<const GeoPolylineCollection>& lines,
+        std::vector<std::pair<Point3<double>, std::uint64_t>>& out, rkBase::AbstractProgress* progress) const;
+    // The lines along which the mesh crosses the grid surface, chained from
+    // the crossing segments of each mesh triangle with the cell triangles
+    // and appended to out. False when no segment was found.
+    bool intersect(const std::shared_ptr<const GeoTriangleMesh>& mesh,
+        std::vector<std::vector<Point3<double>>>& out) const;
     // Profiles at constant x (no rotation applied to y): samples
     // (x, y, z(x, y, false)) at every node row (at four rows of an empty
     // grid); the second stops before yLimit. True when any sample was taken.
@@ -169,6 +185,12 @@ public:
     // The same inside a window of node indices; each ring is written only
     // after it is complete.
     void propagateDip(double radiusI, double radiusJ, RadiusType type, int iStart, int jStart, int iEnd, int jEnd);
+    // Fills every empty node inside the spline's domain from a multilevel
+    // B-spline surface (seven levels, no smoothing) fitted through the
+    // occupied nodes, the corners of box at its top (each at the height of
+    // the occupied node nearest to it in plan) and the points of cloud. A
+    // fit that fails leaves the grid as it was.
+    void fillInHolesGapsUsingSpline(const BoundingBox<double>& box, const GeoVertexCloud& cloud);
     // Linear extrapolation beyond the first and last filled node of every
     // column (along J) or row (along I); with count, at most that many
     // nodes on each side.

@@ -2,9 +2,14 @@
 // linear and edge extrapolations.
 #include "model/geo/geo_shapes/ConstructionGrid2D.h"
 
+#include "model/geo/geo_shapes/GeoVertexCloud.h"
+#include "platform/mba/SplineSurface.h"
+
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <iterator>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -398,6 +403,70 @@ void ConstructionGrid2D::propagateJEdge(int)
         m_grid[key(0, j)] = m_grid[key(1, j)];
         m_grid[key(ni - 1, j)] = m_grid[key(ni - 2, j)];
     }
+    boundingBoxInvalid();
+}
+
+void ConstructionGrid2D::fillInHolesGapsUsingSpline(
+    const BoundingBox<double>& box, const GeoVertexCloud& cloud)
+{
+    const double top = box.max.z();
+    Point3<double> corners[4]
+        = {Point3<double>(box.min.x(), box.min.y(), top), Point3<double>(box.max.x(), box.min.y(), top),
+            Point3<double>(box.min.x(), box.max.y(), top), Point3<double>(box.max.x(), box.max.y(), top)};
+    double nearest[4];
+    double cornerZ[4] = {0.0, 0.0, 0.0, 0.0};
+    std::fill(std::begin(nearest), std::end(nearest), std::numeric_limits<double>::max());
+
+    GeoVertexCloud points;
+    const int ni = getISize();
+    const int nj = getJSize();
+    for (int i = 0; i < ni; ++i)
+        for (int j = 0; j < nj; ++j) {
+            if (w(i, j) == 0.0f)
+                continue;
+            const Point3<double> p = v(i, j);
+            points.addVertex(p);
+            for (int c = 0; c < 4; ++c) {
+                const double d = p.mapDistance(corners[c]);
+                if (d < nearest[c]) {
+                    nearest[c] = d;
+                    cornerZ[c] = p.z();
+                }
+            }
+        }
+    for (int c = 0; c < 4; ++c) {
+        corners[c].setZ(cornerZ[c]);
+        points.addVertex(corners[c]);
+    }
+    cloud.visitVertices([&points](quint64, quint64, const Point3<double>& p) {
+        points.addVertex(p);
+        return false;
+    });
+
+    // A starting lattice shaped like the box, longer along its longer side.
+    const double dx = box.max.x() - box.min.x();
+    const double dy = box.max.y() - box.min.y();
+    int m0 = 1;
+    int n0 = 1;
+    if (dx > 1e-6 && dy > 1e-6) {
+        if (dx > dy)
+            m0 = std::max(1, int(dx / dy));
+        else
+            n0 = std::max(1, int(dy / dx));
+    }
+    UCBspl::SplineSurface surface;
+    if (!points.splineThroughPoints(m0, n0, 7, 0, surface))
+        return;
+
+    for (int i = 0; i < ni; ++i)
+        for (int j = 0; j < nj; ++j) {
+            if (w(i, j) != 0.0f)
+                continue;
+            const Point3<double> p = v(i, j);
+            if (p.x() >= surface.umin() && p.x() <= surface.umax() && p.y() >= surface.vmin()
+                && p.y() <= surface.vmax())
+                m_grid[key(i, j)] = {surface.f(p.x(), p.y()), 1.0f};
+        }
     boundingBoxInvalid();
 }
 

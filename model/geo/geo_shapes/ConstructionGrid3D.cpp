@@ -2,6 +2,7 @@
 
 #include "housekeeping/ErrorProtocol.h"
 #include "model/geo/geo_shapes/ConstructionGrid2D.h"
+#include "model/inc/NullKey.h"
 
 #include <algorithm>
 
@@ -202,6 +203,12 @@ void ConstructionGrid3D::clear()
 
 std::uint64_t ConstructionGrid3D::addPoint(int i, int j, Point& point)
 {
+    // Node indices come from callers' arithmetic; one outside the grid must
+    // not write past the columns.
+    if (!inside(i, j)) {
+        NQUAREX_CHECK_TEXT(false, "inside(i, j)");
+        return NULL_KEY;
+    }
     point.key = m_nextKey++;
     column(i, j).insertPoint(point);
     boundingBoxInvalid();

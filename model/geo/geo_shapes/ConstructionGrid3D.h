@@ -120,14 +120,16 @@ public:
     virtual void clear();
 
     // Gives the point the next key (written into the caller's point too)
-    // and inserts a copy in z order.
+    // and inserts a copy in z order. A node outside the grid is reported
+    // and answers the null key, adding nothing.
     std::uint64_t addPoint(int i, int j, Point& point);
     std::uint64_t addVertex(int i, int j, double z, GeoId surface, std::uint64_t horizon);
 
     Column& column(int i, int j) { return m_grid[std::size_t(hashKey(GridPair(i, j)))]; }
     const Column& column(int i, int j) const { return m_grid[std::size_t(hashKey(GridPair(i, j)))]; }
-    std::size_t size(int i, int j) const { return column(i, j).m_points.size(); }
-    bool isEmpty(int i, int j) const { return column(i, j).m_points.empty(); }
+    // A node outside the grid has no points.
+    std::size_t size(int i, int j) const { return inside(i, j) ? column(i, j).m_points.size() : 0; }
+    bool isEmpty(int i, int j) const { return !inside(i, j) || column(i, j).m_points.empty(); }
     virtual bool isEmpty() const;
     virtual std::uint64_t numberVertices() const;
     const Point& point(int i, int j, int k) const;
@@ -156,6 +158,7 @@ public:
 
     // Replaces column (i, j)'s points by copies (with fresh keys) of column
     // (si, sj)'s, taking its first two values and its extension count.
+    // Nothing happens when either node lies outside the grid.
     void copyColumn(int i, int j, int si, int sj);
     // Reduces every column to one top and one base point, or empties it.
     void createUniqueTopBase();

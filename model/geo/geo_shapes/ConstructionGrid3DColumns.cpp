@@ -86,7 +86,7 @@ enum Region
 
 void ConstructionGrid3D::copyColumn(int i, int j, int si, int sj)
 {
-    if (i == si && j == sj)
+    if ((i == si && j == sj) || !inside(i, j) || !inside(si, sj))
         return;
     Column& target = column(i, j);
     const Column source = column(si, sj);

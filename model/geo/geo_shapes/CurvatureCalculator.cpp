@@ -37,6 +37,12 @@ CurvatureCalculator::CurvatureCalculator(std::shared_ptr<const CurvatureSurface>
 {
 }
 
+CurvatureCalculator::CurvatureCalculator(const std::shared_ptr<GeoTriangleMesh>& mesh)
+    : m_surface(std::make_shared<const CurvatureSurface>(
+        mesh ? CurvatureSurface::fromMesh(*mesh) : CurvatureSurface()))
+{
+}
+
 std::vector<std::vector<std::uint64_t>> CurvatureCalculator::incidentTriangles() const
 {
     const CurvatureSurface& s = *m_surface;

@@ -51,6 +51,8 @@ public:
     };
 
     explicit CurvatureCalculator(std::shared_ptr<const CurvatureSurface> surface);
+    // Measures a snapshot of the mesh taken now (see CurvatureSurface::fromMesh).
+    explicit CurvatureCalculator(const std::shared_ptr<GeoTriangleMesh>& mesh);
     CurvatureCalculator(const CurvatureCalculator&) = default;
     CurvatureCalculator& operator=(const CurvatureCalculator&) = default;
     ~CurvatureCalculator() = default;

@@ -2,6 +2,7 @@
 
 #include "base/core/rkUtils.h"
 #include "housekeeping/ErrorProtocol.h"
+#include "model/geo/geo_shapes/GeoTriangleMesh.h"
 #include "model/inc/NullKey.h"
 
 #include <algorithm>
@@ -36,6 +37,30 @@ CurvatureSurface CurvatureSurface::fromArrays(
             continue;
         s.triangles[sides[0].first].neighbour[sides[0].second] = s.triangles[sides[1].first].key;
         s.triangles[sides[1].first].neighbour[sides[1].second] = s.triangles[sides[0].first].key;
+    }
+    return s;
+}
+
+CurvatureSurface CurvatureSurface::fromMesh(GeoTriangleMesh& mesh)
+{
+    mesh.updateAdjacencyData(false);
+    CurvatureSurface s;
+    mesh.visitVertices([&s](quint64, quint64 key, const Point3<double>& point) {
+        if (key >= s.points.size()) {
+            s.points.resize(std::size_t(key) + 1);
+            s.present.resize(std::size_t(key) + 1, false);
+        }
+        s.points[std::size_t(key)] = point;
+        s.present[std::size_t(key)] = true;
+        return false;
+    });
+    for (auto it = mesh.beginTriangles(); it != mesh.endTriangles(); ++it) {
+        const GeoTriangleMesh::Triangle& record = it->second;
+        Triangle t;
+        t.key = it->first;
+        t.v = {{record.mV0, record.mV1, record.mV2}};
+        t.neighbour = {{record.mT0, record.mT1, record.mT2}};
+        s.triangles.push_back(t);
     }
     return s;
 }

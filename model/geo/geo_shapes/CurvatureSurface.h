@@ -8,6 +8,8 @@
 
 namespace nquarex::model::geo::geo_shapes {
 
+class GeoTriangleMesh;
+
 // The view of a triangle mesh that the curvature measures read: vertex
 // positions by vertex key and triangles in ascending key order, each with
 // its three vertex keys and the keys of the triangles across the edges
@@ -34,6 +36,10 @@ struct CurvatureSurface
     static CurvatureSurface fromArrays(
         const std::vector<Point3<double>>& points, const std::vector<std::array<std::uint64_t, 3>>& triangles);
 
+    // A snapshot of the mesh: its vertices by key and its triangles in
+    // ascending key order with their neighbours, which are brought up to
+    // date first. Later changes of the mesh are not seen.
+    static CurvatureSurface fromMesh(GeoTriangleMesh& mesh);
     bool isVertexKey(std::uint64_t key) const { return key < present.size() && present[key]; }
     // The largest vertex key used by a triangle; 0 without triangles.
     std::uint64_t largestVertexKey() const;

@@ -72,6 +72,14 @@ CylindricityCalculator::CylindricityCalculator(std::shared_ptr<const CurvatureSu
 {
 }
 
+CylindricityCalculator::CylindricityCalculator(
+    const std::shared_ptr<GeoTriangleMesh>& mesh, const Point3<double>& axis)
+    : m_surface(std::make_shared<const CurvatureSurface>(
+        mesh ? CurvatureSurface::fromMesh(*mesh) : CurvatureSurface()))
+    , m_axis(axis)
+{
+}
+
 double CylindricityCalculator::calculate_deviation_angle(const Point3<double>& normal) const
 {
     const double d = std::clamp(normal.dotProduct(m_axis), -1.0, 1.0);
@@ -102,6 +110,17 @@ Point3<double> CylindricityCalculator::calculate_cylinder_axis(
     double planeAzimuth = 0.0;
     meanDirectionPlane(dips, azimuths, areas, planeDip, planeAzimuth);
     return -planeNormal(planeAzimuth, planeDip);
+}
+
+Point3<double> CylindricityCalculator::calculate_cylinder_axis(
+    const std::vector<std::shared_ptr<GeoTriangleMesh>>& meshes)
+{
+    std::vector<std::shared_ptr<const CurvatureSurface>> surfaces;
+    surfaces.reserve(meshes.size());
+    for (const auto& mesh : meshes)
+        if (mesh)
+            surfaces.push_back(std::make_shared<const CurvatureSurface>(CurvatureSurface::fromMesh(*mesh)));
+    return calculate_cylinder_axis(surfaces);
 }
 
 void CylindricityCalculator::calculate_cylindrical_deviation_using_face_normals()

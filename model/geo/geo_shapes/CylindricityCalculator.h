@@ -16,6 +16,8 @@ class CylindricityCalculator
 {
 public:
     CylindricityCalculator(std::shared_ptr<const CurvatureSurface> surface, const Point3<double>& axis);
+    // Measures a snapshot of the mesh taken now (see CurvatureSurface::fromMesh).
+    CylindricityCalculator(const std::shared_ptr<GeoTriangleMesh>& mesh, const Point3<double>& axis);
     CylindricityCalculator(const CylindricityCalculator&) = default;
     CylindricityCalculator& operator=(const CylindricityCalculator&) = default;
     ~CylindricityCalculator() = default;
@@ -26,6 +28,8 @@ public:
     // spread least (the axis of their best-fit girdle), pointing downwards;
     // (0, 0, -1) without facets.
     static Point3<double> calculate_cylinder_axis(const std::vector<std::shared_ptr<const CurvatureSurface>>& surfaces);
+    static Point3<double> calculate_cylinder_axis(
+        const std::vector<std::shared_ptr<GeoTriangleMesh>>& meshes);
 
     // One value per triangle, in ascending key order.
     void calculate_cylindrical_deviation_using_face_normals();

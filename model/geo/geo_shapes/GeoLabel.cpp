@@ -1,6 +1,10 @@
 #include "model/geo/geo_shapes/GeoLabel.h"
 
+#include "model/geo/geo_shapes/ConstGeoLabelVisitor.h"
+#include "model/geo/geo_shapes/GeoLabelVisitor.h"
 #include "model/geo/geo_shapes/GeoVertexShapeStorage.h"
+#include "model/inc/GeoVisitor.h"
+#include "model/inc/NullDeleter.h"
 
 namespace nquarex::model::geo::geo_shapes {
 
@@ -34,6 +38,20 @@ std::uint64_t GeoLabel::addVertex(const Point3<double>& point)
 bool GeoLabel::removeVertexByKey(std::uint64_t)
 {
     return false;
+}
+
+bool GeoLabel::accept(GeoVisitor& visitor, std::shared_ptr<const Geo> geo) const
+{
+    if (auto* typed = dynamic_cast<ConstGeoLabelVisitor*>(&visitor))
+        return typed->visit(std::shared_ptr<const GeoLabel>(this, NullDeleter()), std::move(geo));
+    return GeoVertexShape::accept(visitor, std::move(geo));
+}
+
+bool GeoLabel::accept(GeoVisitor& visitor, std::shared_ptr<Geo> geo)
+{
+    if (auto* typed = dynamic_cast<GeoLabelVisitor*>(&visitor))
+        return typed->visit(std::shared_ptr<GeoLabel>(this, NullDeleter()), std::move(geo));
+    return GeoVertexShape::accept(visitor, std::move(geo));
 }
 
 } // namespace nquarex::model::geo::geo_shapes

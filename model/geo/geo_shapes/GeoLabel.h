@@ -16,6 +16,10 @@ public:
     ~GeoLabel() override;
 
     AbstractGeoShape* clone() const override { return new GeoLabel(*this); }
+    // Hands the shape to a GeoLabelVisitor (ConstGeoLabelVisitor for the
+    // const form), otherwise to the dispatch of GeoVertexShape.
+    bool accept(GeoVisitor& visitor, std::shared_ptr<const Geo> geo) const override;
+    bool accept(GeoVisitor& visitor, std::shared_ptr<Geo> geo) override;
     bool isValid() const override { return true; }
 
     void setPosition(const Point3<double>& point) { addVertex(point); }

@@ -14,6 +14,10 @@ public:
     GeoPin& operator=(const GeoPin& other) = default;
 
     AbstractGeoShape* clone() const override { return new GeoPin(*this); }
+    // Hands the shape to a GeoPinVisitor (ConstGeoPinVisitor for the
+    // const form), otherwise to the dispatch of GeoPolylineCollection.
+    bool accept(GeoVisitor& visitor, std::shared_ptr<const Geo> geo) const override;
+    bool accept(GeoVisitor& visitor, std::shared_ptr<Geo> geo) override;
 
     // Replaces the vertices by p0 and p1.
     void update(const Point3<double>& p0, const Point3<double>& p1);

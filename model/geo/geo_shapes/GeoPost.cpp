@@ -1,5 +1,10 @@
 #include "model/geo/geo_shapes/GeoPost.h"
 
+#include "model/geo/geo_shapes/ConstGeoPostVisitor.h"
+#include "model/geo/geo_shapes/GeoPostVisitor.h"
+#include "model/inc/GeoVisitor.h"
+#include "model/inc/NullDeleter.h"
+
 namespace nquarex::model::geo::geo_shapes {
 
 void GeoPost::normalise()
@@ -71,6 +76,20 @@ double GeoPost::ZMin() const
 double GeoPost::ZMax() const
 {
     return numberVertices() ? getVertexByIndex(numberVertices() - 1).z() : 0.0;
+}
+
+bool GeoPost::accept(GeoVisitor& visitor, std::shared_ptr<const Geo> geo) const
+{
+    if (auto* typed = dynamic_cast<ConstGeoPostVisitor*>(&visitor))
+        return typed->visit(std::shared_ptr<const GeoPost>(this, NullDeleter()), std::move(geo));
+    return GeoPolylineCollection::accept(visitor, std::move(geo));
+}
+
+bool GeoPost::accept(GeoVisitor& visitor, std::shared_ptr<Geo> geo)
+{
+    if (auto* typed = dynamic_cast<GeoPostVisitor*>(&visitor))
+        return typed->visit(std::shared_ptr<GeoPost>(this, NullDeleter()), std::move(geo));
+    return GeoPolylineCollection::accept(visitor, std::move(geo));
 }
 
 } // namespace nquarex::model::geo::geo_shapes

@@ -15,6 +15,10 @@ public:
     GeoPost& operator=(const GeoPost& other) = default;
 
     AbstractGeoShape* clone() const override { return new GeoPost(*this); }
+    // Hands the shape to a GeoPostVisitor (ConstGeoPostVisitor for the
+    // const form), otherwise to the dispatch of GeoPolylineCollection.
+    bool accept(GeoVisitor& visitor, std::shared_ptr<const Geo> geo) const override;
+    bool accept(GeoVisitor& visitor, std::shared_ptr<Geo> geo) override;
 
     void X(double x);
     void Y(double y);

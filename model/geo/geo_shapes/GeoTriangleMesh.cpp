@@ -1,6 +1,10 @@
 #include "model/geo/geo_shapes/GeoTriangleMesh.h"
 
 #include "housekeeping/ErrorProtocol.h"
+#include "model/geo/geo_shapes/ConstGeoTriangleMeshVisitor.h"
+#include "model/geo/geo_shapes/GeoTriangleMeshVisitor.h"
+#include "model/inc/GeoVisitor.h"
+#include "model/inc/NullDeleter.h"
 
 #include <QString>
 
@@ -490,6 +494,20 @@ double GeoTriangleMesh::boundaryLineLength() const
 BoundingBox<double> GeoTriangleMesh::updatedBoundingBox() const
 {
     return GeoVertexShape::updatedBoundingBox();
+}
+
+bool GeoTriangleMesh::accept(GeoVisitor& visitor, std::shared_ptr<const Geo> geo) const
+{
+    if (auto* typed = dynamic_cast<ConstGeoTriangleMeshVisitor*>(&visitor))
+        return typed->visit(std::shared_ptr<const GeoTriangleMesh>(this, NullDeleter()), std::move(geo));
+    return GeoVertexSurface::accept(visitor, std::move(geo));
+}
+
+bool GeoTriangleMesh::accept(GeoVisitor& visitor, std::shared_ptr<Geo> geo)
+{
+    if (auto* typed = dynamic_cast<GeoTriangleMeshVisitor*>(&visitor))
+        return typed->visit(std::shared_ptr<GeoTriangleMesh>(this, NullDeleter()), std::move(geo));
+    return GeoVertexSurface::accept(visitor, std::move(geo));
 }
 
 } // namespace nquarex::model::geo::geo_shapes

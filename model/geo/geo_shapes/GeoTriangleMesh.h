@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/core/gdfVertex.h"
 #include "model/geo/geo_shapes/GeoVertexSurface.h"
 #include "model/geo/geo_shapes/KeyPolyStraightLine.h"
 #include "model/geo/geo_shapes/KeyStraightLine.h"
@@ -20,6 +21,8 @@ class AbstractProgress;
 }
 
 namespace nquarex::model::geo::geo_shapes {
+
+class BaseGrid;
 
 // The triangulated-surface shape (horizons, faults and other surfaces): the
 // vertices of its base with a keyed set of triangles. Every triangle knows
@@ -102,6 +105,10 @@ public:
     ~GeoTriangleMesh() override;
 
     AbstractGeoShape* clone() const override;
+    // Hands the shape to a GeoTriangleMeshVisitor (ConstGeoTriangleMeshVisitor for the
+    // const form), otherwise to the dispatch of GeoVertexSurface.
+    bool accept(GeoVisitor& visitor, std::shared_ptr<const Geo> geo) const override;
+    bool accept(GeoVisitor& visitor, std::shared_ptr<Geo> geo) override;
 
     // Empties triangles and vertices and starts triangle keys again at 0.
     void clear();
@@ -193,6 +200,10 @@ public:
     // The unit normal (p1 - p0) x (p2 - p0); (0, 0, 1) for a degenerate triangle.
     Point3<double> triangleNormal(const Triangle& record) const;
     Point3<double> triangleNormal(std::uint64_t key) const { return triangleNormal(keyTriangle(key)); }
+    // Dip and dip azimuth in degrees (azimuth clockwise from north) of the
+    // triangle's plane; false, outputs unchanged, when the normal is within
+    // 1e-6 of zero in each component.
+    bool triangleDipAzimuth(const Triangle& record, double& dip, double& azimuth) const;
     Point3<double> triangleCentroid(const Triangle& record) const;
     Point3<double> triangleCentroid(std::uint64_t key) const { return triangleCentroid(keyTriangle(key)); }
     BoundingBox<double> triangleBoundingBox(const Triangle& record) const;
@@ -279,6 +290,10 @@ public:
     // The best grid angle, searched on a copy; the mesh is unchanged.
     double optimal_grid_rotation(bool rotateToVertical, Point3<double>& normal, bool useAverageNormal,
         rkBase::AbstractProgress* progress) const override;
+    // The 2 by 2 node grid on the corners of the smallest box of the mesh
+    // turned about the vertical (best grid rotation, no levelling): the
+    // box's extents are the spacings, the turn in radians its orientation.
+    BaseGrid best_fit_grid() const;
 
     // Appends a copy of the other mesh's vertices and triangles under new keys.
     void addGeoTriangleMesh(const GeoTriangleMesh& other);
@@ -300,6 +315,31 @@ public:
     // line with its plan polygon and box, its other lines as children at
     // depth 1. The flag does not change the result.
     virtual std::vector<Boundary> boundaryLines(bool flag, const QSet<quint64>& triangleKeys) const;
+    // Every boundary line of the mesh, patch after patch, as lists of the
+    // mesh's vertex keys (the collection holds no positions; it is emptied
+    // first). With exteriorFirst the first line touching the mesh's box in x
+    // or y is moved to the front, and the answer is whether there was one;
+    // otherwise whether there is any line.
+    bool boundaryLines(
+        GeoPolylineCollection& lines, bool exteriorFirst, bool adjacencyCurrent) const override;
+    // The boundary lines of the region of the listed triangles (an edge
+    // towards an unlisted neighbour counts), chained in one go in triangle
+    // key order: the first line touching the box of the boundary vertices
+    // in x or y comes first. False, with lines empty, when none touches it;
+    // false and lines untouched for an empty set.
+    bool boundaryLines(GeoPolylineCollection& lines, const QSet<quint64>& triangleKeys) const;
+    // The lines after the first of the walk (the holes, when the walk began
+    // on the outline); false with fewer than two lines.
+    bool interiorBoundaries(GeoPolylineCollection& lines) const;
+    // The first boundary line of the patch walk (not necessarily the outer
+    // one); false when the mesh has no boundary. The neighbours are
+    // refreshed first when they are out of date.
+    bool exteriorBoundary(KeyPolyStraightLine& line) const;
+    // Removes the triangles of which a plan-view edge is crossed by one of
+    // the lines (x and y of the vertices), and then the vertices no triangle
+    // uses. Refuses, removing nothing and answering false, when more than
+    // half of the triangles would go; true when any was removed.
+    bool filterTrianglesUsingBoundaryLines(const std::vector<std::vector<gdfVertex>>& lines);
     // The summed length of the boundary edges, with the neighbours as they stand.
     double boundaryLineLength() const;
 
@@ -312,6 +352,14 @@ public:
     double area(const Triangle& record) const;
     // The summed area of all triangles (parallel).
     double area() const override;
+    // The cut by the plane, through a cut surface of its own or the one given.
+    std::shared_ptr<GeoPolylineCollection> cutWithPlane(const Plane3D& plane) const override;
+    std::shared_ptr<GeoPolylineCollection> cutWithPlane(
+        const Plane3D& plane, std::shared_ptr<CutSurface> cutSurface) const override;
+    // Height contours at the settings' levels (see ContourGenerator); empty
+    // when the settings name an attribute rather than the elevation.
+    std::vector<std::shared_ptr<GeoPolylineCollection>> contours(
+        const rkBase::ContourSettings& settings) const override;
     // Whether the running area sum (or map-view area sum) exceeds the limit.
     bool areaGreaterThan(double limit) const;
     bool mapAreaGreaterThan(double limit) const;

@@ -4,6 +4,7 @@
 #include "model/geo/geo_shapes/GeoTriangleMesh.h"
 
 #include "base/qt/progress/AbstractProgress.h"
+#include "model/geo/geo_shapes/GeoPolylineCollection.h"
 
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
 #include <CGAL/Polygon_2.h>
@@ -11,6 +12,7 @@
 #include <CGAL/convex_hull_2.h>
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_set>
 
 namespace nquarex::model::geo::geo_shapes {
@@ -256,6 +258,52 @@ std::vector<std::vector<KeyPolyStraightLine>> GeoTriangleMesh::patchBoundaryLine
         patches.push_back(std::move(patch));
     }
     return patches;
+}
+
+// --- Region boundaries -------------------------------------------------------
+
+bool GeoTriangleMesh::boundaryLines(GeoPolylineCollection& out, const QSet<quint64>& triangleKeys) const
+{
+    if (triangleKeys.isEmpty())
+        return false;
+    const_cast<GeoTriangleMesh*>(this)->updateAdjacencyData(false);
+    out.clearVertices();
+
+    const auto open = [&triangleKeys](std::uint64_t neighbour) {
+        return neighbour == NULL_KEY || !triangleKeys.contains(neighbour);
+    };
+    std::vector<std::vector<std::uint64_t>> lines;
+    BoundingBox<double> box;
+    const auto edge = [&](std::uint64_t a, std::uint64_t b) {
+        addEdgeAndJoin(lines, std::min(a, b), std::max(a, b));
+        box.expandBy(getVertexByKey(a));
+        box.expandBy(getVertexByKey(b));
+    };
+    for (const auto& entry : m_triangles) {
+        if (!triangleKeys.contains(entry.first))
+            continue;
+        const Triangle& t = entry.second;
+        if (open(t.mT0))
+            edge(t.mV1, t.mV2);
+        if (open(t.mT1))
+            edge(t.mV0, t.mV2);
+        if (open(t.mT2))
+            edge(t.mV0, t.mV1);
+    }
+
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        for (const std::uint64_t key : lines[i]) {
+            const Point3<double>& p = getVertexByKey(key);
+            if (std::fabs(p.x() - box.max.x()) < 0.001 || std::fabs(p.y() - box.max.y()) < 0.001
+                || std::fabs(p.x() - box.min.x()) < 0.001 || std::fabs(p.y() - box.min.y()) < 0.001) {
+                out.addPolyline(lines[i]);
+                for (std::size_t k = 0; k < lines.size(); ++k)
+                    if (k != i)
+                        out.addPolyline(lines[k]);
+                return true;
+            }
+        }
+    return false;
 }
 
 // --- Nested boundaries -------------------------------------------------------

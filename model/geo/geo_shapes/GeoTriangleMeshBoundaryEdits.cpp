@@ -3,7 +3,9 @@
 
 #include "model/geo/geo_shapes/GeoTriangleMesh.h"
 
+#include "base/core/rk2DTools.h"
 #include "base/qt/progress/AbstractProgress.h"
+#include "model/geo/geo_shapes/GeoPolylineCollection.h"
 
 #include <algorithm>
 #include <array>
@@ -122,6 +124,66 @@ bool GeoTriangleMesh::removeDuplicateBoundaryVertices(double tolerance, rkBase::
     boundingBoxInvalid();
     m_adjacencyInfoDirty = true;
     return true;
+}
+
+bool GeoTriangleMesh::boundaryLines(GeoPolylineCollection& lines, bool exteriorFirst, bool) const
+{
+    // The neighbours are refreshed only when they are out of date, so a
+    // caller that vouches for them costs nothing more.
+    bool exterior = false;
+    const std::vector<KeyPolyStraightLine> found
+        = exteriorFirst ? exteriorFirstBoundaryLines(exterior) : allBoundaryLines();
+    lines.clearVertices();
+    for (const KeyPolyStraightLine& line : found)
+        lines.addPolyline(line.getVertexKeys());
+    return exteriorFirst ? exterior : !found.empty();
+}
+
+bool GeoTriangleMesh::interiorBoundaries(GeoPolylineCollection& lines) const
+{
+    lines.clearVertices();
+    const std::vector<KeyPolyStraightLine> found = allBoundaryLines();
+    if (found.size() < 2)
+        return false;
+    for (std::size_t k = 1; k < found.size(); ++k)
+        lines.addPolyline(found[k].getVertexKeys());
+    return true;
+}
+
+bool GeoTriangleMesh::exteriorBoundary(KeyPolyStraightLine& line) const
+{
+    const std::vector<KeyPolyStraightLine> lines = allBoundaryLines();
+    if (lines.empty())
+        return false;
+    line = lines.front();
+    return true;
+}
+
+bool GeoTriangleMesh::filterTrianglesUsingBoundaryLines(const std::vector<std::vector<gdfVertex>>& lines)
+{
+    QSet<quint64> marked;
+    for (auto it = beginTriangles(); it != endTriangles(); ++it) {
+        const Triangle& t = it->second;
+        const Point3<double>& p0 = getVertexByKey(t.mV0);
+        const Point3<double>& p1 = getVertexByKey(t.mV1);
+        const Point3<double>& p2 = getVertexByKey(t.mV2);
+        const gdfVertex a(p0.x(), p0.y());
+        const gdfVertex b(p1.x(), p1.y());
+        const gdfVertex c(p2.x(), p2.y());
+        for (const auto& boundary : lines) {
+            gdfVertex hit;
+            if (rk2DTools::getLineSegmentIntersect(boundary, a, b, hit, 0.0)
+                || rk2DTools::getLineSegmentIntersect(boundary, a, c, hit, 0.0)
+                || rk2DTools::getLineSegmentIntersect(boundary, b, c, hit, 0.0)) {
+                marked.insert(it->first);
+                break;
+            }
+        }
+    }
+    if (std::uint64_t(marked.size()) > numberMeshTriangles() / 2)
+        return false;
+    removeTriangles(marked, true);
+    return !marked.isEmpty();
 }
 
 } // namespace nquarex::model::geo::geo_shapes

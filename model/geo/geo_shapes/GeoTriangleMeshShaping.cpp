@@ -4,6 +4,11 @@
 
 #include "model/geo/geo_shapes/GeoTriangleMesh.h"
 
+#include "base/qt/matrixdata/ContourSettings.h"
+#include "model/geo/geo_shapes/BaseGrid.h"
+#include "model/geo/geo_shapes/ContourGenerator.h"
+#include "model/geo/geo_shapes/CutSurface.h"
+#include "model/geo/geo_shapes/GeoPolylineCollection.h"
 #include "model/geo/geo_shapes/GeoVertexShapeVectorStorage.h"
 #include "model/geo/geo_shapes/Plane3D.h"
 
@@ -132,6 +137,39 @@ double GeoTriangleMesh::optimal_grid_rotation(
 {
     GeoTriangleMesh work(*this);
     return GeoVertexShape::optimal_grid_rotation(rotateToVertical, &work, useAverageNormal, normal, progress);
+}
+
+BaseGrid GeoTriangleMesh::best_fit_grid() const
+{
+    Point3<double> normal(0.0, 0.0, 0.0);
+    const double angle = optimal_grid_rotation(false, normal, false, nullptr) * M_PI / 180.0;
+    const BoundingBox<double> box = zaxisRotatedBoundingBox(angle);
+    const double width = box.max.x() - box.min.x();
+    const double height = box.max.y() - box.min.y();
+    const Point3<double> origin = Matrix4x4<double>::rotationAboutZ(-angle).transform(box.min);
+    return BaseGrid(origin, width, height, 2, 2, angle);
+}
+
+std::vector<std::shared_ptr<GeoPolylineCollection>> GeoTriangleMesh::contours(
+    const rkBase::ContourSettings& settings) const
+{
+    if (!settings.is_elevation())
+        return {};
+    rkBase::ContourSettings levels(settings);
+    return ContourGenerator().contourMesh(this, levels.contourVals(), nullptr, nullptr);
+}
+
+std::shared_ptr<GeoPolylineCollection> GeoTriangleMesh::cutWithPlane(const Plane3D& plane) const
+{
+    return CutSurface().sliceMesh(this, plane, false);
+}
+
+std::shared_ptr<GeoPolylineCollection> GeoTriangleMesh::cutWithPlane(
+    const Plane3D& plane, std::shared_ptr<CutSurface> cutSurface) const
+{
+    if (!cutSurface)
+        return cutWithPlane(plane);
+    return cutSurface->sliceMesh(this, plane, false);
 }
 
 } // namespace nquarex::model::geo::geo_shapes

@@ -1,7 +1,11 @@
 #include "model/geo/geo_shapes/GeoVertexCloud.h"
 
 #include "housekeeping/ErrorProtocol.h"
+#include "model/geo/geo_shapes/ConstGeoVertexCloudVisitor.h"
+#include "model/geo/geo_shapes/GeoVertexCloudVisitor.h"
 #include "model/geo/geo_shapes/GeoVertexShapeStorage.h"
+#include "model/inc/GeoVisitor.h"
+#include "model/inc/NullDeleter.h"
 #include "model/inc/NullKey.h"
 
 #include <algorithm>
@@ -39,6 +43,8 @@ double GeoVertexCloud::optimal_grid_rotation(
 
 quint64 GeoVertexCloud::addVertexShape(std::shared_ptr<const GeoVertexShape> shape)
 {
+    if (!shape)
+        return numberVertices();
     shape->visitVertices([this](quint64, quint64, const Point3<double>& p) {
         addVertex(p);
         return false;
@@ -67,6 +73,20 @@ void GeoVertexCloud::sortByCoordinate(int coordinate, bool ascending)
 Point3<double> GeoVertexCloud::getCloudVertex(quint64 key) const
 {
     return storage().isVertexKey(key) ? storage().getVertexByKey(key) : Point3<double>::null();
+}
+
+bool GeoVertexCloud::accept(GeoVisitor& visitor, std::shared_ptr<const Geo> geo) const
+{
+    if (auto* typed = dynamic_cast<ConstGeoVertexCloudVisitor*>(&visitor))
+        return typed->visit(std::shared_ptr<const GeoVertexCloud>(this, NullDeleter()), std::move(geo));
+    return GeoVertexShape::accept(visitor, std::move(geo));
+}
+
+bool GeoVertexCloud::accept(GeoVisitor& visitor, std::shared_ptr<Geo> geo)
+{
+    if (auto* typed = dynamic_cast<GeoVertexCloudVisitor*>(&visitor))
+        return typed->visit(std::shared_ptr<GeoVertexCloud>(this, NullDeleter()), std::move(geo));
+    return GeoVertexShape::accept(visitor, std::move(geo));
 }
 
 } // namespace nquarex::model::geo::geo_shapes

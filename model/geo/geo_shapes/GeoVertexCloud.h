@@ -19,6 +19,10 @@ public:
     ~GeoVertexCloud() override;
 
     AbstractGeoShape* clone() const override { return new GeoVertexCloud(*this); }
+    // Hands the shape to a GeoVertexCloudVisitor (ConstGeoVertexCloudVisitor for the
+    // const form), otherwise to the dispatch of GeoVertexShape.
+    bool accept(GeoVisitor& visitor, std::shared_ptr<const Geo> geo) const override;
+    bool accept(GeoVisitor& visitor, std::shared_ptr<Geo> geo) override;
     // Also when empty.
     bool isValid() const override { return true; }
     // Logs a failed check for an index beyond the list (and answers the null key).

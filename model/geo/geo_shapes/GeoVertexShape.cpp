@@ -2,9 +2,14 @@
 
 #include "base/qt/progress/AbstractProgress.h"
 #include "housekeeping/ErrorProtocol.h"
+#include "model/geo/geo_shapes/ConstGeoVertexShapeVisitor.h"
+#include "model/geo/geo_shapes/GeoShapeBackgroundGrid3D.h"
 #include "model/geo/geo_shapes/GeoVertexShapeHashMapStorage.h"
 #include "model/geo/geo_shapes/GeoVertexShapeVectorStorage.h"
+#include "model/geo/geo_shapes/GeoVertexShapeVisitor.h"
 #include "model/geo/geo_shapes/Plane3D.h"
+#include "model/inc/GeoVisitor.h"
+#include "model/inc/NullDeleter.h"
 #include "model/inc/NullKey.h"
 #include "platform/mba/MBA.h"
 #include "utilities/Exception.h"
@@ -701,6 +706,38 @@ bool GeoVertexShape::splineThroughPoints(
     } catch (...) {
         return false;
     }
+}
+
+bool GeoVertexShape::accept(GeoVisitor& visitor, std::shared_ptr<const Geo> geo) const
+{
+    if (auto* typed = dynamic_cast<ConstGeoVertexShapeVisitor*>(&visitor))
+        return typed->visit(std::shared_ptr<const GeoVertexShape>(this, NullDeleter()), std::move(geo));
+    return AbstractGeoShape::accept(visitor, std::move(geo));
+}
+
+bool GeoVertexShape::accept(GeoVisitor& visitor, std::shared_ptr<Geo> geo)
+{
+    if (auto* typed = dynamic_cast<GeoVertexShapeVisitor*>(&visitor))
+        return typed->visit(std::shared_ptr<GeoVertexShape>(this, NullDeleter()), std::move(geo));
+    return AbstractGeoShape::accept(visitor, std::move(geo));
+}
+
+std::shared_ptr<GeoShapeBackgroundGrid3D> GeoVertexShape::geoShapeBGrid(int ni, int nj, int nk)
+{
+    const BoundingBox<double>& box = getBoundingBox();
+    return geoShapeBGrid(ni, nj, nk, box.center(), box.max.x() - box.min.x(), box.max.y() - box.min.y(),
+        box.max.z() - box.min.z());
+}
+
+std::shared_ptr<GeoShapeBackgroundGrid3D> GeoVertexShape::geoShapeBGrid(
+    int ni, int nj, int nk, const Point3<double>& centre, double dx, double dy, double dz)
+{
+    auto grid = std::make_shared<GeoShapeBackgroundGrid3D>(ni, nj, nk, centre, dx, dy, dz);
+    visitVertices([&grid](quint64, quint64 key, const Point3<double>& point) {
+        grid->addVertexKeyToCell(key, point);
+        return false;
+    });
+    return grid;
 }
 
 } // namespace nquarex::model::geo::geo_shapes

@@ -22,6 +22,7 @@ class SplineSurface;
 
 namespace nquarex::model::geo::geo_shapes {
 
+class GeoShapeBackgroundGrid3D;
 class GeoVertexShapeStorage;
 class Plane3D;
 
@@ -44,6 +45,10 @@ public:
     using VertexVisitor = std::function<bool(quint64, quint64, const Point3<double>&)>;
 
     ~GeoVertexShape() override;
+    // Hands the shape to a GeoVertexShapeVisitor (ConstGeoVertexShapeVisitor for the
+    // const form), otherwise to the dispatch of AbstractGeoShape.
+    bool accept(GeoVisitor& visitor, std::shared_ptr<const Geo> geo) const override;
+    bool accept(GeoVisitor& visitor, std::shared_ptr<Geo> geo) override;
 
     std::shared_ptr<GeoVertexShapeStorage> getVertices();
     std::shared_ptr<const GeoVertexShapeStorage> getVertices() const;
@@ -132,6 +137,12 @@ public:
     // plus 0.01 (a chain of coincident vertices keeps its first member).
     // Quadratic; true when the count changed.
     bool removeDuplicateVertexPositions(double tolerance, rkBase::AbstractProgress* progress);
+    // A background grid of ni by nj by nk cells over the cached bounding box
+    // (or placed by its centre and its extents along x, y and z), its cells
+    // holding the keys of the vertices inside them.
+    std::shared_ptr<GeoShapeBackgroundGrid3D> geoShapeBGrid(int ni, int nj, int nk);
+    std::shared_ptr<GeoShapeBackgroundGrid3D> geoShapeBGrid(
+        int ni, int nj, int nk, const Point3<double>& centre, double dx, double dy, double dz);
     // Fills the tree with every vertex's position and key; several vertices
     // at one exact position leave one entry holding the last key.
     void geoShapeKDTree(KDTree3& tree) const;

@@ -1,11 +1,14 @@
 #include "model/geo/geo_shapes/ConstructionGrid2D.h"
+#include "model/geo/geo_shapes/GeoVertexCloud.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
+using nquarex::model::BoundingBox;
 using nquarex::model::Point3;
 using nquarex::model::geo::geo_shapes::ConstructionGrid2D;
+using nquarex::model::geo::geo_shapes::GeoVertexCloud;
 
 namespace {
 
@@ -163,4 +166,44 @@ TEST(ConstructionGrid2DFillTest, LinearAndEdgeExtrapolation)
     }
     edges.propagateJEdge(0);
     EXPECT_EQ(edges.z(0, 2), edges.z(1, 2));
+}
+
+TEST(ConstructionGrid2DFillTest, SplineFillsTheEmptyNodesOfItsDomainOnly)
+{
+    // A hole of 3 x 3 nodes inside, and the last column i = 9 empty: the
+    // data and the box end at x = 8, so the spline's domain does too.
+    ConstructionGrid2D grid
+        = filledGrid(10, 10, [](int i, int j) { return i == 9 || (i >= 4 && i <= 6 && j >= 4 && j <= 6); });
+    BoundingBox<double> box;
+    box.expandBy(Point3<double>(0, 0, 0));
+    box.expandBy(Point3<double>(8, 9, 10));
+    GeoVertexCloud extra;
+    extra.addVertex(Point3<double>(5.5, 5.5, 0.3 * 5.5 - 0.2 * 5.5 + 5.0));
+    grid.fillInHolesGapsUsingSpline(box, extra);
+
+    // Seven levels refine the lattice far below the node spacing, so the
+    // finest levels follow the data closely and leave small ripples across
+    // the hole (a few hundredths here): a tenth still tells the plane from
+    // anything else.
+    for (int i = 4; i <= 6; ++i)
+        for (int j = 4; j <= 6; ++j) {
+            EXPECT_EQ(grid.w(i, j), 1.0f) << i << " " << j;
+            EXPECT_NEAR(grid.z(i, j), tilted(i, j), 0.1) << i << " " << j;
+        }
+    for (int j = 0; j < 10; ++j)
+        EXPECT_EQ(grid.w(9, j), 0.0f) << j;
+    // Occupied nodes keep their heights exactly.
+    EXPECT_EQ(grid.z(2, 2), tilted(2, 2));
+}
+
+TEST(ConstructionGrid2DFillTest, SplineFillOfAnEmptyGridUsesTheBoxCornersAtZeroHeight)
+{
+    ConstructionGrid2D grid(Point3<double>(0, 0, 0), 1.0, 1.0, 4, 4, 0.0);
+    BoundingBox<double> box;
+    box.expandBy(Point3<double>(0, 0, 0));
+    box.expandBy(Point3<double>(3, 3, 7));
+    grid.fillInHolesGapsUsingSpline(box, GeoVertexCloud());
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j)
+            EXPECT_NEAR(grid.z(i, j), 0.0, 1e-9) << i << " " << j;
 }

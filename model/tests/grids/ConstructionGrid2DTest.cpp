@@ -246,3 +246,15 @@ TEST(ConstructionGrid2DTest, ProfilesAtConstantX)
     ASSERT_TRUE(grid.intersectLineAtXUptoY(0.5, 2.5, out));
     EXPECT_EQ(out.size(), 3u);
 }
+
+TEST(ConstructionGrid2DTest, ANodeIndexPastItsAxisNamesNoOtherNode)
+{
+    // Node (3, 0) of a 3 x 2 grid has the key of node (0, 1); it must not
+    // read that node's height.
+    ConstructionGrid2D grid = unitGrid(3, 2);
+    grid.addVertex(0, 1, 7.0, 1.0f);
+    EXPECT_EQ(grid.point(0, 1).z, 7.0);
+    EXPECT_EQ(grid.point(3, 0).z, kNan);
+    EXPECT_EQ(grid.point(3, 0).w, 0.0f);
+    EXPECT_EQ(grid.point(-1, 1).z, kNan);
+}

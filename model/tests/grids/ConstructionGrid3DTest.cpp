@@ -134,3 +134,21 @@ TEST(ConstructionGrid3DTest, IterationFindAndLayers)
     EXPECT_EQ(copy.numberVertices(), 3u);
     EXPECT_EQ(copy.addVertex(2, 1, 0.0, GeoId(), NULL_KEY), 3u);
 }
+
+TEST(ConstructionGrid3DTest, NodesOutsideTheGridHoldNothingAndTakeNothing)
+{
+    ConstructionGrid3D grid = unitGrid(2, 2);
+    grid.addVertex(1, 1, 5.0, GeoId(), 0);
+    // Indices a caller computed past the edges must not reach the columns.
+    for (const auto& node :
+        {std::make_pair(2, 0), std::make_pair(0, 2), std::make_pair(-1, 0), std::make_pair(5, 7)}) {
+        EXPECT_EQ(grid.addVertex(node.first, node.second, 1.0, GeoId(), 0), NULL_KEY);
+        EXPECT_EQ(grid.size(node.first, node.second), 0u);
+        EXPECT_TRUE(grid.isEmpty(node.first, node.second));
+    }
+    grid.copyColumn(0, 0, 9, 9);
+    EXPECT_TRUE(grid.isEmpty(0, 0));
+    grid.copyColumn(0, 0, 1, 1);
+    EXPECT_EQ(grid.size(0, 0), 1u);
+    EXPECT_EQ(grid.numberVertices(), 2u);
+}

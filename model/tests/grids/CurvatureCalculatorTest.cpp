@@ -1,4 +1,5 @@
 #include "model/geo/geo_shapes/CurvatureCalculator.h"
+#include "model/geo/geo_shapes/GeoTriangleMesh.h"
 #include "model/tests/grids/CurvatureTestShapes.h"
 
 #include <gtest/gtest.h>
@@ -339,4 +340,30 @@ TEST(CurvatureCalculatorTest, FundamentalFormsGivePrincipalCurvaturesAndDirectio
         CurvatureCalculatorTestAccess::heightField(std::nan(""), 0, -1, 0, 0, 0, kmax, kmin, dmax, dmin));
     EXPECT_EQ(kmax, 7.0);
     EXPECT_EQ(kmin, 7.0);
+}
+
+TEST(CurvatureCalculatorTest, AMeshIsMeasuredLikeItsSurface)
+{
+    // The same sphere as a triangle mesh, its triangle keys and neighbours
+    // made by the mesh itself.
+    const auto sphere = shapes::icosphere(2.0, 2);
+    auto mesh = std::make_shared<nquarex::model::geo::geo_shapes::GeoTriangleMesh>();
+    for (std::uint64_t k = 0; k < sphere->points.size(); ++k)
+        mesh->addVertex(k, sphere->points[k]);
+    for (const auto& t : sphere->triangles)
+        mesh->addTriangle(t.v[0], t.v[1], t.v[2]);
+
+    const MeshMeasures expected = measure(sphere);
+    CurvatureCalculator calculator(mesh);
+    calculator.guassian_curvature(CurvatureCalculator::GridGaussian);
+    const std::vector<double> gaussian = calculator.gaussianVals();
+    calculator.meanCurvature();
+    const std::vector<double> mean = calculator.curvatureVals();
+    ASSERT_EQ(gaussian.size(), expected.gaussian.size());
+    ASSERT_EQ(mean.size(), expected.mean.size());
+    // Equal up to the order of the sums over each vertex's triangles.
+    for (std::size_t k = 0; k < gaussian.size(); ++k) {
+        EXPECT_NEAR(gaussian[k], expected.gaussian[k], 1e-9) << k;
+        EXPECT_NEAR(mean[k], expected.mean[k], 1e-9) << k;
+    }
 }

@@ -1,4 +1,5 @@
 #include "model/geo/geo_shapes/CylindricityCalculator.h"
+#include "model/geo/geo_shapes/GeoTriangleMesh.h"
 #include "model/tests/grids/CurvatureTestShapes.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 using nquarex::model::Point3;
 using nquarex::model::geo::geo_shapes::CurvatureSurface;
 using nquarex::model::geo::geo_shapes::CylindricityCalculator;
+using nquarex::model::geo::geo_shapes::GeoTriangleMesh;
 namespace shapes = nquarex::model::geo::geo_shapes::testing;
 
 namespace {
@@ -58,7 +60,9 @@ TEST(CylindricityCalculatorTest, DeviationOfFacesAndVertices)
 
 TEST(CylindricityCalculatorTest, AxisOfTheFacetGirdle)
 {
-    EXPECT_EQ(CylindricityCalculator::calculate_cylinder_axis({}), Point3<double>(0, 0, -1));
+    EXPECT_EQ(
+        CylindricityCalculator::calculate_cylinder_axis(std::vector<std::shared_ptr<GeoTriangleMesh>>()),
+        Point3<double>(0, 0, -1));
     EXPECT_EQ(CylindricityCalculator::calculate_cylinder_axis({std::make_shared<CurvatureSurface>()}),
         Point3<double>(0, 0, -1));
 
@@ -73,4 +77,46 @@ TEST(CylindricityCalculatorTest, AxisOfTheFacetGirdle)
     EXPECT_NEAR(std::fabs(axis.y()), 1.0, 1e-9);
     EXPECT_NEAR(axis.z(), 0.0, 1e-9);
     EXPECT_NEAR(axis.length(), 1.0, 1e-9);
+}
+
+namespace {
+
+// The surface's vertices and triangles copied into a mesh under the same
+// keys, with the vertex keys shifted by offset (a mesh whose keys do not
+// start at 0).
+std::shared_ptr<GeoTriangleMesh> meshOf(const CurvatureSurface& surface, std::uint64_t offset)
+{
+    auto mesh = std::make_shared<GeoTriangleMesh>();
+    for (std::uint64_t k = 0; k < surface.points.size(); ++k)
+        mesh->addVertex(k + offset, surface.points[k]);
+    for (const auto& t : surface.triangles)
+        mesh->addTriangle(t.v[0] + offset, t.v[1] + offset, t.v[2] + offset);
+    return mesh;
+}
+
+} // namespace
+
+TEST(CylindricityCalculatorTest, MeshesAreMeasuredLikeTheirSurfaces)
+{
+    const auto tube = shapes::tube(2.0, 16, 4, 0.5);
+    CylindricityCalculator fromMesh(meshOf(*tube, 0), Point3<double>(1, 0, 0));
+    fromMesh.calculate_cylindrical_deviation_using_face_normals();
+    ASSERT_EQ(fromMesh.cylindrictyVals().size(), tube->triangles.size());
+    for (double v : fromMesh.cylindrictyVals())
+        EXPECT_NEAR(v, 0.0, kDegTol);
+
+    // Shifted keys leave the keys below the first vertex without a normal.
+    CylindricityCalculator shifted(meshOf(*plane(), 3), Point3<double>(0, 0, 1));
+    shifted.calculate_cylindrical_deviation_using_vertex_normals();
+    ASSERT_EQ(shifted.cylindrictyVals().size(), 25u + 3);
+    EXPECT_EQ(shifted.cylindrictyVals()[0], CylindricityCalculator::null_val());
+    EXPECT_NEAR(shifted.cylindrictyVals()[3], -90.0, kDegTol);
+
+    // The facet girdle of a north-south tube given as a mesh.
+    auto turned = std::make_shared<CurvatureSurface>(*shapes::tube(2.0, 32, 6, 0.5));
+    for (auto& p : turned->points)
+        p = Point3<double>(p.y(), p.x(), p.z());
+    const Point3<double> axis = CylindricityCalculator::calculate_cylinder_axis({meshOf(*turned, 0)});
+    EXPECT_NEAR(std::fabs(axis.y()), 1.0, 1e-9);
+    EXPECT_NEAR(axis.z(), 0.0, 1e-9);
 }

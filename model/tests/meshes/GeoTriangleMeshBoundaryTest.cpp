@@ -1,5 +1,6 @@
 #include "MeshFixtures.h"
 
+#include "model/geo/geo_shapes/GeoPolylineCollection.h"
 #include "model/geo/geo_shapes/GeoTriangleMesh.h"
 
 #include <gtest/gtest.h>
@@ -205,4 +206,92 @@ TEST(GeoTriangleMeshBoundaryTest, PerPatchRecordsPutTheOuterLineFirst)
     const auto selected = mesh.boundaryLines(true, region);
     ASSERT_EQ(selected.size(), 1u);
     EXPECT_EQ(selected[0].mLine.numberVertices(), 7u);
+}
+
+TEST(GeoTriangleMeshBoundaryTest, ExteriorBoundaryIsTheFirstLineOfTheWalk)
+{
+    GeoTriangleMesh mesh;
+    KeyPolyStraightLine line;
+    EXPECT_FALSE(mesh.exteriorBoundary(line));
+    addGrid(mesh, 3, 3, 0.0, 0.0);
+    ASSERT_TRUE(mesh.exteriorBoundary(line));
+    // The closed outline of 3 x 3 cells: 12 edges, the first key repeated.
+    EXPECT_EQ(line.numberVertices(), 13u);
+    EXPECT_EQ(line.getVertexKeys().front(), line.getVertexKeys().back());
+}
+
+TEST(GeoTriangleMeshBoundaryTest, TrianglesCrossedByLinesGoUnlessMoreThanHalfWould)
+{
+    // 4 x 4 cells, 32 triangles. A vertical line at x = 0.5 crosses the
+    // eight triangles of the first column of cells.
+    GeoTriangleMesh mesh;
+    addGrid(mesh, 4, 4, 0.0, 0.0);
+    const std::vector<std::vector<gdfVertex>> column {{gdfVertex(0.5, -1.0), gdfVertex(0.5, 5.0)}};
+    EXPECT_TRUE(mesh.filterTrianglesUsingBoundaryLines(column));
+    EXPECT_EQ(mesh.numberMeshTriangles(), 24u);
+    // The five vertices of the left edge lost all their triangles.
+    EXPECT_EQ(mesh.numberVertices(), 20u);
+
+    // Lines at x = 1.5, 2.5 and 3.5 would take all 24 that are left.
+    GeoTriangleMesh full;
+    addGrid(full, 4, 4, 0.0, 0.0);
+    std::vector<std::vector<gdfVertex>> many;
+    for (double x : {0.5, 1.5, 2.5})
+        many.push_back({gdfVertex(x, -1.0), gdfVertex(x, 5.0)});
+    EXPECT_FALSE(full.filterTrianglesUsingBoundaryLines(many));
+    EXPECT_EQ(full.numberMeshTriangles(), 32u);
+
+    // A line beside the mesh marks nothing.
+    const std::vector<std::vector<gdfVertex>> beside {{gdfVertex(10, -1.0), gdfVertex(10, 5.0)}};
+    EXPECT_FALSE(full.filterTrianglesUsingBoundaryLines(beside));
+    EXPECT_EQ(full.numberMeshTriangles(), 32u);
+}
+
+TEST(GeoTriangleMeshBoundaryTest, BoundaryLinesAsKeyListsWithTheOutlineFirstOnRequest)
+{
+    // 5 x 5 cells with the middle cell left out: an outline and a hole.
+    GeoTriangleMesh mesh;
+    addGrid(mesh, 5, 5, 0.0, 0.0, [](int i, int j) { return !(i == 2 && j == 2); });
+    GeoPolylineCollection lines;
+    ASSERT_TRUE(mesh.boundaryLines(lines, true, false));
+    ASSERT_EQ(lines.numberPolylines(), 2);
+    // The outline of 20 edges comes first, closed; then the hole of 4.
+    EXPECT_EQ(lines.polylineKeys(0).size(), 21u);
+    EXPECT_EQ(lines.polylineKeys(1).size(), 5u);
+
+    GeoPolylineCollection holes;
+    ASSERT_TRUE(mesh.interiorBoundaries(holes));
+    EXPECT_EQ(holes.numberPolylines(), 1);
+
+    GeoTriangleMesh plain;
+    addGrid(plain, 2, 2, 0.0, 0.0);
+    EXPECT_FALSE(plain.interiorBoundaries(holes));
+    EXPECT_EQ(holes.numberPolylines(), 0);
+    GeoTriangleMesh empty;
+    EXPECT_FALSE(empty.boundaryLines(lines, false, false));
+    EXPECT_EQ(lines.numberPolylines(), 0);
+}
+
+TEST(GeoTriangleMeshBoundaryTest, TheBoundaryOfARegionOfTriangles)
+{
+    // 4 x 4 cells; the region is the 2 x 2 cells in the lower left corner
+    // (triangles are added two per cell, row by row).
+    GeoTriangleMesh mesh;
+    addGrid(mesh, 4, 4, 0.0, 0.0);
+    QSet<quint64> region;
+    for (int j = 0; j < 2; ++j)
+        for (int i = 0; i < 2; ++i) {
+            region.insert(quint64(2 * (j * 4 + i)));
+            region.insert(quint64(2 * (j * 4 + i) + 1));
+        }
+    GeoPolylineCollection lines;
+    ASSERT_TRUE(mesh.boundaryLines(lines, region));
+    ASSERT_EQ(lines.numberPolylines(), 1);
+    // The square of side 2: 8 edges, closed.
+    EXPECT_EQ(lines.polylineKeys(0).size(), 9u);
+
+    GeoPolylineCollection untouched;
+    untouched.addPolyline({1, 2});
+    EXPECT_FALSE(mesh.boundaryLines(untouched, QSet<quint64>()));
+    EXPECT_EQ(untouched.numberPolylines(), 1);
 }

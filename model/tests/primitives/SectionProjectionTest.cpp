@@ -257,7 +257,8 @@ TEST(MeasuredDepth, IndexAndPointFormsAndPerVertexDepths)
     auto well = std::make_shared<GeoWell>();
     well->addVertex(Point3<double>(0, 0, 0));
     well->addVertex(Point3<double>(3, 4, 0));
-    well->addVertex(Point3<double>(3, 4, 0));
+    // A well refuses to repeat its last vertex unless forced.
+    well->addVertex(Point3<double>(3, 4, 0), true);
     well->addVertex(Point3<double>(3, 4, -10));
     EXPECT_EQ(GeoShapeUtilities::calculateMeasuredDepth(well, 0), 0.0);
     EXPECT_EQ(GeoShapeUtilities::calculateMeasuredDepth(well, 2), 5.0);

@@ -380,8 +380,9 @@ TEST(SegyFieldFiles, FilesCutAtAnyByteGiveWholeTracesOrARefusal)
         // A cube needs two inlines and two crosslines: the first five whole
         // traces (inline 100 and one trace of 101) are the least.
         EXPECT_EQ(indexed, traces >= 5) << size << " " << info.summaryText().toStdString();
-        if (!indexed && traces > 0)
+        if (!indexed && traces > 0) {
             EXPECT_FALSE(info.summaryText().isEmpty()) << size;
+        }
         if (indexed) {
             SimpleDataCube cube;
             cube.setUseFloatData(true);

@@ -1,0 +1,237 @@
+#include "model/db/DBWriterVisitor.h"
+
+#include "housekeeping/ErrorProtocol.h"
+#include "model/db/AbstractKeyValueStore.h"
+#include "model/db/DBAttributeEncoders.h"
+#include "model/db/DBData.h"
+#include "model/db/DBEntityKeys.h"
+#include "model/db/DBWriterContext.h"
+#include "model/db/ModelDatabase.h"
+#include "model/geo/geo_shapes/GeoGrid.h"
+#include "model/geo/geo_shapes/GeoLabel.h"
+#include "model/geo/geo_shapes/GeoPolylineCollection.h"
+#include "model/geo/geo_shapes/GeoTetraVolume.h"
+#include "model/geo/geo_shapes/GeoTriangleMesh.h"
+#include "model/geo/geo_shapes/GeoVertexShape.h"
+#include "model/inc/AttributeContainer.h"
+#include "model/inc/AttributeHandler.h"
+#include "model/inc/AttributeSet.h"
+#include "model/inc/Geo.h"
+#include "model/inc/Model.h"
+
+namespace nquarex::model::db {
+
+using namespace geo::geo_shapes;
+using GeoMessage = RKXProtoBuffers::Geo;
+
+RKXProtoBuffers::Geo::GeoType DBGeoWriterVisitor::storedGeoType(int kind)
+{
+    if (kind >= 0 && kind <= 15)
+        return static_cast<GeoMessage::GeoType>(kind + 1);
+    if (kind >= 17 && kind <= 27)
+        return static_cast<GeoMessage::GeoType>(kind);
+    switch (kind) {
+    case 28:
+        return GeoMessage::SEGY_VOLUME;
+    case 29:
+        return GeoMessage::CONSTRUCTION_GRID_2D;
+    case 30:
+        return GeoMessage::CONSTRUCTION_GRID_3D;
+    case 31:
+        return GeoMessage::OSGEARTH_LAYER;
+    default:
+        return GeoMessage::UNKNOWN;
+    }
+}
+
+bool DBGeoWriterVisitor::visit(Geo& geo)
+{
+    m_context->addWarning(WarnUnsupportedObjectType,
+        QStringLiteral("Unhandled Geo '%1' [%2] of type '%3'")
+            .arg(QString::fromStdString(geo.name()))
+            .arg(static_cast<qulonglong>(geo.id().getId()))
+            .arg(QString::fromStdString(geo.geoTypeString())));
+    return true;
+}
+
+bool DBGeoWriterVisitor::visit(std::shared_ptr<AbstractGeoShape> shape, std::shared_ptr<Geo> geo)
+{
+    if (!shape || !geo)
+        return false;
+    // Grids and tetrahedral volumes have stored forms of their own (grid
+    // nodes, tetrahedra); written as plain vertices they would come back as
+    // clouds, so they are left to the fallback until those forms exist.
+    if (std::dynamic_pointer_cast<GeoGrid>(shape) || std::dynamic_pointer_cast<GeoTetraVolume>(shape))
+        return false;
+    if (std::dynamic_pointer_cast<GeoTriangleMesh>(shape))
+        return saveTriangleMesh(shape, *geo);
+    if (std::dynamic_pointer_cast<GeoPolylineCollection>(shape))
+        return savePolylines(shape, *geo);
+    if (std::dynamic_pointer_cast<GeoLabel>(shape))
+        return saveLabel(shape, *geo);
+    if (std::dynamic_pointer_cast<GeoVertexShape>(shape))
+        return saveVertexShape(shape, *geo);
+    return false;
+}
+
+bool DBGeoWriterVisitor::saveGeo(Geo& geo, GeoMessage& message)
+{
+    message.set_geoid(geo.id().getId());
+    const GeoMessage::GeoType type = storedGeoType(static_cast<int>(geo.geoType()));
+    if (type == GeoMessage::UNKNOWN)
+        return false;
+    message.set_geotype(type);
+    message.set_geotypename(geo.geoTypeString());
+    const BoundingBox<double>& box = geo.bounding_box();
+    message.set_bboxminx(box.min.x());
+    message.set_bboxminy(box.min.y());
+    message.set_bboxminz(box.min.z());
+    message.set_bboxmaxx(box.max.x());
+    message.set_bboxmaxy(box.max.y());
+    message.set_bboxmaxz(box.max.z());
+    if (const auto handler = geo.attributes())
+        saveObjectAttributes(m_context->model().attribute_registry(), *handler, message.mutable_attribute());
+    if (m_context->m_useChunks)
+        message.set_usechunks(true);
+    if (const auto vertices = std::dynamic_pointer_cast<GeoVertexShape>(geo.shape())) {
+        std::string from, to;
+        DBGeoChunkKey::range(geo.id(), from, to);
+        m_batch.clearRanges.emplace_back(from, to);
+        message.set_numvertices(vertices->numberVertices());
+        if (const auto mesh = std::dynamic_pointer_cast<GeoTriangleMesh>(vertices))
+            message.set_numfaces(mesh->numberMeshTriangles());
+    }
+    std::string bytes;
+    if (!message.SerializeToString(&bytes)) {
+        m_context->addError(ErrGenerateMessage, QString());
+        return false;
+    }
+    m_batch.writes.emplace_back(DBGeoKey(geo.id()).data(), std::move(bytes));
+    return true;
+}
+
+bool DBGeoWriterVisitor::flush()
+{
+    if (m_batch.writes.empty() && m_batch.clearRanges.empty())
+        return true;
+    if (!m_context->m_db) {
+        NQUAREX_CHECK_TEXT(false, "m_db");
+        return false;
+    }
+    const bool ok = m_context->m_db->writeBatch(m_batch);
+    if (!ok)
+        m_context->addError(ErrWriteDatabase, m_context->m_db->errMsg());
+    m_batch = AbstractKeyValueStore::Batch();
+    return ok;
+}
+
+bool DBGeoWriterVisitor::exportVertices(const std::shared_ptr<AbstractGeoShape>& shape, Geo& geo)
+{
+    const auto vertices = std::dynamic_pointer_cast<GeoVertexShape>(shape);
+    if (!vertices || vertices->numberVertices() == 0)
+        return true;
+    std::shared_ptr<const AttributeSet> set;
+    if (const auto handler = geo.attributes())
+        set = std::const_pointer_cast<const AttributeHandler>(handler)->get_attribute_set(
+            AttributeHandler::VERTEX_ATTACHMENT);
+    DBGeoVertexDetailsChunk chunk(m_context, geo.id(), set, &m_batch);
+    bool ok = true;
+    vertices->visitVertices([&](quint64, quint64 key, const Point3<double>& point) {
+        ok = chunk.add(key, point);
+        return !ok; // true ends the walk
+
+    });
+    return ok;
+}
+
+bool DBGeoWriterVisitor::saveVertexShape(const std::shared_ptr<AbstractGeoShape>& shape, Geo& geo)
+{
+    GeoMessage message;
+    return saveGeo(geo, message) && exportVertices(shape, geo);
+}
+
+bool DBGeoWriterVisitor::saveTriangleMesh(const std::shared_ptr<AbstractGeoShape>& shape, Geo& geo)
+{
+    GeoMessage message;
+    if (!saveGeo(geo, message) || !exportVertices(shape, geo))
+        return false;
+    const auto mesh = std::dynamic_pointer_cast<GeoTriangleMesh>(shape);
+    if (mesh->numberMeshTriangles() == 0)
+        return true;
+    std::shared_ptr<const AttributeSet> set;
+    if (const auto handler = geo.attributes())
+        set = std::const_pointer_cast<const AttributeHandler>(handler)->get_attribute_set(
+            AttributeHandler::FACE_ATTACHMENT);
+    DBGeoTriangleDetailsChunk chunk(m_context, geo.id(), set, &m_batch);
+    const GeoTriangleMesh& constMesh = *mesh;
+    for (auto it = constMesh.beginTriangles(); it != constMesh.endTriangles(); ++it) {
+        const auto& t = it->second;
+        const quint64 keys[6] = {t.mV0, t.mV1, t.mV2, t.mT0, t.mT1, t.mT2};
+        if (!chunk.add(it->first, keys))
+            return false;
+    }
+    return true;
+}
+
+bool DBGeoWriterVisitor::savePolylines(const std::shared_ptr<AbstractGeoShape>& shape, Geo& geo)
+{
+    const auto lines = std::dynamic_pointer_cast<GeoPolylineCollection>(shape);
+    GeoMessage message;
+    if (lines->numberVertices() == 0)
+        return saveGeo(geo, message);
+    std::shared_ptr<const AttributeSet> lineSet;
+    if (const auto handler = geo.attributes())
+        lineSet = std::const_pointer_cast<const AttributeHandler>(handler)->get_attribute_set(
+            AttributeHandler::LINE_ATTACHMENT);
+    for (int a = 0; a < lines->numberPolylines(); ++a) {
+        GeoMessage::LineDetails* details = message.add_linedetails();
+        details->set_numvertices(static_cast<quint32>(lines->polylineKeys(a).size()));
+        if (!lineSet)
+            continue;
+        for (const auto& [property, container] : *lineSet) {
+            if (!container || !container->attribute_defined(quint64(a)))
+                continue;
+            RKXProtoBuffers::Attribute* attribute = details->add_attribute();
+            attribute->set_attributeid(static_cast<quint32>(property));
+            DBPBAttributeValueVisitor encoder(attribute);
+            container->attribute(quint64(a)).accept(encoder);
+        }
+    }
+    if (!saveGeo(geo, message))
+        return false;
+    // The vertices in line order, so that the line sizes split them again.
+    std::shared_ptr<const AttributeSet> set;
+    if (const auto handler = geo.attributes())
+        set = std::const_pointer_cast<const AttributeHandler>(handler)->get_attribute_set(
+            AttributeHandler::VERTEX_ATTACHMENT);
+    DBGeoVertexDetailsChunk chunk(m_context, geo.id(), set, &m_batch);
+    for (int a = 0; a < lines->numberPolylines(); ++a) {
+        for (quint64 key : lines->polylineKeys(a)) {
+            if (!chunk.add(key, lines->getVertexByKey(key)))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool DBGeoWriterVisitor::saveLabel(const std::shared_ptr<AbstractGeoShape>& shape, Geo& geo)
+{
+    const auto label = std::dynamic_pointer_cast<GeoLabel>(shape);
+    GeoMessage message;
+    GeoMessage::LabelDetails* details = message.mutable_labeldetails();
+    const Point3<double> position = label->numberVertices() ? label->position() : Point3<double>(0, 0, 0);
+    details->set_positionx(position.x());
+    details->set_positiony(position.y());
+    details->set_positionz(position.z());
+    details->set_text(geo.name());
+    return saveGeo(geo, message) && exportVertices(shape, geo);
+}
+
+bool DBGeoWriterVisitor::discardGeo(const std::shared_ptr<Geo>& geo)
+{
+    m_batch = AbstractKeyValueStore::Batch();
+    m_context->model().modelDatabase().markForSaving(geo->id());
+    return true;
+}
+
+} // namespace nquarex::model::db

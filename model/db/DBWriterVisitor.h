@@ -1,0 +1,60 @@
+#pragma once
+
+#include "model/db/AbstractKeyValueStore.h"
+#include "model/inc/AbstractGeoShapeVisitor.h"
+#include "model/inc/GeoVisitor.h"
+
+#include <memory>
+
+#include "DBUtilities.pb.h"
+
+namespace nquarex::model::db {
+
+class DBWriterContext;
+
+// Stores one geo: its Geo message under its key, the geometry of vertex
+// shapes in chunks, and the detail of its kind. Made on the stack of the
+// task that saves the geo; keeps no state but the context, so several
+// visitors may save different geos at once.
+//
+// Shapes reach it through the shape visitor interface: triangle meshes,
+// polyline collections (polygons, pins, posts and wells written as lines),
+// labels and the vertex shapes (clouds, curves, surfaces, solids, fracture
+// networks). A geo of any other kind ends in visit(Geo&): a warning, nothing
+// written, counted as done.
+class DBGeoWriterVisitor : public GeoVisitor, public AbstractGeoShapeVisitor
+{
+public:
+    explicit DBGeoWriterVisitor(DBWriterContext* context) : m_context(context) { }
+
+    using GeoVisitor::visit;
+    bool visit(Geo& geo) override;
+    bool visit(std::shared_ptr<AbstractGeoShape> shape, std::shared_ptr<Geo> geo) override;
+    bool sectionVisitor() const override { return false; }
+
+    // Writes what the visit gathered; false (error 13) when the store
+    // refuses it.
+    bool flush();
+    // After a failed visit: drops what was gathered, so that the store keeps
+    // the geo as it was last saved, and marks the geo for saving again.
+    bool discardGeo(const std::shared_ptr<Geo>& geo);
+
+    // The common record: identity, kind, box, object attributes and counts;
+    // false (nothing written) for a kind the store does not know.
+    bool saveGeo(Geo& geo, RKXProtoBuffers::Geo& message);
+
+    // The stored kind of a model kind; UNKNOWN for kinds without a record.
+    static RKXProtoBuffers::Geo::GeoType storedGeoType(int modelKind);
+
+private:
+    bool saveVertexShape(const std::shared_ptr<AbstractGeoShape>& shape, Geo& geo);
+    bool saveTriangleMesh(const std::shared_ptr<AbstractGeoShape>& shape, Geo& geo);
+    bool savePolylines(const std::shared_ptr<AbstractGeoShape>& shape, Geo& geo);
+    bool saveLabel(const std::shared_ptr<AbstractGeoShape>& shape, Geo& geo);
+    bool exportVertices(const std::shared_ptr<AbstractGeoShape>& shape, Geo& geo);
+
+    DBWriterContext* m_context;
+    AbstractKeyValueStore::Batch m_batch;
+};
+
+} // namespace nquarex::model::db

@@ -1,0 +1,175 @@
+#include "model/tests/store/StoreTestSupport.h"
+
+#include "model/geo/geo_shapes/GeoLabel.h"
+#include "model/geo/geo_shapes/GeoPin.h"
+#include "model/geo/geo_shapes/GeoPolylineCollection.h"
+#include "model/geo/geo_shapes/GeoTriangleMesh.h"
+#include "model/geo/geo_shapes/GeoVertexCloud.h"
+#include "model/attribute/Color.h"
+#include "model/attribute/Flag.h"
+#include "model/attribute/ScalarAttribute.h"
+#include "model/inc/AttributeContainer.h"
+#include "model/inc/AttributeHandler.h"
+#include "model/inc/AttributeRegistry.h"
+#include "model/inc/AttributeSet.h"
+#include "model/inc/Set.h"
+
+#include <QColor>
+
+#include <cstdio>
+#include <sstream>
+
+using namespace nquarex::model;
+using namespace nquarex::model::geo::geo_shapes;
+
+namespace store_test {
+
+namespace {
+
+std::shared_ptr<Geo> add(Model& model, std::shared_ptr<AbstractGeoShape> shape, const std::string& name)
+{
+    auto geo = std::make_shared<Geo>(shape, std::make_shared<AttributeHandler>(&model.attribute_registry()));
+    geo->set_object_attribute(std::string("Name"), QString::fromStdString(name));
+    model.insert(geo);
+    return geo;
+}
+
+std::string number(double v)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.9f", v);
+    return text;
+}
+
+void dumpAttributes(std::ostream& out, const Model& model, const AttributeHandler& handler)
+{
+    const AttributeRegistry& registry = model.attribute_registry();
+    for (auto it = registry.properties_begin(); it != registry.properties_end(); ++it) {
+        const auto value = handler.object_attribute_ptr(it->second);
+        if (!value)
+            continue;
+        out << "  attr " << registry.property_name(it->second) << " = ";
+        if (const auto scalar = std::dynamic_pointer_cast<const attribute::ScalarAttribute>(value))
+            out << scalar->scalar();
+        else if (const auto colour = std::dynamic_pointer_cast<const attribute::Color>(value))
+            out << QColor(*colour).name().toStdString();
+        else
+            out << value->key();
+        out << "\n";
+    }
+    for (int part = 0; part < 4; ++part) {
+        const auto set = handler.get_attribute_set(AttributeHandler::PartAttachment(part));
+        if (!set)
+            continue;
+        for (const auto& [property, container] : *set) {
+            if (!container)
+                continue;
+            out << "  part " << part << " " << registry.property_name(property) << ":";
+            for (quint64 key = 0; key < 64; ++key) {
+                if (container->attribute_defined(key))
+                    out << " " << key << "=" << container->value(key).toString().toStdString();
+            }
+            out << "\n";
+        }
+    }
+}
+
+} // namespace
+
+void fillModel(Model& model, int cloudVertices)
+{
+    AttributeRegistry& registry = model.attribute_registry();
+    registry.insert_property("Store Test Real", "Real");
+    registry.insert_property("Store Test Flag", "Flag");
+    registry.insert_property("Store Test Integer", "Integer");
+    const int real = registry.property_index("Store Test Real");
+    const int flag = registry.property_index("Store Test Flag");
+    const int integer = registry.property_index("Store Test Integer");
+
+    auto cloud = std::make_shared<GeoVertexCloud>();
+    for (int i = 0; i < cloudVertices; ++i)
+        cloud->addVertex(quint64(i), Point3<double>(i * 1.5 + 0.123456789, -i * 2.25, 100.0 + i / 3.0));
+    auto cloudGeo = add(model, cloud, "Cloud ü");
+    auto handler = cloudGeo->attributes();
+    handler->set_attribute(AttributeHandler::VERTEX_ATTACHMENT, 1, real, 2.5f);
+    handler->set_attribute(AttributeHandler::VERTEX_ATTACHMENT, 1, flag, attribute::Flag());
+    handler->set_attribute(AttributeHandler::VERTEX_ATTACHMENT, 1, integer, 42);
+    handler->set_attribute(AttributeHandler::VERTEX_ATTACHMENT, 2, integer, -7);
+    cloudGeo->set_object_attribute(std::string("Store Test Integer"), 9);
+
+    auto mesh = std::make_shared<GeoTriangleMesh>();
+    mesh->addVertex(10, Point3<double>(0, 0, 0));
+    mesh->addVertex(11, Point3<double>(1, 0, 0.5));
+    mesh->addVertex(12, Point3<double>(0, 1, 0.25));
+    mesh->addVertex(13, Point3<double>(1, 1, 1));
+    mesh->addTriangle(5, 10, 11, 12);
+    mesh->addTriangle(6, 11, 13, 12);
+    auto meshGeo = add(model, mesh, "Mesh");
+    meshGeo->attributes()->set_attribute(AttributeHandler::FACE_ATTACHMENT, 6, real, 0.75f);
+
+    auto line = std::make_shared<GeoPolylineCollection>();
+    line->addVertexEnd(3, Point3<double>(0, 0, 0), 0);
+    line->addVertexEnd(4, Point3<double>(5, 5, 5), 0);
+    line->addVertexEnd(8, Point3<double>(1, 2, 3), 1);
+    add(model, line, "Line");
+
+    auto pin = std::make_shared<GeoPin>();
+    pin->addVertexEnd(0, Point3<double>(7, 8, 9), 0);
+    pin->addVertexEnd(1, Point3<double>(7, 8, -9), 0);
+    add(model, pin, "Pin");
+
+
+    auto horizon = model.geosets().create("Top", "Horizon", GeoId::null());
+    horizon->insert(cloudGeo->id(), nullptr);
+    horizon->insert(meshGeo->id(), nullptr);
+    auto other = model.geosets().create("Mine", "UserDefined", GeoId::null());
+    other->insert(meshGeo->id(), nullptr);
+    other->set_object_attribute(std::string("Store Test Integer"), 3);
+
+    model.attributes()->set_object_attribute(integer, 77);
+}
+
+std::string canonicalDump(const Model& model)
+{
+    std::ostringstream out;
+    for (auto it = model.begin(); it != model.end(); ++it) {
+        const Geo& geo = *it->second;
+        out << "geo " << geo.id().getId() << " " << geo.geoTypeString() << " '" << geo.name() << "'\n";
+        if (const auto shape = geo.vertexShape()) {
+            shape->visitVertices([&](quint64, quint64 key, const Point3<double>& p) {
+                out << "  v " << key << " " << number(p.x()) << " " << number(p.y()) << " " << number(p.z()) << "\n";
+                return false;
+            });
+            if (const auto mesh = std::dynamic_pointer_cast<const GeoTriangleMesh>(shape)) {
+                for (auto t = mesh->beginTriangles(); t != mesh->endTriangles(); ++t)
+                    out << "  t " << t->first << " " << t->second.mV0 << " " << t->second.mV1 << " "
+                        << t->second.mV2 << "\n";
+            }
+            if (const auto lines = std::dynamic_pointer_cast<const GeoPolylineCollection>(shape)) {
+                for (int a = 0; a < lines->numberPolylines(); ++a) {
+                    out << "  line";
+                    for (quint64 k : lines->polylineKeys(a))
+                        out << " " << k;
+                    out << "\n";
+                }
+            }
+        }
+        if (geo.attributes())
+            dumpAttributes(out, model, *geo.attributes());
+    }
+    for (const auto& entry : model.geosets()) {
+        const Set& set = *entry.second;
+        out << "set " << set.id().getId() << " " << set.type() << " '" << set.name() << "':";
+        for (const GeoId& m : set.getMembers())
+            out << " " << m.getId();
+        out << "\n";
+        if (set.attributes())
+            dumpAttributes(out, model, *set.attributes());
+    }
+    out << "model\n";
+    if (model.attributes())
+        dumpAttributes(out, model, *model.attributes());
+    return out.str();
+}
+
+} // namespace store_test
