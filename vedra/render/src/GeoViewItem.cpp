@@ -1,5 +1,7 @@
 #include "vedra/render/src/GeoViewItem.h"
 
+#include "docview/AbstractView.h"
+#include "docview/Document.h"
 #include "housekeeping/DocumentManager.h"
 #include "housekeeping/ErrorProtocol.h"
 #include "model/db/ModelDatabase.h"
@@ -243,6 +245,48 @@ const model::Point3<double>& GeoViewItem::model_offset() const
 QString GeoViewItem::variableName() const
 {
     return QStringLiteral("GeoId_%1").arg(m_geodocid.m_geo_id.getId());
+}
+
+docview::AbstractView* GeoViewItem::view() const
+{
+    auto& documents = housekeeping::DocumentManager::instance();
+    if (!documents.document_exists(m_geodocid.m_document_id))
+        return nullptr;
+    auto* document = dynamic_cast<docview::Document*>(&documents.document_from_id(m_geodocid.m_document_id));
+    return document ? document->view(m_geodocid.m_view_id) : nullptr;
+}
+
+namespace {
+// The item's view kind; the numbers of the view types are the items'.
+bool viewTypeOf(const GeoViewItem& item, GeoViewItem::ViewType& type)
+{
+    const docview::AbstractView* view = item.view();
+    if (!view)
+        return false;
+    type = static_cast<GeoViewItem::ViewType>(static_cast<int>(view->viewType()));
+    return true;
+}
+} // namespace
+
+void GeoViewItem::saveDisplayToAttributes()
+{
+    ViewType type = VIEW_OTHER;
+    if (m_attribute_handler && viewTypeOf(*this, type))
+        saveDisplayToAttributes(type);
+}
+
+void GeoViewItem::setupDisplayFromAttributes()
+{
+    ViewType type = VIEW_OTHER;
+    if (m_attribute_handler && viewTypeOf(*this, type))
+        setupDisplayFromAttributes(type);
+}
+
+void GeoViewItem::setupContoursFromAttributes()
+{
+    ViewType type = VIEW_OTHER;
+    if (m_attribute_handler && viewTypeOf(*this, type))
+        setupContoursFromAttributes(type);
 }
 
 void GeoViewItem::saveDisplayToAttributes(ViewType view_type)

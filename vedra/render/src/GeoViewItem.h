@@ -16,6 +16,9 @@ namespace nquarex::model {
 template<class T>
 class Point3;
 }
+namespace nquarex::docview {
+class AbstractView;
+}
 
 namespace nquarex::vedra::render {
 
@@ -105,8 +108,17 @@ struct GeoViewItem : public docview::AbstractViewItem
     // "GeoId_<decimal geo id>".
     QString variableName() const;
 
-    // The display settings as object attributes of the geo, for a view of
-    // the given type. Nothing happens without attribute handler.
+    // The view of the item's view id in the item's document; null when the
+    // document or the view is gone.
+    docview::AbstractView* view() const;
+
+    // The display settings as object attributes of the geo, for the item's
+    // view. Nothing happens without attribute handler or view.
+    void saveDisplayToAttributes();
+    void setupDisplayFromAttributes();
+    void setupContoursFromAttributes();
+
+    // The same for a view of the given type.
     void saveDisplayToAttributes(ViewType view_type);
     // Takes transparency (any view), appearance flags (3D and section) and
     // visibility (section) back from the attributes; the contours bit always

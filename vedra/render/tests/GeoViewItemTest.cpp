@@ -1,5 +1,6 @@
 #include "vedra/render/src/GeoViewItem.h"
 
+#include "docview/Document.h"
 #include "model/inc/AttributeHandler.h"
 #include "model/inc/AttributeName.h"
 #include "model/inc/Geo.h"
@@ -174,6 +175,42 @@ TEST_F(DisplayAttributesTest, WithoutAttributeHandlerNothingIsStoredOrRead)
     bare.saveDisplayToAttributes(GeoViewItem::VIEW_3D);
     bare.setupDisplayFromAttributes(GeoViewItem::VIEW_3D);
     EXPECT_EQ(bare.appearanceMask(), bits({0}));
+}
+
+// The item finds its view in its document and stores its settings for that
+// kind of view; saving in a section view marks the geo for the store.
+TEST(GeoViewItemViewTest, DisplaySettingsFollowTheKindOfTheItemsView)
+{
+    render_test::OpenModel open;
+    const auto id = open.addCloud("shown");
+    auto* section = new render_test::KindView(&open.document(), "2DSectionView");
+    open.document().add_view(section);
+
+    TestItem item;
+    item.setup(GeoDocViewId(id, open.id(), section->id()));
+    EXPECT_EQ(item.view(), section);
+    item.setAppearanceMask(bits({0, 3}));
+    item.saveDisplayToAttributes();
+    int flags = 0;
+    EXPECT_TRUE(item.m_attribute_handler->object_attribute(AttributeName::DISPLAY_FLAGS_SECTION, flags));
+    EXPECT_EQ(flags, 9);
+    EXPECT_FALSE(item.m_attribute_handler->object_attribute(AttributeName::DISPLAY_FLAGS_3D, flags));
+
+    TestItem loaded;
+    loaded.setup(GeoDocViewId(id, open.id(), section->id()));
+    loaded.setupDisplayFromAttributes();
+    EXPECT_EQ(loaded.appearanceMask(), bits({0, 3}));
+
+    // An item of a view that is gone stores nothing.
+    TestItem orphan;
+    orphan.setup(GeoDocViewId(id, open.id(), ViewIdFromInteger(999999)));
+    EXPECT_EQ(orphan.view(), nullptr);
+    orphan.setAppearanceMask(bits({1}));
+    orphan.saveDisplayToAttributes();
+    EXPECT_TRUE(item.m_attribute_handler->object_attribute(AttributeName::DISPLAY_FLAGS_SECTION, flags));
+    EXPECT_EQ(flags, 9);
+    open.document().remove_view(section->id());
+    delete section;
 }
 
 TEST(GeoViewItemSetupTest, EachItemTakesItsOwnGeosSelectedFaces)

@@ -1,33 +1,18 @@
 #include "vedra/render/tests/RenderTestDocument.h"
 
-#include "base/qt/coordinates/RKCoordinateSystem.h"
-#include "housekeeping/AbstractDocumentFactory.h"
+#include "docview/Document.h"
 #include "housekeeping/ControllerManager.h"
 #include "housekeeping/DocumentManager.h"
 #include "model/geo/geo_shapes/GeoVertexCloud.h"
 #include "model/inc/AttributeHandler.h"
 #include "model/inc/Geo.h"
 #include "model/inc/Point3.h"
-#include "utilities/TConcreteFactory.h"
 
 namespace render_test {
 
 using nquarex::housekeeping::DocumentManager;
 
 namespace {
-
-using RenderDocumentFactory
-    = nquarex::utilities::TConcreteFactory<nquarex::housekeeping::AbstractDocumentFactory, RenderDocument>;
-
-void ensureDocumentKind()
-{
-    static const bool done = [] {
-        new RenderDocumentFactory("RenderTestDocument", true);
-        nquarex::housekeeping::ControllerManager::instance().init();
-        return true;
-    }();
-    (void)done;
-}
 
 void closeAll()
 {
@@ -38,23 +23,13 @@ void closeAll()
 
 } // namespace
 
-RenderDocument::RenderDocument()
-{
-    auto model = std::make_shared<nquarex::model::Model>();
-    model->set_parent_document(*this);
-    m_model = model;
-}
-
-RenderDocument::~RenderDocument() = default;
-
-rkBase::RKCoordinateSystem RenderDocument::coordinate_system() const
-{
-    return rkBase::RKCoordinateSystem();
-}
-
 OpenModel::OpenModel()
 {
-    ensureDocumentKind();
+    static const bool controllers = [] {
+        nquarex::housekeeping::ControllerManager::instance().init();
+        return true;
+    }();
+    (void)controllers;
     closeAll();
     m_id = DocumentManager::instance().create_document().id();
 }
@@ -62,6 +37,11 @@ OpenModel::OpenModel()
 OpenModel::~OpenModel()
 {
     closeAll();
+}
+
+nquarex::docview::Document& OpenModel::document() const
+{
+    return dynamic_cast<nquarex::docview::Document&>(DocumentManager::instance().document_from_id(m_id));
 }
 
 nquarex::model::Model& OpenModel::model() const
@@ -79,5 +59,13 @@ nquarex::model::GeoId OpenModel::addCloud(const std::string& name, int points)
     geo->setName(name);
     return model().insert(geo).first->first;
 }
+
+KindView::KindView(nquarex::docview::Document* document, std::string key)
+    : AbstractView(document, nullptr)
+    , m_key(std::move(key))
+{
+}
+
+KindView::~KindView() = default;
 
 } // namespace render_test
