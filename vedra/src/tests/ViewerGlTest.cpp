@@ -2,6 +2,7 @@
 
 #include "docview/Document.h"
 #include "vedra/render/tests/RenderTestDocument.h"
+#include "vedra/render/src/RenderUtilities.h"
 #include "vedra/src/OSGRKXViewerManager.h"
 #include "vedra/src/OSGShaderManager.h"
 #include "vedra/src/QQuickOsgCompositeViewer.h"
@@ -96,6 +97,28 @@ TEST_F(ViewerTest, ViewerIsRegisteredAndFoundByItsView)
     EXPECT_NE(viewer->getDisplaySettings(), nullptr);
     manager.addView(nullptr);
     EXPECT_EQ(manager.viewerList().size(), 1u);
+}
+
+TEST_F(ViewerTest, LastViewerTakesTheSharedCachesWithIt)
+{
+    auto& shaders = nquarex::vedra::OSGShaderManager::instance();
+    ASSERT_NE(nquarex::vedra::render::createContourShader(), nullptr);
+
+    // A second viewer going leaves the caches alone.
+    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    auto* second = new OSGRKXViewer(view, nullptr, format);
+    EXPECT_EQ(OSGRKXViewerManager::instance().viewerList().size(), 2u);
+    // It shares the first viewer's context.
+    EXPECT_EQ(second->graphicsWindow()->getTraits()->sharedContext.get(), viewer->graphicsWindow());
+    delete second;
+    EXPECT_NE(shaders.getProgram("contours shader"), nullptr);
+
+    delete viewer;
+    viewer = nullptr;
+    EXPECT_EQ(shaders.getProgram("contours shader"), nullptr);
+    EXPECT_EQ(OSGRKXViewerManager::instance().getFirstWidget(), nullptr);
+    // The composite viewer stays for the next viewer.
+    EXPECT_NE(OSGRKXViewerManager::instance().viewer(), nullptr);
 }
 
 TEST_F(ViewerTest, RootGoesFirstIntoTheSceneAndCanBeReplaced)
