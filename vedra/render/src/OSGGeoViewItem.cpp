@@ -32,6 +32,7 @@
 #include <QMutexLocker>
 
 #include <cmath>
+#include <memory>
 #include <sstream>
 
 namespace nquarex::vedra::render {
@@ -244,23 +245,31 @@ void OSGGeoViewItem::render()
         m_attribute_handler = geo->attributes();
     }
 
-    if (geo && !geo->m_lock.tryLockForRead(kLockWaitMs))
-        return;
-    std::shared_ptr<model::AbstractGeoShape> shape = m_shape;
-    if (shape && shape->lock().tryLockForRead(kLockWaitMs)) {
-        if (reason == UPDATE_REDRAW && geo && geo->isVertexCloud())
-            m_needs_rebuild = true;
-        if (shape->isValid()) {
-            render_shape();
-            render_transparency();
-        } else if (m_p_body.valid()) {
-            // Clears the display at the next swap.
-            m_p_body_new = new osg::Group;
-        }
-        shape->lock().unlock();
+    // Read locks released on every way out, also when a renderer throws:
+    // a lock left behind would block every later edit of the geo.
+    struct ReadUnlock
+    {
+        void operator()(QReadWriteLock* lock) const { lock->unlock(); }
+    };
+    std::unique_ptr<QReadWriteLock, ReadUnlock> geoLock;
+    if (geo) {
+        if (!geo->m_lock.tryLockForRead(kLockWaitMs))
+            return;
+        geoLock.reset(&geo->m_lock);
     }
-    if (geo)
-        geo->m_lock.unlock();
+    std::shared_ptr<model::AbstractGeoShape> shape = m_shape;
+    if (!shape || !shape->lock().tryLockForRead(kLockWaitMs))
+        return;
+    std::unique_ptr<QReadWriteLock, ReadUnlock> shapeLock(&shape->lock());
+    if (reason == UPDATE_REDRAW && geo && geo->isVertexCloud())
+        m_needs_rebuild = true;
+    if (shape->isValid()) {
+        render_shape();
+        render_transparency();
+    } else if (m_p_body.valid()) {
+        // Clears the display at the next swap.
+        m_p_body_new = new osg::Group;
+    }
 }
 
 void OSGGeoViewItem::postRender(bool locked)

@@ -157,13 +157,20 @@ TEST_F(OSGRenderManagerTest, QueuedItemsComeBackRenderedOnTheGuiThread)
 
 TEST_F(OSGRenderManagerTest, FailingRenderLeavesTheItemLockFree)
 {
-    auto item = manager.create_view_item(idOf(open.addCloud("bad")));
+    const auto id = open.addCloud("bad");
+    auto item = manager.create_view_item(idOf(id));
     ASSERT_TRUE(item);
     CloudItem::throwOnRender = true;
     EXPECT_THROW(manager.render_geo(item, AbstractViewItem::UPDATE_SELECTION), std::runtime_error);
     CloudItem::throwOnRender = false;
     EXPECT_TRUE(item->m_lock.tryLockForWrite());
     item->m_lock.unlock();
+    // The geo and its shape can be edited again.
+    const auto& geo = open.model().find(id)->second;
+    EXPECT_TRUE(geo->m_lock.tryLockForWrite());
+    geo->m_lock.unlock();
+    EXPECT_TRUE(geo->shape()->lock().tryLockForWrite());
+    geo->shape()->lock().unlock();
 }
 
 TEST_F(OSGRenderManagerTest, PlainItemsArePassedOver)
