@@ -2,6 +2,7 @@
 
 #include "docview/AbstractView.h"
 #include "housekeeping/ApplicationManager.h"
+#include "housekeeping/ErrorProtocol.h"
 #include "vedra/src/OSGRKXViewerManager.h"
 #include "vedra/src/OSGTextureManager.h"
 #include "vedra/src/QQuickOsgCompositeViewer.h"
@@ -9,6 +10,7 @@
 #include "vedra/src/SceneFrameLock.h"
 
 #include <osg/DisplaySettings>
+#include <osg/GLExtensions>
 #include <osg/LightSource>
 #include <osg/PositionAttitudeTransform>
 #include <osgDB/DatabasePager>
@@ -22,6 +24,13 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+
+#ifndef GL_MAX_TEXTURE_IMAGE_UNITS
+#define GL_MAX_TEXTURE_IMAGE_UNITS 0x8872
+#endif
+#ifndef GL_MAX_TEXTURE_UNITS
+#define GL_MAX_TEXTURE_UNITS 0x84E2
+#endif
 
 namespace nquarex::vedra {
 
@@ -241,6 +250,57 @@ bool OSGRKXViewer::eventFilter(QObject* watched, QEvent* e)
     if (e->type() == QEvent::Paint || e->type() == QEvent::Hide)
         scheduleRedraw();
     return QWidget::eventFilter(watched, e);
+}
+
+void OSGRKXViewer::_openGLTest(osgViewer::GraphicsWindow* window)
+{
+    const unsigned id = window && window->getState() ? window->getState()->getContextID() : 0;
+    osg::GLExtensions* gl = osg::GLExtensions::Get(id, true);
+    if (!gl)
+        return;
+    auto& app = housekeeping::ApplicationManager::instance();
+    app.setGLVersion(gl->glVersion);
+    app.setGlslVersion(gl->glslLanguageVersion);
+    app.setGlslAvail(gl->isGlslSupported && gl->glslLanguageVersion >= 1.2f);
+    app.setVertShaderAvail(gl->isVertexShaderSupported);
+    app.setFragShaderAvail(gl->isFragmentShaderSupported);
+    app.setGeomShaderAvail(gl->isGeometryShader4Supported);
+    app.setShaderInstancingAvail(gl->isGpuShader4Supported && osg::isGLExtensionSupported(id, "GL_ARB_draw_instanced"));
+    app.setFpTexturesAvail(osg::isGLExtensionSupported(id, "GL_ARB_texture_float"));
+    if (osg::isGLExtensionSupported(id, "GL_NVX_gpu_memory_info")) {
+        GLint memory = 0;
+        glGetIntegerv(0x9047, &memory);
+        app.setTotalGraphicsMemory(memory);
+    }
+
+    const auto& log = housekeeping::ErrorProtocol::const_instance();
+    if (gl->glVersion <= 0.0f) {
+        // Not done: the next context tries again.
+        log.log_message("OpenGL Error: OpenGL not detected!");
+        return;
+    }
+    app.setGlTest(true);
+    log.log_message(QStringLiteral("OpenGl Version : %1").arg(gl->glVersion).toStdString());
+    log.log_message(QStringLiteral("GLSL Version : %1").arg(gl->glslLanguageVersion).toStdString());
+    if (!gl->isGlslSupported)
+        log.log_message("OpenGL Warning: Shader Language not supported by OpenGL drivers, unable to render dip markers.");
+    if (!gl->isVertexShaderSupported)
+        log.log_message("OpenGL Warning: Vertex Shaders not supported by OpenGL drivers, unable to render dip markers.");
+    if (!gl->isFragmentShaderSupported)
+        log.log_message(
+            "OpenGL Warning: Fragment Shaders not supported by OpenGL drivers, unable to render dip markers.");
+    if (!gl->isGeometryShader4Supported)
+        log.log_message("OpenGL Warning: Geometry Shader 4 not supported by OpenGL drivers, QUAREX will be unable "
+                        "to render trimesh mode.");
+    if (const GLubyte* renderer = glGetString(GL_RENDERER))
+        app.setGlRenderer(reinterpret_cast<const char*>(renderer));
+
+    auto& textures = OSGTextureManager::instance();
+    textures.setMaxTextureSize(gl->maxTextureSize);
+    GLint units = textures.numTextureUnits();
+    glGetIntegerv(gl->glVersion >= 2.0f ? GL_MAX_TEXTURE_IMAGE_UNITS : GL_MAX_TEXTURE_UNITS, &units);
+    textures.setNumTextureUnits(units);
+    textures.setMax3DTextureSize(gl->maxTexture3DSize);
 }
 
 void OSGRKXViewer::toggle_fullscreen()

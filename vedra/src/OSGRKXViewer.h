@@ -14,6 +14,7 @@ class Node;
 class PositionAttitudeTransform;
 } // namespace osg
 namespace osgViewer {
+class GraphicsWindow;
 class GraphicsWindowEmbedded;
 class View;
 } // namespace osgViewer
@@ -62,6 +63,13 @@ public:
     // Reports the new size in device pixels to the graphics window.
     virtual void resizeGL(int width, int height);
     virtual bool image_to_file(const QString&) { return false; }
+
+    // Records what the graphics driver offers (versions, shader stages,
+    // texture limits) in the application manager, the texture manager and
+    // the log. Needs a current OpenGL context; window null stands for the
+    // current context of another OpenGL view. Marks the test done once a
+    // version was found.
+    static void _openGLTest(osgViewer::GraphicsWindow* window);
 
 public slots:
     void toggle_fullscreen();

@@ -1,6 +1,7 @@
 #include "vedra/src/QQuickViewOsg.h"
 
 #include "docview/AbstractView.h"
+#include "housekeeping/ApplicationManager.h"
 #include "utilities/FileNaming.h"
 #include "vedra/src/OSGRKXViewer.h"
 #include "vedra/src/OSGRKXViewerManager.h"
@@ -228,6 +229,8 @@ void GLRender::paint()
     if (!m_osg_ready) {
         if (QOpenGLContext* context = QOpenGLContext::currentContext())
             qDebug() << context->format();
+        if (!housekeeping::ApplicationManager::const_instance().glTest())
+            OSGRKXViewer::_openGLTest(m_graphics_window.get());
         m_osg_ready = true;
     }
     // Qt Quick renders into the window's own framebuffer.

@@ -5,6 +5,8 @@
 #include "vedra/render/src/RenderUtilities.h"
 #include "vedra/src/OSGRKXViewerManager.h"
 #include "vedra/src/OSGShaderManager.h"
+#include "vedra/src/OSGTextureManager.h"
+#include "housekeeping/ApplicationManager.h"
 #include "vedra/src/QQuickOsgCompositeViewer.h"
 #include "vedra/src/QQuickViewOsg.h"
 
@@ -153,6 +155,12 @@ TEST_F(ViewerTest, ShownViewerDrawsItsSceneOnDemand)
     const int before = render->framesDrawn();
     viewer->scheduleRedraw();
     ASSERT_TRUE(waitUntil([&] { return render->framesDrawn() > before; })) << "the redraw drew nothing";
+
+    // The first frame recorded what the driver offers.
+    const auto& app = nquarex::housekeeping::ApplicationManager::const_instance();
+    EXPECT_TRUE(app.glTest());
+    EXPECT_GE(nquarex::vedra::OSGTextureManager::const_instance().getMaxTextureSize(), 1024);
+    EXPECT_GE(nquarex::vedra::OSGTextureManager::const_instance().numTextureUnits(), 2);
 
     const QImage picture = viewer->quickView()->grabWindow();
     ASSERT_FALSE(picture.isNull());
