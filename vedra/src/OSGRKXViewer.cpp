@@ -12,6 +12,7 @@
 #include <osg/DisplaySettings>
 #include <osg/GLExtensions>
 #include <osg/LightSource>
+#include <osgGA/OrbitManipulator>
 #include <osg/PositionAttitudeTransform>
 #include <osgDB/DatabasePager>
 #include <osgViewer/GraphicsWindow>
@@ -24,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 #ifndef GL_MAX_TEXTURE_IMAGE_UNITS
 #define GL_MAX_TEXTURE_IMAGE_UNITS 0x8872
@@ -88,6 +90,7 @@ void OSGRKXViewer::init(QSurfaceFormat& format)
     m_camera->getOrCreateStateSet()->addUniform(
         new osg::Uniform("osg_viewport", osg::Vec4(0, 0, width(), height())));
     m_camera->setProjectionResizePolicy(osg::Camera::FIXED);
+    setStandardPerspectiveCamera();
     setMouseTracking(true);
     m_camera->setCullingMode(m_camera->getCullingMode() & ~osg::CullSettings::SMALL_FEATURE_CULLING);
     applyBackground();
@@ -218,10 +221,7 @@ void OSGRKXViewer::resizeEvent(QResizeEvent* e)
     osg::StateSet* state = m_camera->getOrCreateStateSet();
     state->removeUniform("osg_viewport");
     state->addUniform(new osg::Uniform("osg_viewport", osg::Vec4(0, d, viewWidth, viewHeight)));
-    const double aspect = static_cast<double>(viewWidth) / viewHeight;
-    double fovy = 30.0, ratio = 0.0, zNear = 1.0, zFar = 10000.0;
-    m_camera->getProjectionMatrixAsPerspective(fovy, ratio, zNear, zFar);
-    m_camera->setProjectionMatrixAsPerspective(30.0, aspect, zNear, zFar);
+    setStandardProjectionForCurrentMode();
 }
 
 void OSGRKXViewer::moveEvent(QMoveEvent* e)
@@ -301,6 +301,65 @@ void OSGRKXViewer::_openGLTest(osgViewer::GraphicsWindow* window)
     glGetIntegerv(gl->glVersion >= 2.0f ? GL_MAX_TEXTURE_IMAGE_UNITS : GL_MAX_TEXTURE_UNITS, &units);
     textures.setNumTextureUnits(units);
     textures.setMax3DTextureSize(gl->maxTexture3DSize);
+}
+
+osg::Vec3d OSGRKXViewer::modelOffset() const
+{
+    if (!m_view || !m_view->document())
+        return osg::Vec3d();
+    const auto& offset = m_view->model_offset();
+    return osg::Vec3d(offset.x(), offset.y(), offset.z());
+}
+
+double OSGRKXViewer::aspectRatio() const
+{
+    const QWidget* sized = m_view ? static_cast<const QWidget*>(m_view) : this;
+    const double w = sized->width() * m_pixel_ratio;
+    const double h = sized->height() * m_pixel_ratio;
+    return h > 0.0 ? w / h : 1.0;
+}
+
+void OSGRKXViewer::setBiasMultiplier(float multiplier)
+{
+    osg::StateSet* state = m_camera->getOrCreateStateSet();
+    if (osg::Uniform* uniform = state->getUniform("u_z_bias_multiplier"))
+        uniform->set(multiplier);
+    else
+        state->addUniform(new osg::Uniform("u_z_bias_multiplier", multiplier));
+}
+
+void OSGRKXViewer::setStandardPerspectiveCamera()
+{
+    m_camera->setProjectionMatrixAsPerspective(m_fov, aspectRatio(), 2.0, 20000.0);
+    setBiasMultiplier(0.01f);
+}
+
+void OSGRKXViewer::setStandardOrthoCamera()
+{
+    // The viewing distance of the orbiting camera; a view without one shows
+    // the height of one unit at the focus.
+    double distance = 1.0;
+    if (auto* orbit = dynamic_cast<osgGA::OrbitManipulator*>(m_osg_view->getCameraManipulator()))
+        distance = orbit->getDistance();
+    const double h = distance * std::tan(m_fov * 0.5 * 3.141592653589793 / 180.0);
+    const double a = aspectRatio();
+    m_camera->setProjectionMatrixAsOrtho(-a * h, a * h, -h, h, 2.0, 20000.0);
+    setBiasMultiplier(0.001f);
+}
+
+void OSGRKXViewer::setStandardProjectionForCurrentMode()
+{
+    if (m_use_perspective)
+        setStandardPerspectiveCamera();
+    else
+        setStandardOrthoCamera();
+}
+
+void OSGRKXViewer::perspective_camera(bool on)
+{
+    m_use_perspective = on;
+    setStandardProjectionForCurrentMode();
+    scheduleRedraw();
 }
 
 void OSGRKXViewer::toggle_fullscreen()

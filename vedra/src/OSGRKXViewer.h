@@ -1,5 +1,7 @@
 #pragma once
 
+#include <osg/BoundingBox>
+#include <osg/Vec3d>
 #include <osg/ref_ptr>
 
 #include <QSurfaceFormat>
@@ -7,6 +9,7 @@
 
 namespace osg {
 class Camera;
+class ClipPlane;
 class DisplaySettings;
 class Group;
 class LightSource;
@@ -71,8 +74,29 @@ public:
     // version was found.
     static void _openGLTest(osgViewer::GraphicsWindow* window);
 
+    // Model bounds of the displayed model, invalid until the view sets them.
+    const osg::BoundingBoxImpl<osg::Vec3f>& getModelBounds() const { return m_model_bounds; }
+    void setModelBounds(const osg::BoundingBoxImpl<osg::Vec3f>& bounds) { m_model_bounds = bounds; }
+    // The model offset of the view's document.
+    osg::Vec3d modelOffset() const;
+    double getZExaggeration() const { return m_z_exaggeration; }
+    void setZExaggeration(double exaggeration) { m_z_exaggeration = exaggeration; }
+    // Kept for picking only; not owned.
+    void setClipPlane(osg::ClipPlane* plane) { m_clip_plane = plane; }
+    osg::ClipPlane* clipPlane() const { return m_clip_plane; }
+
 public slots:
     void toggle_fullscreen();
+    // Perspective: vertical field of view m_fov, near 2, far 20000, depth
+    // bias multiplier 0.01.
+    void setStandardPerspectiveCamera();
+    // Orthographic with the height the perspective shows at the viewing
+    // distance; depth bias multiplier 0.001.
+    void setStandardOrthoCamera();
+    void setStandardProjectionForCurrentMode();
+    void perspective_camera(bool on);
+    bool isUsingPerspectiveCamera() const { return m_use_perspective; }
+    double perspectiveFOV() const { return m_fov; }
 
 protected:
     bool event(QEvent* e) override;
@@ -83,6 +107,9 @@ protected:
 private:
     void init(QSurfaceFormat& format);
     void applyBackground();
+    // Width over height of the view in device pixels; 1 for an empty view.
+    double aspectRatio() const;
+    void setBiasMultiplier(float multiplier);
 
     QWidget* m_quick_container = nullptr;
     docview::AbstractView* m_view;
@@ -92,7 +119,12 @@ private:
     osg::ref_ptr<osg::Camera> m_camera;
     osg::ref_ptr<osg::PositionAttitudeTransform> m_earth_map_transform;
     osg::ref_ptr<osg::DisplaySettings> m_display_settings;
+    osg::BoundingBoxImpl<osg::Vec3f> m_model_bounds{1, 1, 1, -1, -1, -1};
+    osg::ClipPlane* m_clip_plane = nullptr;
+    double m_z_exaggeration = 1.0;
     double m_pixel_ratio;
+    bool m_use_perspective = true;
+    double m_fov = 30.0;
     QQuickViewOsg* m_quick_view = nullptr;
     osg::ref_ptr<osgViewer::GraphicsWindowEmbedded> m_graphics_window;
 };

@@ -13,6 +13,7 @@
 #include <osg/Geode>
 #include <osg/Geometry>
 #include <osg/LightSource>
+#include <osgGA/OrbitManipulator>
 #include <osgViewer/View>
 
 #include <QCoreApplication>
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -121,6 +123,38 @@ TEST_F(ViewerTest, LastViewerTakesTheSharedCachesWithIt)
     EXPECT_EQ(OSGRKXViewerManager::instance().getFirstWidget(), nullptr);
     // The composite viewer stays for the next viewer.
     EXPECT_NE(OSGRKXViewerManager::instance().viewer(), nullptr);
+}
+
+TEST_F(ViewerTest, ProjectionsFollowTheViewAndTheMode)
+{
+    osg::Camera* camera = viewer->getCamera();
+    float multiplier = 0.0f;
+    EXPECT_TRUE(viewer->isUsingPerspectiveCamera());
+    ASSERT_TRUE(camera->getStateSet()->getUniform("u_z_bias_multiplier")->get(multiplier));
+    EXPECT_FLOAT_EQ(multiplier, 0.01f);
+    double fovy = 0, aspect = 0, zNear = 0, zFar = 0;
+    ASSERT_TRUE(camera->getProjectionMatrixAsPerspective(fovy, aspect, zNear, zFar));
+    EXPECT_NEAR(fovy, 30.0, 1e-6);
+    EXPECT_NEAR(aspect, 160.0 / 120.0, 1e-6);
+    EXPECT_NEAR(zNear, 2.0, 1e-6);
+
+    // Orthographic: the half height at distance d is d tan 15 degrees.
+    osg::ref_ptr<osgGA::OrbitManipulator> orbit = new osgGA::OrbitManipulator;
+    orbit->setDistance(100.0);
+    viewer->osgView()->setCameraManipulator(orbit.get(), false);
+    viewer->perspective_camera(false);
+    double left = 0, right = 0, bottom = 0, top = 0;
+    ASSERT_TRUE(camera->getProjectionMatrixAsOrtho(left, right, bottom, top, zNear, zFar));
+    EXPECT_NEAR(top, 100.0 * std::tan(osg::DegreesToRadians(15.0)), 1e-6);
+    EXPECT_NEAR(right, top * 160.0 / 120.0, 1e-6);
+    ASSERT_TRUE(camera->getStateSet()->getUniform("u_z_bias_multiplier")->get(multiplier));
+    EXPECT_FLOAT_EQ(multiplier, 0.001f);
+
+    // A view without height keeps an aspect ratio of one.
+    view->resize(160, 0);
+    viewer->perspective_camera(true);
+    ASSERT_TRUE(camera->getProjectionMatrixAsPerspective(fovy, aspect, zNear, zFar));
+    EXPECT_NEAR(aspect, 1.0, 1e-6);
 }
 
 TEST_F(ViewerTest, RootGoesFirstIntoTheSceneAndCanBeReplaced)
