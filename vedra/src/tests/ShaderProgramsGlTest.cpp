@@ -119,6 +119,29 @@ TEST_F(ProgramFixture, EveryStandardProgramLinks)
         EXPECT_TRUE(drawWith(build())) << name;
 }
 
+// The pairings the geometry renderers build from the catalogue link too.
+TEST_F(ProgramFixture, CataloguePairingsLink)
+{
+    const std::pair<const char*, const char*> pairs[] = {
+        {"basicWellTickUnlit.vert", "basicWellTickUnlit.frag"},
+        {"PolygonPattern.vert", "PolygonPattern.frag"},
+        {"seismic2d.vert", "seismic2dlq.frag"},
+        {"seismicVolume.vert", "seismicVolume.frag"},
+    };
+    auto& shaders = nquarex::vedra::OSGShaderManager::instance();
+    for (const auto& [vertex, fragment] : pairs) {
+        const std::string prefix = ":/shaders/Resources/";
+        osg::Program* program = shaders.createVertAndFragShaderProgram(
+            prefix + vertex, prefix + fragment, std::string(vertex) + "+" + fragment);
+        ASSERT_EQ(program->getNumShaders(), 2u) << vertex;
+        // Samplers of different kinds may not share a texture unit.
+        EXPECT_TRUE(drawWith(program, [](osg::StateSet& state) {
+            state.addUniform(new osg::Uniform("CubeTexture", 0));
+            state.addUniform(new osg::Uniform("tfTexture", 1));
+        })) << vertex << " + " << fragment;
+    }
+}
+
 TEST_F(ProgramFixture, UnlitProgramDrawsTheVertexColourAndHonoursTheClipPlane)
 {
     ASSERT_TRUE(drawWith(createBasicUnlitShader()));
