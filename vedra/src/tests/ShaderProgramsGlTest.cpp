@@ -127,6 +127,13 @@ TEST_F(ProgramFixture, CataloguePairingsLink)
         {"PolygonPattern.vert", "PolygonPattern.frag"},
         {"seismic2d.vert", "seismic2dlq.frag"},
         {"seismicVolume.vert", "seismicVolume.frag"},
+        {"seismic2d.vert", "seismic2d.frag"},
+        {"vertexInstancedUnlit.vert", "basicUnlit.frag"},
+        {"sphereImpostorInstanced.vert", "sphereImpostorPhong.frag"},
+        {"sphereImpostorInstancedPixelSize.vert", "sphereImpostorPhong.frag"},
+        {"vertexInstanced.vert", "dipMarker.frag"},
+        {"vertexInstancedPixelSize.vert", "nondipMarker.frag"},
+        {"vertexInstancedUnlitPixelSize.vert", "basicUnlit.frag"},
     };
     auto& shaders = nquarex::vedra::OSGShaderManager::instance();
     for (const auto& [vertex, fragment] : pairs) {
@@ -138,6 +145,10 @@ TEST_F(ProgramFixture, CataloguePairingsLink)
         EXPECT_TRUE(drawWith(program, [](osg::StateSet& state) {
             state.addUniform(new osg::Uniform("CubeTexture", 0));
             state.addUniform(new osg::Uniform("tfTexture", 1));
+            int unit = 2;
+            for (const char* name : {"markerPos", "markerSizes", "markerColours", "markerFlags", "markerOrient0",
+                     "markerOrient1", "markerOrient2"})
+                state.addUniform(new osg::Uniform(name, unit++));
         })) << vertex << " + " << fragment;
     }
 }
