@@ -202,6 +202,8 @@ void GLRender::onRedraw()
     QQuickOsgCompositeViewer* composite = OSGRKXViewerManager::instance().viewer();
     if (!m_window || !composite)
         return;
+    // The check reads what a frame on Qt Quick's render thread changes.
+    QMutexLocker locker(&composite->frameLock());
     if (composite->checkNeedToDoFrame()) {
         composite->processEvents();
         emit m_window->preRender();

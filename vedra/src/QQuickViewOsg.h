@@ -5,6 +5,8 @@
 #include <QQuickView>
 #include <QSurfaceFormat>
 
+#include <atomic>
+
 class QTimer;
 
 namespace osgViewer {
@@ -85,7 +87,8 @@ private:
     bool m_osg_ready = false;
     osg::ref_ptr<osgViewer::GraphicsWindow> m_graphics_window;
     QTimer* m_redraw_timer;
-    int m_frames = 0;
+    // Counted on the render thread, read on the GUI thread.
+    std::atomic<int> m_frames{0};
 };
 
 } // namespace nquarex::vedra

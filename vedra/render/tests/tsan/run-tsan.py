@@ -18,7 +18,7 @@ for entry in json.load(open(os.path.join(root, 'build/compile_commands.json'))):
     f = entry['file']
     if '/vedra/' not in f and not f.endswith(('tests/support/QtTestMain.cpp', 'tests/support/TestData.cpp')):
         continue
-    if f.endswith('GlTest.cpp'):
+    if f.endswith('GlTest.cpp') or 'nq_vis_gl_tests' in entry['command']:
         # The OpenGL tests have a binary and an X server of their own.
         continue
     args, skip = [], False
@@ -57,7 +57,8 @@ binary = os.path.join(out_dir, 'nq_vis_tests_tsan')
 libs = os.path.join(root, 'build/bin')
 subprocess.run(['clang++', '-fsanitize=thread', '-o', binary] + objs + ['-L' + libs, '-Wl,-rpath,' + libs]
                + ['-l' + l for l in ('nq_dv', 'nq_mdl', 'nq_hk', 'nq_utl', 'rkBaseQt', 'rkBase')]
-               + ['-lQt5Test', '-lQt5Concurrent', '-lQt5Widgets', '-lQt5Gui', '-lQt5Core', '-losg', '-losgDB',
+               + ['-lQt5Test', '-lQt5Concurrent', '-lQt5Quick', '-lQt5Qml', '-lQt5Widgets', '-lQt5Gui', '-lQt5Core', '-lGL',
+                  '-losg', '-losgDB',
                   '-losgText', '-losgUtil', '-losgViewer', '-losgGA', '-lOpenThreads', '-lgmock', '-lgtest',
                   '-lpthread'], check=True)
 env = dict(os.environ, TSAN_OPTIONS='halt_on_error=0 ignore_noninstrumented_modules=1 suppressions='
