@@ -1,0 +1,212 @@
+#include "vedra/src/OSGRKXViewer.h"
+
+#include "docview/Document.h"
+#include "vedra/render/tests/RenderTestDocument.h"
+#include "vedra/render/src/RenderUtilities.h"
+#include "vedra/src/OSGRKXViewerManager.h"
+#include "vedra/src/OSGShaderManager.h"
+#include "vedra/src/OSGTextureManager.h"
+#include "housekeeping/ApplicationManager.h"
+#include "vedra/src/QQuickOsgCompositeViewer.h"
+#include "vedra/src/QQuickViewOsg.h"
+
+#include <osg/Geode>
+#include <osg/Geometry>
+#include <osg/LightSource>
+#include <osgGA/OrbitManipulator>
+#include <osgViewer/View>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+using nquarex::vedra::OSGRKXViewer;
+using nquarex::vedra::OSGRKXViewerManager;
+
+// A red square filling the middle of the unit square, as the view's root.
+osg::ref_ptr<osg::Group> redScene()
+{
+    osg::ref_ptr<osg::Vec3Array> corners = new osg::Vec3Array;
+    for (auto [x, y] : {std::pair{0.25f, 0.25f}, {0.75f, 0.25f}, {0.75f, 0.75f}, {0.25f, 0.75f}})
+        corners->push_back(osg::Vec3(x, y, 0));
+    osg::ref_ptr<osg::Vec4Array> colours = new osg::Vec4Array;
+    colours->push_back(osg::Vec4(1, 0, 0, 1));
+    osg::ref_ptr<osg::Geometry> square = new osg::Geometry;
+    square->setVertexArray(corners);
+    square->setColorArray(colours, osg::Array::BIND_OVERALL);
+    square->addPrimitiveSet(new osg::DrawArrays(GL_QUADS, 0, 4));
+    osg::ref_ptr<osg::Geode> geode = new osg::Geode;
+    geode->addDrawable(square);
+    geode->getOrCreateStateSet()->setMode(GL_LIGHTING, osg::StateAttribute::OFF);
+    osg::ref_ptr<osg::Group> root = new osg::Group;
+    osg::ref_ptr<osg::Group> layer = new osg::Group;
+    layer->setName("root");
+    root->addChild(geode);
+    root->addChild(layer);
+    return root;
+}
+
+bool waitUntil(const std::function<bool()>& done)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+class ViewerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        nquarex::vedra::OSGShaderManager::instance();
+        view = new render_test::KindView(&open.document(), "3DViewOSG");
+        open.document().add_view(view);
+        view->resize(160, 120);
+        QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+        format.setDepthBufferSize(24);
+        format.setStencilBufferSize(8);
+        viewer = new OSGRKXViewer(view, nullptr, format);
+        viewer->resize(160, 120);
+    }
+    void TearDown() override
+    {
+        delete viewer;
+        open.document().remove_view(view->id());
+        delete view;
+    }
+
+    render_test::OpenModel open;
+    render_test::KindView* view = nullptr;
+    OSGRKXViewer* viewer = nullptr;
+};
+
+TEST_F(ViewerTest, ViewerIsRegisteredAndFoundByItsView)
+{
+    auto& manager = OSGRKXViewerManager::instance();
+    ASSERT_NE(manager.viewer(), nullptr);
+    EXPECT_EQ(manager.getFirstWidget(), viewer);
+    EXPECT_EQ(manager.getViewerForView(view->id(), open.id()), viewer);
+    EXPECT_EQ(manager.getViewerForView(view->id(), nquarex::housekeeping::DocumentId::build(987654)), nullptr);
+    EXPECT_EQ(viewer->osgView()->getSceneData(), viewer->osgActualRoot());
+    EXPECT_NE(viewer->getCamera(), nullptr);
+    EXPECT_NE(viewer->getDisplaySettings(), nullptr);
+    manager.addView(nullptr);
+    EXPECT_EQ(manager.viewerList().size(), 1u);
+}
+
+TEST_F(ViewerTest, LastViewerTakesTheSharedCachesWithIt)
+{
+    auto& shaders = nquarex::vedra::OSGShaderManager::instance();
+    ASSERT_NE(nquarex::vedra::render::createContourShader(), nullptr);
+
+    // A second viewer going leaves the caches alone.
+    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    auto* second = new OSGRKXViewer(view, nullptr, format);
+    EXPECT_EQ(OSGRKXViewerManager::instance().viewerList().size(), 2u);
+    // It shares the first viewer's context.
+    EXPECT_EQ(second->graphicsWindow()->getTraits()->sharedContext.get(), viewer->graphicsWindow());
+    delete second;
+    EXPECT_NE(shaders.getProgram("contours shader"), nullptr);
+
+    delete viewer;
+    viewer = nullptr;
+    EXPECT_EQ(shaders.getProgram("contours shader"), nullptr);
+    EXPECT_EQ(OSGRKXViewerManager::instance().getFirstWidget(), nullptr);
+    // The composite viewer stays for the next viewer.
+    EXPECT_NE(OSGRKXViewerManager::instance().viewer(), nullptr);
+}
+
+TEST_F(ViewerTest, ProjectionsFollowTheViewAndTheMode)
+{
+    osg::Camera* camera = viewer->getCamera();
+    float multiplier = 0.0f;
+    EXPECT_TRUE(viewer->isUsingPerspectiveCamera());
+    ASSERT_TRUE(camera->getStateSet()->getUniform("u_z_bias_multiplier")->get(multiplier));
+    EXPECT_FLOAT_EQ(multiplier, 0.01f);
+    double fovy = 0, aspect = 0, zNear = 0, zFar = 0;
+    ASSERT_TRUE(camera->getProjectionMatrixAsPerspective(fovy, aspect, zNear, zFar));
+    EXPECT_NEAR(fovy, 30.0, 1e-6);
+    EXPECT_NEAR(aspect, 160.0 / 120.0, 1e-6);
+    EXPECT_NEAR(zNear, 2.0, 1e-6);
+
+    // Orthographic: the half height at distance d is d tan 15 degrees.
+    osg::ref_ptr<osgGA::OrbitManipulator> orbit = new osgGA::OrbitManipulator;
+    orbit->setDistance(100.0);
+    viewer->osgView()->setCameraManipulator(orbit.get(), false);
+    viewer->perspective_camera(false);
+    double left = 0, right = 0, bottom = 0, top = 0;
+    ASSERT_TRUE(camera->getProjectionMatrixAsOrtho(left, right, bottom, top, zNear, zFar));
+    EXPECT_NEAR(top, 100.0 * std::tan(osg::DegreesToRadians(15.0)), 1e-6);
+    EXPECT_NEAR(right, top * 160.0 / 120.0, 1e-6);
+    ASSERT_TRUE(camera->getStateSet()->getUniform("u_z_bias_multiplier")->get(multiplier));
+    EXPECT_FLOAT_EQ(multiplier, 0.001f);
+
+    // A view without height keeps an aspect ratio of one.
+    view->resize(160, 0);
+    viewer->perspective_camera(true);
+    ASSERT_TRUE(camera->getProjectionMatrixAsPerspective(fovy, aspect, zNear, zFar));
+    EXPECT_NEAR(aspect, 1.0, 1e-6);
+}
+
+TEST_F(ViewerTest, RootGoesFirstIntoTheSceneAndCanBeReplaced)
+{
+    osg::ref_ptr<osg::Group> root = redScene();
+    viewer->setRoot(root);
+    EXPECT_EQ(viewer->osgActualRoot()->getChild(0), root.get());
+    EXPECT_EQ(root->getStateSet()->getBinNumber(), 3);
+    // The earth-map holder hangs under the root's group named "root".
+    EXPECT_EQ(root->getChild(1)->asGroup()->getNumChildren(), 1u);
+
+    viewer->setRoot(nullptr);
+    EXPECT_EQ(viewer->osgRoot(), nullptr);
+    EXPECT_EQ(viewer->osgActualRoot()->getNumChildren(), 0u);
+    EXPECT_EQ(root->getChild(1)->asGroup()->getNumChildren(), 0u);
+}
+
+TEST_F(ViewerTest, ShownViewerDrawsItsSceneOnDemand)
+{
+    viewer->setRoot(redScene());
+    view->QWidget::show();
+    viewer->scheduleRedraw();
+    auto* render = viewer->quickView()->findChild<nquarex::vedra::GLRender*>();
+    ASSERT_NE(render, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return render->framesDrawn() > 0; })) << "no frame was drawn";
+
+    // A camera looking straight at the unit square, once the window has its size.
+    osg::Camera* camera = viewer->getCamera();
+    camera->setComputeNearFarMode(osg::CullSettings::DO_NOT_COMPUTE_NEAR_FAR);
+    camera->setProjectionMatrixAsOrtho2D(0, 1, 0, 1);
+    camera->setViewMatrix(osg::Matrix::identity());
+    const int before = render->framesDrawn();
+    viewer->scheduleRedraw();
+    ASSERT_TRUE(waitUntil([&] { return render->framesDrawn() > before; })) << "the redraw drew nothing";
+
+    // The first frame recorded what the driver offers.
+    const auto& app = nquarex::housekeeping::ApplicationManager::const_instance();
+    EXPECT_TRUE(app.glTest());
+    EXPECT_GE(nquarex::vedra::OSGTextureManager::const_instance().getMaxTextureSize(), 1024);
+    EXPECT_GE(nquarex::vedra::OSGTextureManager::const_instance().numTextureUnits(), 2);
+
+    const QImage picture = viewer->quickView()->grabWindow();
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.pixelColor(picture.width() / 2, picture.height() / 2), QColor(Qt::red));
+
+    // Nothing asked for: the ticks draw nothing more (the grab drew one).
+    const int drawn = render->framesDrawn();
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 200)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_LE(render->framesDrawn(), drawn + 1);
+}
+
+} // namespace
