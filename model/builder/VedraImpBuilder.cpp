@@ -3,6 +3,7 @@
 #include "base/qt/units/UnitRegistry.h"
 #include "housekeeping/ErrorProtocol.h"
 #include "model/attribute/Pattern.h"
+#include "model/builder/Grid2Builder.h"
 #include "model/builder/MeshBuilder.h"
 #include "model/builder/PolygonBuilder.h"
 #include "model/builder/PolylineBuilder.h"
@@ -177,14 +178,40 @@ int VedraImpBuilder::newTetraVolume()
     return refuseObject(TetraVolumeKind, "Tetrahedral volumes");
 }
 
-int VedraImpBuilder::newGrid(double, double, double, double, int, int)
+int VedraImpBuilder::newGrid(double originX, double originY, double dx, double dy, int columns, int rows)
 {
-    return refuseObject(GridKind, "Grids");
+    finishObj();
+    m_currentKind = GridKind;
+    if (!m_gridBuilder)
+        m_gridBuilder = Grid2Builder::create(m_document);
+    // A grid whose header asks for too few nodes or more than memory holds
+    // is not opened; its values that follow are dropped.
+    if (!m_gridBuilder->canAllocateGrid(columns, rows)) {
+        m_gridBuilder->clear();
+        m_currentKind = NoObject;
+        m_currentObjectId = GeoId();
+        m_currentVertexKey = NULL_KEY;
+        return -1;
+    }
+    m_currentObjectId = m_gridBuilder->start(GeoId());
+    m_gridBuilder->z_units(m_zUnits);
+    m_gridBuilder->xy_units(m_xyUnits);
+    m_gridBuilder->z_sign(m_zSign);
+    m_gridBuilder->grid_size(std::uint64_t(columns), std::uint64_t(rows));
+    m_gridBuilder->grid_origin(originX, originY, 0.0);
+    m_gridBuilder->grid_spacing(dx, dy);
+    m_currentBuilder = m_gridBuilder;
+    m_currentVertexKey = NULL_KEY;
+    setTimeDepth();
+    return low32(m_currentObjectId.getId());
 }
 
 int VedraImpBuilder::newSampledGrid(double originX, double originY, double dx, double dy, int columns, int rows)
 {
-    return newGrid(originX, originY, dx, dy, columns, rows);
+    const int id = newGrid(originX, originY, dx, dy, columns, rows);
+    if (m_currentKind == GridKind && m_gridBuilder)
+        m_gridBuilder->initialize();
+    return id;
 }
 
 int VedraImpBuilder::newWell()
@@ -389,12 +416,16 @@ void VedraImpBuilder::addTetrahedron(int, int, int, int)
 {
 }
 
-void VedraImpBuilder::addGridValue(double, double, double)
+void VedraImpBuilder::addGridValue(double x, double y, double value)
 {
+    if (m_gridBuilder)
+        m_gridBuilder->insert_vertex(x, y, value);
 }
 
-void VedraImpBuilder::addGridValue(int, int, double)
+void VedraImpBuilder::addGridValue(int column, int row, double value)
 {
+    if (m_gridBuilder && column >= 0 && row >= 0)
+        m_gridBuilder->insert_vertex(std::uint64_t(column), std::uint64_t(row), value);
 }
 
 int VedraImpBuilder::insertAlong(double, double, double)
@@ -436,9 +467,12 @@ int VedraImpBuilder::setTextJustification(int)
     return 1;
 }
 
-bool VedraImpBuilder::rotate(double, double, double)
+bool VedraImpBuilder::rotate(double angle, double pivotX, double pivotY)
 {
-    return false;
+    if (!m_gridBuilder)
+        return false;
+    m_gridBuilder->rotate(angle, pivotX, pivotY);
+    return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -573,11 +607,39 @@ void VedraImpBuilder::addVertexAttribute(int vertex, const char* name, int value
         vertices->attach_attribute_to_part(AttributeHandler::VERTEX_ATTACHMENT, std::uint32_t(vertex), index, value);
 }
 
-void VedraImpBuilder::addVertexAttribute(int, int, int, const std::string&) { }
-void VedraImpBuilder::addVertexAttribute(int, int, int, const char*) { }
-void VedraImpBuilder::addVertexAttribute(int, int, int, double) { }
-void VedraImpBuilder::addVertexAttribute(int, int, int, int) { }
-void VedraImpBuilder::addVertexAttribute(int, int, int, const QColor&) { }
+// Grid node values, whatever object is open: they belong to the grid builder.
+template<class T>
+void VedraImpBuilder::gridValue(int column, int row, int attribute, const char* type, const T& value)
+{
+    if (m_gridBuilder && column >= 0 && row >= 0 && attribute != -1)
+        m_gridBuilder->attach_attribute_to_vertex(
+            std::uint64_t(column), std::uint64_t(row), type, attribute, std::any(value));
+}
+
+void VedraImpBuilder::addVertexAttribute(int column, int row, int attribute, const std::string& value)
+{
+    gridValue(column, row, attribute, "Text", value);
+}
+
+void VedraImpBuilder::addVertexAttribute(int column, int row, int attribute, const char* value)
+{
+    gridValue(column, row, attribute, "Text", std::string(value ? value : ""));
+}
+
+void VedraImpBuilder::addVertexAttribute(int column, int row, int attribute, double value)
+{
+    gridValue(column, row, attribute, "Real", value);
+}
+
+void VedraImpBuilder::addVertexAttribute(int column, int row, int attribute, int value)
+{
+    gridValue(column, row, attribute, "Integer", value);
+}
+
+void VedraImpBuilder::addVertexAttribute(int column, int row, int attribute, const QColor& value)
+{
+    gridValue(column, row, attribute, "Color", value);
+}
 
 void VedraImpBuilder::addVertexAttribute(int, double, double, double)
 {

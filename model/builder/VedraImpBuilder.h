@@ -28,6 +28,7 @@ class Geo;
 namespace nquarex::model::builder {
 
 class AbstractGeoBuilder;
+class Grid2Builder;
 class MeshBuilder;
 class PolygonBuilder;
 class PolylineBuilder;
@@ -42,7 +43,7 @@ class VertexCloudBuilder;
 // are recorded while the objects arrive and become sets, sections and the
 // survey coordinate system when the reader calls finishModel.
 //
-// Kinds without a builder in this library (grids, wells, tetrahedral
+// Kinds without a builder in this library (wells, tetrahedral
 // volumes, texts, stratigraphic columns, group surfaces, points-mode lines
 // and SEG-Y files) are not opened: their new operations answer -1, and the
 // data that follows is dropped; the first such object of each kind leaves a
@@ -170,7 +171,8 @@ public:
     void addCoordinatePoint(double line, double trace, double x, double y) override;
     void addShotpoint(double shotpoint, const std::string& lineName, double x, double y) override;
     void addCdp(double cdp, const std::string& lineName, double x, double y) override;
-    // Turns the open grid; grids are not built here, so false.
+    // Turns the grid builder's grid (degrees; the pivot is not used); false
+    // before the first grid.
     bool rotate(double angle, double pivotX, double pivotY) override;
 
     void addToSectionSet(const std::string& name) override;
@@ -239,6 +241,8 @@ private:
     int refuseObject(Kind kind, const char* what);
     int declare(const std::string& name, const char* type);
     template<class T>
+    void gridValue(int column, int row, int attribute, const char* type, const T& value);
+    template<class T>
     void vertexValue(int vertex, int attribute, const T& value);
     template<class T>
     void objectValue(const std::string& name, const T& value);
@@ -249,6 +253,7 @@ private:
 
     Kind m_currentKind = NoObject;
     std::shared_ptr<AbstractGeoBuilder> m_currentBuilder;
+    std::shared_ptr<Grid2Builder> m_gridBuilder;
     std::shared_ptr<PolylineBuilder> m_polylineBuilder;
     std::shared_ptr<MeshBuilder> m_meshBuilder;
     std::shared_ptr<VertexCloudBuilder> m_vertexCloudBuilder;

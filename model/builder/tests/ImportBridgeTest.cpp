@@ -15,6 +15,7 @@
 #include "import/AbstractInsertCommandImplementationFactory.h"
 #include "import/InsertImportCommand.h"
 #include "model/attribute/Pattern.h"
+#include "model/geo/geo_shapes/GeoGrid.h"
 #include "model/geo/geo_shapes/GeoPolylineCollection.h"
 #include "model/geo/geo_shapes/GeoTriangleMesh.h"
 #include "model/inc/AttributeHandler.h"
@@ -26,6 +27,7 @@
 #include "housekeeping/Message.h"
 #include "model/inc/Set.h"
 #include "readers/dxf/impDxfReader.h"
+#include "readers/grids/impZmapReader.h"
 #include "platform/impKernel/impAttribute.h"
 #include "readers/impOptions.h"
 #include "readers/text/impLineOptions.h"
@@ -39,6 +41,7 @@
 #include <gtest/gtest.h>
 #include <ogr_spatialref.h>
 
+#include <cmath>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -311,20 +314,87 @@ TEST_F(ImportBridge, KindsWithoutABuilderAreLeftOutAndSaidSo)
 {
     {
         VedraImpBuilder bridge(open.id(), nullptr);
-        EXPECT_EQ(bridge.newGrid(0, 0, 10, 10, 5, 5), -1);
-        EXPECT_EQ(bridge.addVertex(1, 1, 1), -1);
-        bridge.addGridValue(1, 1, 4.0);
-        EXPECT_FALSE(bridge.rotate(30, 0, 0));
         EXPECT_EQ(bridge.newWell(), -1);
+        EXPECT_EQ(bridge.addVertex(1, 1, 1), -1);
         EXPECT_EQ(bridge.insertAlong(100.0), -1);
         EXPECT_EQ(bridge.newText(), -1);
         EXPECT_EQ(bridge.setText("hello"), 1);
-        EXPECT_EQ(bridge.newGrid(0, 0, 10, 10, 5, 5), -1);
+        EXPECT_EQ(bridge.newWell(), -1);
         const std::string errors = bridge.getErrorString();
         EXPECT_EQ(errors,
-            "Grids are not imported into the model; they were left out.\n"
             "Wells are not imported into the model; they were left out.\n"
             "Texts are not imported into the model; they were left out.\n");
+        bridge.finishModel();
+    }
+    EXPECT_EQ(model.size(), 0u);
+}
+
+// Grids: the header opens the grid, values arrive by node index or as
+// scattered points, and units reach the grid when it opens.
+TEST_F(ImportBridge, GridsTakeTheirNodesByIndexAndTheirUnitsWhenTheyOpen)
+{
+    GeoId indexed, sampled;
+    {
+        VedraImpBuilder bridge(open.id(), nullptr);
+        EXPECT_FALSE(bridge.rotate(30, 0, 0)) << "no grid builder yet";
+        bridge.setZPolicy(128);
+        const int id = bridge.newGrid(1000, 2000, 10, 20, 4, 3);
+        ASSERT_NE(id, -1);
+        EXPECT_EQ(bridge.currentKind(), VedraImpBuilder::GridKind);
+        bridge.setName("Top reservoir", true);
+        bridge.addGridValue(0, 0, 100.0);
+        bridge.addGridValue(3, 2, 150.0);
+        bridge.addGridValue(-1, 0, 7.0); // off the lattice: dropped
+        const int depth = bridge.setAttribute("Porosity", 0.0);
+        bridge.addVertexAttribute(3, 2, depth, 0.25);
+        EXPECT_TRUE(bridge.rotate(90, 5, 5));
+        // Scattered points on a grid that is not sampled are dropped, and
+        // addVertex has no key to answer with.
+        EXPECT_EQ(bridge.addVertex(1010, 2020, 1.0), -1);
+
+        // A sampled grid averages the points that fall on a node.
+        ASSERT_NE(bridge.newSampledGrid(0, 0, 10, 10, 3, 3), -1);
+        bridge.addGridValue(10.0, 10.0, 4.0);
+        bridge.addGridValue(10.0, 10.0, 8.0);
+        bridge.finishModel();
+    }
+    ASSERT_EQ(model.size(), 2u);
+    std::shared_ptr<Geo> first, second;
+    for (const auto& geo : geos())
+        (geo->name() == "Top reservoir" ? first : second) = geo;
+    ASSERT_TRUE(first && second);
+    auto grid = first->typedShape<geo::geo_shapes::GeoGrid>();
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid->getISize(), 4);
+    EXPECT_EQ(grid->getJSize(), 3);
+    EXPECT_EQ(grid->numberVertices(), 2u);
+    EXPECT_EQ(grid->z(0, 0), -100.0) << "depths are stored as negative heights";
+    EXPECT_EQ(grid->z(3, 2), -150.0);
+    EXPECT_FALSE(grid->isVertex(1, 1));
+    EXPECT_DOUBLE_EQ(grid->getOrientation(), double(float(M_PI / 2)));
+    EXPECT_EQ(grid->getISpacing(), 10.0);
+    EXPECT_EQ(grid->getJSpacing(), 20.0);
+    float porosity = 0;
+    EXPECT_TRUE(first->attributes()->attribute(AttributeHandler::VERTEX_ATTACHMENT, 2 * 4 + 3, "Porosity", porosity));
+    EXPECT_EQ(porosity, 0.25f);
+
+    auto averaged = second->typedShape<geo::geo_shapes::GeoGrid>();
+    ASSERT_TRUE(averaged);
+    EXPECT_EQ(averaged->numberVertices(), 1u);
+    EXPECT_NEAR(averaged->z(1, 1), -6.0, 1e-9) << "mean of the two depths";
+}
+
+TEST_F(ImportBridge, AGridHeaderWithTooFewOrTooManyNodesOpensNothing)
+{
+    {
+        VedraImpBuilder bridge(open.id(), nullptr);
+        const std::pair<int, int> sizes[] = {{2, 50}, {50, 2}, {0, 0}, {-5, 10}, {1 << 20, 1 << 20}};
+        for (const auto& [columns, rows] : sizes) {
+            EXPECT_EQ(bridge.newGrid(0, 0, 10, 10, columns, rows), -1) << columns << " x " << rows;
+            EXPECT_EQ(bridge.currentKind(), VedraImpBuilder::NoObject);
+            bridge.addGridValue(1, 1, 4.0);
+            EXPECT_EQ(bridge.getCurrentObject(), 0);
+        }
         bridge.finishModel();
     }
     EXPECT_EQ(model.size(), 0u);
@@ -679,3 +749,61 @@ TEST_F(ReadersIntoModel, TextPointsKeepTheirAttributeColumns)
 }
 
 } // namespace
+
+// A ZMap+ grid written by GDAL (readers' fixture gdal-grids/area.zmap, with
+// GDAL's own reading of it beside it) read by the ZMap reader through the
+// bridge into a model by the insert command.
+TEST_F(ReadersIntoModel, AGdalWrittenGridBecomesAGridObjectWithItsHolesKept)
+{
+    BridgeFileReader::makeReader() = [](const std::string& url) -> std::unique_ptr<impDataReader> {
+        auto reader = std::make_unique<impZmapReader>();
+        impOptions options;
+        options.mode = 0;
+        reader->setOptions(options);
+        if (!reader->attachFile(url))
+            return nullptr;
+        return reader;
+    };
+    const QDir data(QStringLiteral(QUAREX_READER_DATA_DIR "/gdal-grids"));
+    auto command = insert(data.filePath("area.zmap").toStdString());
+    ASSERT_EQ(command->import_state(), import::AbstractFileReader::ImportSucceeded) << command->summary().toStdString();
+    EXPECT_FALSE(command->summary().contains("not imported")) << command->summary().toStdString();
+
+    const auto grids = ofType(Geo::eTypeGrid2);
+    ASSERT_EQ(grids.size(), 1u);
+    EXPECT_EQ(model.size(), 1u);
+    const auto geo = grids[0];
+    EXPECT_EQ(geo->name(), "area") << "named after its file";
+    auto grid = geo->typedShape<geo::geo_shapes::GeoGrid>();
+    ASSERT_TRUE(grid);
+
+    // GDAL's reading: "columns rows", then x y z of every node it holds.
+    std::ifstream expected(data.filePath("area.zmap.expected").toStdString());
+    int columns = 0, rows = 0;
+    expected >> columns >> rows;
+    EXPECT_EQ(grid->getISize(), columns);
+    EXPECT_EQ(grid->getJSize(), rows);
+    const auto origin = grid->getOrigin();
+    std::set<std::pair<int, int>> present;
+    double x = 0, y = 0, z = 0;
+    while (expected >> x >> y >> z) {
+        const int i = int(std::lround((x - origin.x()) / grid->getISpacing()));
+        const int j = int(std::lround((y - origin.y()) / grid->getJSpacing()));
+        // Both positions come from the same header by one division and
+        // one product: a millimetre is far below the 66 m spacing.
+        EXPECT_NEAR(grid->xyz(i, j).x(), x, 1e-3);
+        EXPECT_NEAR(grid->xyz(i, j).y(), y, 1e-3);
+        ASSERT_TRUE(grid->isVertex(i, j)) << i << " " << j;
+        EXPECT_NEAR(grid->z(i, j), z, 1e-9);
+        present.insert({i, j});
+    }
+    EXPECT_EQ(present.size(), 23u);
+    EXPECT_EQ(grid->numberVertices(), present.size());
+    // The file's null node (-9999) stays a hole, not a height of -9999.
+    EXPECT_FALSE(grid->isVertex(2, 2));
+    EXPECT_EQ(grid->numberNANs(), 1u);
+
+    housekeeping::CommandManager::instance().undo(open.id());
+    EXPECT_EQ(model.size(), 0u);
+    EXPECT_EQ(model.geosets().size(), 0u);
+}
