@@ -11,6 +11,7 @@
 #include "model/builder/SectionBuilder.h"
 #include "model/builder/SetBuilder.h"
 #include "model/builder/SurveyCoordinatesBuilder.h"
+#include "model/builder/TetraVolumeBuilder.h"
 #include "model/builder/VertexCloudBuilder.h"
 #include "model/geo/geo_shapes/GeoTriangleMesh.h"
 #include "model/inc/AttributeName.h"
@@ -175,7 +176,12 @@ int VedraImpBuilder::newPositionLine()
 
 int VedraImpBuilder::newTetraVolume()
 {
-    return refuseObject(TetraVolumeKind, "Tetrahedral volumes");
+    finishObj();
+    if (!m_tetraBuilder)
+        m_tetraBuilder = TetraVolumeBuilder::create(m_document);
+    const int id = openObject(TetraVolumeKind, m_tetraBuilder);
+    setTimeDepth();
+    return id;
 }
 
 int VedraImpBuilder::newGrid(double originX, double originY, double dx, double dy, int columns, int rows)
@@ -412,8 +418,10 @@ void VedraImpBuilder::addTriangle(int key1, int key2, int key3)
         m_meshBuilder->insert_triangle(std::uint64_t(key1), std::uint64_t(key2), std::uint64_t(key3));
 }
 
-void VedraImpBuilder::addTetrahedron(int, int, int, int)
+void VedraImpBuilder::addTetrahedron(int key1, int key2, int key3, int key4)
 {
+    if (m_tetraBuilder && key1 >= 0 && key2 >= 0 && key3 >= 0 && key4 >= 0)
+        m_tetraBuilder->insert_cell(std::uint64_t(key1), std::uint64_t(key2), std::uint64_t(key3), std::uint64_t(key4));
 }
 
 void VedraImpBuilder::addGridValue(double x, double y, double value)

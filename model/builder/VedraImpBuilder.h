@@ -33,6 +33,7 @@ class MeshBuilder;
 class PolygonBuilder;
 class PolylineBuilder;
 class PropertyAttributeBuilder;
+class TetraVolumeBuilder;
 class VertexCloudBuilder;
 
 // The import bridge: the model library's implementation of the import
@@ -43,9 +44,8 @@ class VertexCloudBuilder;
 // are recorded while the objects arrive and become sets, sections and the
 // survey coordinate system when the reader calls finishModel.
 //
-// Kinds without a builder in this library (wells, tetrahedral
-// volumes, texts, stratigraphic columns, group surfaces, points-mode lines
-// and SEG-Y files) are not opened: their new operations answer -1, and the
+// Kinds without a builder in this library (wells, texts, stratigraphic
+// columns, group surfaces, points-mode lines and SEG-Y files) are not opened: their new operations answer -1, and the
 // data that follows is dropped; the first such object of each kind leaves a
 // line in the error string, so the import summary says what was left out.
 //
@@ -256,6 +256,7 @@ private:
     std::shared_ptr<Grid2Builder> m_gridBuilder;
     std::shared_ptr<PolylineBuilder> m_polylineBuilder;
     std::shared_ptr<MeshBuilder> m_meshBuilder;
+    std::shared_ptr<TetraVolumeBuilder> m_tetraBuilder;
     std::shared_ptr<VertexCloudBuilder> m_vertexCloudBuilder;
     std::shared_ptr<PolygonBuilder> m_polygonBuilder;
     std::shared_ptr<PropertyAttributeBuilder> m_propertyBuilder;

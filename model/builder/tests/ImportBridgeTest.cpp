@@ -17,6 +17,7 @@
 #include "model/attribute/Pattern.h"
 #include "model/geo/geo_shapes/GeoGrid.h"
 #include "model/geo/geo_shapes/GeoPolylineCollection.h"
+#include "model/geo/geo_shapes/GeoTetraVolume.h"
 #include "model/geo/geo_shapes/GeoTriangleMesh.h"
 #include "model/inc/AttributeHandler.h"
 #include "model/inc/AttributeName.h"
@@ -28,6 +29,7 @@
 #include "model/inc/Set.h"
 #include "readers/dxf/impDxfReader.h"
 #include "readers/grids/impZmapReader.h"
+#include "readers/interpretation/impGocadReader.h"
 #include "platform/impKernel/impAttribute.h"
 #include "readers/impOptions.h"
 #include "readers/text/impLineOptions.h"
@@ -806,4 +808,36 @@ TEST_F(ReadersIntoModel, AGdalWrittenGridBecomesAGridObjectWithItsHolesKept)
     housekeeping::CommandManager::instance().undo(open.id());
     EXPECT_EQ(model.size(), 0u);
     EXPECT_EQ(model.geosets().size(), 0u);
+}
+
+// A Gocad solid of two volumes, one with an atom: each volume becomes a
+// tetrahedral-volume object with its own vertices and cells.
+TEST_F(ReadersIntoModel, ASolidBecomesOneVolumeObjectPerPart)
+{
+    BridgeFileReader::makeReader() = [](const std::string& url) -> std::unique_ptr<impDataReader> {
+        auto reader = std::make_unique<impGocadReader>();
+        if (!reader->attachFile(url))
+            return nullptr;
+        return reader;
+    };
+    auto command = insert(QDir(QStringLiteral(QUAREX_READER_DATA_DIR)).filePath("gocad/solid.so").toStdString());
+    ASSERT_EQ(command->import_state(), import::AbstractFileReader::ImportSucceeded) << command->summary().toStdString();
+    EXPECT_FALSE(command->summary().contains("not imported")) << command->summary().toStdString();
+    const auto volumes = ofType(Geo::eTypeTetraVolume);
+    ASSERT_EQ(volumes.size(), 2u);
+    std::map<std::string, std::shared_ptr<Geo>> byName;
+    for (const auto& geo : volumes)
+        byName[geo->name()] = geo;
+    ASSERT_TRUE(byName.count("Block") && byName.count("Block-1"));
+    auto first = byName["Block"]->typedShape<geo::geo_shapes::GeoTetraVolume>();
+    EXPECT_EQ(first->numberVertices(), 4u) << "the atom is vertex 4 again";
+    EXPECT_EQ(first->numberTetrahedra(), 2u);
+    EXPECT_EQ(byName["Block"]->color(), QColor(255, 0, 0));
+    auto second = byName["Block-1"]->typedShape<geo::geo_shapes::GeoTetraVolume>();
+    EXPECT_EQ(second->numberVertices(), 4u);
+    EXPECT_EQ(second->numberTetrahedra(), 1u);
+    EXPECT_EQ(second->getVertexByIndex(1), Point3<double>(3, 0, 0));
+
+    housekeeping::CommandManager::instance().undo(open.id());
+    EXPECT_EQ(model.size(), 0u);
 }
