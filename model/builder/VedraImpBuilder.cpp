@@ -7,6 +7,7 @@
 #include "model/builder/MeshBuilder.h"
 #include "model/builder/PolygonBuilder.h"
 #include "model/builder/PolylineBuilder.h"
+#include "model/builder/PolylinesToSurfaceBuilder.h"
 #include "model/builder/PropertyAttributeBuilder.h"
 #include "model/builder/SectionBuilder.h"
 #include "model/builder/SetBuilder.h"
@@ -70,6 +71,7 @@ VedraImpBuilder::~VedraImpBuilder()
 
 int VedraImpBuilder::openObject(Kind kind, const std::shared_ptr<AbstractGeoBuilder>& builder)
 {
+    closeGroup();
     m_currentKind = kind;
     builder->z_units(m_zUnits);
     builder->xy_units(m_xyUnits);
@@ -80,8 +82,49 @@ int VedraImpBuilder::openObject(Kind kind, const std::shared_ptr<AbstractGeoBuil
     return low32(m_currentObjectId.getId());
 }
 
+void VedraImpBuilder::closeGroup()
+{
+    if (m_currentKind != GroupSurfaceKind || !m_groupBuilder)
+        return;
+    m_currentKind = NoObject;
+    if (m_unattached) {
+        if (std::shared_ptr<Geo> geo = m_groupBuilder->finish_unattached())
+            m_unattachedObjects.push_back(geo);
+    } else {
+        m_groupBuilder->finish();
+    }
+}
+
+int VedraImpBuilder::openGroup()
+{
+    if (m_currentKind != GroupSurfaceKind)
+        finishObj();
+    if (!m_groupBuilder) {
+        m_groupBuilder = PolylinesToSurfaceBuilder::create(m_document);
+        if (m_constrainToLines)
+            m_groupBuilder->constrain_to_lines();
+        if (m_edgeFilterOn)
+            m_groupBuilder->filter_on_edge(m_edgeFilter);
+        if (m_dipFilterOn)
+            m_groupBuilder->filter_on_dip(m_dipFilter);
+    } else if (m_currentKind == GroupSurfaceKind) {
+        m_groupBuilder->finish();
+    }
+    m_currentKind = GroupSurfaceKind;
+    m_groupBuilder->z_units(m_zUnits);
+    m_groupBuilder->xy_units(m_xyUnits);
+    m_groupBuilder->z_sign(m_zSign);
+    if (m_groupBuilder->is_started())
+        m_groupBuilder->clear();
+    m_currentObjectId = m_groupBuilder->start(GeoId());
+    m_currentVertexKey = NULL_KEY;
+    m_currentBuilder = m_groupBuilder;
+    return -1;
+}
+
 int VedraImpBuilder::refuseObject(Kind kind, const char* what)
 {
+    closeGroup();
     finishObj();
     m_currentObjectId = GeoId();
     m_currentVertexKey = NULL_KEY;
@@ -100,7 +143,7 @@ int VedraImpBuilder::newGroup()
         m_currentVertexKey = NULL_KEY;
         return -1;
     }
-    return refuseObject(GroupSurfaceKind, "Surfaces made from grouped lines");
+    return openGroup();
 }
 
 int VedraImpBuilder::newVertexCloud()
@@ -144,10 +187,21 @@ int VedraImpBuilder::newTriSurface()
 int VedraImpBuilder::newLine()
 {
     finishObj();
-    if (m_buildAsSurface)
-        return refuseObject(GroupSurfaceKind, "Surfaces made from grouped lines");
-    if (m_buildAsPoints)
-        return refuseObject(PointLineKind, "Lines read as points");
+    if (m_buildAsSurface) {
+        // A line joins the open group; a reader that reports no groups gets
+        // one surface for its lines.
+        if (m_currentKind != GroupSurfaceKind)
+            openGroup();
+        m_groupBuilder->new_line();
+        return -1;
+    }
+    if (m_buildAsPoints) {
+        if (!m_pointLineBuilder)
+            m_pointLineBuilder = VertexCloudBuilder::create(m_document);
+        const int id = openObject(PointLineKind, m_pointLineBuilder);
+        setTimeDepth();
+        return id;
+    }
     if (!m_polylineBuilder)
         m_polylineBuilder = PolylineBuilder::create(m_document);
     const int id = openObject(PolylineKind, m_polylineBuilder);
@@ -186,6 +240,7 @@ int VedraImpBuilder::newTetraVolume()
 
 int VedraImpBuilder::newGrid(double originX, double originY, double dx, double dy, int columns, int rows)
 {
+    closeGroup();
     finishObj();
     m_currentKind = GridKind;
     if (!m_gridBuilder)
@@ -255,6 +310,10 @@ void VedraImpBuilder::clearObj()
 
 int VedraImpBuilder::finishObj()
 {
+    // A group outlives the finishing of each of its lines in both modes;
+    // closeGroup ends it.
+    if (m_currentKind == GroupSurfaceKind)
+        return -1;
     if (m_unattached) {
         if (std::shared_ptr<Geo> geo = finishObjUnattached())
             m_unattachedObjects.push_back(geo);
@@ -270,6 +329,8 @@ int VedraImpBuilder::finishObjAttached()
         m_currentKind = NoObject;
         return -1;
     }
+    if (m_currentKind == GroupSurfaceKind)
+        return -1;
     if (m_currentKind == TriSurfaceKind && m_meshBuilder) {
         // Points without triangles are triangulated (faults in the plane
         // through them); a mesh that came with its triangles keeps them and
@@ -296,6 +357,12 @@ std::shared_ptr<Geo> VedraImpBuilder::finishObjUnattached()
         m_currentKind = NoObject;
         return nullptr;
     }
+    if (m_currentKind == GroupSurfaceKind) {
+        std::shared_ptr<Geo> group = m_groupBuilder->finish_unattached();
+        if (group)
+            m_currentKind = NoObject;
+        return group;
+    }
     m_currentKind = NoObject;
     return m_currentBuilder->finish_unattached();
 }
@@ -309,6 +376,8 @@ void VedraImpBuilder::finishVertexCloud()
 int VedraImpBuilder::finishModel()
 {
     finishObj();
+    // The last group joins the model before the sets that name it are made.
+    closeGroup();
     for (auto it = m_sectionSets.begin(); it != m_sectionSets.end(); it = m_sectionSets.upper_bound(it->first)) {
         auto section = SectionBuilder::create(m_document);
         section->start(it->first, m_straightLineSections, m_sectionFlag);
@@ -407,7 +476,11 @@ int VedraImpBuilder::addVertex(double x, double y, double z)
     if (!m_currentBuilder || m_currentKind == NoObject)
         return -1;
     coordinateTransformVertex(x, y);
-    if (auto vertices = std::dynamic_pointer_cast<AbstractGeoVertexBuilder>(m_currentBuilder))
+    // A group's vertex answers with its key like any other, so that values
+    // given for it by that number reach it.
+    if (m_currentKind == GroupSurfaceKind && m_groupBuilder)
+        m_currentVertexKey = m_groupBuilder->insert_vertex(x, y, z);
+    else if (auto vertices = std::dynamic_pointer_cast<AbstractGeoVertexBuilder>(m_currentBuilder))
         m_currentVertexKey = vertices->insert_vertex(x, y, z);
     return m_currentVertexKey == NULL_KEY ? -1 : low32(m_currentVertexKey);
 }
@@ -533,7 +606,11 @@ void VedraImpBuilder::addObjectAttribute(int, double, double, double)
 template<class T>
 void VedraImpBuilder::vertexValue(int vertex, int attribute, const T& value)
 {
-    auto vertices = std::dynamic_pointer_cast<AbstractGeoVertexBuilder>(m_currentBuilder);
+    std::shared_ptr<AbstractGeoVertexBuilder> vertices;
+    if (m_currentKind == GroupSurfaceKind && m_groupBuilder)
+        vertices = m_groupBuilder->meshBuilder();
+    else
+        vertices = std::dynamic_pointer_cast<AbstractGeoVertexBuilder>(m_currentBuilder);
     if (!vertices || vertex == -1 || attribute == -1)
         return;
     vertices->attach_attribute_to_part(AttributeHandler::VERTEX_ATTACHMENT, std::uint32_t(vertex), attribute, value);

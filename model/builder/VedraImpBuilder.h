@@ -32,6 +32,7 @@ class Grid2Builder;
 class MeshBuilder;
 class PolygonBuilder;
 class PolylineBuilder;
+class PolylinesToSurfaceBuilder;
 class PropertyAttributeBuilder;
 class TetraVolumeBuilder;
 class VertexCloudBuilder;
@@ -44,9 +45,15 @@ class VertexCloudBuilder;
 // are recorded while the objects arrive and become sets, sections and the
 // survey coordinate system when the reader calls finishModel.
 //
+// With build_as_surface, the lines between two newGroup calls become one
+// triangulated surface; the group stays open through finishObj (readers
+// finish each line) and is finished when another kind of object opens, at
+// finishModel or when the bridge goes. With build_as_points, each line
+// becomes a point cloud of its vertices.
+//
 // Kinds without a builder in this library (wells, texts, stratigraphic
-// columns, group surfaces, points-mode lines and SEG-Y files) are not opened: their new operations answer -1, and the
-// data that follows is dropped; the first such object of each kind leaves a
+// columns and SEG-Y files) are not opened: their new operations answer -1,
+// and the data that follows is dropped; the first such object of each kind leaves a
 // line in the error string, so the import summary says what was left out.
 //
 // Unit settings reach a builder when an object opens. One thread, one
@@ -236,6 +243,9 @@ public:
 private:
     // Opens an object on builder (created on first use by the caller).
     int openObject(Kind kind, const std::shared_ptr<AbstractGeoBuilder>& builder);
+    // Finishes an open group surface (another kind is opening).
+    void closeGroup();
+    int openGroup();
     // Kinds this library has no builder for: nothing opens, the first of
     // each kind is noted in the error string.
     int refuseObject(Kind kind, const char* what);
@@ -257,6 +267,8 @@ private:
     std::shared_ptr<PolylineBuilder> m_polylineBuilder;
     std::shared_ptr<MeshBuilder> m_meshBuilder;
     std::shared_ptr<TetraVolumeBuilder> m_tetraBuilder;
+    std::shared_ptr<PolylinesToSurfaceBuilder> m_groupBuilder;
+    std::shared_ptr<VertexCloudBuilder> m_pointLineBuilder;
     std::shared_ptr<VertexCloudBuilder> m_vertexCloudBuilder;
     std::shared_ptr<PolygonBuilder> m_polygonBuilder;
     std::shared_ptr<PropertyAttributeBuilder> m_propertyBuilder;

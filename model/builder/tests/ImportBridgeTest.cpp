@@ -402,6 +402,101 @@ TEST_F(ImportBridge, AGridHeaderWithTooFewOrTooManyNodesOpensNothing)
     EXPECT_EQ(model.size(), 0u);
 }
 
+// Lines read as surfaces: the lines between two groups make one surface,
+// which stays open while its lines are finished one by one and is finished
+// when another object opens or the read ends.
+TEST_F(ImportBridge, GroupedLinesBecomeOneSurfacePerGroup)
+{
+    {
+        VedraImpBuilder bridge(open.id(), nullptr);
+        bridge.build_as_surface();
+        EXPECT_EQ(bridge.newGroup(), -1);
+        EXPECT_EQ(bridge.currentKind(), VedraImpBuilder::GroupSurfaceKind);
+        bridge.setName("Fault F1", true);
+        bridge.addToFaultSet("Faults");
+        const int amplitude = bridge.setAttribute("Amplitude", 0.0);
+        for (int line = 0; line < 3; ++line) {
+            EXPECT_EQ(bridge.newLine(), -1);
+            for (int n = 0; n < 3; ++n) {
+                const int vertex = bridge.addVertex(10.0 * n + line, 10.0 * line, -5.0 * line);
+                EXPECT_NE(vertex, -1);
+                bridge.addVertexAttribute(vertex, amplitude, double(10 * line + n));
+            }
+            bridge.finishObj(); // readers finish each line; the group stays
+            EXPECT_EQ(bridge.currentKind(), VedraImpBuilder::GroupSurfaceKind);
+        }
+        bridge.newGroup();
+        bridge.setName("Fault F2", true);
+        bridge.newLine();
+        bridge.addVertex(0, 0, 0);
+        bridge.addVertex(5, 0, 0);
+        bridge.newLine();
+        bridge.addVertex(0, 5, 0);
+        // Another kind closes the open group.
+        bridge.newPolygon();
+        bridge.addVertex(0, 0, 0);
+        bridge.addVertex(1, 0, 0);
+        bridge.addVertex(1, 1, 0);
+        bridge.finishModel();
+    }
+    std::map<std::string, std::shared_ptr<Geo>> byName;
+    for (const auto& geo : geos())
+        byName[geo->name()] = geo;
+    ASSERT_TRUE(byName.count("Fault F1") && byName.count("Fault F2"));
+    auto first = byName["Fault F1"];
+    EXPECT_EQ(first->geoType(), Geo::eTypeMeshSurface);
+    auto mesh = first->typedShape<geo::geo_shapes::GeoTriangleMesh>();
+    EXPECT_EQ(mesh->numberVertices(), 9u);
+    EXPECT_GT(mesh->numberMeshTriangles(), 0u);
+    float value = 0;
+    EXPECT_TRUE(first->attributes()->attribute(
+        AttributeHandler::VERTEX_ATTACHMENT, mesh->getVertexKeyFromIndex(7), "Amplitude", value));
+    EXPECT_EQ(value, 21.0f) << "each vertex keeps its own value";
+    auto faults = setOf("Fault", "Faults");
+    ASSERT_TRUE(faults);
+    EXPECT_TRUE(faults->isMember(first->id()));
+    EXPECT_EQ(byName["Fault F2"]->typedShape<geo::geo_shapes::GeoTriangleMesh>()->numberMeshTriangles(), 1u);
+    EXPECT_EQ(model.size(), 3u) << "two surfaces and the polygon";
+}
+
+// Lines read as points: each line becomes a point cloud of its vertices.
+TEST_F(ImportBridge, LinesReadAsPointsBecomeOneCloudEach)
+{
+    {
+        VedraImpBuilder bridge(open.id(), nullptr);
+        bridge.build_as_points();
+        for (int line = 0; line < 2; ++line) {
+            EXPECT_NE(bridge.newLine(), -1);
+            EXPECT_EQ(bridge.currentKind(), VedraImpBuilder::PointLineKind);
+            bridge.setName("Line " + std::to_string(line), true);
+            for (int n = 0; n <= line + 1; ++n)
+                EXPECT_EQ(bridge.addVertex(n, line, 0), n);
+        }
+        bridge.finishModel();
+    }
+    ASSERT_EQ(model.size(), 2u);
+    for (const auto& geo : geos()) {
+        EXPECT_EQ(geo->geoType(), Geo::eTypeVertexCloud);
+        EXPECT_EQ(geo->vertexShape()->numberVertices(), geo->name() == "Line 0" ? 2u : 3u) << geo->name();
+    }
+}
+
+TEST_F(ImportBridge, GroupsReachTheUnattachedListToo)
+{
+    VedraImpBuilder bridge(open.id(), nullptr);
+    bridge.workUnattached();
+    bridge.build_as_surface();
+    bridge.newGroup();
+    bridge.newLine();
+    bridge.addVertex(0, 0, 0);
+    bridge.addVertex(5, 0, 0);
+    bridge.addVertex(0, 5, 0);
+    bridge.finishModel();
+    ASSERT_EQ(bridge.unattachedObjects().size(), 1u);
+    EXPECT_EQ(bridge.unattachedObjects()[0]->geoType(), Geo::eTypeMeshSurface);
+    EXPECT_EQ(model.size(), 0u);
+}
+
 // ---------------------------------------------------------------------------
 // A DXF file through the import framework.
 
