@@ -80,6 +80,9 @@ std::shared_ptr<Grid2Builder> Grid2Builder::create(
     if (!source)
         return builder;
     if (mode == 1) {
+        // Sized to the source so that its nodes land on their indices; the
+        // lattice's placement is left to the caller.
+        builder->grid_size(std::uint64_t(source->getISize()), std::uint64_t(source->getJSize()));
         for (auto it = source->begin(); it != source->end(); ++it) {
             if ((*it).w != 0.0f)
                 builder->insert_vertex(std::uint64_t(it.i()), std::uint64_t(it.j()), (*it).z);
@@ -206,6 +209,13 @@ std::uint64_t Grid2Builder::insert_vertex(std::uint64_t i, std::uint64_t j, doub
 {
     if (!hasGrid())
         return NULL_KEY;
+    // A node given twice (overlapping records of a file) keeps its last
+    // height and is listed once.
+    if (i < std::uint64_t(m_grid_shape->getISize()) && j < std::uint64_t(m_grid_shape->getJSize())
+        && m_grid_shape->isVertex(int(i), int(j))) {
+        m_grid_shape->z(int(i), int(j), z * m_zMapping);
+        return m_grid_shape->getVertexKeyFromGridPair(GridPair(int(i), int(j)));
+    }
     const std::uint64_t key = m_grid_shape->addVertex(GridPair(int(i), int(j)), z * m_zMapping);
     // A node off the lattice is not stored; recording its null key would
     // make later vertex indices point at nothing.

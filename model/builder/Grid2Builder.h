@@ -40,8 +40,9 @@ public:
     // grid, a builder started on an empty one.
     static std::shared_ptr<Grid2Builder> create(
         const housekeeping::DocumentId& document, std::shared_ptr<geo::geo_shapes::GeoGrid> grid);
-    // A started builder filled from a construction grid: mode 1 sets each
-    // weighted node through insert_vertex(i, j, z) (z factor applies), mode 2
+    // A started builder filled from a construction grid: mode 1 sizes the
+    // grid like the source and sets each weighted node through
+    // insert_vertex(i, j, z) (z factor applies), mode 2
     // takes the source's geometry and copies its weighted nodes unscaled. The
     // caller finishes the builder.
     static std::shared_ptr<Grid2Builder> create(const housekeeping::DocumentId& document,
@@ -71,7 +72,8 @@ public:
     // False for fewer than three nodes along an axis or when memory is gone.
     bool canAllocateGrid(int ni, int nj) const;
 
-    // Sets node (i, j); its key, which also joins the vertex-index table.
+    // Sets node (i, j); its key, which also joins the vertex-index table. A
+    // node set again keeps the last height; off the lattice: the null key.
     virtual std::uint64_t insert_vertex(std::uint64_t i, std::uint64_t j, double z);
     // A scattered point for the sampling grid; ignored without one. Always
     // the null key: the point becomes no node of its own.

@@ -499,13 +499,14 @@ void VedraImpBuilder::addTetrahedron(int key1, int key2, int key3, int key4)
 
 void VedraImpBuilder::addGridValue(double x, double y, double value)
 {
-    if (m_gridBuilder)
+    if (m_gridBuilder && m_gridBuilder->is_started())
         m_gridBuilder->insert_vertex(x, y, value);
 }
 
 void VedraImpBuilder::addGridValue(int column, int row, double value)
 {
-    if (m_gridBuilder && column >= 0 && row >= 0)
+    // Values of a grid that was not opened are dropped quietly.
+    if (m_gridBuilder && m_gridBuilder->is_started() && column >= 0 && row >= 0)
         m_gridBuilder->insert_vertex(std::uint64_t(column), std::uint64_t(row), value);
 }
 
@@ -696,7 +697,7 @@ void VedraImpBuilder::addVertexAttribute(int vertex, const char* name, int value
 template<class T>
 void VedraImpBuilder::gridValue(int column, int row, int attribute, const char* type, const T& value)
 {
-    if (m_gridBuilder && column >= 0 && row >= 0 && attribute != -1)
+    if (m_gridBuilder && m_gridBuilder->is_started() && column >= 0 && row >= 0 && attribute != -1)
         m_gridBuilder->attach_attribute_to_vertex(
             std::uint64_t(column), std::uint64_t(row), type, attribute, std::any(value));
 }

@@ -76,6 +76,10 @@ TEST_F(GridBuilder, NodesByIndexTakeTheZFactorAndKeysOfTheLattice)
     EXPECT_EQ(builder->insert_vertex(std::uint64_t(2), std::uint64_t(3), 10.0), 32u);
     EXPECT_NEAR(grid->z(2, 3), -3.048, 1e-6);
     EXPECT_EQ(builder->insert_vertex(std::uint64_t(10), std::uint64_t(0), 1.0), NULL_KEY) << "off the lattice";
+    // The same node again: the last height, listed once.
+    EXPECT_EQ(builder->insert_vertex(std::uint64_t(2), std::uint64_t(3), 20.0), 32u);
+    EXPECT_NEAR(grid->z(2, 3), -6.096, 1e-6);
+    EXPECT_EQ(grid->numberVertices(), 1u);
     EXPECT_EQ(builder->numberVertices(), 1u);
 
     const int p = PropertyAttributeBuilder::create(open.id())->create_property("Porosity", "Real", 4);
@@ -154,6 +158,10 @@ TEST_F(GridBuilder, ConstructionGridsGiveTheirWeightedNodes)
     EXPECT_FALSE(grid->isVertex(0, 0));
     EXPECT_FALSE(copied->finish().isNull());
     EXPECT_EQ(model.size(), 1u);
+
+    auto byIndex = Grid2Builder::create(open.id(), source, 1);
+    EXPECT_EQ(byIndex->gripShape()->numberVertices(), 2u);
+    EXPECT_EQ(byIndex->gripShape()->z(3, 2), 9.0);
 
     auto sourceGeo = std::make_shared<Geo>(&model.attribute_registry(), Geo::eTypeUnknown);
     sourceGeo->setShape(source);
