@@ -28,6 +28,7 @@
 #include "housekeeping/Message.h"
 #include "model/inc/Set.h"
 #include "readers/dxf/impDxfReader.h"
+#include "readers/grids/impSurferReader.h"
 #include "readers/grids/impZmapReader.h"
 #include "readers/interpretation/impGocadReader.h"
 #include "platform/impKernel/impAttribute.h"
@@ -38,6 +39,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -932,6 +934,74 @@ TEST_F(ReadersIntoModel, ASolidBecomesOneVolumeObjectPerPart)
     EXPECT_EQ(second->numberVertices(), 4u);
     EXPECT_EQ(second->numberTetrahedra(), 1u);
     EXPECT_EQ(second->getVertexByIndex(1), Point3<double>(3, 0, 0));
+
+    housekeeping::CommandManager::instance().undo(open.id());
+    EXPECT_EQ(model.size(), 0u);
+}
+
+// A Surfer ASCII grid written by gdal_translate at test time from an ESRI
+// ASCII grid with one no-data cell, read by the Surfer reader through the
+// bridge: GDAL places Surfer nodes at the cell centres and writes the hole
+// as Surfer's blank value.
+TEST_F(ReadersIntoModel, ASurferGridWrittenByGdalKeepsItsNodesAndItsHole)
+{
+    QTemporaryDir folder;
+    const QString asc = QDir(folder.path()).filePath("heights.asc");
+    const QString grd = QDir(folder.path()).filePath("heights.grd");
+    // Rows from north to south, as the ESRI format has them.
+    const double rows[4][5] = {{40, 41, 42, 43, 44}, {30, 31, -9999, 33, 34}, {20, 21, 22, 23, 24},
+        {10, 11, 12, 13, 14}};
+    {
+        QFile file(asc);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        QString text = "ncols 5\nnrows 4\nxllcorner 1000\nyllcorner 2000\ncellsize 25\nNODATA_value -9999\n";
+        for (const auto& row : rows) {
+            for (double value : row)
+                text += QString::number(value) + " ";
+            text += "\n";
+        }
+        file.write(text.toUtf8());
+    }
+    QProcess gdal;
+    gdal.start("gdal_translate", {"-q", "-of", "GSAG", asc, grd});
+    ASSERT_TRUE(gdal.waitForFinished(120000) && gdal.exitStatus() == QProcess::NormalExit && gdal.exitCode() == 0)
+        << gdal.readAllStandardError().toStdString();
+
+    BridgeFileReader::makeReader() = [](const std::string& url) -> std::unique_ptr<impDataReader> {
+        auto reader = std::make_unique<impSurferReader>();
+        impOptions options;
+        options.mode = 0;
+        reader->setOptions(options);
+        if (!reader->attachFile(url))
+            return nullptr;
+        return reader;
+    };
+    auto command = insert(grd.toStdString());
+    ASSERT_EQ(command->import_state(), import::AbstractFileReader::ImportSucceeded) << command->summary().toStdString();
+    const auto grids = ofType(Geo::eTypeGrid2);
+    ASSERT_EQ(grids.size(), 1u);
+    EXPECT_EQ(model.size(), 1u);
+    EXPECT_EQ(grids[0]->name(), "heights");
+    auto grid = grids[0]->typedShape<geo::geo_shapes::GeoGrid>();
+    ASSERT_EQ(grid->getISize(), 5);
+    ASSERT_EQ(grid->getJSize(), 4);
+    // GDAL writes the centre coordinates with plenty of digits.
+    EXPECT_NEAR(grid->getOrigin().x(), 1012.5, 1e-6);
+    EXPECT_NEAR(grid->getOrigin().y(), 2012.5, 1e-6);
+    EXPECT_NEAR(grid->getISpacing(), 25.0, 1e-6);
+    EXPECT_NEAR(grid->getJSpacing(), 25.0, 1e-6);
+    for (int j = 0; j < 4; ++j) {
+        for (int i = 0; i < 5; ++i) {
+            const double expected = rows[3 - j][i];
+            if (expected == -9999) {
+                EXPECT_FALSE(grid->isVertex(i, j)) << i << " " << j;
+                continue;
+            }
+            ASSERT_TRUE(grid->isVertex(i, j)) << i << " " << j;
+            EXPECT_EQ(grid->z(i, j), expected);
+        }
+    }
+    EXPECT_EQ(grid->numberVertices(), 19u);
 
     housekeeping::CommandManager::instance().undo(open.id());
     EXPECT_EQ(model.size(), 0u);
