@@ -604,14 +604,18 @@ void VedraImpBuilder::addObjectAttribute(int, double, double, double)
 // ---------------------------------------------------------------------------
 // Vertex attributes
 
+std::shared_ptr<AbstractGeoVertexBuilder> VedraImpBuilder::vertexBuilder() const
+{
+    // A group's vertices are held by the mesh builder inside it.
+    if (m_currentKind == GroupSurfaceKind && m_groupBuilder)
+        return m_groupBuilder->meshBuilder();
+    return std::dynamic_pointer_cast<AbstractGeoVertexBuilder>(m_currentBuilder);
+}
+
 template<class T>
 void VedraImpBuilder::vertexValue(int vertex, int attribute, const T& value)
 {
-    std::shared_ptr<AbstractGeoVertexBuilder> vertices;
-    if (m_currentKind == GroupSurfaceKind && m_groupBuilder)
-        vertices = m_groupBuilder->meshBuilder();
-    else
-        vertices = std::dynamic_pointer_cast<AbstractGeoVertexBuilder>(m_currentBuilder);
+    std::shared_ptr<AbstractGeoVertexBuilder> vertices = vertexBuilder();
     if (!vertices || vertex == -1 || attribute == -1)
         return;
     vertices->attach_attribute_to_part(AttributeHandler::VERTEX_ATTACHMENT, std::uint32_t(vertex), attribute, value);
@@ -654,7 +658,7 @@ void VedraImpBuilder::addVertexAttribute(int attribute, int value)
 
 void VedraImpBuilder::addVertexAttribute(int vertex, const char* name, const std::string& value)
 {
-    auto vertices = std::dynamic_pointer_cast<AbstractGeoVertexBuilder>(m_currentBuilder);
+    std::shared_ptr<AbstractGeoVertexBuilder> vertices = vertexBuilder();
     if (!vertices || !name)
         return;
     int index = m_propertyBuilder->model().attribute_registry().property_index(name);
@@ -671,7 +675,7 @@ void VedraImpBuilder::addVertexAttribute(int vertex, const char* name, const cha
 
 void VedraImpBuilder::addVertexAttribute(int vertex, const char* name, double value)
 {
-    auto vertices = std::dynamic_pointer_cast<AbstractGeoVertexBuilder>(m_currentBuilder);
+    std::shared_ptr<AbstractGeoVertexBuilder> vertices = vertexBuilder();
     if (!vertices || !name)
         return;
     int index = m_propertyBuilder->model().attribute_registry().property_index(name);
@@ -683,7 +687,7 @@ void VedraImpBuilder::addVertexAttribute(int vertex, const char* name, double va
 
 void VedraImpBuilder::addVertexAttribute(int vertex, const char* name, int value)
 {
-    auto vertices = std::dynamic_pointer_cast<AbstractGeoVertexBuilder>(m_currentBuilder);
+    std::shared_ptr<AbstractGeoVertexBuilder> vertices = vertexBuilder();
     if (!vertices || !name)
         return;
     int index = m_propertyBuilder->model().attribute_registry().property_index(name);

@@ -28,6 +28,7 @@ class Geo;
 namespace nquarex::model::builder {
 
 class AbstractGeoBuilder;
+class AbstractGeoVertexBuilder;
 class Grid2Builder;
 class MeshBuilder;
 class PolygonBuilder;
@@ -250,6 +251,8 @@ private:
     // each kind is noted in the error string.
     int refuseObject(Kind kind, const char* what);
     int declare(const std::string& name, const char* type);
+    // The builder that holds the open object's vertices; null for none.
+    std::shared_ptr<AbstractGeoVertexBuilder> vertexBuilder() const;
     template<class T>
     void gridValue(int column, int row, int attribute, const char* type, const T& value);
     template<class T>

@@ -423,6 +423,7 @@ TEST_F(ImportBridge, GroupedLinesBecomeOneSurfacePerGroup)
                 const int vertex = bridge.addVertex(10.0 * n + line, 10.0 * line, -5.0 * line);
                 EXPECT_NE(vertex, -1);
                 bridge.addVertexAttribute(vertex, amplitude, double(10 * line + n));
+                bridge.addVertexAttribute(vertex, "Quality", n);
             }
             bridge.finishObj(); // readers finish each line; the group stays
             EXPECT_EQ(bridge.currentKind(), VedraImpBuilder::GroupSurfaceKind);
@@ -454,6 +455,10 @@ TEST_F(ImportBridge, GroupedLinesBecomeOneSurfacePerGroup)
     EXPECT_TRUE(first->attributes()->attribute(
         AttributeHandler::VERTEX_ATTACHMENT, mesh->getVertexKeyFromIndex(7), "Amplitude", value));
     EXPECT_EQ(value, 21.0f) << "each vertex keeps its own value";
+    int quality = 0;
+    EXPECT_TRUE(first->attributes()->attribute(
+        AttributeHandler::VERTEX_ATTACHMENT, mesh->getVertexKeyFromIndex(7), "Quality", quality));
+    EXPECT_EQ(quality, 1) << "values given by name reach the group's vertices too";
     auto faults = setOf("Fault", "Faults");
     ASSERT_TRUE(faults);
     EXPECT_TRUE(faults->isMember(first->id()));
