@@ -55,7 +55,9 @@ public:
 
     // Recorded; the triangulation is never constrained to the lines.
     void constrain_to_lines() { m_constrainToLines = true; }
-    // Drops long-edged border triangles after the triangulation.
+    // Recorded: the border-triangle filter of the surface algorithms that
+    // it asks for is not part of this library yet, so the surface keeps
+    // every triangle.
     void filter_on_edge(float value);
     // Recorded only.
     void filter_on_dip(float value);
