@@ -3,13 +3,16 @@
 #include "base/qt/units/UnitRegistry.h"
 #include "housekeeping/ErrorProtocol.h"
 #include "model/attribute/Pattern.h"
+#include "model/builder/Grid2Builder.h"
 #include "model/builder/MeshBuilder.h"
 #include "model/builder/PolygonBuilder.h"
 #include "model/builder/PolylineBuilder.h"
+#include "model/builder/PolylinesToSurfaceBuilder.h"
 #include "model/builder/PropertyAttributeBuilder.h"
 #include "model/builder/SectionBuilder.h"
 #include "model/builder/SetBuilder.h"
 #include "model/builder/SurveyCoordinatesBuilder.h"
+#include "model/builder/TetraVolumeBuilder.h"
 #include "model/builder/VertexCloudBuilder.h"
 #include "model/geo/geo_shapes/GeoTriangleMesh.h"
 #include "model/inc/AttributeName.h"
@@ -68,6 +71,7 @@ VedraImpBuilder::~VedraImpBuilder()
 
 int VedraImpBuilder::openObject(Kind kind, const std::shared_ptr<AbstractGeoBuilder>& builder)
 {
+    closeGroup();
     m_currentKind = kind;
     builder->z_units(m_zUnits);
     builder->xy_units(m_xyUnits);
@@ -78,8 +82,49 @@ int VedraImpBuilder::openObject(Kind kind, const std::shared_ptr<AbstractGeoBuil
     return low32(m_currentObjectId.getId());
 }
 
+void VedraImpBuilder::closeGroup()
+{
+    if (m_currentKind != GroupSurfaceKind || !m_groupBuilder)
+        return;
+    m_currentKind = NoObject;
+    if (m_unattached) {
+        if (std::shared_ptr<Geo> geo = m_groupBuilder->finish_unattached())
+            m_unattachedObjects.push_back(geo);
+    } else {
+        m_groupBuilder->finish();
+    }
+}
+
+int VedraImpBuilder::openGroup()
+{
+    if (m_currentKind != GroupSurfaceKind)
+        finishObj();
+    if (!m_groupBuilder) {
+        m_groupBuilder = PolylinesToSurfaceBuilder::create(m_document);
+        if (m_constrainToLines)
+            m_groupBuilder->constrain_to_lines();
+        if (m_edgeFilterOn)
+            m_groupBuilder->filter_on_edge(m_edgeFilter);
+        if (m_dipFilterOn)
+            m_groupBuilder->filter_on_dip(m_dipFilter);
+    } else if (m_currentKind == GroupSurfaceKind) {
+        m_groupBuilder->finish();
+    }
+    m_currentKind = GroupSurfaceKind;
+    m_groupBuilder->z_units(m_zUnits);
+    m_groupBuilder->xy_units(m_xyUnits);
+    m_groupBuilder->z_sign(m_zSign);
+    if (m_groupBuilder->is_started())
+        m_groupBuilder->clear();
+    m_currentObjectId = m_groupBuilder->start(GeoId());
+    m_currentVertexKey = NULL_KEY;
+    m_currentBuilder = m_groupBuilder;
+    return -1;
+}
+
 int VedraImpBuilder::refuseObject(Kind kind, const char* what)
 {
+    closeGroup();
     finishObj();
     m_currentObjectId = GeoId();
     m_currentVertexKey = NULL_KEY;
@@ -98,7 +143,7 @@ int VedraImpBuilder::newGroup()
         m_currentVertexKey = NULL_KEY;
         return -1;
     }
-    return refuseObject(GroupSurfaceKind, "Surfaces made from grouped lines");
+    return openGroup();
 }
 
 int VedraImpBuilder::newVertexCloud()
@@ -142,10 +187,21 @@ int VedraImpBuilder::newTriSurface()
 int VedraImpBuilder::newLine()
 {
     finishObj();
-    if (m_buildAsSurface)
-        return refuseObject(GroupSurfaceKind, "Surfaces made from grouped lines");
-    if (m_buildAsPoints)
-        return refuseObject(PointLineKind, "Lines read as points");
+    if (m_buildAsSurface) {
+        // A line joins the open group; a reader that reports no groups gets
+        // one surface for its lines.
+        if (m_currentKind != GroupSurfaceKind)
+            openGroup();
+        m_groupBuilder->new_line();
+        return -1;
+    }
+    if (m_buildAsPoints) {
+        if (!m_pointLineBuilder)
+            m_pointLineBuilder = VertexCloudBuilder::create(m_document);
+        const int id = openObject(PointLineKind, m_pointLineBuilder);
+        setTimeDepth();
+        return id;
+    }
     if (!m_polylineBuilder)
         m_polylineBuilder = PolylineBuilder::create(m_document);
     const int id = openObject(PolylineKind, m_polylineBuilder);
@@ -174,17 +230,49 @@ int VedraImpBuilder::newPositionLine()
 
 int VedraImpBuilder::newTetraVolume()
 {
-    return refuseObject(TetraVolumeKind, "Tetrahedral volumes");
+    finishObj();
+    if (!m_tetraBuilder)
+        m_tetraBuilder = TetraVolumeBuilder::create(m_document);
+    const int id = openObject(TetraVolumeKind, m_tetraBuilder);
+    setTimeDepth();
+    return id;
 }
 
-int VedraImpBuilder::newGrid(double, double, double, double, int, int)
+int VedraImpBuilder::newGrid(double originX, double originY, double dx, double dy, int columns, int rows)
 {
-    return refuseObject(GridKind, "Grids");
+    closeGroup();
+    finishObj();
+    m_currentKind = GridKind;
+    if (!m_gridBuilder)
+        m_gridBuilder = Grid2Builder::create(m_document);
+    // A grid whose header asks for too few nodes or more than memory holds
+    // is not opened; its values that follow are dropped.
+    if (!m_gridBuilder->canAllocateGrid(columns, rows)) {
+        m_gridBuilder->clear();
+        m_currentKind = NoObject;
+        m_currentObjectId = GeoId();
+        m_currentVertexKey = NULL_KEY;
+        return -1;
+    }
+    m_currentObjectId = m_gridBuilder->start(GeoId());
+    m_gridBuilder->z_units(m_zUnits);
+    m_gridBuilder->xy_units(m_xyUnits);
+    m_gridBuilder->z_sign(m_zSign);
+    m_gridBuilder->grid_size(std::uint64_t(columns), std::uint64_t(rows));
+    m_gridBuilder->grid_origin(originX, originY, 0.0);
+    m_gridBuilder->grid_spacing(dx, dy);
+    m_currentBuilder = m_gridBuilder;
+    m_currentVertexKey = NULL_KEY;
+    setTimeDepth();
+    return low32(m_currentObjectId.getId());
 }
 
 int VedraImpBuilder::newSampledGrid(double originX, double originY, double dx, double dy, int columns, int rows)
 {
-    return newGrid(originX, originY, dx, dy, columns, rows);
+    const int id = newGrid(originX, originY, dx, dy, columns, rows);
+    if (m_currentKind == GridKind && m_gridBuilder)
+        m_gridBuilder->initialize();
+    return id;
 }
 
 int VedraImpBuilder::newWell()
@@ -222,6 +310,10 @@ void VedraImpBuilder::clearObj()
 
 int VedraImpBuilder::finishObj()
 {
+    // A group outlives the finishing of each of its lines in both modes;
+    // closeGroup ends it.
+    if (m_currentKind == GroupSurfaceKind)
+        return -1;
     if (m_unattached) {
         if (std::shared_ptr<Geo> geo = finishObjUnattached())
             m_unattachedObjects.push_back(geo);
@@ -237,6 +329,8 @@ int VedraImpBuilder::finishObjAttached()
         m_currentKind = NoObject;
         return -1;
     }
+    if (m_currentKind == GroupSurfaceKind)
+        return -1;
     if (m_currentKind == TriSurfaceKind && m_meshBuilder) {
         // Points without triangles are triangulated (faults in the plane
         // through them); a mesh that came with its triangles keeps them and
@@ -263,6 +357,12 @@ std::shared_ptr<Geo> VedraImpBuilder::finishObjUnattached()
         m_currentKind = NoObject;
         return nullptr;
     }
+    if (m_currentKind == GroupSurfaceKind) {
+        std::shared_ptr<Geo> group = m_groupBuilder->finish_unattached();
+        if (group)
+            m_currentKind = NoObject;
+        return group;
+    }
     m_currentKind = NoObject;
     return m_currentBuilder->finish_unattached();
 }
@@ -276,6 +376,8 @@ void VedraImpBuilder::finishVertexCloud()
 int VedraImpBuilder::finishModel()
 {
     finishObj();
+    // The last group joins the model before the sets that name it are made.
+    closeGroup();
     for (auto it = m_sectionSets.begin(); it != m_sectionSets.end(); it = m_sectionSets.upper_bound(it->first)) {
         auto section = SectionBuilder::create(m_document);
         section->start(it->first, m_straightLineSections, m_sectionFlag);
@@ -374,7 +476,11 @@ int VedraImpBuilder::addVertex(double x, double y, double z)
     if (!m_currentBuilder || m_currentKind == NoObject)
         return -1;
     coordinateTransformVertex(x, y);
-    if (auto vertices = std::dynamic_pointer_cast<AbstractGeoVertexBuilder>(m_currentBuilder))
+    // A group's vertex answers with its key like any other, so that values
+    // given for it by that number reach it.
+    if (m_currentKind == GroupSurfaceKind && m_groupBuilder)
+        m_currentVertexKey = m_groupBuilder->insert_vertex(x, y, z);
+    else if (auto vertices = std::dynamic_pointer_cast<AbstractGeoVertexBuilder>(m_currentBuilder))
         m_currentVertexKey = vertices->insert_vertex(x, y, z);
     return m_currentVertexKey == NULL_KEY ? -1 : low32(m_currentVertexKey);
 }
@@ -385,16 +491,23 @@ void VedraImpBuilder::addTriangle(int key1, int key2, int key3)
         m_meshBuilder->insert_triangle(std::uint64_t(key1), std::uint64_t(key2), std::uint64_t(key3));
 }
 
-void VedraImpBuilder::addTetrahedron(int, int, int, int)
+void VedraImpBuilder::addTetrahedron(int key1, int key2, int key3, int key4)
 {
+    if (m_tetraBuilder && key1 >= 0 && key2 >= 0 && key3 >= 0 && key4 >= 0)
+        m_tetraBuilder->insert_cell(std::uint64_t(key1), std::uint64_t(key2), std::uint64_t(key3), std::uint64_t(key4));
 }
 
-void VedraImpBuilder::addGridValue(double, double, double)
+void VedraImpBuilder::addGridValue(double x, double y, double value)
 {
+    if (m_gridBuilder && m_gridBuilder->is_started())
+        m_gridBuilder->insert_vertex(x, y, value);
 }
 
-void VedraImpBuilder::addGridValue(int, int, double)
+void VedraImpBuilder::addGridValue(int column, int row, double value)
 {
+    // Values of a grid that was not opened are dropped quietly.
+    if (m_gridBuilder && m_gridBuilder->is_started() && column >= 0 && row >= 0)
+        m_gridBuilder->insert_vertex(std::uint64_t(column), std::uint64_t(row), value);
 }
 
 int VedraImpBuilder::insertAlong(double, double, double)
@@ -436,9 +549,12 @@ int VedraImpBuilder::setTextJustification(int)
     return 1;
 }
 
-bool VedraImpBuilder::rotate(double, double, double)
+bool VedraImpBuilder::rotate(double angle, double pivotX, double pivotY)
 {
-    return false;
+    if (!m_gridBuilder)
+        return false;
+    m_gridBuilder->rotate(angle, pivotX, pivotY);
+    return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -488,10 +604,18 @@ void VedraImpBuilder::addObjectAttribute(int, double, double, double)
 // ---------------------------------------------------------------------------
 // Vertex attributes
 
+std::shared_ptr<AbstractGeoVertexBuilder> VedraImpBuilder::vertexBuilder() const
+{
+    // A group's vertices are held by the mesh builder inside it.
+    if (m_currentKind == GroupSurfaceKind && m_groupBuilder)
+        return m_groupBuilder->meshBuilder();
+    return std::dynamic_pointer_cast<AbstractGeoVertexBuilder>(m_currentBuilder);
+}
+
 template<class T>
 void VedraImpBuilder::vertexValue(int vertex, int attribute, const T& value)
 {
-    auto vertices = std::dynamic_pointer_cast<AbstractGeoVertexBuilder>(m_currentBuilder);
+    std::shared_ptr<AbstractGeoVertexBuilder> vertices = vertexBuilder();
     if (!vertices || vertex == -1 || attribute == -1)
         return;
     vertices->attach_attribute_to_part(AttributeHandler::VERTEX_ATTACHMENT, std::uint32_t(vertex), attribute, value);
@@ -534,7 +658,7 @@ void VedraImpBuilder::addVertexAttribute(int attribute, int value)
 
 void VedraImpBuilder::addVertexAttribute(int vertex, const char* name, const std::string& value)
 {
-    auto vertices = std::dynamic_pointer_cast<AbstractGeoVertexBuilder>(m_currentBuilder);
+    std::shared_ptr<AbstractGeoVertexBuilder> vertices = vertexBuilder();
     if (!vertices || !name)
         return;
     int index = m_propertyBuilder->model().attribute_registry().property_index(name);
@@ -551,7 +675,7 @@ void VedraImpBuilder::addVertexAttribute(int vertex, const char* name, const cha
 
 void VedraImpBuilder::addVertexAttribute(int vertex, const char* name, double value)
 {
-    auto vertices = std::dynamic_pointer_cast<AbstractGeoVertexBuilder>(m_currentBuilder);
+    std::shared_ptr<AbstractGeoVertexBuilder> vertices = vertexBuilder();
     if (!vertices || !name)
         return;
     int index = m_propertyBuilder->model().attribute_registry().property_index(name);
@@ -563,7 +687,7 @@ void VedraImpBuilder::addVertexAttribute(int vertex, const char* name, double va
 
 void VedraImpBuilder::addVertexAttribute(int vertex, const char* name, int value)
 {
-    auto vertices = std::dynamic_pointer_cast<AbstractGeoVertexBuilder>(m_currentBuilder);
+    std::shared_ptr<AbstractGeoVertexBuilder> vertices = vertexBuilder();
     if (!vertices || !name)
         return;
     int index = m_propertyBuilder->model().attribute_registry().property_index(name);
@@ -573,11 +697,39 @@ void VedraImpBuilder::addVertexAttribute(int vertex, const char* name, int value
         vertices->attach_attribute_to_part(AttributeHandler::VERTEX_ATTACHMENT, std::uint32_t(vertex), index, value);
 }
 
-void VedraImpBuilder::addVertexAttribute(int, int, int, const std::string&) { }
-void VedraImpBuilder::addVertexAttribute(int, int, int, const char*) { }
-void VedraImpBuilder::addVertexAttribute(int, int, int, double) { }
-void VedraImpBuilder::addVertexAttribute(int, int, int, int) { }
-void VedraImpBuilder::addVertexAttribute(int, int, int, const QColor&) { }
+// Grid node values, whatever object is open: they belong to the grid builder.
+template<class T>
+void VedraImpBuilder::gridValue(int column, int row, int attribute, const char* type, const T& value)
+{
+    if (m_gridBuilder && m_gridBuilder->is_started() && column >= 0 && row >= 0 && attribute != -1)
+        m_gridBuilder->attach_attribute_to_vertex(
+            std::uint64_t(column), std::uint64_t(row), type, attribute, std::any(value));
+}
+
+void VedraImpBuilder::addVertexAttribute(int column, int row, int attribute, const std::string& value)
+{
+    gridValue(column, row, attribute, "Text", value);
+}
+
+void VedraImpBuilder::addVertexAttribute(int column, int row, int attribute, const char* value)
+{
+    gridValue(column, row, attribute, "Text", std::string(value ? value : ""));
+}
+
+void VedraImpBuilder::addVertexAttribute(int column, int row, int attribute, double value)
+{
+    gridValue(column, row, attribute, "Real", value);
+}
+
+void VedraImpBuilder::addVertexAttribute(int column, int row, int attribute, int value)
+{
+    gridValue(column, row, attribute, "Integer", value);
+}
+
+void VedraImpBuilder::addVertexAttribute(int column, int row, int attribute, const QColor& value)
+{
+    gridValue(column, row, attribute, "Color", value);
+}
 
 void VedraImpBuilder::addVertexAttribute(int, double, double, double)
 {

@@ -28,10 +28,14 @@ class Geo;
 namespace nquarex::model::builder {
 
 class AbstractGeoBuilder;
+class AbstractGeoVertexBuilder;
+class Grid2Builder;
 class MeshBuilder;
 class PolygonBuilder;
 class PolylineBuilder;
+class PolylinesToSurfaceBuilder;
 class PropertyAttributeBuilder;
+class TetraVolumeBuilder;
 class VertexCloudBuilder;
 
 // The import bridge: the model library's implementation of the import
@@ -42,10 +46,15 @@ class VertexCloudBuilder;
 // are recorded while the objects arrive and become sets, sections and the
 // survey coordinate system when the reader calls finishModel.
 //
-// Kinds without a builder in this library (grids, wells, tetrahedral
-// volumes, texts, stratigraphic columns, group surfaces, points-mode lines
-// and SEG-Y files) are not opened: their new operations answer -1, and the
-// data that follows is dropped; the first such object of each kind leaves a
+// With build_as_surface, the lines between two newGroup calls become one
+// triangulated surface; the group stays open through finishObj (readers
+// finish each line) and is finished when another kind of object opens, at
+// finishModel or when the bridge goes. With build_as_points, each line
+// becomes a point cloud of its vertices.
+//
+// Kinds without a builder in this library (wells, texts, stratigraphic
+// columns and SEG-Y files) are not opened: their new operations answer -1,
+// and the data that follows is dropped; the first such object of each kind leaves a
 // line in the error string, so the import summary says what was left out.
 //
 // Unit settings reach a builder when an object opens. One thread, one
@@ -170,7 +179,8 @@ public:
     void addCoordinatePoint(double line, double trace, double x, double y) override;
     void addShotpoint(double shotpoint, const std::string& lineName, double x, double y) override;
     void addCdp(double cdp, const std::string& lineName, double x, double y) override;
-    // Turns the open grid; grids are not built here, so false.
+    // Turns the grid builder's grid (degrees; the pivot is not used); false
+    // before the first grid.
     bool rotate(double angle, double pivotX, double pivotY) override;
 
     void addToSectionSet(const std::string& name) override;
@@ -234,10 +244,17 @@ public:
 private:
     // Opens an object on builder (created on first use by the caller).
     int openObject(Kind kind, const std::shared_ptr<AbstractGeoBuilder>& builder);
+    // Finishes an open group surface (another kind is opening).
+    void closeGroup();
+    int openGroup();
     // Kinds this library has no builder for: nothing opens, the first of
     // each kind is noted in the error string.
     int refuseObject(Kind kind, const char* what);
     int declare(const std::string& name, const char* type);
+    // The builder that holds the open object's vertices; null for none.
+    std::shared_ptr<AbstractGeoVertexBuilder> vertexBuilder() const;
+    template<class T>
+    void gridValue(int column, int row, int attribute, const char* type, const T& value);
     template<class T>
     void vertexValue(int vertex, int attribute, const T& value);
     template<class T>
@@ -249,8 +266,12 @@ private:
 
     Kind m_currentKind = NoObject;
     std::shared_ptr<AbstractGeoBuilder> m_currentBuilder;
+    std::shared_ptr<Grid2Builder> m_gridBuilder;
     std::shared_ptr<PolylineBuilder> m_polylineBuilder;
     std::shared_ptr<MeshBuilder> m_meshBuilder;
+    std::shared_ptr<TetraVolumeBuilder> m_tetraBuilder;
+    std::shared_ptr<PolylinesToSurfaceBuilder> m_groupBuilder;
+    std::shared_ptr<VertexCloudBuilder> m_pointLineBuilder;
     std::shared_ptr<VertexCloudBuilder> m_vertexCloudBuilder;
     std::shared_ptr<PolygonBuilder> m_polygonBuilder;
     std::shared_ptr<PropertyAttributeBuilder> m_propertyBuilder;

@@ -45,7 +45,13 @@ BuilderDocument::~BuilderDocument() = default;
 
 rkBase::RKCoordinateSystem BuilderDocument::coordinate_system() const
 {
-    return rkBase::RKCoordinateSystem();
+    return rkBase::RKCoordinateSystem(m_coordinateSystem);
+}
+
+bool BuilderDocument::set_coordinate_system(const rkBase::RKCoordinateSystem& system, bool)
+{
+    m_coordinateSystem = system.wkt();
+    return true;
 }
 
 nquarex::model::Model& BuilderDocument::mdl() const

@@ -5,6 +5,7 @@
 #include "model/inc/Model.h"
 
 #include <memory>
+#include <string>
 
 namespace builder_test {
 
@@ -27,7 +28,8 @@ public:
     bool is_cursor_busy() const override { return false; }
     bool prepare_to_be_destroyed(bool, bool) override { return true; }
     rkBase::RKCoordinateSystem coordinate_system() const override;
-    bool set_coordinate_system(const rkBase::RKCoordinateSystem&, bool) override { return false; }
+    // Kept as given, so that tests see what builders set.
+    bool set_coordinate_system(const rkBase::RKCoordinateSystem& system, bool) override;
     std::string journal_content() const override { return std::string(); }
     void journal_content(const std::string&) override { }
     void journal_addcontent(const std::string&, bool) override { }
@@ -41,6 +43,9 @@ public:
 
 protected:
     void update_title() override { }
+
+private:
+    std::string m_coordinateSystem;
 };
 
 // Opens a fresh document with an empty model for one test and closes it

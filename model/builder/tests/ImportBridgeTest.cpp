@@ -15,7 +15,9 @@
 #include "import/AbstractInsertCommandImplementationFactory.h"
 #include "import/InsertImportCommand.h"
 #include "model/attribute/Pattern.h"
+#include "model/geo/geo_shapes/GeoGrid.h"
 #include "model/geo/geo_shapes/GeoPolylineCollection.h"
+#include "model/geo/geo_shapes/GeoTetraVolume.h"
 #include "model/geo/geo_shapes/GeoTriangleMesh.h"
 #include "model/inc/AttributeHandler.h"
 #include "model/inc/AttributeName.h"
@@ -26,6 +28,9 @@
 #include "housekeeping/Message.h"
 #include "model/inc/Set.h"
 #include "readers/dxf/impDxfReader.h"
+#include "readers/grids/impSurferReader.h"
+#include "readers/grids/impZmapReader.h"
+#include "readers/interpretation/impGocadReader.h"
 #include "platform/impKernel/impAttribute.h"
 #include "readers/impOptions.h"
 #include "readers/text/impLineOptions.h"
@@ -34,11 +39,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 #include <ogr_spatialref.h>
 
+#include <cmath>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -311,22 +318,189 @@ TEST_F(ImportBridge, KindsWithoutABuilderAreLeftOutAndSaidSo)
 {
     {
         VedraImpBuilder bridge(open.id(), nullptr);
-        EXPECT_EQ(bridge.newGrid(0, 0, 10, 10, 5, 5), -1);
-        EXPECT_EQ(bridge.addVertex(1, 1, 1), -1);
-        bridge.addGridValue(1, 1, 4.0);
-        EXPECT_FALSE(bridge.rotate(30, 0, 0));
         EXPECT_EQ(bridge.newWell(), -1);
+        EXPECT_EQ(bridge.addVertex(1, 1, 1), -1);
         EXPECT_EQ(bridge.insertAlong(100.0), -1);
         EXPECT_EQ(bridge.newText(), -1);
         EXPECT_EQ(bridge.setText("hello"), 1);
-        EXPECT_EQ(bridge.newGrid(0, 0, 10, 10, 5, 5), -1);
+        EXPECT_EQ(bridge.newWell(), -1);
         const std::string errors = bridge.getErrorString();
         EXPECT_EQ(errors,
-            "Grids are not imported into the model; they were left out.\n"
             "Wells are not imported into the model; they were left out.\n"
             "Texts are not imported into the model; they were left out.\n");
         bridge.finishModel();
     }
+    EXPECT_EQ(model.size(), 0u);
+}
+
+// Grids: the header opens the grid, values arrive by node index or as
+// scattered points, and units reach the grid when it opens.
+TEST_F(ImportBridge, GridsTakeTheirNodesByIndexAndTheirUnitsWhenTheyOpen)
+{
+    GeoId indexed, sampled;
+    {
+        VedraImpBuilder bridge(open.id(), nullptr);
+        EXPECT_FALSE(bridge.rotate(30, 0, 0)) << "no grid builder yet";
+        bridge.setZPolicy(128);
+        const int id = bridge.newGrid(1000, 2000, 10, 20, 4, 3);
+        ASSERT_NE(id, -1);
+        EXPECT_EQ(bridge.currentKind(), VedraImpBuilder::GridKind);
+        bridge.setName("Top reservoir", true);
+        bridge.addGridValue(0, 0, 100.0);
+        bridge.addGridValue(3, 2, 150.0);
+        bridge.addGridValue(-1, 0, 7.0); // off the lattice: dropped
+        const int depth = bridge.setAttribute("Porosity", 0.0);
+        bridge.addVertexAttribute(3, 2, depth, 0.25);
+        EXPECT_TRUE(bridge.rotate(90, 5, 5));
+        // Scattered points on a grid that is not sampled are dropped, and
+        // addVertex has no key to answer with.
+        EXPECT_EQ(bridge.addVertex(1010, 2020, 1.0), -1);
+
+        // A sampled grid averages the points that fall on a node.
+        ASSERT_NE(bridge.newSampledGrid(0, 0, 10, 10, 3, 3), -1);
+        bridge.addGridValue(10.0, 10.0, 4.0);
+        bridge.addGridValue(10.0, 10.0, 8.0);
+        bridge.finishModel();
+    }
+    ASSERT_EQ(model.size(), 2u);
+    std::shared_ptr<Geo> first, second;
+    for (const auto& geo : geos())
+        (geo->name() == "Top reservoir" ? first : second) = geo;
+    ASSERT_TRUE(first && second);
+    auto grid = first->typedShape<geo::geo_shapes::GeoGrid>();
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid->getISize(), 4);
+    EXPECT_EQ(grid->getJSize(), 3);
+    EXPECT_EQ(grid->numberVertices(), 2u);
+    EXPECT_EQ(grid->z(0, 0), -100.0) << "depths are stored as negative heights";
+    EXPECT_EQ(grid->z(3, 2), -150.0);
+    EXPECT_FALSE(grid->isVertex(1, 1));
+    EXPECT_DOUBLE_EQ(grid->getOrientation(), double(float(M_PI / 2)));
+    EXPECT_EQ(grid->getISpacing(), 10.0);
+    EXPECT_EQ(grid->getJSpacing(), 20.0);
+    float porosity = 0;
+    EXPECT_TRUE(first->attributes()->attribute(AttributeHandler::VERTEX_ATTACHMENT, 2 * 4 + 3, "Porosity", porosity));
+    EXPECT_EQ(porosity, 0.25f);
+
+    auto averaged = second->typedShape<geo::geo_shapes::GeoGrid>();
+    ASSERT_TRUE(averaged);
+    EXPECT_EQ(averaged->numberVertices(), 1u);
+    EXPECT_NEAR(averaged->z(1, 1), -6.0, 1e-9) << "mean of the two depths";
+}
+
+TEST_F(ImportBridge, AGridHeaderWithTooFewOrTooManyNodesOpensNothing)
+{
+    {
+        VedraImpBuilder bridge(open.id(), nullptr);
+        const std::pair<int, int> sizes[] = {{2, 50}, {50, 2}, {0, 0}, {-5, 10}, {1 << 20, 1 << 20}};
+        for (const auto& [columns, rows] : sizes) {
+            EXPECT_EQ(bridge.newGrid(0, 0, 10, 10, columns, rows), -1) << columns << " x " << rows;
+            EXPECT_EQ(bridge.currentKind(), VedraImpBuilder::NoObject);
+            bridge.addGridValue(1, 1, 4.0);
+            EXPECT_EQ(bridge.getCurrentObject(), 0);
+        }
+        bridge.finishModel();
+    }
+    EXPECT_EQ(model.size(), 0u);
+}
+
+// Lines read as surfaces: the lines between two groups make one surface,
+// which stays open while its lines are finished one by one and is finished
+// when another object opens or the read ends.
+TEST_F(ImportBridge, GroupedLinesBecomeOneSurfacePerGroup)
+{
+    {
+        VedraImpBuilder bridge(open.id(), nullptr);
+        bridge.build_as_surface();
+        EXPECT_EQ(bridge.newGroup(), -1);
+        EXPECT_EQ(bridge.currentKind(), VedraImpBuilder::GroupSurfaceKind);
+        bridge.setName("Fault F1", true);
+        bridge.addToFaultSet("Faults");
+        const int amplitude = bridge.setAttribute("Amplitude", 0.0);
+        for (int line = 0; line < 3; ++line) {
+            EXPECT_EQ(bridge.newLine(), -1);
+            for (int n = 0; n < 3; ++n) {
+                const int vertex = bridge.addVertex(10.0 * n + line, 10.0 * line, -5.0 * line);
+                EXPECT_NE(vertex, -1);
+                bridge.addVertexAttribute(vertex, amplitude, double(10 * line + n));
+                bridge.addVertexAttribute(vertex, "Quality", n);
+            }
+            bridge.finishObj(); // readers finish each line; the group stays
+            EXPECT_EQ(bridge.currentKind(), VedraImpBuilder::GroupSurfaceKind);
+        }
+        bridge.newGroup();
+        bridge.setName("Fault F2", true);
+        bridge.newLine();
+        bridge.addVertex(0, 0, 0);
+        bridge.addVertex(5, 0, 0);
+        bridge.newLine();
+        bridge.addVertex(0, 5, 0);
+        // Another kind closes the open group.
+        bridge.newPolygon();
+        bridge.addVertex(0, 0, 0);
+        bridge.addVertex(1, 0, 0);
+        bridge.addVertex(1, 1, 0);
+        bridge.finishModel();
+    }
+    std::map<std::string, std::shared_ptr<Geo>> byName;
+    for (const auto& geo : geos())
+        byName[geo->name()] = geo;
+    ASSERT_TRUE(byName.count("Fault F1") && byName.count("Fault F2"));
+    auto first = byName["Fault F1"];
+    EXPECT_EQ(first->geoType(), Geo::eTypeMeshSurface);
+    auto mesh = first->typedShape<geo::geo_shapes::GeoTriangleMesh>();
+    EXPECT_EQ(mesh->numberVertices(), 9u);
+    EXPECT_GT(mesh->numberMeshTriangles(), 0u);
+    float value = 0;
+    EXPECT_TRUE(first->attributes()->attribute(
+        AttributeHandler::VERTEX_ATTACHMENT, mesh->getVertexKeyFromIndex(7), "Amplitude", value));
+    EXPECT_EQ(value, 21.0f) << "each vertex keeps its own value";
+    int quality = 0;
+    EXPECT_TRUE(first->attributes()->attribute(
+        AttributeHandler::VERTEX_ATTACHMENT, mesh->getVertexKeyFromIndex(7), "Quality", quality));
+    EXPECT_EQ(quality, 1) << "values given by name reach the group's vertices too";
+    auto faults = setOf("Fault", "Faults");
+    ASSERT_TRUE(faults);
+    EXPECT_TRUE(faults->isMember(first->id()));
+    EXPECT_EQ(byName["Fault F2"]->typedShape<geo::geo_shapes::GeoTriangleMesh>()->numberMeshTriangles(), 1u);
+    EXPECT_EQ(model.size(), 3u) << "two surfaces and the polygon";
+}
+
+// Lines read as points: each line becomes a point cloud of its vertices.
+TEST_F(ImportBridge, LinesReadAsPointsBecomeOneCloudEach)
+{
+    {
+        VedraImpBuilder bridge(open.id(), nullptr);
+        bridge.build_as_points();
+        for (int line = 0; line < 2; ++line) {
+            EXPECT_NE(bridge.newLine(), -1);
+            EXPECT_EQ(bridge.currentKind(), VedraImpBuilder::PointLineKind);
+            bridge.setName("Line " + std::to_string(line), true);
+            for (int n = 0; n <= line + 1; ++n)
+                EXPECT_EQ(bridge.addVertex(n, line, 0), n);
+        }
+        bridge.finishModel();
+    }
+    ASSERT_EQ(model.size(), 2u);
+    for (const auto& geo : geos()) {
+        EXPECT_EQ(geo->geoType(), Geo::eTypeVertexCloud);
+        EXPECT_EQ(geo->vertexShape()->numberVertices(), geo->name() == "Line 0" ? 2u : 3u) << geo->name();
+    }
+}
+
+TEST_F(ImportBridge, GroupsReachTheUnattachedListToo)
+{
+    VedraImpBuilder bridge(open.id(), nullptr);
+    bridge.workUnattached();
+    bridge.build_as_surface();
+    bridge.newGroup();
+    bridge.newLine();
+    bridge.addVertex(0, 0, 0);
+    bridge.addVertex(5, 0, 0);
+    bridge.addVertex(0, 5, 0);
+    bridge.finishModel();
+    ASSERT_EQ(bridge.unattachedObjects().size(), 1u);
+    EXPECT_EQ(bridge.unattachedObjects()[0]->geoType(), Geo::eTypeMeshSurface);
     EXPECT_EQ(model.size(), 0u);
 }
 
@@ -679,3 +853,161 @@ TEST_F(ReadersIntoModel, TextPointsKeepTheirAttributeColumns)
 }
 
 } // namespace
+
+// A ZMap+ grid written by GDAL (readers' fixture gdal-grids/area.zmap, with
+// GDAL's own reading of it beside it) read by the ZMap reader through the
+// bridge into a model by the insert command.
+TEST_F(ReadersIntoModel, AGdalWrittenGridBecomesAGridObjectWithItsHolesKept)
+{
+    BridgeFileReader::makeReader() = [](const std::string& url) -> std::unique_ptr<impDataReader> {
+        auto reader = std::make_unique<impZmapReader>();
+        impOptions options;
+        options.mode = 0;
+        reader->setOptions(options);
+        if (!reader->attachFile(url))
+            return nullptr;
+        return reader;
+    };
+    const QDir data(QStringLiteral(QUAREX_READER_DATA_DIR "/gdal-grids"));
+    auto command = insert(data.filePath("area.zmap").toStdString());
+    ASSERT_EQ(command->import_state(), import::AbstractFileReader::ImportSucceeded) << command->summary().toStdString();
+    EXPECT_FALSE(command->summary().contains("not imported")) << command->summary().toStdString();
+
+    const auto grids = ofType(Geo::eTypeGrid2);
+    ASSERT_EQ(grids.size(), 1u);
+    EXPECT_EQ(model.size(), 1u);
+    const auto geo = grids[0];
+    EXPECT_EQ(geo->name(), "area") << "named after its file";
+    auto grid = geo->typedShape<geo::geo_shapes::GeoGrid>();
+    ASSERT_TRUE(grid);
+
+    // GDAL's reading: "columns rows", then x y z of every node it holds.
+    std::ifstream expected(data.filePath("area.zmap.expected").toStdString());
+    int columns = 0, rows = 0;
+    expected >> columns >> rows;
+    EXPECT_EQ(grid->getISize(), columns);
+    EXPECT_EQ(grid->getJSize(), rows);
+    const auto origin = grid->getOrigin();
+    std::set<std::pair<int, int>> present;
+    double x = 0, y = 0, z = 0;
+    while (expected >> x >> y >> z) {
+        const int i = int(std::lround((x - origin.x()) / grid->getISpacing()));
+        const int j = int(std::lround((y - origin.y()) / grid->getJSpacing()));
+        // Both positions come from the same header by one division and
+        // one product: a millimetre is far below the 66 m spacing.
+        EXPECT_NEAR(grid->xyz(i, j).x(), x, 1e-3);
+        EXPECT_NEAR(grid->xyz(i, j).y(), y, 1e-3);
+        ASSERT_TRUE(grid->isVertex(i, j)) << i << " " << j;
+        EXPECT_NEAR(grid->z(i, j), z, 1e-9);
+        present.insert({i, j});
+    }
+    EXPECT_EQ(present.size(), 23u);
+    EXPECT_EQ(grid->numberVertices(), present.size());
+    // The file's null node (-9999) stays a hole, not a height of -9999.
+    EXPECT_FALSE(grid->isVertex(2, 2));
+    EXPECT_EQ(grid->numberNANs(), 1u);
+
+    housekeeping::CommandManager::instance().undo(open.id());
+    EXPECT_EQ(model.size(), 0u);
+    EXPECT_EQ(model.geosets().size(), 0u);
+}
+
+// A Gocad solid of two volumes, one with an atom: each volume becomes a
+// tetrahedral-volume object with its own vertices and cells.
+TEST_F(ReadersIntoModel, ASolidBecomesOneVolumeObjectPerPart)
+{
+    BridgeFileReader::makeReader() = [](const std::string& url) -> std::unique_ptr<impDataReader> {
+        auto reader = std::make_unique<impGocadReader>();
+        if (!reader->attachFile(url))
+            return nullptr;
+        return reader;
+    };
+    auto command = insert(QDir(QStringLiteral(QUAREX_READER_DATA_DIR)).filePath("gocad/solid.so").toStdString());
+    ASSERT_EQ(command->import_state(), import::AbstractFileReader::ImportSucceeded) << command->summary().toStdString();
+    EXPECT_FALSE(command->summary().contains("not imported")) << command->summary().toStdString();
+    const auto volumes = ofType(Geo::eTypeTetraVolume);
+    ASSERT_EQ(volumes.size(), 2u);
+    std::map<std::string, std::shared_ptr<Geo>> byName;
+    for (const auto& geo : volumes)
+        byName[geo->name()] = geo;
+    ASSERT_TRUE(byName.count("Block") && byName.count("Block-1"));
+    auto first = byName["Block"]->typedShape<geo::geo_shapes::GeoTetraVolume>();
+    EXPECT_EQ(first->numberVertices(), 4u) << "the atom is vertex 4 again";
+    EXPECT_EQ(first->numberTetrahedra(), 2u);
+    EXPECT_EQ(byName["Block"]->color(), QColor(255, 0, 0));
+    auto second = byName["Block-1"]->typedShape<geo::geo_shapes::GeoTetraVolume>();
+    EXPECT_EQ(second->numberVertices(), 4u);
+    EXPECT_EQ(second->numberTetrahedra(), 1u);
+    EXPECT_EQ(second->getVertexByIndex(1), Point3<double>(3, 0, 0));
+
+    housekeeping::CommandManager::instance().undo(open.id());
+    EXPECT_EQ(model.size(), 0u);
+}
+
+// A Surfer ASCII grid written by gdal_translate at test time from an ESRI
+// ASCII grid with one no-data cell, read by the Surfer reader through the
+// bridge: GDAL places Surfer nodes at the cell centres and writes the hole
+// as Surfer's blank value.
+TEST_F(ReadersIntoModel, ASurferGridWrittenByGdalKeepsItsNodesAndItsHole)
+{
+    QTemporaryDir folder;
+    const QString asc = QDir(folder.path()).filePath("heights.asc");
+    const QString grd = QDir(folder.path()).filePath("heights.grd");
+    // Rows from north to south, as the ESRI format has them.
+    const double rows[4][5] = {{40, 41, 42, 43, 44}, {30, 31, -9999, 33, 34}, {20, 21, 22, 23, 24},
+        {10, 11, 12, 13, 14}};
+    {
+        QFile file(asc);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        QString text = "ncols 5\nnrows 4\nxllcorner 1000\nyllcorner 2000\ncellsize 25\nNODATA_value -9999\n";
+        for (const auto& row : rows) {
+            for (double value : row)
+                text += QString::number(value) + " ";
+            text += "\n";
+        }
+        file.write(text.toUtf8());
+    }
+    QProcess gdal;
+    gdal.start("gdal_translate", {"-q", "-of", "GSAG", asc, grd});
+    ASSERT_TRUE(gdal.waitForFinished(120000) && gdal.exitStatus() == QProcess::NormalExit && gdal.exitCode() == 0)
+        << gdal.readAllStandardError().toStdString();
+
+    BridgeFileReader::makeReader() = [](const std::string& url) -> std::unique_ptr<impDataReader> {
+        auto reader = std::make_unique<impSurferReader>();
+        impOptions options;
+        options.mode = 0;
+        reader->setOptions(options);
+        if (!reader->attachFile(url))
+            return nullptr;
+        return reader;
+    };
+    auto command = insert(grd.toStdString());
+    ASSERT_EQ(command->import_state(), import::AbstractFileReader::ImportSucceeded) << command->summary().toStdString();
+    const auto grids = ofType(Geo::eTypeGrid2);
+    ASSERT_EQ(grids.size(), 1u);
+    EXPECT_EQ(model.size(), 1u);
+    EXPECT_EQ(grids[0]->name(), "heights");
+    auto grid = grids[0]->typedShape<geo::geo_shapes::GeoGrid>();
+    ASSERT_EQ(grid->getISize(), 5);
+    ASSERT_EQ(grid->getJSize(), 4);
+    // GDAL writes the centre coordinates with plenty of digits.
+    EXPECT_NEAR(grid->getOrigin().x(), 1012.5, 1e-6);
+    EXPECT_NEAR(grid->getOrigin().y(), 2012.5, 1e-6);
+    EXPECT_NEAR(grid->getISpacing(), 25.0, 1e-6);
+    EXPECT_NEAR(grid->getJSpacing(), 25.0, 1e-6);
+    for (int j = 0; j < 4; ++j) {
+        for (int i = 0; i < 5; ++i) {
+            const double expected = rows[3 - j][i];
+            if (expected == -9999) {
+                EXPECT_FALSE(grid->isVertex(i, j)) << i << " " << j;
+                continue;
+            }
+            ASSERT_TRUE(grid->isVertex(i, j)) << i << " " << j;
+            EXPECT_EQ(grid->z(i, j), expected);
+        }
+    }
+    EXPECT_EQ(grid->numberVertices(), 19u);
+
+    housekeeping::CommandManager::instance().undo(open.id());
+    EXPECT_EQ(model.size(), 0u);
+}
