@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
+
+#include "model/inc/Point3.h"
 
 #include <cstdint>
 #include <memory>
@@ -117,6 +120,100 @@ public:
 
     bool isUsingDecimatedData() const { return m_useDecimated; }
 
+    // Values stored per item; defaults when a column or value is missing.
+    // Angles in degrees.
+    bool dip(const_iterator it, float& dip) const;
+    bool azimuth(const_iterator it, float& azimuth) const;
+    bool originalDip(const_iterator it, float& dip) const;
+    bool originalAzimuth(const_iterator it, float& azimuth) const;
+    bool pitch(const_iterator it, float& pitch) const;
+    bool isPlunge(const_iterator it, float& plunge, float& plungeAzimuth) const;
+    float measuredDepth(const_iterator it) const;
+    float vertexAttributeSize(const_iterator it) const;
+    int labelPixelSize(const_iterator it) const;
+    std::uint64_t symbolStyleKey(const_iterator it) const;
+    std::string horizonName(const_iterator it) const;
+    std::string markerName(const_iterator it) const;
+    std::string remarks(const_iterator it) const;
+    std::string direction(const_iterator it) const;
+    bool showText(const_iterator it) const;
+    bool visible(const_iterator it) const;
+    bool isDipDefined(const_iterator it) const;
+    bool isAzimuthDefined(const_iterator it) const;
+    bool isColourDefined(const_iterator it) const;
+    bool isSymbolStyleDefined(const_iterator it) const;
+
+    bool hasMarkerData() const { return !m_items.empty(); }
+    bool hasPlainMarkerData() const;
+    bool hasZADOMarkerData() const;
+    bool hasPointLabelAttributes(const_iterator it) const;
+
+    // Classification of an item.
+    bool isDip(const_iterator it) const;
+    bool isHorizon(const_iterator it) const;
+    bool isMarker(const_iterator it) const;
+    bool isZADOMarker(const_iterator it) const;
+    bool isTop(const_iterator it) const;
+    bool isTZClinoSighting(const_iterator it) const;
+
+    // Colours: by the geo's colour setting for vertex clouds; opaque black
+    // where nothing gives one.
+    QColor color(const_iterator it) const;
+    QColor vertexColor(const_iterator it) const;
+    QColor symbolColor(const_iterator it) const;
+    QColor attributeColor(const_iterator it) const;
+    // Sizes in model units (50 without a style), pixels (5) and line widths
+    // (2).
+    bool isSizedByAttribute() const;
+    float metricSize(const_iterator it) const;
+    // Maps a value of the sizing attribute into [min(a, b), max(a, b)] by the
+    // geo's scaling equation over the attribute's value range.
+    void scaleToRange(float& value, float a, float b) const;
+    int pixelSize(const_iterator it) const;
+    float lineWidth(const_iterator it) const;
+    std::string type(const_iterator it) const;
+
+    // Symbol styles.
+    int style2DMap(const_iterator it) const;
+    int style2DSection(const_iterator it) const;
+    int style3D(const_iterator it) const;
+    int faultStructureStyle2DMap(const_iterator it) const;
+    int faultStructureStyle2DSection(const_iterator it) const;
+    int foldStructureStyle2DMap(const_iterator it) const;
+    int foldStructureStyle2DSection(const_iterator it) const;
+    int lineationStructureStyle2DMap(const_iterator it) const;
+    int lineationStructureStyle2DSection(const_iterator it) const;
+    int pointStyle2DMap(const_iterator it) const;
+    int pointStyle2DSection(const_iterator it) const;
+    int wellMarkerStyle2DMap(const_iterator it) const;
+    int wellMarkerStyle2DSection(const_iterator it) const;
+
+    // Labels and positions.
+    std::string label(const_iterator it) const;
+    std::string pointLabelAttributesText(const_iterator it) const;
+    const Point3<double>& vertex(const_iterator it) const;
+    Point3<double> vertexFromMeasuredDepth(const_iterator it) const;
+
+    // Lineations: the stored plunge, else the one the dip, azimuth and pitch
+    // give; false only for items that are no lineation.
+    bool plunge(const_iterator it, float& plunge, float& plungeAzimuth) const;
+    bool sectionDipDirection(const_iterator it, bool& leftDip) const;
+
+    // Setters; all but setColor make a missing column first.
+    void setDataType(iterator it, const std::string& value);
+    void setHorizonName(iterator it, const std::string& value);
+    void setMarkerName(iterator it, const std::string& value);
+    void setPointLabelAttributes(iterator it, const std::string& value);
+    void setRemarks(iterator it, const std::string& value);
+    void setType(iterator it, const std::string& value);
+    void setLineWidth(iterator it, float value);
+    void setMetricSize(iterator it, float value);
+    void setPixelSize(iterator it, int value);
+    void setSectionDipDirection(iterator it, bool value);
+    void setShowText(iterator it, bool value);
+    void setVisible(iterator it, bool value);
+    void setColor(iterator it, const QColor& value);
+
 protected:
     // Appends the item when the include rule (with includeAll as its last
     // condition) takes it.
@@ -132,6 +229,12 @@ protected:
     bool includeAll(bool withFractureNetworks) const;
     // The item's "Data_Type" value; false without one.
     bool itemDataType(const_iterator it, QString& type) const;
+    // The symbol-style key of the item in the table; false without either.
+    bool styleOf(const_iterator it, const std::shared_ptr<geo::GeoSymbolsAttributeContainer>& table,
+        std::uint64_t& style) const;
+    // The geo's vertex column of the name, made when missing; null when the
+    // geo cannot make it.
+    std::shared_ptr<AttributeContainer> writableColumn(const std::string& name);
 
     Geo* m_geo = nullptr;
     ItemList m_items;

@@ -152,3 +152,154 @@ TEST_F(DipDataProxyTest, SelectionProxiesTakeOnlySelectedVertices)
     EXPECT_EQ(proxy.begin()->index, 2u);
     EXPECT_EQ(DipDataProxy(geo.get(), 1ull, false).begin()->key, keys[1]);
 }
+
+namespace {
+
+// A dip-data cloud of four vertices whose first vertex has a dip.
+class DipDataProxyValuesTest : public DipDataProxyTest
+{
+protected:
+    void SetUp() override
+    {
+        geo = cloud(QString());
+        column(*geo, AttributeName::DIP)->setValue(keys[0], 30.0);
+        column(*geo, AttributeName::AZIMUTH)->setValue(keys[0], 120.0);
+    }
+
+    DipDataProxy::const_iterator item(const DipDataProxy& proxy, int i) const
+    {
+        return proxy.findByKey(keys[std::size_t(i)]);
+    }
+
+    std::shared_ptr<Geo> geo;
+};
+
+} // namespace
+
+TEST_F(DipDataProxyValuesTest, ValuesFallBackToTheirDefaults)
+{
+    const DipDataProxy proxy(geo.get(), false);
+    const auto dipped = item(proxy, 0);
+    const auto bare = item(proxy, 1);
+    float value = -1;
+    EXPECT_TRUE(proxy.dip(dipped, value));
+    EXPECT_EQ(value, 30.0f);
+    EXPECT_FALSE(proxy.dip(bare, value));
+    EXPECT_EQ(value, 0.0f);
+    EXPECT_EQ(proxy.metricSize(bare), 50.0f);
+    EXPECT_EQ(proxy.pixelSize(bare), 5);
+    EXPECT_EQ(proxy.lineWidth(bare), 2.0f);
+    EXPECT_EQ(proxy.vertexAttributeSize(bare), 50.0f);
+    EXPECT_EQ(proxy.labelPixelSize(bare), 10);
+    EXPECT_EQ(proxy.symbolStyleKey(bare), NULL_KEY);
+    EXPECT_EQ(proxy.direction(bare), "North");
+    EXPECT_TRUE(proxy.visible(bare));
+    EXPECT_FALSE(proxy.showText(bare));
+    EXPECT_EQ(proxy.vertex(bare), Point3<double>(1, 0, 0));
+    EXPECT_EQ(proxy.vertexFromMeasuredDepth(bare), Point3<double>(1, 0, 0));
+    // Symbol colours without a table for the data type are black.
+    geo->colourSetting(Geo::eColourSymbol);
+    EXPECT_EQ(proxy.color(dipped), QColor(0, 0, 0, 255));
+}
+
+TEST_F(DipDataProxyValuesTest, StylesFollowDipOverturningAndPlaneType)
+{
+    {
+        const DipDataProxy proxy(geo.get(), false);
+        EXPECT_EQ(proxy.style2DMap(item(proxy, 0)), 0);
+        EXPECT_EQ(proxy.style2DSection(item(proxy, 0)), 9);
+        // No dip, style, marker or horizon: the plain defaults.
+        EXPECT_EQ(proxy.style2DMap(item(proxy, 1)), 9);
+        EXPECT_EQ(proxy.style2DSection(item(proxy, 1)), 0);
+        EXPECT_EQ(proxy.style3D(item(proxy, 1)), 28);
+    }
+    column(*geo, AttributeName::OVERTURNED, "Boolean")->setValue(keys[0], true);
+    const auto types = column(*geo, AttributeName::TYPE);
+    DipDataProxy proxy(geo.get(), false);
+    EXPECT_EQ(proxy.style2DMap(item(proxy, 0)), 1);
+    EXPECT_EQ(proxy.style2DSection(item(proxy, 0)), 11);
+    EXPECT_EQ(proxy.style3D(item(proxy, 0)), 21);
+
+    const struct
+    {
+        const char* type;
+        int style;
+    } planes[] = {{"Axial_Plane", 22}, {"Crestal_Plane", 22}, {"Fault", 23}, {"fault", 20}, {"axial_plane", 20}};
+    column(*geo, AttributeName::DIP)->setValue(keys[2], 10.0);
+    const DipDataProxy fresh(geo.get(), false);
+    for (const auto& plane : planes) {
+        types->setValue(keys[2], QString(plane.type));
+        EXPECT_EQ(fresh.style3D(item(fresh, 2)), plane.style) << plane.type;
+    }
+    types->setValue(keys[3], QString("TOP"));
+    EXPECT_TRUE(fresh.isTop(item(fresh, 3)));
+    types->setValue(keys[3], QString(" top"));
+    EXPECT_FALSE(fresh.isTop(item(fresh, 3)));
+}
+
+TEST_F(DipDataProxyValuesTest, SizesScaleIntoTheRangeOfTheSizingAttribute)
+{
+    const auto ages = column(*geo, AttributeName::AGE);
+    ages->setValue(keys[0], 10.0);
+    ages->setValue(keys[1], 20.0);
+    ASSERT_TRUE(geo->set_object_attribute(AttributeName::SIZE_ATTRIBUTE, AttributeName::AGE));
+    const DipDataProxy proxy(geo.get(), false);
+    const struct
+    {
+        float value, expected;
+    } cases[] = {{15, 3}, {10, 2}, {20, 4}, {40, 4}};
+    for (const auto& c : cases) {
+        float value = c.value;
+        proxy.scaleToRange(value, 4.0f, 2.0f);
+        EXPECT_FLOAT_EQ(value, c.expected) << c.value;
+    }
+    // Negative ranges work on their mirror; the value is not negated.
+    ages->setValue(keys[0], -20.0);
+    ages->setValue(keys[1], -10.0);
+    float value = 15.0f;
+    proxy.scaleToRange(value, 2.0f, 4.0f);
+    EXPECT_FLOAT_EQ(value, 3.0f);
+}
+
+TEST_F(DipDataProxyValuesTest, SettersMakeMissingColumnsButColourNeedsOne)
+{
+    DipDataProxy proxy(geo.get(), false);
+    auto it = proxy.findByKey(keys[1]);
+    proxy.setColor(it, Qt::red);
+    EXPECT_FALSE(geo->attributes()->vertex_attribute_container_exists(AttributeName::VERTEX_COLOUR));
+    proxy.setVisible(it, false);
+    ASSERT_TRUE(geo->attributes()->vertex_attribute_container_exists(AttributeName::VISIBILITY));
+    EXPECT_FALSE(proxy.visible(it));
+    proxy.setType(it, "Bedding");
+    EXPECT_EQ(proxy.type(it), "Bedding");
+    proxy.setPixelSize(it, 12);
+    EXPECT_EQ(proxy.pixelSize(it), 12);
+}
+
+TEST_F(DipDataProxyValuesTest, LineationsWithoutValuesHaveAZeroPlunge)
+{
+    geo->set_object_attribute(AttributeName::DATA_TYPE, LINEATION_DATA_TYPE);
+    const DipDataProxy proxy(geo.get(), false);
+    float plunge = -1, azimuth = -1;
+    EXPECT_TRUE(proxy.plunge(item(proxy, 1), plunge, azimuth));
+    EXPECT_EQ(plunge, 0.0f);
+    EXPECT_EQ(azimuth, 0.0f);
+}
+
+TEST_F(DipDataProxyValuesTest, LabelTextListsTheChosenColumns)
+{
+    ASSERT_TRUE(model.insert(geo).second);
+    const auto remarks = column(*geo, AttributeName::REMARKS);
+    remarks->setValue(keys[0], QString("steep"));
+    remarks->setDisplayOnLabels(true);
+    const auto hidden = column(*geo, AttributeName::HORIZON);
+    hidden->setValue(keys[0], QString("Top"));
+    const int remarksIndex = geo->attributes()->property_to_index(AttributeName::REMARKS);
+    const int hiddenIndex = geo->attributes()->property_to_index(AttributeName::HORIZON);
+    const auto labels = column(*geo, AttributeName::POINT_LABEL_ATTRIBUTES);
+    labels->setValue(keys[0], QString("%1,%2,999").arg(hiddenIndex).arg(remarksIndex));
+    labels->setValue(keys[1], QString("empty"));
+    const DipDataProxy proxy(geo.get(), false);
+    EXPECT_EQ(proxy.label(item(proxy, 0)), "steep");
+    EXPECT_EQ(proxy.label(item(proxy, 1)), "");
+}
