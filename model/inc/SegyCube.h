@@ -2,30 +2,134 @@
 
 #include "model/inc/Set.h"
 
+#include "readers/segy/SegyFileInfo.h"
+#include "readers/segy/SimpleDataCube.h"
+
+#include <QColor>
 #include <QObject>
 
+#include <atomic>
+#include <memory>
 #include <string>
+#include <vector>
+
+namespace nquarex::utilities {
+class Colormap;
+}
 
 namespace nquarex::model {
 
-// A seismic cube of the model: a set kept in the model's seismic-cube store.
-// Its type is its type attribute, "Segy File" when it has none. The cube's
-// data access, boxes and loaders come with the seismic objects' own work.
+class Model;
+
+// A seismic cube attached to the model: a set (its members are the slices,
+// lines and volumes cut from it) kept in the model's seismic-cube store. It
+// wraps the SEG-Y or ZGY file description, the whole cube as 8-bit samples
+// once it is loaded into memory, and an optional colour map. Its kind is its
+// "Type" attribute ("Segy File" when it has none; "ZGY" for a ZGY file kept
+// inside the document, "ZGYInternal" for one outside, "OpenWorks").
+//
+// Inline, crossline and time-slice positions are addressed by index (the
+// 0-based position in the description's lists); numbers and values are
+// what the file calls them.
 class SegyCube : public QObject, public Set
 {
     Q_OBJECT
-
 public:
-    // The type texts of cubes held in the ZGY format.
+    // The type texts of cubes held in the ZGY format; stored in documents
+    // exactly so (the kind kept inside the document is "ZGY").
     static const std::string m_zgy_externalType;
     static const std::string m_zgy_internalType;
 
     SegyCube();
+    explicit SegyCube(const SegyFileInfo& info);
+    // Copies the set part and the description; the copy is not in memory
+    // and has no colour map of its own.
+    SegyCube(const SegyCube& other);
     ~SegyCube() override;
 
-    // The type attribute, "Segy File" without one.
+    // Kind.
     std::string type() const;
     using Set::type;
+    void setType(const std::string& type);
+    void setIsZGYType(bool internal);
+    bool isZGY() const;
+    bool isZGYStoredInternally() const;
+    bool fromOpenWorks() const;
+
+    // The file description.
+    SegyFileInfo& segyFileInfo() { return m_info; }
+    const SegyFileInfo& segyFileInfo() const { return m_info; }
+    void setSegyFileInfo(const SegyFileInfo& info);
+    const QString& fileName() const { return m_info.FileName(); }
+    const QString& baseFileName() const { return m_info.BaseFileName(); }
+    const QString& configFileName() const { return m_info.configFileName(); }
+    void setBaseFileName(const QString& name) { m_info.SetBaseFileName(name); }
+    bool indexExists() const { return m_info.CubeIndexed(); }
+    const QString& dataAttributeType() const { return m_info.getDataAttributeType(); }
+
+    // Numbering. Counts, copies of the lists, the number or value at an
+    // index (the index itself outside the list) and the index of a number
+    // (the entry at or before it in list order; -1 for an empty list).
+    int inlines() const { return int(m_info.m_inlines.size()); }
+    int crosslines() const { return int(m_info.m_xlines.size()); }
+    int timeslices() const { return int(m_info.m_timeSlices.size()); }
+    std::vector<int> inline_indices() const { return m_info.m_inlines; }
+    std::vector<int> crossline_indices() const { return m_info.m_xlines; }
+    std::vector<double> timeslice_vals() const { return m_info.m_timeSlices; }
+    int inline_index(int i) const;
+    int crossline_index(int i) const;
+    double timeslice_val(int i) const;
+    int inline_interval() const { return m_info.m_nLineNumStep; }
+    int crossline_interval() const { return m_info.m_nTraceNumStep; }
+    int timeslice_interval() const { return 1; }
+    int inlineIndexFromVal(int number) const;
+    int crosslineIndexFromVal(int number) const;
+    int timesliceIndexFromVal(double value) const;
+
+    // Geometry (z up).
+    double top() const { return m_info.m_nTop; }
+    double bottom() const { return m_info.m_dBase; }
+    // Inline, crossline and sample counts of the cube in memory; false (and
+    // the arguments untouched) when it is not in memory.
+    bool cubeSize(std::uint64_t& ni, std::uint64_t& nj, std::uint64_t& nk) const;
+    std::uint64_t maxTextureI() const { return 1024; }
+    std::uint64_t maxTextureJ() const { return 1024; }
+    std::uint64_t maxTextureK() const { return 2048; }
+
+    // Colours.
+    // The cube's own colour map, else a new default one (not kept).
+    std::shared_ptr<utilities::Colormap> colorMap();
+    void colorMap(std::shared_ptr<utilities::Colormap> colours) { m_colourMap = std::move(colours); }
+    bool colormapped() const { return m_colourMap != nullptr; }
+    // Red through white to blue over the value percentiles, else over the
+    // value range (made symmetric about 0 when it roughly straddles it).
+    std::shared_ptr<utilities::Colormap> defaultColorMap();
+    std::shared_ptr<utilities::Colormap> createDefaultColorMap(Model& model);
+    // The colour map with its middle stop transparent.
+    std::shared_ptr<utilities::Colormap> defaultVolumeColorMap();
+    QColor baseColor() const { return m_info.m_baseColour; }
+    QColor midColor() const { return m_info.m_midColour; }
+    QColor topColor() const { return m_info.m_topColour; }
+    bool attributeRange(double& min, double& max) const;
+    bool pRange(double& p10, double& p50, double& p90) const;
+
+    // Memory.
+    bool inMemory() const { return m_inMemory; }
+    void setInMemory(bool inMemory) { m_inMemory = inMemory; }
+    SimpleDataCube& memoryCube() { return m_memoryCube; }
+
+    // Time and depth.
+    void setInTime(bool inTime) override;
+    bool inTime() const override;
+    // The entity's in-time state and the description's depth flag (its
+    // opposite); the members are not touched.
+    void updateTimeDepth(bool inTime);
+
+private:
+    SegyFileInfo m_info;
+    bool m_inMemory = false;
+    SimpleDataCube m_memoryCube;
+    std::shared_ptr<utilities::Colormap> m_colourMap;
 };
 
 } // namespace nquarex::model
