@@ -1,5 +1,9 @@
 #include "model/geo/FieldNoteBookSymbolAttributeContainer.h"
 
+#include "model/geo/ConstFieldNoteBookSymbolAttributeContainerVisitor.h"
+#include "model/geo/FieldNoteBookSymbolAttributeContainerVisitor.h"
+#include "model/inc/GeoVisitor.h"
+
 #include "base/qt/matrixdata/MatrixData.h"
 #include "model/inc/AttributeName.h"
 
@@ -66,6 +70,20 @@ void FieldNoteBookSymbolAttributeContainer::initDefault()
         setRealProperty(AttributeName::SIZE, index, 100.0);
         setBoolProperty(AttributeName::USED_IN_PROJECT, index, true);
     }
+}
+
+bool FieldNoteBookSymbolAttributeContainer::accept(GeoVisitor& visitor) const
+{
+    if (auto* typed = dynamic_cast<ConstFieldNoteBookSymbolAttributeContainerVisitor*>(&visitor))
+        return typed->visit(*this);
+    return PointSymbolAttributeContainer::accept(visitor);
+}
+
+bool FieldNoteBookSymbolAttributeContainer::accept(GeoVisitor& visitor)
+{
+    if (auto* typed = dynamic_cast<FieldNoteBookSymbolAttributeContainerVisitor*>(&visitor))
+        return typed->visit(*this);
+    return PointSymbolAttributeContainer::accept(visitor);
 }
 
 } // namespace nquarex::model::geo

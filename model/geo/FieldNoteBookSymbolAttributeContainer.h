@@ -18,6 +18,8 @@ public:
     const std::string& key() const override { return m_s_key; }
     Geo* create() const override;
     Geo* clone() const override;
+    bool accept(GeoVisitor& visitor) const override;
+    bool accept(GeoVisitor& visitor) override;
     Geo* clone(AttributeRegistry* registry) const override;
 
     // Appends the default rows and resets the shared settings of every row.

@@ -1,5 +1,9 @@
 #include "model/geo/OrientationSymbolsContainer.h"
 
+#include "model/geo/ConstOrientationSymbolsContainerVisitor.h"
+#include "model/geo/OrientationSymbolsContainerVisitor.h"
+#include "model/inc/GeoVisitor.h"
+
 #include "base/qt/matrixdata/MatrixData.h"
 #include "model/inc/AttributeName.h"
 
@@ -159,6 +163,20 @@ bool OrientationSymbolsContainer::isUsed(std::uint64_t index)
     bool used = true;
     getBoolProperty(AttributeName::USED_IN_PROJECT, index, used);
     return used;
+}
+
+bool OrientationSymbolsContainer::accept(GeoVisitor& visitor) const
+{
+    if (auto* typed = dynamic_cast<ConstOrientationSymbolsContainerVisitor*>(&visitor))
+        return typed->visit(*this);
+    return GeoSymbolsAttributeContainer::accept(visitor);
+}
+
+bool OrientationSymbolsContainer::accept(GeoVisitor& visitor)
+{
+    if (auto* typed = dynamic_cast<OrientationSymbolsContainerVisitor*>(&visitor))
+        return typed->visit(*this);
+    return GeoSymbolsAttributeContainer::accept(visitor);
 }
 
 } // namespace nquarex::model::geo

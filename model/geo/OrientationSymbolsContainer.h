@@ -38,6 +38,8 @@ public:
     const std::string& key() const override { return m_s_key; }
     Geo* create() const override;
     Geo* clone() const override;
+    bool accept(GeoVisitor& visitor) const override;
+    bool accept(GeoVisitor& visitor) override;
     // A copy moved onto another registry.
     virtual Geo* clone(AttributeRegistry* registry) const;
 

@@ -1,5 +1,9 @@
 #include "model/geo/PointSymbolAttributeContainer.h"
 
+#include "model/geo/ConstPointSymbolAttributeContainerVisitor.h"
+#include "model/geo/PointSymbolAttributeContainerVisitor.h"
+#include "model/inc/GeoVisitor.h"
+
 #include "base/qt/matrixdata/MatrixData.h"
 #include "model/inc/AttributeContainer.h"
 #include "model/inc/AttributeName.h"
@@ -148,6 +152,20 @@ std::uint64_t PointSymbolAttributeContainer::addNewDefaultRow(const QString& typ
 {
     makeColumns(true);
     return addRow(type.toStdString(), 16, 16, Orientation::eStyle3DCross, 2.0f, 10, 100.0f, false);
+}
+
+bool PointSymbolAttributeContainer::accept(GeoVisitor& visitor) const
+{
+    if (auto* typed = dynamic_cast<ConstPointSymbolAttributeContainerVisitor*>(&visitor))
+        return typed->visit(*this);
+    return GeoSymbolsAttributeContainer::accept(visitor);
+}
+
+bool PointSymbolAttributeContainer::accept(GeoVisitor& visitor)
+{
+    if (auto* typed = dynamic_cast<PointSymbolAttributeContainerVisitor*>(&visitor))
+        return typed->visit(*this);
+    return GeoSymbolsAttributeContainer::accept(visitor);
 }
 
 } // namespace nquarex::model::geo

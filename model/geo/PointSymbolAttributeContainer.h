@@ -31,6 +31,8 @@ public:
     const std::string& key() const override { return m_s_key; }
     Geo* create() const override;
     Geo* clone() const override;
+    bool accept(GeoVisitor& visitor) const override;
+    bool accept(GeoVisitor& visitor) override;
     virtual Geo* clone(AttributeRegistry* registry) const;
 
     void styles(std::vector<int>& styles, const std::string& name) const override;

@@ -1,5 +1,9 @@
 #include "model/geo/RockPropertiesContainer.h"
 
+#include "model/geo/ConstRockPropertiesContainerVisitor.h"
+#include "model/geo/RockPropertiesContainerVisitor.h"
+#include "model/inc/GeoVisitor.h"
+
 #include "model/attribute/Pattern.h"
 #include "model/attribute/Text.h"
 #include "model/inc/AttributeHandler.h"
@@ -431,6 +435,20 @@ void RockPropertiesContainer::cleanUpAfterLoad(const QSet<int>& usedIds)
         if (!getRealProperty(AttributeName::COHESION, index, value))
             setRealProperty(AttributeName::COHESION, index, 2.0);
     }
+}
+
+bool RockPropertiesContainer::accept(GeoVisitor& visitor) const
+{
+    if (auto* typed = dynamic_cast<ConstRockPropertiesContainerVisitor*>(&visitor))
+        return typed->visit(*this);
+    return GeoAttributeContainer::accept(visitor);
+}
+
+bool RockPropertiesContainer::accept(GeoVisitor& visitor)
+{
+    if (auto* typed = dynamic_cast<RockPropertiesContainerVisitor*>(&visitor))
+        return typed->visit(*this);
+    return GeoAttributeContainer::accept(visitor);
 }
 
 } // namespace nquarex::model::geo

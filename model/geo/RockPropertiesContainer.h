@@ -29,6 +29,8 @@ public:
     const std::string& key() const override { return m_s_key; }
     Geo* create() const override;
     Geo* clone() const override;
+    bool accept(GeoVisitor& visitor) const override;
+    bool accept(GeoVisitor& visitor) override;
 
     // The base row, whose "RockPropertyID" is set to its item index.
     std::uint64_t new_row(int position, bool unique) override;

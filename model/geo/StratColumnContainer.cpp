@@ -1,5 +1,9 @@
 #include "model/geo/StratColumnContainer.h"
 
+#include "model/geo/ConstStratColumnContainerVisitor.h"
+#include "model/geo/StratColumnContainerVisitor.h"
+#include "model/inc/GeoVisitor.h"
+
 #include "base/core/rkUtils.h"
 #include "model/attribute/Pattern.h"
 #include "model/geo/RockPropertiesContainer.h"
@@ -462,6 +466,20 @@ bool StratColumnContainer::is_horizon_name_attribute(int propertyIndex) const
 {
     return hasRegistry()
         && is_horizon_name_attribute(attributes()->registry_or_null()->property_name(propertyIndex));
+}
+
+bool StratColumnContainer::accept(GeoVisitor& visitor) const
+{
+    if (auto* typed = dynamic_cast<ConstStratColumnContainerVisitor*>(&visitor))
+        return typed->visit(*this);
+    return GeoAttributeContainer::accept(visitor);
+}
+
+bool StratColumnContainer::accept(GeoVisitor& visitor)
+{
+    if (auto* typed = dynamic_cast<StratColumnContainerVisitor*>(&visitor))
+        return typed->visit(*this);
+    return GeoAttributeContainer::accept(visitor);
 }
 
 } // namespace nquarex::model::geo

@@ -50,6 +50,8 @@ public:
     const std::string& key() const override { return m_s_key; }
     Geo* create() const override;
     Geo* clone() const override;
+    bool accept(GeoVisitor& visitor) const override;
+    bool accept(GeoVisitor& visitor) override;
 
     // The row's own cell, else the value of its rock type.
     bool getRealProperty(const std::string& name, std::uint64_t index, double& value) const override;

@@ -1,5 +1,9 @@
 #include "model/geo/WellMarkerSymbolAttributeContainer.h"
 
+#include "model/geo/ConstWellMarkerSymbolAttributeContainerVisitor.h"
+#include "model/geo/WellMarkerSymbolAttributeContainerVisitor.h"
+#include "model/inc/GeoVisitor.h"
+
 #include "base/qt/matrixdata/MatrixData.h"
 #include "model/inc/AttributeName.h"
 
@@ -77,6 +81,20 @@ std::uint64_t WellMarkerSymbolAttributeContainer::addNewDefaultRow(const QString
     makeColumns(true);
     return addNewDefaultRow(type, 18, 18, OrientationSymbolsContainer::eStyle3DSquare, 2.0, 8, 100.0,
         rkBase::MatrixData::getDefaultColor(false), false);
+}
+
+bool WellMarkerSymbolAttributeContainer::accept(GeoVisitor& visitor) const
+{
+    if (auto* typed = dynamic_cast<ConstWellMarkerSymbolAttributeContainerVisitor*>(&visitor))
+        return typed->visit(*this);
+    return PointSymbolAttributeContainer::accept(visitor);
+}
+
+bool WellMarkerSymbolAttributeContainer::accept(GeoVisitor& visitor)
+{
+    if (auto* typed = dynamic_cast<WellMarkerSymbolAttributeContainerVisitor*>(&visitor))
+        return typed->visit(*this);
+    return PointSymbolAttributeContainer::accept(visitor);
 }
 
 } // namespace nquarex::model::geo

@@ -17,6 +17,8 @@ public:
     const std::string& key() const override { return m_s_key2; }
     Geo* create() const override;
     Geo* clone() const override;
+    bool accept(GeoVisitor& visitor) const override;
+    bool accept(GeoVisitor& visitor) override;
     Geo* clone(AttributeRegistry* registry) const override;
     // Map and section 18, 3D 28 (square), pixel size 8, not used, the next
     // default colour.

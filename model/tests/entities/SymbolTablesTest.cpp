@@ -5,6 +5,9 @@
 #include "model/geo/OrientationSymbolsContainer.h"
 #include "model/geo/PointSymbolAttributeContainer.h"
 #include "model/geo/WellMarkerSymbolAttributeContainer.h"
+#include "model/geo/PointSymbolAttributeContainerVisitor.h"
+#include "model/geo/WellMarkerSymbolAttributeContainerVisitor.h"
+#include "model/inc/GeoVisitor.h"
 #include "model/inc/AttributeName.h"
 #include "model/inc/Model.h"
 
@@ -160,4 +163,44 @@ TEST_F(SymbolTablesTest, WellMarkerDefaultsAreNotNewRows)
     bool used = true;
     EXPECT_TRUE(markers.getBoolProperty(AttributeName::USED_IN_PROJECT, user, used));
     EXPECT_FALSE(used);
+}
+
+namespace {
+
+struct PointTableVisitor : GeoVisitor, PointSymbolAttributeContainerVisitor
+{
+    using GeoVisitor::visit;
+    bool visit(PointSymbolAttributeContainer&) override
+    {
+        ++points;
+        return true;
+    }
+    int points = 0;
+};
+
+struct MarkerTableVisitor : PointTableVisitor, WellMarkerSymbolAttributeContainerVisitor
+{
+    using PointTableVisitor::visit;
+    bool visit(WellMarkerSymbolAttributeContainer&) override
+    {
+        ++markers;
+        return true;
+    }
+    int markers = 0;
+};
+
+} // namespace
+
+TEST_F(SymbolTablesTest, TablesBuiltOnThePointTableAreVisitedAsPointTables)
+{
+    WellMarkerSymbolAttributeContainer markers(registry());
+    FieldNoteBookSymbolAttributeContainer book(registry());
+    PointTableVisitor points;
+    EXPECT_TRUE(markers.accept(points));
+    EXPECT_TRUE(book.accept(points));
+    EXPECT_EQ(points.points, 2);
+    MarkerTableVisitor own;
+    EXPECT_TRUE(markers.accept(own));
+    EXPECT_EQ(own.markers, 1);
+    EXPECT_EQ(own.points, 0);
 }
