@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace nquarex::model;
 using geo::Label;
 
@@ -125,4 +127,17 @@ TEST_F(LabelTest, LabelsTransformBetweenProjectedSystems)
     EXPECT_NEAR(label.position().x(), 3.0, 1e-6);
     EXPECT_NEAR(label.position().y(), 0.0, 1e-6);
     EXPECT_EQ(label.position().z(), 7.0);
+}
+
+TEST(EntitiesProductionRegistrations, LabelsEnterTheModelAsLabels)
+{
+    Model model;
+    auto label = std::make_shared<Label>(&model.attribute_registry());
+    label->position(Point3<double>(1, 2, 3));
+    ASSERT_TRUE(model.insert(label).second);
+    EXPECT_TRUE(label->isLabel());
+    EXPECT_EQ(label->geoType(), Geo::eTypeLabel);
+    std::unique_ptr<Geo> made(label->create());
+    EXPECT_EQ(made->key(), "Label");
+    EXPECT_FLOAT_EQ(static_cast<Label&>(*made).height(), 1.0f);
 }
