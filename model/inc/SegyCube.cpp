@@ -2,15 +2,21 @@
 
 #include "model/inc/AttributeHandler.h"
 #include "model/inc/AttributeName.h"
+#include "model/inc/Model.h"
 #include "utilities/Colormap.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 
 namespace nquarex::model {
 
 const std::string SegyCube::m_zgy_externalType = "ZGYInternal";
 const std::string SegyCube::m_zgy_internalType = "ZGY";
+std::atomic_flag SegyCube::m_bLocked = ATOMIC_FLAG_INIT;
 
 namespace {
 
@@ -109,6 +115,48 @@ void SegyCube::setSegyFileInfo(const SegyFileInfo& info)
     m_info = info;
 }
 
+void SegyCube::setFileName(const QString& name)
+{
+    m_info.SetFileName(name);
+    if (name.isEmpty()) {
+        m_info.clearConfigFileName();
+        return;
+    }
+    if (isZGY())
+        return;
+    m_info.setupSegyValues();
+    if (m_info.readConfigurationFile(true)) {
+        if (m_info.m_dBase > m_info.m_nTop) {
+            m_info.m_nTop = -m_info.m_nTop;
+            m_info.m_dBase = -m_info.m_dBase;
+        }
+        return;
+    }
+    m_info.setupSegyValues();
+    m_info.m_dBase = -m_info.m_dBase;
+}
+
+void SegyCube::resetFileLocation(Model& model)
+{
+    const QString file = m_info.FileName();
+    const QString folder = QFileInfo(file).absolutePath();
+    const QString work = model.workingDirectory();
+    if (folder == work)
+        return;
+    const QString moved = work + QLatin1Char('/') + QFileInfo(file).fileName();
+    if (!QFileInfo::exists(moved))
+        return;
+    const auto configBeside = [](const QString& path) {
+        const QFileInfo info(path);
+        return info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".rkxSegyCfg");
+    };
+    if (!QFileInfo::exists(configBeside(moved)) && QFileInfo::exists(configBeside(file))) {
+        m_info.SetFileName(moved);
+        m_info.writeConfigurationFile();
+    }
+    m_info.SetFileName(moved);
+}
+
 // Numbering ----------------------------------------------------------------
 
 int SegyCube::inline_index(int i) const
@@ -142,6 +190,86 @@ int SegyCube::timesliceIndexFromVal(double value) const
 }
 
 // Geometry and memory ------------------------------------------------------
+
+const BoundingBox<double>& SegyCube::bounding_box() const
+{
+    double minX = 0, minY = 0, minZ = 0, maxX = 0, maxY = 0, maxZ = 0;
+    if (m_info.calculateCubeBoundingRect(minX, minY, minZ, maxX, maxY, maxZ)) {
+        m_worldBox = BoundingBox<double>();
+        m_worldBox.expandBy(Point3<double>(minX, minY, minZ));
+        m_worldBox.expandBy(Point3<double>(maxX, maxY, maxZ));
+    }
+    return m_worldBox;
+}
+
+bool SegyCube::world_positions(Point3<double>& p0, Point3<double>& p1, Point3<double>& p2, Point3<double>& p3) const
+{
+    double c[9] = {};
+    if (!m_info.calculateCubeWorldPosition(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8]))
+        return false;
+    p0 = Point3<double>(c[0], c[1], c[2]);
+    p1 = Point3<double>(c[3], c[4], c[5]);
+    p2 = Point3<double>(c[6], c[7], c[8]);
+    p3 = p2 + (p1 - p0);
+    return true;
+}
+
+double SegyCube::idealUpsampleInterval() const
+{
+    if (!m_info.validActiveSurvey() || (m_info.m_inlines.empty() && m_info.m_xlines.empty()))
+        return 0.0;
+    const rkSurveyCoordinates& survey = m_info.activeSurvey();
+    const double dx = survey.Three().x - survey.Two().x;
+    const double dy = survey.Three().y - survey.Two().y;
+    if (std::fabs(dx) <= 1e-6 && std::fabs(dy) <= 1e-6)
+        return 0.0;
+    return std::sqrt(dx * dx + dy * dy) / double(m_info.m_inlines.size() + m_info.m_xlines.size());
+}
+
+void SegyCube::setTopPosition(Model&, double top, bool)
+{
+    const double shift = top - m_info.m_nTop;
+    m_info.m_nTop += shift;
+    m_info.m_dBase += shift;
+    if (attributes() && attributes()->registry_or_null())
+        set_object_attribute(AttributeName::HEIGHT, float(top));
+}
+
+bool SegyCube::loadSeismicIntoMemory(std::shared_ptr<SegyCube> cube, bool useFloatData)
+{
+    if (!cube || m_bLocked.test_and_set())
+        return false;
+    bool result = false;
+    try {
+        if (cube->m_info.CubeIndexed()) {
+            cube->m_memoryCube.setUseFloatData(useFloatData);
+            result = cube->m_info.ReadCubeIntoMemory(cube->m_memoryCube);
+        } else {
+            std::cerr << "SegyCube::loadSeismicIntoMemory cube is not indexed" << std::endl;
+        }
+    } catch (...) {
+        std::cerr << "SegyCube::loadSeismicIntoMemory exception" << std::endl;
+        result = false;
+    }
+    m_bLocked.clear();
+    return result;
+}
+
+bool SegyCube::createSampledVolume(std::uint64_t ni, std::uint64_t nj, std::uint64_t nk, unsigned char* buffer) const
+{
+    if (m_inMemory && buffer)
+        return m_memoryCube.createSampledVolume(ni, nj, nk, buffer);
+    return m_info.ReadSampledVolume(ni, nj, nk, buffer);
+}
+
+bool SegyCube::createSampledVolume()
+{
+    if (!m_inMemory)
+        return false;
+    std::vector<std::uint8_t> buffer(std::size_t(256) * 256 * 256);
+    m_memoryCube.createSampledVolume(256, 256, 256, buffer.data());
+    return true;
+}
 
 bool SegyCube::cubeSize(std::uint64_t& ni, std::uint64_t& nj, std::uint64_t& nk) const
 {

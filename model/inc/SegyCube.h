@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/inc/BoundingBox.h"
+#include "model/inc/Point3.h"
 #include "model/inc/Set.h"
 
 #include "readers/segy/SegyFileInfo.h"
@@ -65,6 +67,25 @@ public:
     const QString& configFileName() const { return m_info.configFileName(); }
     void setBaseFileName(const QString& name) { m_info.SetBaseFileName(name); }
     bool indexExists() const { return m_info.CubeIndexed(); }
+    // Takes the name; an empty name only forgets the configuration file, a
+    // ZGY cube only takes the name. A SEG-Y file is scanned and its
+    // configuration read (z made to grow upward when the configuration has
+    // the base above the top).
+    void setFileName(const QString& name);
+    // Follows a SEG-Y file that moved with the document into the model's
+    // working folder.
+    void resetFileLocation(Model& model);
+    bool configurationFileExists() { return m_info.configurationFileExists(); }
+    bool writeConfigurationFile() { return m_info.writeConfigurationFile(); }
+    bool filesExist() const { return m_info.filesExist(); }
+    bool segyFileExists() const { return m_info.segyFileExists(); }
+    bool indexCube() { return m_info.IndexCube(); }
+    const rkSurveyCoordinates& activeSurvey() const { return m_info.activeSurvey(); }
+    void setActiveSurvey(const rkSurveyCoordinates& survey) { m_info.setActiveSurvey(survey); }
+    bool validActiveSurvey() const { return m_info.validActiveSurvey(); }
+    // Takes over the other description's cancel hook; clearProgress drops it.
+    void copyProgress(const SegyFileInfo& other) { m_info.setCancelHook(other.getCanceHook()); }
+    void clearProgress() { m_info.setCancelHook(nullptr); }
     const QString& dataAttributeType() const { return m_info.getDataAttributeType(); }
 
     // Numbering. Counts, copies of the lists, the number or value at an
@@ -89,6 +110,19 @@ public:
     // Geometry (z up).
     double top() const { return m_info.m_nTop; }
     double bottom() const { return m_info.m_dBase; }
+    // The world extent of the cube; unchanged while there is no valid
+    // active survey.
+    const BoundingBox<double>& bounding_box() const;
+    // The origin, the far ends of the two horizontal axes and the fourth
+    // corner; false without a valid survey.
+    bool world_positions(Point3<double>& p0, Point3<double>& p1, Point3<double>& p2, Point3<double>& p3) const;
+    // The survey's diagonal over the inline plus crossline count; 0 without
+    // a valid survey or numbering.
+    double idealUpsampleInterval() const;
+    // Shifts the top and base so that the top lies at top (z up) and keeps
+    // the new top as the "Height" attribute. The cube's slices and volumes
+    // are not in this library yet, so there is nothing else to move.
+    void setTopPosition(Model& model, double top, bool slicesOnly);
     // Inline, crossline and sample counts of the cube in memory; false (and
     // the arguments untouched) when it is not in memory.
     bool cubeSize(std::uint64_t& ni, std::uint64_t& nj, std::uint64_t& nk) const;
@@ -117,6 +151,15 @@ public:
     bool inMemory() const { return m_inMemory; }
     void setInMemory(bool inMemory) { m_inMemory = inMemory; }
     SimpleDataCube& memoryCube() { return m_memoryCube; }
+    // Reads the whole indexed cube into memory; false at once while any cube
+    // of the process is loading. The caller records success with
+    // setInMemory(true).
+    static bool loadSeismicIntoMemory(std::shared_ptr<SegyCube> cube, bool useFloatData);
+    // A down-sampled copy into buffer (ni x nj x nk bytes): from memory when
+    // loaded, else read from the file.
+    bool createSampledVolume(std::uint64_t ni, std::uint64_t nj, std::uint64_t nk, unsigned char* buffer) const;
+    // Whether a 256-cubed sampled copy can be made from memory.
+    bool createSampledVolume();
 
     // Time and depth.
     void setInTime(bool inTime) override;
@@ -126,7 +169,11 @@ public:
     void updateTimeDepth(bool inTime);
 
 private:
+    // Set while a cube of the process loads itself into memory.
+    static std::atomic_flag m_bLocked;
+
     SegyFileInfo m_info;
+    mutable BoundingBox<double> m_worldBox;
     bool m_inMemory = false;
     SimpleDataCube m_memoryCube;
     std::shared_ptr<utilities::Colormap> m_colourMap;

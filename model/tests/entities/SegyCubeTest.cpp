@@ -1,4 +1,5 @@
 #include "model/inc/SegyCube.h"
+#include "model/inc/AttributeName.h"
 #include "model/inc/Model.h"
 #include "utilities/Colormap.h"
 
@@ -108,4 +109,30 @@ TEST_F(SegyCubeTest, MemoryAndTimeState)
     const SegyCube copy(cube);
     EXPECT_FALSE(copy.inMemory());
     EXPECT_EQ(copy.maxTextureK(), 2048u);
+}
+
+TEST_F(SegyCubeTest, TopShiftMovesTopAndBaseTogether)
+{
+    cube.segyFileInfo().m_nTop = 100;
+    cube.segyFileInfo().m_dBase = -900;
+    cube.setTopPosition(model, 500, true);
+    EXPECT_EQ(cube.top(), 500.0);
+    EXPECT_EQ(cube.bottom(), -500.0);
+    float height = 0;
+    EXPECT_TRUE(cube.object_attribute(AttributeName::HEIGHT, height));
+    EXPECT_EQ(height, 500.0f);
+}
+
+TEST_F(SegyCubeTest, ACubeWithoutSurveyOrIndexAnswersNeutrally)
+{
+    Point3<double> p0, p1, p2, p3;
+    EXPECT_FALSE(cube.world_positions(p0, p1, p2, p3));
+    EXPECT_EQ(cube.idealUpsampleInterval(), 0.0);
+    EXPECT_TRUE(cube.bounding_box().invalid());
+    EXPECT_FALSE(SegyCube::loadSeismicIntoMemory(std::make_shared<SegyCube>(), false));
+    EXPECT_FALSE(cube.createSampledVolume());
+    // An empty name forgets the configuration file and reads nothing.
+    cube.setFileName(QString());
+    EXPECT_TRUE(cube.configFileName().isEmpty());
+    EXPECT_TRUE(cube.fileName().isEmpty());
 }
