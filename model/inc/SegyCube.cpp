@@ -3,9 +3,11 @@
 #include "model/inc/AttributeHandler.h"
 #include "model/inc/AttributeName.h"
 #include "model/inc/Model.h"
+#include "model/inc/SegyCubeLoader.h"
 #include "utilities/Colormap.h"
 
 #include <QDir>
+#include <QImage>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -68,6 +70,7 @@ SegyCube::SegyCube(const SegyCube& other)
     : QObject()
     , Set(other)
     , m_info(other.m_info)
+    , m_loader(other.m_loader)
 {
 }
 
@@ -108,6 +111,26 @@ bool SegyCube::isZGYStoredInternally() const
 bool SegyCube::fromOpenWorks() const
 {
     return type() == kOpenWorks;
+}
+
+bool SegyCube::supportsInlines() const
+{
+    return m_inMemory || (m_loader ? m_loader->supportsInlines() : m_info.CubeIndexed());
+}
+
+bool SegyCube::supportsXlines() const
+{
+    return m_inMemory || (m_loader ? m_loader->supportsXlines() : m_info.CubeIndexed());
+}
+
+bool SegyCube::supportsTimeSlices() const
+{
+    return m_inMemory || (m_loader ? m_loader->supportsTimeSlices() : m_info.CubeIndexed());
+}
+
+bool SegyCube::supportsVolumes() const
+{
+    return m_inMemory || (m_loader ? m_loader->supportsVolumes() : m_info.CubeIndexed());
 }
 
 void SegyCube::setSegyFileInfo(const SegyFileInfo& info)
@@ -241,7 +264,10 @@ bool SegyCube::loadSeismicIntoMemory(std::shared_ptr<SegyCube> cube, bool useFlo
         return false;
     bool result = false;
     try {
-        if (cube->m_info.CubeIndexed()) {
+        if (cube->m_loader) {
+            cube->m_memoryCube.setUseFloatData(useFloatData);
+            result = cube->m_loader->readCubeIntoMemory(cube.get());
+        } else if (cube->m_info.CubeIndexed()) {
             cube->m_memoryCube.setUseFloatData(useFloatData);
             result = cube->m_info.ReadCubeIntoMemory(cube->m_memoryCube);
         } else {
@@ -360,6 +386,142 @@ void SegyCube::updateTimeDepth(bool inTime)
 {
     setInTime(inTime);
     m_info.m_bInDepth = !inTime;
+}
+
+void SegyCube::resetTimeDepth(Model&, bool inTime)
+{
+    updateTimeDepth(inTime);
+}
+
+void SegyCube::setDefaultColorMap(Model&, std::shared_ptr<utilities::Colormap> colours)
+{
+    m_colourMap = std::move(colours);
+}
+
+// Slice images -------------------------------------------------------------
+
+QImage* SegyCube::create_image(geo::SegySlice::SliceType type, int index, Point3<double>& p0, Point3<double>& p1,
+    Point3<double>& p2, Point3<double>& p3, QString& name, QVector<double>& traceNumbers,
+    QVector<QPointF>& tracePositions, QVector<double>&, double angle)
+{
+    using geo::SegySlice;
+    QImage* image = nullptr;
+    switch (type) {
+    case SegySlice::IN_LINE:
+    case SegySlice::X_LINE: {
+        const bool crossline = type == SegySlice::X_LINE;
+        if (index < 0 || index >= (crossline ? crosslines() : inlines()))
+            return nullptr;
+        name = QString::fromLatin1(crossline ? "xline_%1" : "inline_%1")
+                   .arg(crossline ? crossline_index(index) : inline_index(index));
+        if (m_inMemory)
+            image = crossline ? m_info.readXLineFromMemory(m_memoryCube, index)
+                              : m_info.readInLineFromMemory(m_memoryCube, index);
+        else if (m_loader)
+            image = m_loader->readSlice(this, type, index);
+        else
+            image = m_info.CreateImageFromLineNumber(index, crossline);
+        break;
+    }
+    case SegySlice::TIME_SLICE:
+        if (m_inMemory)
+            image = m_info.readTimeSliceFromMemory(m_memoryCube, index);
+        else if (m_loader)
+            image = m_loader->readSlice(this, type, index);
+        else
+            image = m_info.CreateImageFromTimeSlice(index);
+        if (image) {
+            name = QString::fromLatin1(m_info.m_bInDepth ? "depth_slice_%1" : "time_slice_%1")
+                       .arg(timeslice_val(index), 0, 'g');
+        }
+        break;
+    case SegySlice::STRAIGHT_LINE:
+        name = QStringLiteral("line_strike_%1").arg(angle, 0, 'g');
+        if (m_inMemory)
+            image = m_info.readStraightLineFromMemory(m_memoryCube, p0.x(), p0.y(), p1.x(), p1.y());
+        break;
+    case SegySlice::OBLIQUE_LINE:
+        name = QStringLiteral("line");
+        if (m_inMemory)
+            image = m_info.readObliqueLineFromMemory(m_memoryCube, p0.x(), p0.y(), p1.x(), p1.y(), 45);
+        break;
+    default:
+        break;
+    }
+    if (!image)
+        return nullptr;
+
+    if (type == SegySlice::TIME_SLICE) {
+        const auto& corners = m_info.m_sliceCorners;
+        const auto corner = [&corners](std::size_t i) {
+            return i < corners.size() ? Point3<double>(corners[i].x(), corners[i].y(), corners[i].z())
+                                      : Point3<double>();
+        };
+        p0 = corner(0);
+        p1 = corner(1);
+        p3 = corner(2);
+        p2 = corner(3);
+        return image;
+    }
+    const auto& traces = m_info.m_positionPoints;
+    const std::size_t n = traces.size();
+    if (n > 0) {
+        const double topZ = m_info.m_nTop;
+        const double baseZ = m_info.m_dBase;
+        p0 = Point3<double>(traces.front().x(), traces.front().y(), topZ);
+        p1 = Point3<double>(traces.back().x(), traces.back().y(), topZ);
+        p2 = Point3<double>(traces.front().x(), traces.front().y(), baseZ);
+        p3 = Point3<double>(traces.back().x(), traces.back().y(), baseZ);
+    }
+    const bool numbered = m_info.m_positionTraceNumbers.size() == n;
+    for (std::size_t i = 0; i < n; ++i) {
+        tracePositions.append(QPointF(traces[i].x(), traces[i].y()));
+        traceNumbers.append(numbered ? m_info.m_positionTraceNumbers[i] : double(i));
+    }
+    return image;
+}
+
+void SegyCube::setSegYInfoForSlice(geo::SegySlice::SliceType type, int index)
+{
+    using geo::SegySlice;
+    if (!m_info.validActiveSurvey())
+        return;
+    m_info.m_positionPoints.clear();
+    m_info.m_sliceCorners.clear();
+    m_info.m_positionTraceNumbers.clear();
+    m_info.m_positionCdpNumbers.clear();
+    if (m_info.m_inlines.empty() || m_info.m_xlines.empty())
+        return;
+    const rkSurveyCoordinates& survey = m_info.activeSurvey();
+    const auto world = [&survey](double inlineNumber, double crosslineNumber, double z) {
+        gdfVertex v(inlineNumber, crosslineNumber, 0.0);
+        survey.Survey2World(v);
+        return gdfVertex(v.x(), v.y(), z);
+    };
+    const double i0 = m_info.m_inlines.front();
+    const double i1 = m_info.m_inlines.back();
+    const double j0 = m_info.m_xlines.front();
+    const double j1 = m_info.m_xlines.back();
+    switch (type) {
+    case SegySlice::IN_LINE:
+        m_info.m_positionPoints.push_back(world(inline_index(index), j0, 0.0));
+        m_info.m_positionPoints.push_back(world(inline_index(index), j1, 0.0));
+        break;
+    case SegySlice::X_LINE:
+        m_info.m_positionPoints.push_back(world(i0, crossline_index(index), 0.0));
+        m_info.m_positionPoints.push_back(world(i1, crossline_index(index), 0.0));
+        break;
+    case SegySlice::TIME_SLICE: {
+        const double z = m_info.m_nTop - index * m_info.m_nTimePerSample;
+        m_info.m_sliceCorners.push_back(world(i0, j0, z));
+        m_info.m_sliceCorners.push_back(world(i1, j0, z));
+        m_info.m_sliceCorners.push_back(world(i1, j1, z));
+        m_info.m_sliceCorners.push_back(world(i0, j1, z));
+        break;
+    }
+    default:
+        break;
+    }
 }
 
 } // namespace nquarex::model

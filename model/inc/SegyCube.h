@@ -2,6 +2,7 @@
 
 #include "model/inc/BoundingBox.h"
 #include "model/inc/Point3.h"
+#include "model/geo/SegySlice.h"
 #include "model/inc/Set.h"
 
 #include "readers/segy/SegyFileInfo.h"
@@ -9,6 +10,8 @@
 
 #include <QColor>
 #include <QObject>
+#include <QPointF>
+#include <QVector>
 
 #include <atomic>
 #include <memory>
@@ -22,6 +25,7 @@ class Colormap;
 namespace nquarex::model {
 
 class Model;
+class SegyCubeLoader;
 
 // A seismic cube attached to the model: a set (its members are the slices,
 // lines and volumes cut from it) kept in the model's seismic-cube store. It
@@ -57,6 +61,16 @@ public:
     bool isZGY() const;
     bool isZGYStoredInternally() const;
     bool fromOpenWorks() const;
+    // A loader reads what the description cannot (ZGY).
+    bool connectedToDatabase() const { return m_loader != nullptr; }
+    std::shared_ptr<SegyCubeLoader> segyCubeLoader() { return m_loader; }
+    void setSegyCubeLoader(std::shared_ptr<SegyCubeLoader> loader) { m_loader = std::move(loader); }
+    // In memory: everything; else the loader's answer; else whether the
+    // description has been indexed.
+    bool supportsInlines() const;
+    bool supportsXlines() const;
+    bool supportsTimeSlices() const;
+    bool supportsVolumes() const;
 
     // The file description.
     SegyFileInfo& segyFileInfo() { return m_info; }
@@ -161,12 +175,30 @@ public:
     // Whether a 256-cubed sampled copy can be made from memory.
     bool createSampledVolume();
 
+    // One slice image (owned by the caller), from memory, else the loader,
+    // else the SEG-Y file; null without one. p0 and p1 become the top and
+    // p2 and p3 the bottom corners of its left and right edges (for a time
+    // slice its four corners); lines also get their trace positions and
+    // numbers. Straight and oblique lines come from memory only, their p0
+    // and p1 given as (inline, crossline) of their ends.
+    QImage* create_image(geo::SegySlice::SliceType type, int index, Point3<double>& p0, Point3<double>& p1,
+        Point3<double>& p2, Point3<double>& p3, QString& name, QVector<double>& traceNumbers,
+        QVector<QPointF>& tracePositions, QVector<double>& untouched, double angle);
+    // Records in the description where the slice a loader is about to read
+    // lies, so that create_image finds its positions.
+    void setSegYInfoForSlice(geo::SegySlice::SliceType type, int index);
+
     // Time and depth.
     void setInTime(bool inTime) override;
     bool inTime() const override;
     // The entity's in-time state and the description's depth flag (its
     // opposite); the members are not touched.
     void updateTimeDepth(bool inTime);
+    // As updateTimeDepth; the cube's slices and volumes would follow, but
+    // they are not in this library yet.
+    virtual void resetTimeDepth(Model& model, bool inTime);
+    // Replaces the cube's own colour map (its slices would take it too).
+    void setDefaultColorMap(Model& model, std::shared_ptr<utilities::Colormap> colours);
 
 private:
     // Set while a cube of the process loads itself into memory.
@@ -176,6 +208,7 @@ private:
     mutable BoundingBox<double> m_worldBox;
     bool m_inMemory = false;
     SimpleDataCube m_memoryCube;
+    std::shared_ptr<SegyCubeLoader> m_loader;
     std::shared_ptr<utilities::Colormap> m_colourMap;
 };
 

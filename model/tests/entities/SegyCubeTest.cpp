@@ -1,9 +1,12 @@
 #include "model/inc/SegyCube.h"
+#include "model/inc/SegyCubeLoader.h"
 #include "model/inc/AttributeName.h"
 #include "model/inc/Model.h"
 #include "utilities/Colormap.h"
 
 #include <gtest/gtest.h>
+
+#include <QImage>
 
 #include <memory>
 
@@ -135,4 +138,80 @@ TEST_F(SegyCubeTest, ACubeWithoutSurveyOrIndexAnswersNeutrally)
     cube.setFileName(QString());
     EXPECT_TRUE(cube.configFileName().isEmpty());
     EXPECT_TRUE(cube.fileName().isEmpty());
+}
+
+namespace {
+
+// Hands out small images and, while loading, tries a second load.
+class FakeLoader : public SegyCubeLoader
+{
+public:
+    QImage* readSlice(SegyCube*, geo::SegySlice::SliceType&, int index) override
+    {
+        ++reads;
+        return new QImage(4, 3 + index, QImage::Format_Indexed8);
+    }
+    bool readCubeIntoMemory(SegyCube*) override
+    {
+        nestedLoad = SegyCube::loadSeismicIntoMemory(other, false);
+        return true;
+    }
+    bool supportsInlines() const override { return true; }
+
+    int reads = 0;
+    bool nestedLoad = true;
+    std::shared_ptr<SegyCube> other = std::make_shared<SegyCube>();
+};
+
+} // namespace
+
+TEST_F(SegyCubeTest, LoadersReadSlicesAndOneLoadRunsAtATime)
+{
+    auto loaded = std::make_shared<SegyCube>();
+    auto loader = std::make_shared<FakeLoader>();
+    loaded->setSegyCubeLoader(loader);
+    EXPECT_TRUE(loaded->connectedToDatabase());
+    EXPECT_TRUE(loaded->supportsInlines());
+    EXPECT_FALSE(loaded->supportsXlines());
+    EXPECT_TRUE(SegyCube::loadSeismicIntoMemory(loaded, false));
+    EXPECT_FALSE(loader->nestedLoad);
+    // The lock is free again afterwards.
+    EXPECT_TRUE(SegyCube::loadSeismicIntoMemory(loaded, false));
+
+    loaded->segyFileInfo().m_inlines = {100, 110};
+    Point3<double> p0, p1, p2, p3;
+    QString name;
+    QVector<double> numbers, untouched;
+    QVector<QPointF> positions;
+    std::unique_ptr<QImage> image(loaded->create_image(
+        geo::SegySlice::IN_LINE, 1, p0, p1, p2, p3, name, numbers, positions, untouched, 0.0));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(name, "inline_110");
+    EXPECT_EQ(image->height(), 4);
+    EXPECT_EQ(loaded->create_image(
+                  geo::SegySlice::IN_LINE, 2, p0, p1, p2, p3, name, numbers, positions, untouched, 0.0),
+        nullptr);
+    EXPECT_EQ(loader->reads, 1);
+    // Strike lines come from memory only.
+    EXPECT_EQ(loaded->create_image(
+                  geo::SegySlice::STRAIGHT_LINE, 0, p0, p1, p2, p3, name, numbers, positions, untouched, 30.0),
+        nullptr);
+    EXPECT_EQ(name, "line_strike_30");
+}
+
+TEST(SegySliceTypes, KeysAreExactAndEverythingElseIsAStraightLine)
+{
+    using geo::SegySlice;
+    const struct
+    {
+        const char* key;
+        SegySlice::SliceType type;
+    } cases[] = {{"in_line", SegySlice::IN_LINE}, {"x_line", SegySlice::X_LINE},
+        {"time_slice", SegySlice::TIME_SLICE}, {"line", SegySlice::STRAIGHT_LINE}, {"brick", SegySlice::BRICK},
+        {"In_Line", SegySlice::STRAIGHT_LINE}, {"", SegySlice::STRAIGHT_LINE}, {"oblique", SegySlice::STRAIGHT_LINE}};
+    for (const auto& c : cases)
+        EXPECT_EQ(SegySlice::slice_type(c.key), c.type) << c.key;
+    EXPECT_EQ(SegySlice::descriptiveString(SegySlice::TIME_SLICE, false), "Depth Slice");
+    EXPECT_EQ(SegySlice::descriptiveString(SegySlice::TIME_SLICE, true), "Time slice");
+    EXPECT_EQ(SegySlice::descriptiveString(SegySlice::OBLIQUE_LINE, true), "Inline");
 }
