@@ -1,6 +1,11 @@
 #include "model/geo/GeoSymbolsAttributeContainer.h"
 
-#include <algorithm>
+#include "model/geo/ConstGeoSymbolsAttributeContainerVisitor.h"
+#include "model/geo/GeoSymbolsAttributeContainerVisitor.h"
+#include "model/inc/AttributeContainer.h"
+#include "model/inc/AttributeHandler.h"
+#include "model/inc/AttributeName.h"
+#include "model/inc/GeoVisitor.h"
 
 namespace nquarex::model::geo {
 
@@ -9,10 +14,11 @@ const std::string GeoSymbolsAttributeContainer::m_s_key = "GeoSymbolsAttributeCo
 GeoSymbolsAttributeContainer::GeoSymbolsAttributeContainer(AttributeRegistry* registry, GeoType type)
     : GeoAttributeContainer(registry, type)
 {
+    if (hasRegistry())
+        setName("Geo Symbols");
 }
 
-GeoSymbolsAttributeContainer::GeoSymbolsAttributeContainer(const GeoSymbolsAttributeContainer& other)
-    = default;
+GeoSymbolsAttributeContainer::GeoSymbolsAttributeContainer(const GeoSymbolsAttributeContainer& other) = default;
 
 GeoSymbolsAttributeContainer::~GeoSymbolsAttributeContainer() = default;
 
@@ -26,90 +32,194 @@ Geo* GeoSymbolsAttributeContainer::clone() const
     return new GeoSymbolsAttributeContainer(*this);
 }
 
-const GeoSymbolsAttributeContainer::Row* GeoSymbolsAttributeContainer::row(std::uint64_t key) const
+bool GeoSymbolsAttributeContainer::accept(GeoVisitor& visitor) const
 {
-    const auto it = std::find_if(m_rows.begin(), m_rows.end(), [key](const Row& r) { return r.key == key; });
-    return it == m_rows.end() ? nullptr : &*it;
+    if (auto* symbolsVisitor = dynamic_cast<ConstGeoSymbolsAttributeContainerVisitor*>(&visitor))
+        return symbolsVisitor->visit(*this);
+    return GeoAttributeContainer::accept(visitor);
 }
 
-std::vector<std::uint64_t> GeoSymbolsAttributeContainer::keys() const
+bool GeoSymbolsAttributeContainer::accept(GeoVisitor& visitor)
 {
-    std::vector<std::uint64_t> result;
-    result.reserve(m_rows.size());
-    for (const Row& r : m_rows)
-        result.push_back(r.key);
-    return result;
+    if (auto* symbolsVisitor = dynamic_cast<GeoSymbolsAttributeContainerVisitor*>(&visitor))
+        return symbolsVisitor->visit(*this);
+    return GeoAttributeContainer::accept(visitor);
 }
 
-bool GeoSymbolsAttributeContainer::name(std::uint64_t key, QString& type, QColor& colour) const
+std::shared_ptr<AttributeContainer> GeoSymbolsAttributeContainer::column(const std::string& name)
 {
-    const Row* r = row(key);
-    if (!r)
-        return false;
-    type = r->type;
-    colour = r->colour;
-    return true;
+    if (!hasRegistry())
+        return nullptr;
+    return attributes()->create_vertex_attribute_container(name, std::string(), QColor(), std::string());
+}
+
+int GeoSymbolsAttributeContainer::storedStyle(const std::string& name, std::uint64_t index, int fallback) const
+{
+    const auto styles = existingColumn(name);
+    if (!styles || !hasRow(index))
+        return fallback;
+    const QVariant value = styles->value(index);
+    bool ok = false;
+    const int style = value.isValid() ? value.toInt(&ok) : 0;
+    return ok ? style : fallback;
+}
+
+void GeoSymbolsAttributeContainer::markStyleColumns()
+{
+    const auto mark = [this](const std::string& name, QVariant::Type type) {
+        if (const auto styles = column(name))
+            styles->qvariant_type(type);
+    };
+    mark(AttributeName::DIP_DATA_SYMBOL_STYLE_MAP, QVariant::Icon);
+    mark(AttributeName::DIP_DATA_SYMBOL_STYLE_SECTION, QVariant::Icon);
+    mark(AttributeName::DIP_DATA_SYMBOL_STYLE_3D, QVariant::KeySequence);
+}
+
+int GeoSymbolsAttributeContainer::styleMap(std::uint64_t index) const
+{
+    return storedStyle(AttributeName::DIP_DATA_SYMBOL_STYLE_MAP, index, 0);
+}
+
+int GeoSymbolsAttributeContainer::styleSection(std::uint64_t index) const
+{
+    return storedStyle(AttributeName::DIP_DATA_SYMBOL_STYLE_SECTION, index, 0);
+}
+
+int GeoSymbolsAttributeContainer::style3D(std::uint64_t index) const
+{
+    return storedStyle(AttributeName::DIP_DATA_SYMBOL_STYLE_3D, index, 0);
+}
+
+QString GeoSymbolsAttributeContainer::style3DName(int) const
+{
+    return QString();
+}
+
+std::uint64_t GeoSymbolsAttributeContainer::addNewDefaultRow(const QString& type)
+{
+    return addNewDefaultRow(
+        type, 0, 0, 0, defaultLineWidth(), defaultPixelSize(), defaultMetricSize(), QColor(), false);
+}
+
+QString GeoSymbolsAttributeContainer::getType(std::uint64_t index) const
+{
+    QString type;
+    getTextProperty(AttributeName::TYPE, index, type);
+    return type;
+}
+
+QColor GeoSymbolsAttributeContainer::getColor(std::uint64_t index) const
+{
+    QColor colour;
+    getColorProperty(AttributeName::COLOUR, index, colour);
+    return colour;
+}
+
+double GeoSymbolsAttributeContainer::getLineWidth(std::uint64_t index) const
+{
+    double width = defaultLineWidth();
+    getRealProperty(AttributeName::LINE_WIDTH, index, width);
+    return width;
+}
+
+int GeoSymbolsAttributeContainer::getPixelSize(std::uint64_t index) const
+{
+    int size = defaultPixelSize();
+    getIntProperty(AttributeName::PIXEL_SIZE, index, size);
+    return size;
+}
+
+double GeoSymbolsAttributeContainer::getMetricSize(std::uint64_t index) const
+{
+    double size = defaultMetricSize();
+    getRealProperty(AttributeName::SIZE, index, size);
+    return size;
+}
+
+void GeoSymbolsAttributeContainer::name(std::uint64_t index, QString& type, QColor& colour) const
+{
+    getTextProperty(AttributeName::TYPE, index, type);
+    getColorProperty(AttributeName::COLOUR, index, colour);
+}
+
+void GeoSymbolsAttributeContainer::getSettingsForStyle(
+    std::uint64_t index, double& lineWidth, QString& type, QColor& colour, int& pixelSize, double& size) const
+{
+    if (!hasRow(index))
+        return;
+    lineWidth = defaultLineWidth();
+    pixelSize = defaultPixelSize();
+    size = defaultMetricSize();
+    getTextProperty(AttributeName::TYPE, index, type);
+    getColorProperty(AttributeName::COLOUR, index, colour);
+    getRealProperty(AttributeName::LINE_WIDTH, index, lineWidth);
+    getIntProperty(AttributeName::PIXEL_SIZE, index, pixelSize);
+    getRealProperty(AttributeName::SIZE, index, size);
 }
 
 std::uint64_t GeoSymbolsAttributeContainer::getKey(const QString& type) const
 {
-    const auto it = std::find_if(m_rows.begin(), m_rows.end(), [&type](const Row& r) { return r.type == type; });
-    return it == m_rows.end() ? NULL_KEY : it->key;
-}
-
-bool GeoSymbolsAttributeContainer::getSettingsForStyle(
-    std::uint64_t key, double& lineWidth, QString& type, QColor& colour, int& pixelSize, double& size) const
-{
-    const Row* r = row(key);
-    const Row fallback;
-    const Row& source = r ? *r : fallback;
-    lineWidth = source.lineWidth;
-    type = source.type;
-    colour = source.colour;
-    pixelSize = source.pixelSize;
-    size = source.size;
-    return r != nullptr;
-}
-
-int GeoSymbolsAttributeContainer::styleMap(std::uint64_t key) const
-{
-    const Row* r = row(key);
-    return r ? r->styleMap : 0;
-}
-
-int GeoSymbolsAttributeContainer::styleSection(std::uint64_t key) const
-{
-    const Row* r = row(key);
-    return r ? r->styleSection : 0;
-}
-
-int GeoSymbolsAttributeContainer::style3D(std::uint64_t key) const
-{
-    const Row* r = row(key);
-    return r ? r->style3D : 0;
+    for (const std::uint64_t index : keys()) {
+        if (getType(index) == type)
+            return index;
+    }
+    return NULL_KEY;
 }
 
 std::uint64_t GeoSymbolsAttributeContainer::addNewDefaultRow(const QString& type, int styleMap, int styleSection,
-    int style3D, double lineWidth, int pixelSize, double size, const QColor& colour, bool)
+    int style3D, double lineWidth, int pixelSize, double size, const QColor& colour, bool used)
 {
-    Row r;
-    r.key = m_nextKey++;
-    r.type = type;
-    r.colour = colour;
-    r.styleMap = styleMap;
-    r.styleSection = styleSection;
-    r.style3D = style3D;
-    r.lineWidth = lineWidth;
-    r.pixelSize = pixelSize;
-    r.size = size;
-    m_rows.push_back(r);
-    return r.key;
+    const auto types = column(AttributeName::TYPE);
+    const auto maps = column(AttributeName::DIP_DATA_SYMBOL_STYLE_MAP);
+    const auto sections = column(AttributeName::DIP_DATA_SYMBOL_STYLE_SECTION);
+    const auto styles3D = column(AttributeName::DIP_DATA_SYMBOL_STYLE_3D);
+    const auto widths = column(AttributeName::LINE_WIDTH);
+    const auto pixels = column(AttributeName::PIXEL_SIZE);
+    const auto sizes = column(AttributeName::SIZE);
+    const auto colours = column(AttributeName::COLOUR);
+    const auto usage = column(AttributeName::USED_IN_PROJECT);
+    const std::uint64_t index = new_row(-1, true);
+    const auto put = [index](const std::shared_ptr<AttributeContainer>& target, const QVariant& value) {
+        if (target)
+            target->setValue(index, value);
+    };
+    put(types, type);
+    put(maps, styleMap);
+    put(sections, styleSection);
+    put(styles3D, style3D);
+    put(colours, colour);
+    put(usage, used);
+    put(widths, lineWidth);
+    put(pixels, pixelSize);
+    put(sizes, size);
+    return index;
 }
 
 std::uint64_t GeoSymbolsAttributeContainer::addNewDefaultRow(const QString& type, int styleMap, int styleSection,
-    double lineWidth, int pixelSize, double size, const QColor& colour, bool flag)
+    double lineWidth, int pixelSize, double size, const QColor& colour, bool used)
 {
-    return addNewDefaultRow(type, styleMap, styleSection, styleMap, lineWidth, pixelSize, size, colour, flag);
+    const auto types = column(AttributeName::TYPE);
+    const auto maps = column(AttributeName::DIP_DATA_SYMBOL_STYLE_MAP);
+    const auto sections = column(AttributeName::DIP_DATA_SYMBOL_STYLE_SECTION);
+    const auto widths = column(AttributeName::LINE_WIDTH);
+    const auto pixels = column(AttributeName::PIXEL_SIZE);
+    const auto sizes = column(AttributeName::SIZE);
+    const auto colours = column(AttributeName::COLOUR);
+    const auto usage = column(AttributeName::USED_IN_PROJECT);
+    const std::uint64_t index = new_row(-1, true);
+    const auto put = [index](const std::shared_ptr<AttributeContainer>& target, const QVariant& value) {
+        if (target)
+            target->setValue(index, value);
+    };
+    put(types, type);
+    put(maps, styleMap);
+    put(sections, styleSection);
+    put(colours, colour);
+    put(usage, used);
+    put(widths, lineWidth);
+    put(pixels, pixelSize);
+    put(sizes, size);
+    return index;
 }
 
 } // namespace nquarex::model::geo

@@ -78,6 +78,9 @@ public:
     const AttributeRegistry& registry() const;
     // Whether the handler has been given a registry (asks silently).
     bool hasRegistry() const { return m_registry != nullptr; }
+    // The registry or null, without the check: for callers that refuse their
+    // work on an entity that has no registry yet.
+    AttributeRegistry* registry_or_null() const { return m_registry; }
     // -1 for a name that is not registered.
     int property_to_index(const std::string& name) const;
     const std::string& index_to_property(int property_index) const;

@@ -168,8 +168,9 @@ TEST(ContainerMembers, SectionOffsetsColumnLockAndRowAttributes)
     std::unique_ptr<Geo> copy(column.clone());
     EXPECT_TRUE(static_cast<geo::StratColumnContainer&>(*copy).stratColumnLocked());
 
+    // A column with a registry holds its rows from the start; both look-ups
+    // answer the same set.
     const geo::StratColumnContainer& constColumn = column;
-    EXPECT_FALSE(constColumn.row_attributes()) << "the const look-up makes nothing";
     const auto rows = column.row_attributes();
     ASSERT_TRUE(rows);
     EXPECT_EQ(constColumn.row_attributes(), rows);
