@@ -99,10 +99,20 @@ void VertexCloudBuilder::setEnhancedSymbolRendering()
     const int type = handler->create_property(AttributeName::TYPE, QColor(), std::string());
     const int style = handler->create_property(AttributeName::DIP_DATA_SYMBOL_STYLE, QColor(), std::string());
     const int visible = handler->create_property(AttributeName::VISIBILITY, QColor(), std::string());
-    // The data-point row of the model's point symbols; the first symbol row
-    // when the model keeps no list of its own.
-    const int symbol = 1;
-    const QString typeText = QString::fromStdString(geo::PointSymbolAttributeContainer::DATA_POINT);
+    // The data-point row of the model's point symbols, made when missing;
+    // the first symbol row when the model keeps no list of its own.
+    int symbol = 1;
+    QString typeText = QString::fromStdString(geo::PointSymbolAttributeContainer::DATA_POINT);
+    if (const auto symbols = hasModel() ? model().pointSymbols() : nullptr) {
+        symbols->addDataPointStyle();
+        QStringList types;
+        symbols->getTextProperties(AttributeName::TYPE, types);
+        const int position = types.indexOf(typeText);
+        if (position >= 0)
+            symbol = position;
+        else if (symbol < types.size())
+            typeText = types.at(symbol);
+    }
     m_vertexcloud_shape->visitVertices([&](quint64, quint64 key, const Point3<double>&) {
         handler->set_attribute(AttributeHandler::VERTEX_ATTACHMENT, key, type, typeText);
         handler->set_attribute(AttributeHandler::VERTEX_ATTACHMENT, key, style, symbol);

@@ -6,6 +6,7 @@
 #include "model/builder/PolylineBuilder.h"
 #include "model/builder/Post2Builder.h"
 #include "model/builder/VertexCloudBuilder.h"
+#include "model/geo/PointSymbolAttributeContainer.h"
 #include "model/builder/tests/BuilderTestSupport.h"
 
 #include "model/attribute/Pattern.h"
@@ -103,6 +104,37 @@ TEST_F(ShapeBuilders, CloudWithSymbolStylesGetsSymbolSettings)
     EXPECT_TRUE(geo->object_attribute(AttributeName::SIZE_SETTING, size));
     EXPECT_EQ(size, 0);
     EXPECT_EQ(geo->colourSetting(), Geo::eColourSymbol);
+}
+
+TEST_F(ShapeBuilders, EnhancedSymbolsTakeTheDataPointRowOfTheModelsPointSymbols)
+{
+    // The model's point table, with its default rows but not yet the data
+    // point, which the default rows put after the others.
+    auto table = std::make_shared<nquarex::model::geo::PointSymbolAttributeContainer>(&model.attribute_registry(), true);
+    table->initDefault();
+    ASSERT_TRUE(model.insert(table).second);
+
+    auto builder = VertexCloudBuilder::create(open.id());
+    builder->start(GeoId());
+    const std::uint64_t key = builder->insert_vertex(1, 2, 3);
+    builder->setEnhancedSymbolRendering();
+    auto geo = builder->finish_unattached();
+    ASSERT_TRUE(geo);
+
+    const auto symbols = model.pointSymbols();
+    ASSERT_TRUE(symbols);
+    QStringList types;
+    ASSERT_TRUE(symbols->getTextProperties(AttributeName::TYPE, types));
+    const int dataPoint = types.indexOf(QStringLiteral("Data Point"));
+    ASSERT_GE(dataPoint, 0) << "the row is made when missing";
+
+    const auto handler = geo->attributes();
+    QString type;
+    int style = -1;
+    ASSERT_TRUE(handler->attribute(AttributeHandler::VERTEX_ATTACHMENT, key, AttributeName::TYPE, type));
+    ASSERT_TRUE(handler->attribute(AttributeHandler::VERTEX_ATTACHMENT, key, AttributeName::DIP_DATA_SYMBOL_STYLE, style));
+    EXPECT_EQ(type, QStringLiteral("Data Point"));
+    EXPECT_EQ(style, dataPoint) << "the style names the data-point row, wherever it stands";
 }
 
 TEST_F(ShapeBuilders, CloudInsertionBeforeStartIsRefused)
