@@ -1,12 +1,15 @@
 #pragma once
 
 #include "model/geo/geo_shapes/GeoVertexCurve.h"
+#include "model/geo/geo_shapes/KeyStraightLine.h"
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 namespace nquarex::model::geo::geo_shapes {
+
+class Plane3D;
 
 // One or more polylines over a common vertex store.
 class GeoPolylineCollection : public GeoVertexCurve
@@ -121,6 +124,191 @@ protected:
     // The vertices of every polyline as a list of (key, point) per polyline.
     std::vector<std::vector<std::pair<std::uint64_t, Point3<double>>>> snapshot() const;
     void restore(const std::vector<std::vector<std::pair<std::uint64_t, Point3<double>>>>& lines);
+
+    // --- Splitting and sub-sections -----------------------------------------
+    // The pieces of the const splits are new collections with new keys; the
+    // parallel key lists give, per vertex of a piece, the source key it came
+    // from or NULL_KEY for an inserted crossing. The lists are appended to.
+public:
+    using Pieces = std::vector<std::shared_ptr<GeoPolylineCollection>>;
+    using PieceKeys = std::vector<std::vector<std::uint64_t>>;
+
+    // Keeps vertices 0..k (new keys, one polyline) and returns k..n-1.
+    std::shared_ptr<GeoPolylineCollection> split(std::uint64_t k);
+    // Keeps vertices k..n-1 (new keys, one polyline) and returns 0..k; at
+    // k = n returns an empty collection and changes nothing.
+    std::shared_ptr<GeoPolylineCollection> splitFront(std::uint64_t k);
+    // Cuts every polyline where the cutting line crosses it (tolerance 0.01),
+    // dropping pieces not longer than 0.01. A line touched only near an end
+    // (within 0.05) is not cut. With several polylines all kept pieces go
+    // into one entry as its polylines. self is a handle of this collection.
+    bool split(const std::shared_ptr<const GeoPolylineCollection>& self,
+        const std::shared_ptr<const GeoPolylineCollection>& cutter, Pieces& pieces, PieceKeys& keys) const;
+    // Cuts at vertex index v (the vertex ends one piece and starts the
+    // next). False only for a null handle.
+    bool split(const std::shared_ptr<const GeoPolylineCollection>& self, int v, Pieces& pieces,
+        PieceKeys& keys) const;
+    // Cuts away the segments between vertex indices i and j: pieces are the
+    // tail hi..n-1 and the head 0..lo. False when either would be empty.
+    bool splitSegment(const std::shared_ptr<const GeoPolylineCollection>& self, int i, int j, Pieces& pieces,
+        PieceKeys& keys) const;
+    // One new collection per polyline.
+    std::vector<std::shared_ptr<GeoPolylineCollection>> separatePolyLines() const;
+    // Vertices first..last by index (counting down when last < first); empty
+    // for an index outside the collection.
+    std::shared_ptr<GeoPolylineCollection> subSection(int first, int last) const;
+
+private:
+    void addValidSplitLinesToLists(const std::shared_ptr<GeoPolylineCollection>& piece, double minimumLength,
+        bool multiLine, Pieces& pieces, PieceKeys& keys, const std::vector<std::uint64_t>& pieceKeys) const;
+
+    // --- Crossings with planes, segments and other lines ------------------
+    // Crossings are planar unless said otherwise; "by global index" walks
+    // all vertices in polyline order and is meant for one polyline.
+public:
+    // Where a crossing lies on the line.
+    enum Position
+    {
+        eAtVertex = 0,
+        eBetweenVertices = 1,
+        eNoCrossing = 3
+    };
+
+    // The crossing of the first segment (polyline order) that meets the plane.
+    bool firstIntersection(const Plane3D& plane, Point3<double>& crossing) const;
+    // As firstIntersection, else through the line's ends prolonged by
+    // extension (model units).
+    bool firstExtendedIntersection(const Plane3D& plane, Point3<double>& crossing, double extension) const;
+    // The plane crossings nearest to and farthest from reference (3D); the
+    // segments are positions within the crossing's own polyline.
+    bool nearFarIntersections(const Plane3D& plane, const Point3<double>& reference, Point3<double>& nearest,
+        Point3<double>& farthest, int& nearestSegment, int& farthestSegment) const;
+    // True when the segment crosses the line (and the closing segment of a
+    // closed line) an odd number of times, counting only segments running
+    // towards equal or larger x.
+    bool fastIntersectionCheck(const Point3<double>& p0, const Point3<double>& p1) const;
+    // The crossing of the segment nearest to the point given in crossing
+    // (planar), by global index; segment is the crossed segment's end index
+    // (its start when the crossing lies at the start), distance the planar
+    // distance from the reference.
+    Position nearestIntersection(const Point3<double>& p0, const Point3<double>& p1, Point3<double>& crossing,
+        int& segment, double& distance) const;
+    // The crossing with other nearest to other's first vertex; polyline is
+    // the crossed polyline of this collection.
+    bool nearestIntersection(
+        const std::shared_ptr<const GeoPolylineCollection>& other, Point3<double>& crossing, int& polyline) const;
+    // As above; with insert the crossing becomes a vertex of that polyline
+    // and vertex its position there.
+    bool nearestIntersection(const std::shared_ptr<const GeoPolylineCollection>& other, Point3<double>& crossing,
+        int& polyline, int& vertex, bool insert);
+    // The first crossing of the segment by global index, with z interpolated
+    // along the crossed segment: the index of the crossed segment's start
+    // (or of the vertex it lies at), or with insert the index of the new
+    // vertex in the first polyline; -1 when nothing is crossed.
+    int handleIntersection1(const Point3<double>& p0, const Point3<double>& p1, Point3<double>& crossing, bool insert);
+
+private:
+    // The number of distinct crossings of the segment, by global index and
+    // through the closing segment of a closed line.
+    int getNumberIntersections(const Point3<double>& p0, const Point3<double>& p1) const;
+
+    // --- Point location ----------------------------------------------------
+    // Tolerances come as a point: x the tolerance in x, y in y. All tests
+    // are planar.
+public:
+    // The vertex nearest (3D) to point.
+    bool nearestPointOnLine(const Point3<double>& point, Point3<double>& nearest) const;
+    // The foot of point on the nearest segment (by global index, and the
+    // closing segment of a closed line as index count - 1); feet beyond a
+    // segment's ends are taken up to reach.
+    bool nearestPointOnLine(const Point3<double>& point, Point3<double>& foot, int& segment, double reach) const;
+    // As above, the foot taken along the line through point perpendicular to
+    // vector; the last argument has no effect.
+    bool nearestPointOnLineUsingVector(const Point3<double>& point, const Point3<double>& vector,
+        Point3<double>& foot, int& segment, double unused) const;
+    // Whether point lies at a vertex (eAtVertex, first index the vertex) or on
+    // a segment (eBetweenVertices, first and second index its keys) of
+    // polyline, positions within that polyline.
+    Position pointOnItem(const Point3<double>& tolerance, const Point3<double>& point, int& first, int& second,
+        int& polyline, Point3<double>& found, bool testClosingSegment, bool nearerEndFirst) const;
+    // Inside by the even-odd rule on a vertical ray (from below, and from
+    // above too with bothSides); onLineCounts makes a point on the line
+    // inside. With onlyOnLine set (and notOnlyOnLine not) only that test is
+    // made.
+    bool pointInObject(const Point3<double>& tolerance, const Point3<double>& point, bool notOnlyOnLine,
+        bool onlyOnLine, bool bothSides, bool onLineCounts) const;
+    // Inside by the winding angle of the vertices (by global index).
+    bool pointInOrOut(const Point3<double>& point, double& winding, bool skipBoxTest) const;
+    bool pointInOrOut(const Point3<double>& point, bool skipBoxTest) const;
+    // Which segment (by its start position within polyline) holds point near
+    // position vertex of that polyline.
+    bool whichSegment(int vertex, int polyline, const Point3<double>& point, int& segment) const;
+
+private:
+    bool pointOnLine(const Point3<double>& tolerance, const Point3<double>& start, const Point3<double>& end,
+        const Point3<double>& point) const;
+    bool pointOnCorner(const Point3<double>& tolerance, const Point3<double>& corner, const Point3<double>& point,
+        double& distance) const;
+    bool pointInBoundingRect(const Point3<double>& point) const;
+    bool pointInBoundingRect(const Point3<double>& tolerance, const Point3<double>& point) const;
+    bool pointInBoundingRect(int polyline, const Point3<double>& tolerance, const Point3<double>& point) const;
+    bool pointInBoundingRect(const Point3<double>& tolerance, const Point3<double>& start,
+        const Point3<double>& end, const Point3<double>& point) const;
+
+    // --- Joining -----------------------------------------------------------
+public:
+    // Adds other's polylines (new keys) at the pair of ends that lie closest.
+    void addWithClosestCheck(const std::shared_ptr<GeoPolylineCollection>& other);
+    // Extends polyline i by polyline j's keys at their nearest ends and
+    // removes polyline j.
+    void concat(int i, int j);
+    // Adds all of other's vertices (new keys) to this collection's nearest
+    // end; oldKeys and newKeys get, in step, other's key and the new key.
+    void concat(const std::shared_ptr<const GeoPolylineCollection>& other);
+    void concat(const std::shared_ptr<const GeoPolylineCollection>& other, std::vector<std::uint64_t>& oldKeys,
+        std::vector<std::uint64_t>& newKeys);
+    // Joins polylines that share an end key (i = j closes polyline i by key).
+    bool joinPolyLines(int i, int j);
+    // Adds an edge of two keys: it extends, joins or closes polylines at
+    // matching end keys, else becomes a polyline of its own whose index is
+    // returned (-1 otherwise).
+    int addEdgeAndJoinPolylines(const KeyStraightLine& edge);
+    // Joins neighbouring polylines whose ends lie within tolerance.
+    void joinPolyLines(double tolerance);
+    // Joins every polyline into one, in index order; empty polylines are
+    // dropped first. Neighbours closer than tolerance are then removed.
+    void joinAllPolyLines(double tolerance);
+    // The same into a new collection out; this one is not changed.
+    void joinAllPolyLines(std::shared_ptr<GeoPolylineCollection>& out) const;
+    // Turns a closed single ring counter-clockwise (x right, y up) and starts
+    // it at the segment that the ray from its box centre at angle (radians
+    // from +x towards +y) meets first.
+    void rotateOrder(double angle);
+
+    // --- Trimming ------------------------------------------------------------
+    // Each trim rebuilds the collection: all kept vertices get new keys.
+public:
+    // Cuts the polyline crossed nearest to cutter's first vertex at that
+    // crossing and keeps the part after it (keepAfter) or before it; the
+    // other polylines stay as they are. False without a crossing.
+    bool trim(const std::shared_ptr<const GeoPolylineCollection>& cutter, bool keepAfter);
+    // Keeps the part between vertical lines through reference's ends, over
+    // the height of box. Meant for one polyline.
+    bool trimInZDirection(const std::shared_ptr<const GeoPolylineCollection>& reference, const BoundingBox<double>& box);
+    // Keeps the parts of each polyline inside the band between two lines of
+    // the direction through cutter's ends; oneSided tells that some line
+    // crossed only one edge of the band. False when no line is left.
+    bool trimInDirection(
+        const std::shared_ptr<const GeoPolylineCollection>& cutter, const Point3<double>& direction, bool& oneSided);
+    // Keeps the parts inside the strip between the vertical planes through
+    // p1 and p2 across the trace p1-p2, all in polyline 0.
+    void trimOnVerticalPlane(const Point3<double>& p1, const Point3<double>& p2);
+
+private:
+    bool trimInDirectionOneLine(
+        const std::shared_ptr<const GeoPolylineCollection>& cutter, const Point3<double>& direction, bool& oneSided);
+    Point3<double> trimOnVerticalPlaneIntersection(
+        const Point3<double>& p, const Point3<double>& a, const Point3<double>& b) const;
 };
 
 } // namespace nquarex::model::geo::geo_shapes

@@ -8,6 +8,7 @@
 namespace nquarex::model::geo::geo_shapes {
 
 class Plane3D;
+class StraightLine;
 
 // The base of the elementary intersection tests: a tolerance and the points
 // the last test found.
@@ -29,6 +30,15 @@ public:
     // side; a corner on the plane counts as meeting. The last argument is
     // not used.
     static bool intersectionBboxPlane(const BoundingBox<double>& box, const Plane3D& plane, double unused);
+
+    // The crossing of two finite segments. The tolerance is an absolute
+    // distance for the range, shared-end and end-on-segment tests, and a gap
+    // relative to the shorter segment for a crossing proper (whose point on
+    // a goes to out). endsOnSegment lets an end lying on the other segment
+    // answer first; parallelTouching lets parallel (collinear) segments meet
+    // at such an end. out is written only on true.
+    static bool intersectionFiniteLineFiniteLine(const StraightLine& a, const StraightLine& b, double tolerance,
+        Point3<double>& out, bool endsOnSegment, bool parallelTouching);
 
 protected:
     std::vector<Point3<double>> m_points;
