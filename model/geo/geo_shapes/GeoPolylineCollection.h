@@ -7,8 +7,15 @@
 #include <memory>
 #include <vector>
 
+namespace nquarex::model {
+class Geo;
+class GeoId;
+class IntersectionPoint;
+} // namespace nquarex::model
+
 namespace nquarex::model::geo::geo_shapes {
 
+class GeoVertexCloud;
 class Plane3D;
 
 // One or more polylines over a common vertex store.
@@ -309,6 +316,32 @@ private:
         const std::shared_ptr<const GeoPolylineCollection>& cutter, const Point3<double>& direction, bool& oneSided);
     Point3<double> trimOnVerticalPlaneIntersection(
         const Point3<double>& p, const Point3<double>& a, const Point3<double>& b) const;
+
+    // --- Intersection records and section crossings -----------------------
+public:
+    // Records where the segment a-b of another line (lineGeo, its segment
+    // lineSegment) meets this collection (collectionGeo), by global index
+    // and through the closing segment of a closed line; each record is a
+    // new IntersectionPoint appended to points, owned by the vector's owner.
+    // Returns the number of records added.
+    int createIntersectionArray(const Point3<double>& a, const Point3<double>& b, const GeoId& lineGeo,
+        int lineSegment, const GeoId& collectionGeo, bool flag, std::vector<IntersectionPoint*>& points) const;
+    // Records where this collection (thisGeo) meets other's section shape (or
+    // map shape): every segment of this line offered to other's collection.
+    // Records repeating an earlier one of the vector (same pair of geos,
+    // within 0.01) are deleted. Returns the number found before that.
+    int createIntersectionArray(const std::shared_ptr<Geo>& other, bool flag, bool useMapShape,
+        const GeoId& thisGeo, std::vector<IntersectionPoint*>& points) const;
+
+private:
+    // Every crossing of a segment with the plane (up to 0.005 of a segment's
+    // length beyond its ends), appended to cloud.
+    void addLineSectionIntersectionPoints(const Plane3D& plane, const std::shared_ptr<GeoVertexCloud>& cloud) const;
+    // The same for the plane through trace vertices 0 and 1 containing
+    // axis; crossings of segments within 1 degree of the trace direction are
+    // dropped, and with withinSegments those outside both segments too.
+    void addLineSectionIntersectionPoints(const std::shared_ptr<const GeoPolylineCollection>& trace,
+        const Point3<double>& axis, const std::shared_ptr<GeoVertexCloud>& cloud, bool withinSegments) const;
 };
 
 } // namespace nquarex::model::geo::geo_shapes
