@@ -146,7 +146,9 @@ TEST(PolygonShapeTest, LoopsAndSpikesAreRemoved)
     EXPECT_FALSE(spiked->isSimple(0.01));
     spiked->removeInternalPolygonVertices(0.01);
     EXPECT_FALSE(spiked->containsInternalPolygonVertices(0.01));
-    for (const auto& q : pointsOf(*spiked)[0])
+    const auto kept = pointsOf(*spiked);
+    ASSERT_EQ(kept.size(), 1u);
+    for (const auto& q : kept[0])
         EXPECT_LE(q.x(), 10.0);
 }
 
