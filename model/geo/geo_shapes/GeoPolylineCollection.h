@@ -8,6 +8,7 @@
 #include <vector>
 
 namespace nquarex::model {
+class AbstractGeoShape;
 class Geo;
 class GeoId;
 class IntersectionPoint;
@@ -342,6 +343,35 @@ private:
     // dropped, and with withinSegments those outside both segments too.
     void addLineSectionIntersectionPoints(const std::shared_ptr<const GeoPolylineCollection>& trace,
         const Point3<double>& axis, const std::shared_ptr<GeoVertexCloud>& cloud, bool withinSegments) const;
+
+    // --- Line-end cleaning and tidying ---------------------------------------
+    // Vertex indices are global; distances in the cleaning are 3D.
+public:
+    // Trims the clusters of vertices within distance of either end, keeping
+    // the innermost vertex of each cluster (one polyline, new keys). Left
+    // unchanged when the two clusters overlap.
+    void cleanLineEnds(double distance);
+    // Removes the vertices after the first that lie within distance of it.
+    void cleanLeftLineEnd(double distance);
+    // Removes the vertices before the last that lie within distance of it.
+    void cleanRightLineEnd(double distance);
+    // Tidies the end nearer (in plan) to point: see tidyToDistanceLeft.
+    void tidyToDistance(const std::vector<std::shared_ptr<Geo>>& geos, double distance, const Point3<double>& point,
+        bool anyGeo, bool onlyFaults, bool postsFlag, bool useMapShape);
+    // Cuts the start back to the nearest crossing with a candidate line or
+    // post near it, or extends it along its first segment to one within
+    // distance. Candidates: plain polyline collections and posts of geos
+    // other than this line; with postsFlag and not anyGeo only posts, with
+    // onlyFaults only faults; the map or the section shapes. With testOnly
+    // nothing changes and wouldTidy tells whether a crossing was found.
+    // Returns the shape met, null when none.
+    std::shared_ptr<AbstractGeoShape> tidyToDistanceLeft(const std::vector<std::shared_ptr<Geo>>& geos,
+        double distance, bool anyGeo, bool onlyFaults, bool postsFlag, bool useMapShape, bool testOnly,
+        bool& wouldTidy);
+    // The same at the line's last vertex.
+    std::shared_ptr<AbstractGeoShape> tidyToDistanceRight(const std::vector<std::shared_ptr<Geo>>& geos,
+        double distance, bool anyGeo, bool onlyFaults, bool postsFlag, bool useMapShape, bool testOnly,
+        bool& wouldTidy);
 };
 
 } // namespace nquarex::model::geo::geo_shapes
