@@ -372,6 +372,49 @@ public:
     std::shared_ptr<AbstractGeoShape> tidyToDistanceRight(const std::vector<std::shared_ptr<Geo>>& geos,
         double distance, bool anyGeo, bool onlyFaults, bool postsFlag, bool useMapShape, bool testOnly,
         bool& wouldTidy);
+
+    // --- Extension and clipping ------------------------------------------------
+public:
+    // Which two sides of the rectangle extendWithinRectangle reached.
+    enum RectangleIntersections
+    {
+        eLeftAndRight = 0,
+        eLeftAndTop = 1,
+        eLeftAndBottom = 2,
+        eRightAndTop = 3,
+        eBottom = 4, // with the right side, or alone
+        eTopAndBottom = 5,
+        eNoSidePair = 6
+    };
+
+    // Prolongs the front and/or the end of a one-polyline collection by
+    // distance along its end segments (neighbours within 0.005 removed first).
+    void extend(double distance, bool front, bool end);
+    // Extends the end (and the front) of a one-polyline line lying inside the
+    // survey outline c0, c1, c3, c2 to that outline. With front the result
+    // tells whether the front was extended.
+    bool extendToSurvey(Point3<double>& c0, Point3<double>& c1, Point3<double>& c2, Point3<double>& c3, bool front);
+    // Cuts the ends of a one-polyline line lying outside the survey outline
+    // back to it; true when a vertex was moved.
+    bool clipToSurvey(Point3<double>& c0, Point3<double>& c1, Point3<double>& c2, Point3<double>& c3);
+    // Extends the line (made to run towards larger x) to two sides of the
+    // axis-parallel rectangle with corners p and q.
+    RectangleIntersections extendWithinRectangle(Point3<double> p, Point3<double> q);
+    // Cleans the ends and doubles the end segments (steps of at most 1 for
+    // short ones), the new points at height 0.
+    void bisectorExtend();
+    // The crossing with other nearest (in plan) to the point given in
+    // crossing, with the segments and positions on both lines; with a
+    // positive extension, a nearer crossing of the extended ends counts when
+    // this line's last segment was crossed.
+    bool nearestIntersection(const std::shared_ptr<const GeoPolylineCollection>& other, Point3<double>& crossing,
+        Point3<double> extensionReference, int& segment, int& otherSegment, Position& position,
+        Position& otherPosition, double extension) const;
+    // The crossing of the two lines through their end segments prolonged by
+    // extension (height 0): the nearest to reference within ten extensions
+    // when limited, else the last found.
+    bool nearestExtensionIntersection(const std::shared_ptr<const GeoPolylineCollection>& other,
+        Point3<double>& crossing, Point3<double> reference, double extension, bool limitByDistance) const;
 };
 
 } // namespace nquarex::model::geo::geo_shapes
