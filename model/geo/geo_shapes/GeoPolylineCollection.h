@@ -12,6 +12,7 @@ class AbstractGeoShape;
 class Geo;
 class GeoId;
 class IntersectionPoint;
+class Section;
 } // namespace nquarex::model
 
 namespace nquarex::model::geo::geo_shapes {
@@ -415,6 +416,35 @@ public:
     // when limited, else the last found.
     bool nearestExtensionIntersection(const std::shared_ptr<const GeoPolylineCollection>& other,
         Point3<double>& crossing, Point3<double> reference, double extension, bool limitByDistance) const;
+
+    // --- Side selection and slicing --------------------------------------------
+    // In the plane of a section: x along it, y the height; z plays no part.
+    // Probes start one offset away from their vertex, so a line through the
+    // vertex itself does not count.
+public:
+    bool selectAbove(Point3<double> point) const;
+    bool selectBelow(Point3<double> point) const;
+    // This line lies above / below the shape.
+    bool selectAbove(const std::shared_ptr<const AbstractGeoShape>& shape, double offset) const;
+    bool selectBelow(const std::shared_ptr<const AbstractGeoShape>& shape, double offset) const;
+    // This line lies above / below polyline `polyline` of other.
+    bool selectAbove(const std::shared_ptr<const GeoPolylineCollection>& other, int polyline) const;
+    bool selectBelow(const std::shared_ptr<const GeoPolylineCollection>& other, int polyline) const;
+    // The shape lies to the left / right of this line.
+    bool selectLeft(const std::shared_ptr<const AbstractGeoShape>& shape, double offset) const;
+    bool selectRight(const std::shared_ptr<const AbstractGeoShape>& shape, double offset) const;
+    // 0 left, 1 right, 2 below, 3 above; false for other codes.
+    bool selectByDirection(const std::shared_ptr<const AbstractGeoShape>& shape, int direction, double offset) const;
+    // This line passes above the middle of the polygon (a closed collection).
+    bool selectAbovePolygons(const std::shared_ptr<const AbstractGeoShape>& shape) const;
+    // The crossings of this line with the planes through the trace's
+    // segments containing direction, as a point cloud; null when the trace
+    // is this line.
+    std::shared_ptr<GeoVertexCloud> sliceWithTrace(
+        const std::shared_ptr<const GeoPolylineCollection>& trace, Point3<double> direction, bool withinSegments) const;
+    // The same with a section's trace (vertical planes) or, for an oblique
+    // section, its plane.
+    std::shared_ptr<GeoVertexCloud> sliceWithSectionTrace(const std::shared_ptr<const Section>& section) const;
 };
 
 } // namespace nquarex::model::geo::geo_shapes
