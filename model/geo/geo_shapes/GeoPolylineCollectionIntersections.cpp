@@ -192,38 +192,54 @@ GeoPolylineCollection::Position GeoPolylineCollection::nearestIntersection(const
     return position;
 }
 
+namespace {
+
+// The crossing of other (first) with the line (second) nearest to other's
+// first vertex, tolerance 0.01; null when they do not cross.
+bool nearestCrossingWith(const GeoPolylineCollection& line, const GeoPolylineCollection& other,
+    GeoPolylineCollectionIntersectionInfo& chosen)
+{
+    GeoPolylineCollection_Intersection finder(other, line);
+    finder.setTolerance(0.01);
+    if (!finder.findIntersectionPoints())
+        return false;
+    const Point3<double> origin = other.getVertexByIndex(0);
+    double best = 1e27;
+    bool found = false;
+    for (const auto& x : finder.getIntersectionPoints()) {
+        const double d = (x.point - origin).length();
+        if (d < best) {
+            best = d;
+            chosen = x;
+            found = true;
+        }
+    }
+    return found;
+}
+
+} // namespace
+
 bool GeoPolylineCollection::nearestIntersection(
     const std::shared_ptr<const GeoPolylineCollection>& other, Point3<double>& crossing, int& polyline) const
 {
-    int vertex = 0;
-    return const_cast<GeoPolylineCollection*>(this)->nearestIntersection(other, crossing, polyline, vertex, false);
+    GeoPolylineCollectionIntersectionInfo chosen;
+    if (!other || !nearestCrossingWith(*this, *other, chosen))
+        return false;
+    crossing = chosen.point;
+    polyline = chosen.secondPolyline;
+    return true;
 }
 
 bool GeoPolylineCollection::nearestIntersection(const std::shared_ptr<const GeoPolylineCollection>& other,
     Point3<double>& crossing, int& polyline, int& vertex, bool insert)
 {
-    if (!other)
+    GeoPolylineCollectionIntersectionInfo chosen;
+    if (!other || !nearestCrossingWith(*this, *other, chosen))
         return false;
-    GeoPolylineCollection_Intersection finder(*other, *this);
-    finder.setTolerance(0.01);
-    if (!finder.findIntersectionPoints())
-        return false;
-    const Point3<double> origin = other->getVertexByIndex(0);
-    double best = 1e27;
-    const GeoPolylineCollectionIntersectionInfo* chosen = nullptr;
-    for (const auto& x : finder.getIntersectionPoints()) {
-        const double d = (x.point - origin).length();
-        if (d < best) {
-            best = d;
-            chosen = &x;
-        }
-    }
-    if (!chosen)
-        return false;
-    crossing = chosen->point;
-    polyline = chosen->secondPolyline;
+    crossing = chosen.point;
+    polyline = chosen.secondPolyline;
     if (insert) {
-        vertex = chosen->secondSegment;
+        vertex = chosen.secondSegment;
         if (polyline >= 0 && polyline < numberPolylines()) {
             auto& keys = m_polylines[std::size_t(polyline)];
             const std::uint64_t key = unusedKey();
