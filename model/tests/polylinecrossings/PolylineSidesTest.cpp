@@ -2,6 +2,7 @@
 #include "PolylineFixtures.h"
 
 #include "model/geo/geo_shapes/GeoVertexCloud.h"
+#include "model/inc/Section.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,28 @@ TEST(PolylineSidesTest, SlicesWithAVerticalTrace)
     // A trace along the line gives nothing; the line itself as trace gives no cloud.
     EXPECT_EQ(shape->sliceWithTrace(line({P(0, 0, 0), P(10, 0, 0)}), P(0, 0, 1), true)->numberVertices(), 0u);
     EXPECT_FALSE(shape->sliceWithTrace(shape, P(0, 0, 1), true));
+}
+
+TEST(PolylineSidesTest, SlicesWithASectionTraceOrAnObliqueSectionPlane)
+{
+    // A line dipping through x = 5 at z = 0.
+    const auto shape = line({P(0, 0, 5), P(10, 0, -5)});
+    auto section = std::make_shared<nquarex::model::Section>();
+    section->setTraceLineShape(line({P(5, -5, 0), P(5, 5, 0)}));
+    auto cloud = shape->sliceWithSectionTrace(section);
+    ASSERT_TRUE(cloud);
+    ASSERT_EQ(cloud->numberVertices(), 1u);
+    EXPECT_TRUE(cloud->getVertexByIndex(0).samePoint(P(5, 0, 0), 1e-9));
+
+    // An oblique section cuts with the plane through its trace's first three
+    // vertices: here the horizontal plane z = 2.
+    auto oblique = std::make_shared<nquarex::model::Section>();
+    oblique->setTraceLineShape(line({P(0, -5, 2), P(10, -5, 2), P(10, 5, 2)}));
+    oblique->setObliqueSection(true);
+    cloud = shape->sliceWithSectionTrace(oblique);
+    ASSERT_TRUE(cloud);
+    ASSERT_EQ(cloud->numberVertices(), 1u);
+    EXPECT_TRUE(cloud->getVertexByIndex(0).samePoint(P(3, 0, 2), 1e-9));
 }
 
 } // namespace
