@@ -291,6 +291,18 @@ TEST(PolylineLocateTest, InsideTestsOnASquare)
     EXPECT_TRUE(square->fastIntersectionCheck(P(2, 2, 0), P(2, -2, 0)));
 }
 
+TEST(PolylineLocateTest, ARayThroughAVertexCountsOneCrossing)
+{
+    // The vertical ray from below to the centre of a diamond passes through
+    // its lowest vertex, which both edges meeting there report.
+    auto diamond = line({P(0, -2, 0), P(2, 0, 0), P(0, 2, 0), P(-2, 0, 0)});
+    diamond->setClosed(true);
+    const P tol(0.01, 0.01, 0);
+    EXPECT_TRUE(diamond->pointInObject(tol, P(0, 0, 0), true, false, false, false));
+    EXPECT_TRUE(diamond->pointInObject(tol, P(0, 0, 0), true, false, true, false));
+    EXPECT_FALSE(diamond->pointInObject(tol, P(1.9, 1.9, 0), true, false, false, false));
+}
+
 TEST(PolylineLocateTest, NearestFootReportsTheClosingSegmentOfAClosedLine)
 {
     auto triangle = line({P(0, 0, 0), P(10, 0, 0), P(0, 10, 0)});
