@@ -1,6 +1,7 @@
 // Which side of a line a point or shape lies on, and slicing with traces.
 #include "PolylineFixtures.h"
 
+#include "model/geo/geo_shapes/GeoPolygon.h"
 #include "model/geo/geo_shapes/GeoVertexCloud.h"
 #include "model/inc/Section.h"
 
@@ -76,6 +77,30 @@ TEST(PolylineSidesTest, SlicesWithAVerticalTrace)
     // A trace along the line gives nothing; the line itself as trace gives no cloud.
     EXPECT_EQ(shape->sliceWithTrace(line({P(0, 0, 0), P(10, 0, 0)}), P(0, 0, 1), true)->numberVertices(), 0u);
     EXPECT_FALSE(shape->sliceWithTrace(shape, P(0, 0, 1), true));
+}
+
+TEST(PolylineSidesTest, DogLegTracesSliceSegmentBySegment)
+{
+    // A bent trace: its first leg crosses the line at x = 5, its second at
+    // x = 10, and its chord runs parallel to the line.
+    const auto shape = line({P(0, 0, 3), P(20, 0, 3)});
+    const std::vector<P> bent {P(5, -5, 0), P(5, 5, 0), P(15, -5, 0)};
+
+    const auto chordOnly = line({bent[0], bent[1], bent[2]});
+    EXPECT_EQ(shape->sliceWithTrace(chordOnly, P(0, 0, 1), true)->numberVertices(), 0u);
+
+    const auto flagged = line({bent[0], bent[1], bent[2]});
+    flagged->setDogLeg(true);
+    const auto polygon = std::make_shared<nquarex::model::geo::geo_shapes::GeoPolygon>();
+    for (const P& p : bent)
+        polygon->addVertexEnd(p, 0);
+    for (const auto& trace : {std::shared_ptr<const GeoPolylineCollection>(flagged),
+             std::shared_ptr<const GeoPolylineCollection>(polygon)}) {
+        const auto cloud = shape->sliceWithTrace(trace, P(0, 0, 1), true);
+        ASSERT_EQ(cloud->numberVertices(), 2u);
+        EXPECT_TRUE(cloud->getVertexByIndex(0).samePoint(P(5, 0, 3), 1e-9));
+        EXPECT_TRUE(cloud->getVertexByIndex(1).samePoint(P(10, 0, 3), 1e-9));
+    }
 }
 
 TEST(PolylineSidesTest, SlicesWithASectionTraceOrAnObliqueSectionPlane)
