@@ -100,4 +100,21 @@ TEST(PolylineLineEndsTest, TidiesAnEndToALineWithinReach)
     EXPECT_EQ(tidied.front(), P(0, 0, 0));
 }
 
+TEST(PolylineLineEndsTest, TheWalkFromTheStartLooksOneSegmentFurtherAhead)
+{
+    // Reach 2.2, a wall 1.8 along the line, on its second segment from
+    // either end. From the start the walk stops once the line through the
+    // next vertex (length 2.4) is longer than the reach, before it reaches
+    // the wall; from the end it counts only the segments walked (1.2).
+    const auto wallAt = [](double x) { return lineGeo(line({P(x, -5, 0), P(x, 5, 0)})); };
+    bool would = false;
+    auto fromStart = line({P(0, 0, 0), P(1.2, 0, 0), P(2.4, 0, 0), P(10, 0, 0)});
+    EXPECT_FALSE(fromStart->tidyToDistanceLeft({wallAt(1.8)}, 2.2, true, false, false, false, false, would));
+    EXPECT_EQ(pointsOf(*fromStart)[0], (std::vector<P> {P(0, 0, 0), P(1.2, 0, 0), P(2.4, 0, 0), P(10, 0, 0)}));
+
+    auto fromEnd = line({P(0, 0, 0), P(7.6, 0, 0), P(8.8, 0, 0), P(10, 0, 0)});
+    ASSERT_TRUE(fromEnd->tidyToDistanceRight({wallAt(8.2)}, 2.2, true, false, false, false, false, would));
+    EXPECT_TRUE(pointsOf(*fromEnd)[0].back().samePoint(P(8.2, 0, 0), kTol));
+}
+
 } // namespace
