@@ -85,7 +85,7 @@ bool GeoPolylineCollection::trimInZDirection(
     Point3<double> d2 = getVertexByIndex(numberVertices() - 1) - getVertexByIndex(0);
     d2.normalise(1e-6);
     if ((d1 + d2).length() <= 1.0)
-        reverse();
+        changeDirection();
     const auto l1 = twoPointLine(Point3<double>(a.x(), a.y(), box.max.z()), Point3<double>(a.x(), a.y(), box.min.z()));
     const auto l2 = twoPointLine(Point3<double>(b.x(), b.y(), box.max.z()), Point3<double>(b.x(), b.y(), box.min.z()));
     const bool first = trim(l1, true);
