@@ -39,14 +39,6 @@ bool boxesOverlap(const BoundingBox<double>& a, const BoundingBox<double>& b)
     return true;
 }
 
-std::vector<PolyStraightLine> polyLines(const GeoPolylineCollection& c)
-{
-    std::vector<PolyStraightLine> lines;
-    for (int i = 0; i < c.numberPolylines(); ++i)
-        lines.emplace_back(c, c.polylineKeys(i));
-    return lines;
-}
-
 const Point3<double>& vertexOf(const GeoPolylineCollection& c, int polyline, std::size_t position)
 {
     return c.getVertexByKey(c.polylineKeys(polyline)[position]);
@@ -95,8 +87,8 @@ bool GeoPolylineCollection_Intersection::findIntersectionPoints()
         std::vector<PolyStraightLine> linesA;
         std::vector<PolyStraightLine> linesB;
         if (m_collectParameters) {
-            linesA = polyLines(a);
-            linesB = polyLines(b);
+            a.polylines(linesA);
+            b.polylines(linesB);
         }
         for (int i = 0; i < a.numberPolylines(); ++i) {
             const auto& keysA = a.polylineKeys(i);
@@ -156,8 +148,8 @@ void GeoPolylineCollection_Intersection::extendFrom(
     std::vector<PolyStraightLine> linesLine;
     std::vector<PolyStraightLine> linesOther;
     if (m_collectParameters) {
-        linesLine = polyLines(line);
-        linesOther = polyLines(other);
+        line.polylines(linesLine);
+        other.polylines(linesOther);
     }
     for (int pass = 0; pass < 2; ++pass) {
         const int p = pass == 0 ? 0 : line.numberPolylines() - 1;
@@ -231,7 +223,8 @@ bool GeoPolylineCollection_Intersection::findLineIntersectionPoints()
     segmentBox.expandBy(m_segmentEnd);
     if (!boxesOverlap(grownBox(a.getBoundingBox()), grownBox(segmentBox)))
         return false;
-    std::vector<PolyStraightLine> lines = polyLines(a);
+    std::vector<PolyStraightLine> lines;
+    a.polylines(lines);
     const auto parameter = [&](int i, const Point3<double>& x) {
         return m_collectParameters ? lines[std::size_t(i)].parametricVariable(x, m_tolerance) : -1.0;
     };
