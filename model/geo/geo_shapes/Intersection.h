@@ -36,6 +36,15 @@ public:
     static bool intersectionFiniteLinePlane(
         const StraightLine& line, const Plane3D& plane, double tolerance, Point3<double>& out);
 
+    // The crossing of two finite segments. The tolerance is an absolute
+    // distance for the range, shared-end and end-on-segment tests, and a gap
+    // relative to the shorter segment for a crossing proper (whose point on
+    // a goes to out). endsOnSegment lets an end lying on the other segment
+    // answer first; parallelTouching lets parallel (collinear) segments meet
+    // at such an end. out is written only on true.
+    static bool intersectionFiniteLineFiniteLine(const StraightLine& a, const StraightLine& b, double tolerance,
+        Point3<double>& out, bool endsOnSegment, bool parallelTouching);
+
 protected:
     std::vector<Point3<double>> m_points;
     double m_tolerance;
