@@ -58,6 +58,36 @@ bool heightAt(const GeoTriangleMesh& mesh, double x, double y, double& z)
     return false;
 }
 
+// Where, as fractions strictly between 0 and 1, the plan segment from a to
+// b crosses the plan edges of the mesh's triangles, in ascending order
+// without repeats: a line draped only at its own vertices would cut
+// through the folds of the mesh between them.
+std::vector<double> edgeCrossings(const GeoTriangleMesh& mesh, const Point3<double>& a, const Point3<double>& b)
+{
+    std::vector<double> out;
+    const double dx = b.x() - a.x();
+    const double dy = b.y() - a.y();
+    for (auto it = mesh.beginTriangles(); it != mesh.endTriangles(); ++it) {
+        const std::uint64_t keys[3] = {it->second.mV0, it->second.mV1, it->second.mV2};
+        for (int e = 0; e < 3; ++e) {
+            const Point3<double>& p = mesh.getVertexByKey(keys[e]);
+            const Point3<double>& q = mesh.getVertexByKey(keys[(e + 1) % 3]);
+            const double ex = q.x() - p.x();
+            const double ey = q.y() - p.y();
+            const double det = dx * ey - dy * ex;
+            if (std::fabs(det) < 1e-15)
+                continue;
+            const double f = ((p.x() - a.x()) * ey - (p.y() - a.y()) * ex) / det;
+            const double g = ((p.x() - a.x()) * dy - (p.y() - a.y()) * dx) / det;
+            if (f > 1e-9 && f < 1 - 1e-9 && g >= -1e-12 && g <= 1 + 1e-12)
+                out.push_back(f);
+        }
+    }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end(), [](double x, double y) { return y - x < 1e-9; }), out.end());
+    return out;
+}
+
 struct Segment
 {
     Point3<double> a;
@@ -835,10 +865,17 @@ std::shared_ptr<SnapPolylineBuilder> ModelSnapServices::project_line_to_surface(
     std::vector<std::vector<Point3<double>>> draped;
     for (const auto& positions : polylinePositions(*lines)) {
         std::vector<Point3<double>> onMesh;
-        for (const auto& p : positions) {
+        auto drape = [&](double x, double y) {
             double z = 0;
-            if (heightAt(*target, p.x(), p.y(), z))
-                onMesh.emplace_back(p.x(), p.y(), z);
+            if (heightAt(*target, x, y, z))
+                onMesh.emplace_back(x, y, z);
+        };
+        for (std::size_t i = 0; i < positions.size(); ++i) {
+            drape(positions[i].x(), positions[i].y());
+            if (i + 1 < positions.size())
+                for (double f : edgeCrossings(*target, positions[i], positions[i + 1]))
+                    drape(positions[i].x() + f * (positions[i + 1].x() - positions[i].x()),
+                        positions[i].y() + f * (positions[i + 1].y() - positions[i].y()));
         }
         if (!onMesh.empty())
             draped.push_back(std::move(onMesh));

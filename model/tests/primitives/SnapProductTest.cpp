@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -107,19 +108,46 @@ TEST_F(SnapOnProduct, PolylineDrapedOntoATriangleMeshLiesOnIt)
     const Point3<double> origin(1, 1, 0);
     const auto input = line({{0, 0, 0}, {3, 2, 0}, {7, 7, 0}});
     ASSERT_TRUE(snap.projectHorizontalLineOntoTargetSurface(std::make_shared<ModelSnapMesh>(target), origin, input, result));
+    // The line's own vertices, shifted by the origin, and the points where
+    // it crosses the mesh's edges between them, all on the target.
     const auto draped = positions(*result->polylineShape());
-    ASSERT_EQ(draped.size(), 3u);
-    const double xs[] = {1, 4, 8};
-    for (std::size_t i = 0; i < draped.size(); ++i) {
-        EXPECT_NEAR(draped[i].x(), xs[i], 1e-9);
-        EXPECT_NEAR(draped[i].z(), 0.5 * xs[i] + 2, 1e-9);
-    }
+    ASSERT_GT(draped.size(), 3u);
+    EXPECT_NEAR(draped.front().x(), 1, 1e-9);
+    EXPECT_NEAR(draped.back().x(), 8, 1e-9);
+    EXPECT_NEAR(draped.back().y(), 8, 1e-9);
+    for (const auto& p : draped)
+        EXPECT_NEAR(p.z(), 0.5 * p.x() + 2, 1e-9);
 
     // A plane exactly horizontal takes the same way.
     auto viaPlane = lineBuilder();
     auto horizontal = std::make_shared<Plane3D>(Point3<double>(0, 0, 1), origin);
     ASSERT_TRUE(snap.projectLineOntoSurface(std::make_shared<ModelSnapMesh>(target), input, viaPlane, horizontal, origin));
-    EXPECT_EQ(positions(*viaPlane->polylineShape()).size(), 3u);
+    EXPECT_EQ(positions(*viaPlane->polylineShape()).size(), draped.size());
+}
+
+TEST_F(SnapOnProduct, DrapedLineFollowsTheFoldsOfTheMeshBetweenItsVertices)
+{
+    // A roof with its ridge along x = 5: a line from eave to eave has to
+    // climb over the ridge, not cut through it.
+    const auto roof
+        = gridMesh(0, 0, 5, 2, 2, [](double x, double y) { return Point3<double>(x, y, 5 - std::fabs(x - 5)); });
+    SnapToSurface snap(&model, nullptr);
+    auto result = lineBuilder();
+    ASSERT_TRUE(snap.projectHorizontalLineOntoTargetSurface(
+        std::make_shared<ModelSnapMesh>(roof), Point3<double>(), line({{0, 2, 0}, {10, 2, 0}}), result));
+    const auto draped = positions(*result->polylineShape());
+    ASSERT_GE(draped.size(), 3u);
+    EXPECT_NEAR(draped.front().z(), 0, 1e-9);
+    EXPECT_NEAR(draped.back().z(), 0, 1e-9);
+    double highest = 0;
+    for (std::size_t i = 0; i < draped.size(); ++i) {
+        EXPECT_NEAR(draped[i].z(), 5 - std::fabs(draped[i].x() - 5), 1e-9) << i;
+        if (i > 0) {
+            EXPECT_LT(draped[i - 1].x(), draped[i].x());
+        }
+        highest = std::max(highest, draped[i].z());
+    }
+    EXPECT_NEAR(highest, 5, 1e-9);
 }
 
 TEST_F(SnapOnProduct, LineOnATargetsAngledPlaneComesBackOntoTheTarget)
@@ -135,11 +163,16 @@ TEST_F(SnapOnProduct, LineOnATargetsAngledPlaneComesBackOntoTheTarget)
     ASSERT_TRUE(snap.getTargetLineOnAngledSurfacePlane(onTarget, target, *flat, plane));
     auto result = lineBuilder();
     ASSERT_TRUE(snap.projectAngledLineOntoTargetSurface(target, flat, result));
+    // Every original vertex comes back, with the edge crossings between
+    // them, and all lie on the target.
     const auto back = positions(*result->polylineShape());
-    const auto original = positions(*onTarget);
-    ASSERT_EQ(back.size(), original.size());
-    for (std::size_t i = 0; i < back.size(); ++i)
-        EXPECT_NEAR((back[i] - original[i]).length(), 0.0, 1e-6) << i;
+    for (const auto& p : back)
+        EXPECT_NEAR(p.z(), 0.5 * p.y() + 2, 1e-6);
+    for (const auto& p : positions(*onTarget)) {
+        const bool found = std::any_of(
+            back.begin(), back.end(), [&](const Point3<double>& q) { return (p - q).length() < 1e-6; });
+        EXPECT_TRUE(found) << p.x() << " " << p.y();
+    }
 }
 
 TEST_F(SnapOnProduct, ProjectionsThatFindNoSurfaceFailAndLeaveTheResultAlone)
