@@ -4,6 +4,7 @@
 // that every family lists its products in a fixed order.
 
 #include "housekeeping/AbstractModelFactory.h"
+#include "model/geo/geo_shapes/ModelSnapServices.h"
 #include "model/inc/Model.h"
 #include "model/inc/SectionFactory.h"
 #include "model/inc/SegyCubeFactory.h"
@@ -29,5 +30,16 @@ ModelFactory s_modelFactory;
 nquarex::model::SetDefaultFactory s_setFactory;
 nquarex::model::SectionFactory s_sectionFactory;
 nquarex::model::SegyCubeFactory s_segyCubeFactory;
+
+// The snapping operations find their builders and surface algorithms here.
+struct SnapServicesRegistration
+{
+    SnapServicesRegistration()
+    {
+        using nquarex::model::geo::geo_shapes::ModelSnapServices;
+        nquarex::model::geo::geo_shapes::SnapServices::setInstance(std::make_shared<ModelSnapServices>());
+    }
+};
+SnapServicesRegistration s_snapServices;
 
 } // namespace

@@ -64,4 +64,18 @@ void SnapServices::setInstance(const std::shared_ptr<SnapServices>& services)
     s_services = services;
 }
 
+std::shared_ptr<SnapServices> SnapServices::instanceFor(Model* model)
+{
+    const std::shared_ptr<SnapServices> services = instance();
+    if (!services)
+        return services;
+    std::shared_ptr<SnapServices> bound = services->forModel(model);
+    return bound ? bound : services;
+}
+
+std::shared_ptr<SnapServices> SnapServices::forModel(Model*)
+{
+    return nullptr;
+}
+
 } // namespace nquarex::model::geo::geo_shapes

@@ -6,6 +6,10 @@
 #include <utility>
 #include <vector>
 
+namespace nquarex::model {
+class Model;
+}
+
 namespace nquarex::model::geo::geo_shapes {
 
 class SnapGeo;
@@ -27,6 +31,13 @@ public:
 
     static std::shared_ptr<SnapServices> instance();
     static void setInstance(const std::shared_ptr<SnapServices>& services);
+    // The installed services working on the given model: the instance's own
+    // answer to forModel, else the instance itself.
+    static std::shared_ptr<SnapServices> instanceFor(Model* model);
+
+    // Services that make their builders for the given model; empty when this
+    // object serves every model as it is.
+    virtual std::shared_ptr<SnapServices> forModel(Model* model);
 
     // New, unstarted builders for the document of the model.
     virtual std::shared_ptr<SnapPolylineBuilder> createPolylineBuilder() = 0;

@@ -21,7 +21,7 @@ constexpr double kSurfaceTolerance = 0.001;
 } // namespace
 
 SnapToSurface::SnapToSurface(Model* model, rkBase::AbstractProgress* progress)
-    : SnapToSurface(model, progress, SnapServices::instance())
+    : SnapToSurface(model, progress, SnapServices::instanceFor(model))
 {
 }
 

@@ -46,7 +46,7 @@ public:
     using TargetLines = std::map<GeoId, std::shared_ptr<SnapPolylineBuilder>>;
     using KeySet = QSet<std::uint64_t>;
 
-    // Uses the process's snapping services (SnapServices::instance()).
+    // Uses the process's snapping services for the model (SnapServices::instanceFor).
     SnapToSurface(Model* model, rkBase::AbstractProgress* progress);
     SnapToSurface(Model* model, rkBase::AbstractProgress* progress, std::shared_ptr<SnapServices> services);
     SnapToSurface(const SnapToSurface&) = default;
