@@ -229,7 +229,12 @@ bool DBWriter::saveCoordinateSystem()
         return false;
     // The side copy must not claim a coordinate system the save did not
     // write: a failed file fails the step.
-    const QString path = m_context.model().modelDatabase().projectPath() + QStringLiteral("wkt.txt");
+    // A store without a project folder (one held in memory) has no place for
+    // the side copy; it must not land in the process's working folder.
+    const QString folder = m_context.model().modelDatabase().projectPath();
+    if (folder.isEmpty())
+        return true;
+    const QString path = folder + QStringLiteral("wkt.txt");
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text.toUtf8()) < 0 || !file.commit()) {
         m_context.addError(ErrDataFileWrite, QStringLiteral("Failed to write '%1'").arg(path));
