@@ -21,6 +21,10 @@ class Geo;
 class Section;
 } // namespace nquarex::model
 
+namespace nquarex::housekeeping {
+class AbstractDocument;
+} // namespace nquarex::housekeeping
+
 namespace rkBase {
 class MatrixData;
 }
@@ -283,6 +287,40 @@ public:
     // than minimumLength; keys follow the kept pieces.
     static void postProcessSplitShapes(std::vector<std::shared_ptr<geo::geo_shapes::GeoPolylineCollection>>& pieces,
         std::vector<std::vector<std::uint64_t>>& keys, double minimumLength);
+
+    // New geos from the pieces of a split geo, one per piece in order, made
+    // by the builder of the geo's kind (post, pin, else polyline) in the
+    // document's model. Each takes the geo's object attributes (over the
+    // section's name and in-time flag when a section is given), its set
+    // memberships and, by keys[j], the vertex attributes of the vertices it
+    // came from; the geo's "closed" becomes false. project3D: the pieces are
+    // in the frame of the section (or the map frame without one) and are
+    // carried back to 3D; else they are copied as they are. keepSource: the
+    // last piece becomes the geo's own shape and vertex attributes instead
+    // of a new geo. The caller holds the model for the whole call and wraps
+    // the change into its own command.
+    static std::vector<std::shared_ptr<Geo>> createNewGeos(const std::shared_ptr<Geo>& geo,
+        const std::shared_ptr<Section>& section, bool project3D,
+        std::vector<std::shared_ptr<geo::geo_shapes::GeoPolylineCollection>>& pieces,
+        std::vector<std::vector<std::uint64_t>>& keys, housekeeping::AbstractDocument& document, bool keepSource);
+    // The same for polygon pieces: without project3D all rings of a piece
+    // run into one ring; keepSource keeps the first piece of the most
+    // vertices on the geo (whose vertex attributes are then dropped).
+    // Polygon pieces carry no vertex attributes.
+    static std::vector<std::shared_ptr<Geo>> createNewPolygons(const std::shared_ptr<Geo>& geo,
+        const std::shared_ptr<Section>& section, bool project3D,
+        std::vector<std::shared_ptr<geo::geo_shapes::GeoPolygon>>& pieces, housekeeping::AbstractDocument& document,
+        bool keepSource);
+    // Cuts a polygon geo with the cutting line (shape: the geo's polygon in
+    // the frame of the cut) and makes the new geos with createNewPolygons.
+    // Empty, with the geo unchanged, when the cut fails, when a one-ring
+    // polygon leaves fewer than two pieces of at least minimumLength, or a
+    // polygon with holes leaves other than one piece.
+    static std::vector<std::shared_ptr<Geo>> createSplitPolygonItems(const std::shared_ptr<Geo>& geo,
+        const std::shared_ptr<AbstractGeoShape>& shape,
+        const std::shared_ptr<geo::geo_shapes::GeoPolylineCollection>& cut, const std::shared_ptr<Geo>& cutGeo,
+        const std::shared_ptr<Section>& section, bool project3D, housekeeping::AbstractDocument& document,
+        bool keepSource, double minimumLength);
 
     // The dip (0..89) and dip azimuth of the segment p1-p2 in the section:
     // the trace azimuth at p1 when the segment descends towards growing
