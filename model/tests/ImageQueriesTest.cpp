@@ -6,7 +6,11 @@
 #include "model/inc/Geo.h"
 #include "model/inc/Model.h"
 
+#include "base/core/rkSurveyCoordinates.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include <memory>
 
@@ -138,6 +142,33 @@ TEST_F(ImageQueries, OneHugeImageIsLots)
     EXPECT_FALSE(model.contains_lots_of_2DSeismic());
     info.m_samples_per_trace = 1001;
     EXPECT_TRUE(model.contains_lots_of_2DSeismic());
+}
+
+TEST_F(ImageQueries, ARotatedSurveyRangeCoversTheImageTraces)
+{
+    // A survey turned 45 degrees, 10 m between lines, inline 1000 and
+    // crossline 2000 at (500000, 6000000).
+    const double a = 45.0 * 3.14159265358979323846 / 180.0;
+    const auto world = [&](double i, double j) {
+        return QPointF(500000 + std::cos(a) * i * 10 - std::sin(a) * j * 10,
+            6000000 + std::sin(a) * i * 10 + std::cos(a) * j * 10);
+    };
+    rkSurveyCoordinates set;
+    set.SetOne(1000, 2000, world(0, 0).x(), world(0, 0).y());
+    set.SetTwo(1000, 2100, world(0, 100).x(), world(0, 100).y());
+    set.SetThree(1100, 2000, world(100, 0).x(), world(100, 0).y());
+    ASSERT_TRUE(set.CalculateTransMatrices());
+
+    // The only data: an image whose trace runs along crossline 2050 from
+    // inline 1010 to 1090.
+    image(world(10, 50), world(90, 50));
+    double minI = 0, minJ = 0, maxI = 0, maxJ = 0;
+    ASSERT_TRUE(model.calculateOptimalSurveyMinMax(set, minI, minJ, maxI, maxJ));
+    // Survey conversions pass through single precision at these coordinates.
+    EXPECT_NEAR(minI, 1010, 1e-3);
+    EXPECT_NEAR(maxI, 1090, 1e-3);
+    EXPECT_NEAR(minJ, 2050, 1e-3);
+    EXPECT_NEAR(maxJ, 2050, 1e-3);
 }
 
 } // namespace
