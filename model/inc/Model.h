@@ -361,6 +361,10 @@ public:
     const rkBase::ContourSettings& contour_settings() const { return m_contourSettings; }
     // Also gives the settings to the first mesh or grid surface in id order.
     void contour_settings(const rkBase::ContourSettings& settings);
+    // Takes the settings of the first mesh or grid surface in id order that
+    // follows the model default; without one, bold-line labels and levels
+    // from the model's box.
+    void calculate_contour_settings();
     std::shared_ptr<connections::ConnectionManager> getConnectionManager() { return m_connectionManager; }
 
     // Symbol containers when a project is loaded or data pasted. None of
