@@ -18,12 +18,18 @@ namespace nquarex::model {
 
 class AbstractGeoShape;
 class Geo;
+class GeoId;
+class Model;
 class Section;
 } // namespace nquarex::model
 
 namespace nquarex::housekeeping {
 class AbstractDocument;
 } // namespace nquarex::housekeeping
+
+namespace nquarex::utilities {
+class ColormapKey;
+} // namespace nquarex::utilities
 
 namespace rkBase {
 class MatrixData;
@@ -287,6 +293,25 @@ public:
     // than minimumLength; keys follow the kept pieces.
     static void postProcessSplitShapes(std::vector<std::shared_ptr<geo::geo_shapes::GeoPolylineCollection>>& pieces,
         std::vector<std::vector<std::uint64_t>>& keys, double minimumLength);
+
+    // The read-out under the pointer on a mesh or grid surface: the value of
+    // the colour map's attribute at the point in cell (a triangle or grid
+    // cell index), face values as they are and vertex values interpolated,
+    // printed in the attribute's display unit with its tag; the elevation
+    // when the key names no attribute container (unless a given text stands
+    // in). A rock property id reads as its rock type with the id. Empty for
+    // NULL_KEY cells, other kinds of geo or attachments other than vertex
+    // (0), face (2), marker (5) and textured vertex (6); value is written
+    // only when a value was read.
+    static QString valuePointer(const Model& model, const GeoId& geo, const ::nquarex::utilities::ColormapKey& key,
+        std::uint64_t cell, const Point3<double>& point);
+    static double depthValue(const Model& model, const GeoId& geo, const ::nquarex::utilities::ColormapKey& key,
+        std::uint64_t cell, const Point3<double>& point);
+    static QString valuePointer(const Model& model, const GeoId& geo, const ::nquarex::utilities::ColormapKey& key,
+        std::uint64_t cell, const Point3<double>& point, QString& name, double& value, const QString& givenText);
+    static QString valuePointer(const Model& model, const std::shared_ptr<Geo>& geo,
+        const ::nquarex::utilities::ColormapKey& key, std::uint64_t cell, const Point3<double>& point, QString& name,
+        double& value, const QString& givenText);
 
     // New geos from the pieces of a split geo, one per piece in order, made
     // by the builder of the geo's kind (post, pin, else polyline) in the
