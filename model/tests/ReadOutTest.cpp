@@ -3,7 +3,10 @@
 #include "base/qt/units/UnitManager.h"
 #include "model/geo/geo_shapes/GeoGrid.h"
 #include "model/geo/geo_shapes/GeoTriangleMesh.h"
+#include "model/geo/RockPropertiesContainer.h"
+#include "model/geo/StratColumnContainer.h"
 #include "model/inc/AttributeContainer.h"
+#include "model/inc/AttributeSet.h"
 #include "model/inc/AttributeHandler.h"
 #include "model/inc/AttributeName.h"
 #include "model/inc/AttributeRegistry.h"
@@ -125,6 +128,33 @@ TEST_F(ReadOut, AGridCellWithAMissingCornerGivesNothing)
     grid->addVertex(1, 1, 30.0);
     // Bilinear: z = x + 2y on this cell.
     EXPECT_NEAR(GeoShapeUtilities::depthValue(model, geo->id(), elevation, 0, P(5, 2, 0)), 9.0, 1e-9);
+}
+
+TEST_F(ReadOut, ARockPropertyIdReadsAsItsRockType)
+{
+    auto column = std::make_shared<geo::StratColumnContainer>(&model.attribute_registry());
+    auto rocks = std::make_shared<geo::RockPropertiesContainer>(&model.attribute_registry());
+    auto types = rocks->row_attributes()->container(AttributeName::ROCK_TYPE);
+    ASSERT_TRUE(types);
+    types->setValue(quint64(3), QStringLiteral("Sandstone"));
+    column->setRockProperties(rocks);
+    ASSERT_TRUE(model.insert(column).second);
+    ASSERT_EQ(model.getStratCol(), column);
+
+    const auto geo = ramp();
+    auto ids = geo->attributes()->create_vertex_attribute_container(
+        AttributeName::ROCK_PROPERTY_ID, "Real", QColor(), std::string());
+    ASSERT_TRUE(ids);
+    for (quint64 key : {1, 2, 3})
+        ids->setValue(key, 3.7);
+    const int index = model.attribute_registry().property_index(AttributeName::ROCK_PROPERTY_ID);
+    EXPECT_EQ(GeoShapeUtilities::valuePointer(model, geo->id(), ColormapKey(index, 0), 0, P(10, 5, 10)),
+        "Sandstone(3)");
+    // Equal ids at every corner read as that id, not the row below it.
+    for (quint64 key : {1, 2, 3})
+        ids->setValue(key, 3.0);
+    EXPECT_EQ(GeoShapeUtilities::valuePointer(model, geo->id(), ColormapKey(index, 0), 0, P(10, 5, 10)),
+        "Sandstone(3)");
 }
 
 } // namespace

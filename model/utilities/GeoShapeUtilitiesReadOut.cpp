@@ -231,7 +231,10 @@ QString GeoShapeUtilities::valuePointer(const Model& model, const std::shared_pt
     // A rock property id reads as the rock type of that row of the column.
     if (name == QString::fromStdString(AttributeName::ROCK_PROPERTY_ID)) {
         if (const auto column = model.getStratCol()) {
-            const int row = int(std::trunc(value));
+            // Interpolating equal ids can land a rounding step below the id
+            // (2.9999999 for 3): snap such values before truncating.
+            const double nearest = std::round(value);
+            const int row = int(std::abs(value - nearest) < 1e-6 ? nearest : std::trunc(value));
             const auto rocks = column->rockProperties();
             const auto rows = rocks ? rocks->row_attributes() : nullptr;
             const auto types = rows ? rows->container(AttributeName::ROCK_TYPE) : nullptr;
