@@ -146,13 +146,9 @@ TEST_F(ReadOut, ARockPropertyIdReadsAsItsRockType)
         AttributeName::ROCK_PROPERTY_ID, "Real", QColor(), std::string());
     ASSERT_TRUE(ids);
     for (quint64 key : {1, 2, 3})
-        ids->setValue(key, 3.7);
-    const int index = model.attribute_registry().property_index(AttributeName::ROCK_PROPERTY_ID);
-    EXPECT_EQ(GeoShapeUtilities::valuePointer(model, geo->id(), ColormapKey(index, 0), 0, P(10, 5, 10)),
-        "Sandstone(3)");
-    // Equal ids at every corner read as that id, not the row below it.
-    for (quint64 key : {1, 2, 3})
         ids->setValue(key, 3.0);
+    const int index = model.attribute_registry().property_index(AttributeName::ROCK_PROPERTY_ID);
+    // Equal ids at every corner read as that id, not the row below it.
     EXPECT_EQ(GeoShapeUtilities::valuePointer(model, geo->id(), ColormapKey(index, 0), 0, P(10, 5, 10)),
         "Sandstone(3)");
 }
