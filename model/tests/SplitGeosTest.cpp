@@ -7,6 +7,7 @@
 #include "model/builder/tests/BuilderTestSupport.h"
 #include "model/geo/geo_shapes/GeoPolygon.h"
 #include "model/geo/geo_shapes/GeoPolylineCollection.h"
+#include "model/geo/geo_shapes/GeoWell.h"
 #include "model/inc/AttributeContainer.h"
 #include "model/inc/AttributeHandler.h"
 #include "model/inc/AttributeName.h"
@@ -26,6 +27,7 @@ using namespace nquarex::model;
 using namespace nquarex::model::builder;
 using geo::geo_shapes::GeoPolygon;
 using geo::geo_shapes::GeoPolylineCollection;
+using geo::geo_shapes::GeoWell;
 using P = Point3<double>;
 
 class SplitGeos : public ::testing::Test
@@ -158,6 +160,23 @@ TEST_F(SplitGeos, PostPiecesAreBuiltAsPosts)
         EXPECT_TRUE(geo->isPost());
         EXPECT_EQ(geo->vertexShape()->numberVertices(), 2u);
     }
+}
+
+TEST_F(SplitGeos, WellsAreNotTurnedIntoPlainLines)
+{
+    auto path = std::make_shared<GeoWell>();
+    path->addVertexEnd(1, P(0, 0, 0));
+    path->addVertexEnd(2, P(0, 0, -100));
+    auto well = std::make_shared<Geo>(path, std::make_shared<AttributeHandler>(&model.attribute_registry()));
+    ASSERT_TRUE(well->isWell());
+    std::vector<std::shared_ptr<GeoPolylineCollection>> pieces {
+        piece({ { 1, { 0, 0, 0 } }, { 2, { 0, 0, -50 } } }),
+        piece({ { 3, { 0, 0, -50 } }, { 4, { 0, 0, -100 } } }),
+    };
+    std::vector<std::vector<std::uint64_t>> keys(2);
+    const std::uint64_t before = model.size();
+    EXPECT_TRUE(GeoShapeUtilities::createNewGeos(well, nullptr, false, pieces, keys, open.document(), false).empty());
+    EXPECT_EQ(model.size(), before);
 }
 
 TEST_F(SplitGeos, MapPiecesInProject3DTakeTheSourcesConstantZ)

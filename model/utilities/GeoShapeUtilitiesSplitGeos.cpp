@@ -76,7 +76,9 @@ std::vector<std::shared_ptr<Geo>> GeoShapeUtilities::createNewGeos(const std::sh
     std::vector<std::vector<std::uint64_t>>& keys, housekeeping::AbstractDocument& document, bool keepSource)
 {
     std::vector<std::shared_ptr<Geo>> result;
-    if (!geo)
+    // Well pieces need a well of their own with its share of the markers;
+    // made as plain lines they would lose both, so wells are not split here.
+    if (!geo || geo->isWell())
         return result;
 
     double sourceZ = 0.0;
