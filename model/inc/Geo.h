@@ -6,6 +6,7 @@
 #include "model/inc/ModelEntity.h"
 
 #include <QReadWriteLock>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -313,6 +314,21 @@ public:
     void vertexAttributeAverageAtPosition(std::uint64_t key, const std::vector<std::uint64_t>& vertexKeys);
     // Removes the object attributes that draw a geo as a fault.
     void removeFaultDisplayAttributes();
+
+    // Vertex deletion keeping the vertex attributes, dip-data proxy and
+    // strain handler in step with the shape. Deleting leaves holes where a
+    // mesh loses vertices (and drops vertices no triangle uses any more);
+    // removing retriangulates them. Lines keep at least two vertices and
+    // polygons three: of a larger key set only the first keys (in the set's
+    // order) go. True when no shape operation failed; true and nothing done
+    // without a vertex shape.
+    bool deleteVertexByKey(const QSet<quint64>& keys);
+    bool deleteVertexByKey(quint64 key);
+    bool deleteVertexByIndex(quint64 index);
+    bool removeVertexByKey(const QSet<quint64>& keys);
+    // False for the null key.
+    bool removeVertexByKey(quint64 key);
+    bool removeVertexByIndex(quint64 index);
 
     // Guards the geometry against concurrent change; see the class comment.
     mutable QReadWriteLock m_lock;

@@ -2,6 +2,7 @@
 
 #include "model/inc/GeoSetHandler.h"
 
+#include <QColor>
 #include <QString>
 
 #include <memory>
@@ -9,6 +10,9 @@
 namespace nquarex::model {
 
 class Geo;
+namespace mdl_utilities {
+class SetCommand;
+}
 
 // The store of a model's guide-line sets (sets of type "GuideLine"); the set
 // of smallest identifier is the active one. Besides the store it carries
@@ -25,6 +29,11 @@ public:
     GuideLineHandler& operator=(const GuideLineHandler& other) = default;
     ~GuideLineHandler() override;
 
+    // Puts a guide line the owner model already holds into the guide-line
+    // set of that name (made, in the geo's colour, when there is none) as
+    // one undoable step "Create Guide Line", and marks the guide lines for
+    // rebuilding. The geo must not be empty. A busy document drops the step.
+    void addGuideLine(const std::shared_ptr<const Geo>& geo, const QString& setName);
     // The guide line of that id in the guide-line set of that name.
     std::shared_ptr<Geo> findGuideLine(const GeoId& id, const QString& setName) const;
     // The active set exists and holds more than one geo, or exactly one.
@@ -44,6 +53,11 @@ public:
 
 private:
     std::shared_ptr<Set> activeSet() const;
+    // The unrun command that puts the geo into the named set, creating the
+    // set under a name unique among the model's sets when none exists;
+    // empty for an empty geo.
+    std::shared_ptr<mdl_utilities::SetCommand> insertGeoInSet(
+        const std::shared_ptr<const Geo>& geo, const QString& setName, const QColor& colour);
 
     mutable bool m_needResizing = false;
     mutable bool m_needRebuilding = false;

@@ -648,7 +648,9 @@ const BoundingBox<double>& Model::bounding_box() const
         m_boundingBox.computeGridInterval(10);
     if (m_expandToRoundedExtents)
         m_boundingBox.roundToNiceExtents();
-    if (n > 0) {
+    // Geos whose shapes hold no vertex leave the box empty: an empty box
+    // would reach every caller inverted, so they get the default extent too.
+    if (n > 0 && m_boundingBox.valid()) {
         m_boundingBox.ensureMinimumSize();
     } else {
         m_boundingBox = BoundingBox<double>(Point3<double>(0, 0, -3000), Point3<double>(5000, 5000, 0));

@@ -57,6 +57,9 @@ class OrientationSymbolsContainer;
 class PointSymbolAttributeContainer;
 class StratColumnContainer;
 class WellMarkerSymbolAttributeContainer;
+namespace geo_shapes {
+class Plane3D;
+} // namespace geo_shapes
 } // namespace geo
 
 // The container of one document's geological objects. Every geo lives in
@@ -240,6 +243,15 @@ public:
     std::vector<GeoId> intersecting_objects(const BoundingBox<double>& box, Geo::GeoType type, bool flag) const;
     // The cube set with that id; null when there is none or it is no cube.
     std::shared_ptr<SegyCube> cube(const GeoId& id) const;
+    // Vertical images of the type (only eTypeVerticalOrSegyImage answers)
+    // whose two-vertex position line spans the box seen along the line: the
+    // box lies neither wholly before its first vertex nor wholly beyond its
+    // last. Unless ignoreZ, the image's z range must meet the box's. In
+    // ascending id order.
+    std::vector<GeoId> in_line_with_objects(const BoundingBox<double>& box, Geo::GeoType type, bool ignoreZ) const;
+    // More than 10 SEG-Y images, or more than 250,000,000 samples (traces
+    // times samples per trace) over all of them.
+    bool contains_lots_of_2DSeismic() const;
 
     // The bounding box, brought up to date first.
     const BoundingBox<double>& bounding_box() const;
@@ -349,6 +361,10 @@ public:
     const rkBase::ContourSettings& contour_settings() const { return m_contourSettings; }
     // Also gives the settings to the first mesh or grid surface in id order.
     void contour_settings(const rkBase::ContourSettings& settings);
+    // Takes the settings of the first mesh or grid surface in id order that
+    // follows the model default; without one, bold-line labels and levels
+    // from the model's box.
+    void calculate_contour_settings();
     std::shared_ptr<connections::ConnectionManager> getConnectionManager() { return m_connectionManager; }
 
     // Symbol containers when a project is loaded or data pasted. None of
@@ -493,5 +509,10 @@ private:
     std::shared_ptr<AttributeHandler> m_attributeHandler;
     std::shared_ptr<connections::ConnectionManager> m_connectionManager;
 };
+
+// Whether the four bottom corners of the box (at its minimum z) lie on one
+// side of the plane; side receives the side (-1 or +1) of the corner
+// (min x, max y, min z).
+bool bottomCornersOnOneSide(const BoundingBox<double>& box, const geo::geo_shapes::Plane3D& plane, double& side);
 
 } // namespace nquarex::model

@@ -5,6 +5,8 @@
 #include "model/inc/Model.h"
 
 #include "base/qt/units/UnitManager.h"
+#include "model/geo/geo_shapes/GeoPolylineCollection.h"
+#include "model/geo/geo_shapes/GeoSegyImage.h"
 #include "model/geo/geo_shapes/GeoVertexShape.h"
 #include "model/inc/AttributeRegistry.h"
 #include "utilities/Utilities.h"
@@ -290,16 +292,25 @@ bool Model::calculateOptimalSurveyMinMax(
         toSurvey.setRotation(Point3<double>(0, 0, 1), angle * kPi / 180.0);
         BoundingBox<double> turned;
         bool collected = false;
+        const auto collect = [&](const geo::geo_shapes::GeoVertexShape& vertices) {
+            for (std::uint64_t i = 0; i < vertices.numberVertices(); ++i) {
+                turned.expandBy(toSurvey.transform(vertices.getVertexByIndex(i)));
+                collected = true;
+            }
+        };
         for (const auto& entry : m_geos) {
             const auto& geo = entry.second;
-            if (!geo || !(geo->isMeshSurface() || geo->isGrid2() || geo->isPolyLine()))
+            if (!geo)
                 continue;
-            const auto vertices = geo->vertexShape();
-            if (!vertices)
-                continue;
-            for (std::uint64_t i = 0; i < vertices->numberVertices(); ++i) {
-                turned.expandBy(toSurvey.transform(vertices->getVertexByIndex(i)));
-                collected = true;
+            if (geo->isMeshSurface() || geo->isGrid2() || geo->isPolyLine()) {
+                if (const auto vertices = geo->vertexShape())
+                    collect(*vertices);
+            } else if (geo->isSegyImage()) {
+                // A seismic image counts by its trace on the map, not by its
+                // curtain's corners.
+                const auto image = geo->typedShape<geo::geo_shapes::GeoSegyImage>();
+                if (const auto line = image ? image->positionLine() : nullptr)
+                    collect(*line);
             }
         }
         if (collected) {

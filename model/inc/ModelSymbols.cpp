@@ -3,6 +3,8 @@
 
 #include "model/inc/Model.h"
 
+#include "model/geo/geo_shapes/ContourGenerator.h"
+
 #include "model/geo/FaultSymbolsAttributeContainer.h"
 #include "model/geo/FieldNoteBookSymbolAttributeContainer.h"
 #include "model/geo/FoldSymbolsAttributeContainer.h"
@@ -210,6 +212,22 @@ void Model::contour_settings(const rkBase::ContourSettings& settings)
             break;
         }
     }
+}
+
+void Model::calculate_contour_settings()
+{
+    for (const auto& entry : m_geos) {
+        const auto& geo = entry.second;
+        if (!geo || !(geo->isMeshSurface() || geo->isGrid2()))
+            continue;
+        const rkBase::ContourSettings own = geo->contourSettings();
+        if (own.model_default()) {
+            m_contourSettings = own;
+            return;
+        }
+    }
+    m_contourSettings.labelsOption(rkBase::ContourSettings::BoldLineLabels);
+    geo::geo_shapes::ContourGenerator::defaultContourSettings(bounding_box(), m_contourSettings, *this);
 }
 
 } // namespace nquarex::model

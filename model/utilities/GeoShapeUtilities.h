@@ -18,8 +18,18 @@ namespace nquarex::model {
 
 class AbstractGeoShape;
 class Geo;
+class GeoId;
+class Model;
 class Section;
 } // namespace nquarex::model
+
+namespace nquarex::housekeeping {
+class AbstractDocument;
+} // namespace nquarex::housekeeping
+
+namespace nquarex::utilities {
+class ColormapKey;
+} // namespace nquarex::utilities
 
 namespace rkBase {
 class MatrixData;
@@ -283,6 +293,59 @@ public:
     // than minimumLength; keys follow the kept pieces.
     static void postProcessSplitShapes(std::vector<std::shared_ptr<geo::geo_shapes::GeoPolylineCollection>>& pieces,
         std::vector<std::vector<std::uint64_t>>& keys, double minimumLength);
+
+    // The read-out under the pointer on a mesh or grid surface: the value of
+    // the colour map's attribute at the point in cell (a triangle or grid
+    // cell index), face values as they are and vertex values interpolated,
+    // printed in the attribute's display unit with its tag; the elevation
+    // when the key names no attribute container (unless a given text stands
+    // in). A rock property id reads as its rock type with the id. Empty for
+    // NULL_KEY cells, other kinds of geo or attachments other than vertex
+    // (0), face (2), marker (5) and textured vertex (6); value is written
+    // only when a value was read.
+    static QString valuePointer(const Model& model, const GeoId& geo, const ::nquarex::utilities::ColormapKey& key,
+        std::uint64_t cell, const Point3<double>& point);
+    static double depthValue(const Model& model, const GeoId& geo, const ::nquarex::utilities::ColormapKey& key,
+        std::uint64_t cell, const Point3<double>& point);
+    static QString valuePointer(const Model& model, const GeoId& geo, const ::nquarex::utilities::ColormapKey& key,
+        std::uint64_t cell, const Point3<double>& point, QString& name, double& value, const QString& givenText);
+    static QString valuePointer(const Model& model, const std::shared_ptr<Geo>& geo,
+        const ::nquarex::utilities::ColormapKey& key, std::uint64_t cell, const Point3<double>& point, QString& name,
+        double& value, const QString& givenText);
+
+    // New geos from the pieces of a split geo, one per piece in order, made
+    // by the builder of the geo's kind (post, pin, else polyline) in the
+    // document's model. Each takes the geo's object attributes (over the
+    // section's name and in-time flag when a section is given), its set
+    // memberships and, by keys[j], the vertex attributes of the vertices it
+    // came from; the geo's "closed" becomes false. project3D: the pieces are
+    // in the frame of the section (or the map frame without one) and are
+    // carried back to 3D; else they are copied as they are. keepSource: the
+    // last piece becomes the geo's own shape and vertex attributes instead
+    // of a new geo. The caller holds the model for the whole call and wraps
+    // the change into its own command.
+    static std::vector<std::shared_ptr<Geo>> createNewGeos(const std::shared_ptr<Geo>& geo,
+        const std::shared_ptr<Section>& section, bool project3D,
+        std::vector<std::shared_ptr<geo::geo_shapes::GeoPolylineCollection>>& pieces,
+        std::vector<std::vector<std::uint64_t>>& keys, housekeeping::AbstractDocument& document, bool keepSource);
+    // The same for polygon pieces: without project3D all rings of a piece
+    // run into one ring; keepSource keeps the first piece of the most
+    // vertices on the geo (whose vertex attributes are then dropped).
+    // Polygon pieces carry no vertex attributes.
+    static std::vector<std::shared_ptr<Geo>> createNewPolygons(const std::shared_ptr<Geo>& geo,
+        const std::shared_ptr<Section>& section, bool project3D,
+        std::vector<std::shared_ptr<geo::geo_shapes::GeoPolygon>>& pieces, housekeeping::AbstractDocument& document,
+        bool keepSource);
+    // Cuts a polygon geo with the cutting line (shape: the geo's polygon in
+    // the frame of the cut) and makes the new geos with createNewPolygons.
+    // Empty, with the geo unchanged, when the cut fails, when a one-ring
+    // polygon leaves fewer than two pieces of at least minimumLength, or a
+    // polygon with holes leaves other than one piece.
+    static std::vector<std::shared_ptr<Geo>> createSplitPolygonItems(const std::shared_ptr<Geo>& geo,
+        const std::shared_ptr<AbstractGeoShape>& shape,
+        const std::shared_ptr<geo::geo_shapes::GeoPolylineCollection>& cut, const std::shared_ptr<Geo>& cutGeo,
+        const std::shared_ptr<Section>& section, bool project3D, housekeeping::AbstractDocument& document,
+        bool keepSource, double minimumLength);
 
     // The dip (0..89) and dip azimuth of the segment p1-p2 in the section:
     // the trace azimuth at p1 when the segment descends towards growing
