@@ -21,9 +21,13 @@ function(quarex_add_test name)
   set(env "QUAREX_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
   # The same folder for a test binary run by hand, without CTest's variable.
   target_compile_definitions(${name} PRIVATE QUAREX_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
+  set(lock "")
   if("gl" IN_LIST ARG_LABELS)
     # OpenGL tests need the X server that the test script starts around CTest.
+    # They take it one at a time: Mesa's GLX contexts made by many processes
+    # at once on one loaded server were seen to abort a test now and then.
     list(APPEND env "QT_QPA_PLATFORM=xcb")
+    set(lock "RESOURCE_LOCK x_display")
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
@@ -36,7 +40,7 @@ function(quarex_add_test name)
   file(WRITE "${props}"
     "if(${name}_TESTS)\n"
     "  set_tests_properties(\${${name}_TESTS} PROPERTIES\n"
-    "    LABELS [==[${ARG_LABELS}]==] ENVIRONMENT [==[${env}]==])\n"
+    "    LABELS [==[${ARG_LABELS}]==] ENVIRONMENT [==[${env}]==] ${lock})\n"
     "endif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${props}")
 endfunction()
