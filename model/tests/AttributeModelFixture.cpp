@@ -5,6 +5,7 @@
 #include "housekeeping/AbstractDocumentFactory.h"
 #include "housekeeping/ControllerManager.h"
 #include "housekeeping/DocumentManager.h"
+#include "model/tests/InertDocument.h"
 #include "utilities/TConcreteFactory.h"
 
 #include <algorithm>
@@ -17,32 +18,8 @@ using nquarex::housekeeping::DocumentManager;
 
 // The document that the model tests open, when no other library of the test
 // program registered one.
-class AttributeTestDocument : public nquarex::housekeeping::AbstractDocument
+class AttributeTestDocument : public model_test::InertDocument
 {
-public:
-    void modified(bool) const override { }
-    bool modified() const override { return false; }
-    void buildModel() override { }
-    void buildModelAfterImport(int) override { }
-    void update() override { }
-    void recordContext() override { }
-    void clearContext() override { }
-    void set_cursor_busy(bool) override { }
-    bool is_cursor_busy() const override { return false; }
-    bool prepare_to_be_destroyed(bool, bool) override { return true; }
-    rkBase::RKCoordinateSystem coordinate_system() const override { return rkBase::RKCoordinateSystem(); }
-    bool set_coordinate_system(const rkBase::RKCoordinateSystem&, bool) override { return false; }
-    std::string journal_content() const override { return std::string(); }
-    void journal_content(const std::string&) override { }
-    void journal_addcontent(const std::string&, bool) override { }
-    bool journal() const override { return false; }
-    bool journal_write(const std::string&) const override { return false; }
-    bool journal_write(const QString&) const override { return false; }
-    void journal_read(const QString&) override { }
-    void setup_work_dir() override { }
-
-protected:
-    void update_title() override { }
 };
 
 using AttributeTestDocumentFactory

@@ -3,6 +3,7 @@
 #include "model/inc/Geo.h"
 #include "model/tasks/OSGEarthManager.h"
 #include "model/tests/AttributeModelFixture.h"
+#include "model/tests/InertDocument.h"
 #include "platform/osgearth/GDALOptions.h"
 #include "platform/osgearth/Map.h"
 
@@ -31,33 +32,10 @@ using nquarex::housekeeping::DocumentManager;
 
 // A document that holds a model of its own, as the product's documents do,
 // so that the layers can walk the other map layers of their model.
-class LayerTestDocument : public nquarex::housekeeping::AbstractDocument
+class LayerTestDocument : public model_test::InertDocument
 {
 public:
     LayerTestDocument() { m_model = std::make_shared<attr_test::TestModel>(); }
-    void modified(bool) const override { }
-    bool modified() const override { return false; }
-    void buildModel() override { }
-    void buildModelAfterImport(int) override { }
-    void update() override { }
-    void recordContext() override { }
-    void clearContext() override { }
-    void set_cursor_busy(bool) override { }
-    bool is_cursor_busy() const override { return false; }
-    bool prepare_to_be_destroyed(bool, bool) override { return true; }
-    rkBase::RKCoordinateSystem coordinate_system() const override { return rkBase::RKCoordinateSystem(); }
-    bool set_coordinate_system(const rkBase::RKCoordinateSystem&, bool) override { return false; }
-    std::string journal_content() const override { return std::string(); }
-    void journal_content(const std::string&) override { }
-    void journal_addcontent(const std::string&, bool) override { }
-    bool journal() const override { return false; }
-    bool journal_write(const std::string&) const override { return false; }
-    bool journal_write(const QString&) const override { return false; }
-    void journal_read(const QString&) override { }
-    void setup_work_dir() override { }
-
-protected:
-    void update_title() override { }
 };
 
 // Opens a document of that kind and closes it again.
