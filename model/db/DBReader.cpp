@@ -21,6 +21,8 @@
 #include "model/inc/Model.h"
 #include "model/inc/SegyCube.h"
 #include "model/inc/Set.h"
+#include "utilities/Colormap.h"
+#include "utilities/ColormapKey.h"
 
 #include <QColor>
 #include <QDomDocument>
@@ -726,6 +728,74 @@ bool DBReader::finalize(bool, std::shared_ptr<housekeeping::DataSource>)
     } else if (!m_context.propertyRemapped()) {
         m_context.model().modelDatabase().clearWorkData();
     }
+    return true;
+}
+
+
+bool DBReader::loadColourmap(const RKXProtoBuffers::ColourMap& message, std::shared_ptr<utilities::Colormap>& colormap,
+    utilities::ColormapKey& key, bool& active)
+{
+    using CM = RKXProtoBuffers::ColourMap;
+    colormap = std::make_shared<utilities::Colormap>();
+
+    switch (message.cmtype()) {
+    case CM::ATTRIBUTE: {
+        const int mapped = message.has_attributeid()
+            ? m_context.result_property_id(static_cast<int>(message.attributeid()))
+            : -1;
+        if (mapped < 0) {
+            NQUAREX_CHECK_TEXT(false, "attribute colour map without a known attribute id");
+            m_context.addError(ErrLoadColourmapDetails, QString());
+            return false;
+        }
+        key.m_attribute_id = mapped;
+        break;
+    }
+    case CM::ELEVATION: key.m_attribute_id = -1; break;
+    case CM::DIP: key.m_attribute_id = -2; break;
+    case CM::AZIMUTH: key.m_attribute_id = -3; break;
+    case CM::CURVATURE: key.m_attribute_id = -5; break;
+    case CM::AREA: key.m_attribute_id = -4; break;
+    case CM::CYLINDRICITY: key.m_attribute_id = -6; break;
+    case CM::THICKNESS: key.m_attribute_id = -7; break;
+    default: NQUAREX_CHECK_TEXT(false, "known colour map type"); break;
+    }
+
+    int attachment = 0;
+    switch (message.attachment()) {
+    case CM::VERTEX: attachment = 0; break;
+    case CM::FACE: attachment = 2; break;
+    case CM::CELL: attachment = 3; break;
+    case CM::WELL_LOG: attachment = 4; break;
+    case CM::VERTEX_TEXTURED: attachment = 6; break;
+    case CM::MARKER_DATA: attachment = 5; break;
+    default: NQUAREX_CHECK_TEXT(false, "known colour map attachment"); break;
+    }
+    key.m_attachment = attachment;
+    colormap->attachment(static_cast<utilities::Colormap::Attachment>(attachment));
+
+    // The map's numbering is the reverse of the stored one.
+    switch (message.interpolation()) {
+    case CM::DISCRETE: colormap->set_interpolation(RKColormap::Discrete); break;
+    case CM::CONTINUOUS: colormap->set_interpolation(RKColormap::Continuous); break;
+    default: NQUAREX_CHECK_TEXT(false, "known colour map interpolation"); break;
+    }
+    switch (message.scale()) {
+    case CM::LINEAR: colormap->set_scale(RKColormap::Linear); break;
+    case CM::LOGARYTHMIC: colormap->set_scale(RKColormap::Logarithmic); break;
+    default: NQUAREX_CHECK_TEXT(false, "known colour map scale"); break;
+    }
+
+    for (const CM::Data& data : message.data()) {
+        QColor colour(QString::fromStdString(data.color()));
+        if (data.has_alpha())
+            colour.setAlphaF(static_cast<qreal>(data.alpha()));
+        colormap->insert(data.value(), colour);
+    }
+
+    active = message.active();
+    colormap->setReversedVerticalDisplay(message.reversedverticaldisplay());
+    colormap->setTransparentNullAttributes(message.transparentnullattributes());
     return true;
 }
 

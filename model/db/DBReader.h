@@ -13,6 +13,11 @@ namespace nquarex::housekeeping {
 class DataSource;
 }
 
+namespace nquarex::utilities {
+struct ColormapKey;
+class Colormap;
+}
+
 namespace nquarex::model {
 class AttributeHandler;
 class ModelEntity;
@@ -45,6 +50,13 @@ public:
     bool loadCubes();
     bool loadConnections();
     bool finalize(bool unused, std::shared_ptr<housekeeping::DataSource> source);
+
+    // Makes a new colour map from a stored one and fills the key (a stored
+    // property index mapped to this model's) and the active flag. False,
+    // with ErrLoadColourmapDetails, for a property colour map whose index is
+    // missing or unknown here.
+    bool loadColourmap(const RKXProtoBuffers::ColourMap& message, std::shared_ptr<utilities::Colormap>& colormap,
+        utilities::ColormapKey& key, bool& active);
 
     quint64 numGeos() const;
     quint64 numSets() const;

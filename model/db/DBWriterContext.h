@@ -2,6 +2,7 @@
 
 #include "model/db/DBAbstractContext.h"
 
+#include <memory>
 #include <set>
 #include <string>
 
@@ -11,6 +12,15 @@ class Wizard;
 
 namespace google::protobuf {
 class Message;
+}
+
+namespace RKXProtoBuffers {
+class ColourMap;
+}
+
+namespace nquarex::utilities {
+struct ColormapKey;
+class Colormap;
 }
 
 namespace nquarex::model {
@@ -38,6 +48,13 @@ public:
     bool writeValue(DBKey& key, const google::protobuf::Message& message);
     // Deletes the stored keys of the range; a refusal is warning 5.
     bool clearRange(const std::string& from, const std::string& to);
+
+    // Fills message with the colour map, its key and the active flag; nothing
+    // is written to the store. False, with the message untouched, without a
+    // colour map, for a key that has no stored form, and for a marker-data
+    // map in a document older than 2.1.
+    bool saveColourmap(RKXProtoBuffers::ColourMap* message, const utilities::ColormapKey& key,
+        std::shared_ptr<utilities::Colormap> colormap, bool active);
 
     rkBase::Wizard* m_wizard;
     AbstractKeyValueStore* m_db = nullptr;
