@@ -2,6 +2,7 @@
 // the product's own registrations only.
 #include "model/builder/PolygonBuilder.h"
 #include "model/builder/PolylineBuilder.h"
+#include "model/builder/SectionBuilder.h"
 #include "model/builder/Post2Builder.h"
 #include "model/builder/SetBuilder.h"
 #include "model/builder/tests/BuilderTestSupport.h"
@@ -14,6 +15,7 @@
 #include "model/inc/Geo.h"
 #include "model/inc/Model.h"
 #include "model/inc/NullKey.h"
+#include "model/inc/Section.h"
 #include "model/inc/Set.h"
 #include "model/utilities/GeoShapeUtilities.h"
 
@@ -277,6 +279,181 @@ TEST_F(SplitPolygonGeos, ACutThatMissesMakesNothing)
     EXPECT_TRUE(split(false).empty());
     EXPECT_EQ(model.size(), before);
     EXPECT_NEAR(source->typedShape<GeoPolygon>()->area(), 10000, kAreaTol);
+}
+
+// Whole splits of line geos: the cut is found, filtered and made into geos.
+class SplitLineGeos : public SplitGeos
+{
+protected:
+    static std::shared_ptr<GeoPolylineCollection> cutAtX(double x)
+    {
+        auto cut = std::make_shared<GeoPolylineCollection>();
+        cut->addVertex(P(x, 10, 0));
+        cut->addVertex(P(x, -10, 0));
+        return cut;
+    }
+
+    std::vector<std::shared_ptr<Geo>> splitInMap(const std::shared_ptr<Geo>& geo, double x, double minimumLength)
+    {
+        return GeoShapeUtilities::createSplitLineItems(geo, geo->shapeMap(), cutAtX(x), std::make_shared<Geo>(),
+            nullptr, false, true, open.document(), false, minimumLength);
+    }
+};
+
+TEST_F(SplitLineGeos, AMapCutMakesGeosWithTheSourcesAttributesSetsZAndVertexValues)
+{
+    const auto source = attachedGeo<PolylineBuilder>({ { 0, 0, -7 }, { 10, 0, -7 }, { 20, 0, -7 } });
+    source->set_object_attribute(AttributeName::CLOSED, true);
+    const auto keys = source->typedShape<GeoPolylineCollection>()->polylineKeys(0);
+    auto values = porosity(source);
+    ASSERT_TRUE(values);
+    values->setValue(quint64(keys[2]), 0.75);
+    ASSERT_TRUE(source->updateShape2D(true));
+
+    const std::uint64_t before = model.size();
+    const auto made = splitInMap(source, 5, 0.05);
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_EQ(model.size(), before + 2);
+    for (const auto& geo : made) {
+        EXPECT_TRUE(geo->isPolyLine());
+        EXPECT_EQ(model.findGeo(geo->id()), geo);
+        EXPECT_EQ(geo->name(), "Source");
+        EXPECT_TRUE(inTopSet(geo));
+        bool closed = true;
+        ASSERT_TRUE(geo->object_attribute(AttributeName::CLOSED, closed));
+        EXPECT_FALSE(closed);
+        std::string section;
+        EXPECT_FALSE(geo->object_attribute(AttributeName::SECTION, section));
+    }
+    const auto first = made[0]->typedShape<GeoPolylineCollection>();
+    const auto second = made[1]->typedShape<GeoPolylineCollection>();
+    ASSERT_EQ(first->numberVertices(), 2u);
+    ASSERT_EQ(second->numberVertices(), 3u);
+    EXPECT_EQ(first->getVertexByIndex(0), P(0, 0, -7));
+    EXPECT_EQ(first->getVertexByIndex(1), P(5, 0, -7));
+    EXPECT_EQ(second->getVertexByIndex(2), P(20, 0, -7));
+    const auto copied = made[1]->attributes()->get_attribute_container(
+        AttributeHandler::VERTEX_ATTACHMENT, AttributeName::POROSITY);
+    ASSERT_TRUE(copied);
+    EXPECT_FALSE(copied->value(quint64(second->getVertexKeyFromIndex(0))).isValid());
+    EXPECT_FLOAT_EQ(copied->value(quint64(second->getVertexKeyFromIndex(2))).toFloat(), 0.75f);
+    // The source itself is untouched apart from losing "closed".
+    EXPECT_EQ(source->vertexShape()->numberVertices(), 3u);
+}
+
+TEST_F(SplitLineGeos, PiecesBelowTheMinimumLengthOrAMissedCutMakeNothing)
+{
+    struct Case
+    {
+        double cutX;
+        double minimumLength;
+        std::size_t made;
+    };
+    // A cut 0.1 from the start leaves a 0.1 long two-vertex piece.
+    const Case cases[] = { { 0.1, 0.05, 2 }, { 0.1, 0.5, 0 }, { 30, 0.05, 0 } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cutX);
+        SCOPED_TRACE(c.minimumLength);
+        const auto source = attachedGeo<PolylineBuilder>({ { 0, 0, 0 }, { 10, 0, 0 } });
+        source->set_object_attribute(AttributeName::CLOSED, true);
+        ASSERT_TRUE(source->updateShape2D(true));
+        const std::uint64_t before = model.size();
+        EXPECT_EQ(splitInMap(source, c.cutX, c.minimumLength).size(), c.made);
+        EXPECT_EQ(model.size(), before + c.made);
+        bool closed = false;
+        ASSERT_TRUE(source->object_attribute(AttributeName::CLOSED, closed));
+        EXPECT_EQ(closed, c.made == 0); // a failed split leaves the source as it was
+    }
+}
+
+TEST_F(SplitLineGeos, WithoutProject3DTheGeosTakeTheSectionTheSourceLiesIn)
+{
+    // The source lies in no section: the given one leaves no tags behind.
+    const auto source = attachedGeo<PolylineBuilder>({ { 0, 0, 0 }, { 10, 0, 0 } });
+    source->setShapeSection(std::shared_ptr<AbstractGeoShape>(source->shape()->clone()));
+    auto given = std::make_shared<Section>();
+    given->setName("Given");
+    given->setInTime(true);
+    const auto cut = cutAtX(5);
+    const auto made = GeoShapeUtilities::createSplitLineItems(source, source->shapeSection(), cut,
+        std::make_shared<Geo>(), given, false, false, open.document(), false, 0.05);
+    ASSERT_EQ(made.size(), 2u);
+    bool inTime = false;
+    for (const auto& geo : made) {
+        EXPECT_FALSE(geo->object_attribute(AttributeName::IN_TIME, inTime));
+        EXPECT_FALSE(geo->section());
+    }
+}
+
+TEST_F(SplitLineGeos, WellsAreRefused)
+{
+    auto path = std::make_shared<GeoWell>();
+    path->addVertexEnd(1, P(0, 0, 0));
+    path->addVertexEnd(2, P(10, 0, 0));
+    auto well = std::make_shared<Geo>(path, std::make_shared<AttributeHandler>(&model.attribute_registry()));
+    ASSERT_TRUE(well->isWell());
+    const std::uint64_t before = model.size();
+    EXPECT_TRUE(GeoShapeUtilities::createSplitLineItems(well, path, cutAtX(5), std::make_shared<Geo>(), nullptr,
+        false, false, open.document(), false, 0.05)
+                    .empty());
+    EXPECT_EQ(model.size(), before);
+    EXPECT_EQ(path->numberVertices(), 2u);
+}
+
+TEST_F(SplitLineGeos, TheBatchCutsGeosWithASectionShapeInTheirSection)
+{
+    const auto inSection = attachedGeo<PolylineBuilder>({ { 0, 0, 0 }, { 20, 0, 0 } });
+    const auto loose = attachedGeo<PolylineBuilder>({ { 0, 5, 0 }, { 20, 5, 0 } });
+    SectionBuilder sections(open.id());
+    sections.start("A-A'", true, true);
+    sections.insert_object(inSection->id());
+    ASSERT_FALSE(sections.finish().isNull());
+    ASSERT_TRUE(inSection->section());
+    auto trace = std::make_shared<GeoPolylineCollection>();
+    trace->addVertex(P(-10, 0, 0));
+    trace->addVertex(P(30, 0, 0));
+    inSection->section()->setTraceLineShape(trace);
+
+    // Cut the section shape across the middle of its one segment.
+    ASSERT_TRUE(inSection->updateShape2D(false));
+    const auto local = std::dynamic_pointer_cast<GeoPolylineCollection>(inSection->shapeSection());
+    ASSERT_TRUE(local);
+    const P middle = (local->getVertexByIndex(0) + local->getVertexByIndex(1)) * 0.5;
+    auto cut = std::make_shared<GeoPolylineCollection>();
+    cut->addVertex(P(middle.x(), middle.y() + 10, 0));
+    cut->addVertex(P(middle.x(), middle.y() - 10, 0));
+
+    std::vector<std::shared_ptr<Geo>> geos { loose, inSection };
+    std::vector<std::vector<std::shared_ptr<Geo>>> perGeo;
+    std::vector<std::shared_ptr<Geo>> splitGeos;
+    const auto ids = GeoShapeUtilities::createSplitLineItems(geos, perGeo, splitGeos, cut, std::make_shared<Geo>(),
+        inSection->section(), false, true, open.document(), false, 0.05);
+
+    ASSERT_EQ(splitGeos, std::vector<std::shared_ptr<Geo>> { inSection });
+    ASSERT_EQ(perGeo.size(), 1u);
+    ASSERT_EQ(perGeo[0].size(), 2u);
+    EXPECT_EQ(ids, (std::vector<GeoId> { perGeo[0][0]->id(), perGeo[0][1]->id() }));
+    // The section's name files each new geo under the section on insertion.
+    for (const auto& geo : perGeo[0])
+        EXPECT_EQ(geo->section(), inSection->section());
+    // Back in 3D the pieces meet at the middle of the source line.
+    const auto a = perGeo[0][0]->vertexShape();
+    const auto b = perGeo[0][1]->vertexShape();
+    EXPECT_NEAR(a->getVertexByIndex(0).x() + a->getVertexByIndex(1).x() + b->getVertexByIndex(0).x()
+            + b->getVertexByIndex(1).x(),
+        40.0, 1e-6);
+}
+
+TEST_F(SplitPolygonGeos, TheLineEntrySendsPolygonsToThePolygonPath)
+{
+    const auto made = GeoShapeUtilities::createSplitLineItems(
+        source, source->shapeMap(), cut, cutGeo, nullptr, false, true, open.document(), false, 0.05);
+    ASSERT_EQ(made.size(), 2u);
+    const auto a = areas(made);
+    EXPECT_NEAR(a[0], 4000, kAreaTol);
+    EXPECT_NEAR(a[1], 6000, kAreaTol);
+    for (const auto& geo : made)
+        EXPECT_TRUE(geo->isPolygon());
 }
 
 } // namespace

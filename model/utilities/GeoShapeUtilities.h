@@ -347,6 +347,31 @@ public:
         const std::shared_ptr<Section>& section, bool project3D, housekeeping::AbstractDocument& document,
         bool keepSource, double minimumLength);
 
+    // Cuts a geo with the cutting line and makes one new geo per piece
+    // (createNewGeos for lines, posts and pins; polygons go to
+    // createSplitPolygonItems). shape is the geo's line in the frame of the
+    // cut: its section shape on a section, else a map-frame view copy, which
+    // is cut as a copy (flattened to z = 0 with project3D). Empty, with the
+    // geo unchanged, when the cut fails, when a one-part line leaves fewer
+    // than two pieces of at least minimumLength or a multi-part line other
+    // than one, and for wells, which are not split. Without project3D the
+    // new geos take the section the geo lies in, not the given one. The
+    // first bool has no effect.
+    static std::vector<std::shared_ptr<Geo>> createSplitLineItems(const std::shared_ptr<Geo>& geo,
+        const std::shared_ptr<AbstractGeoShape>& shape,
+        const std::shared_ptr<geo::geo_shapes::GeoPolylineCollection>& cut, const std::shared_ptr<Geo>& cutGeo,
+        const std::shared_ptr<Section>& section, bool unused, bool project3D, housekeeping::AbstractDocument& document,
+        bool keepSource, double minimumLength);
+    // The same over several geos: each polyline, post, well, polygon or pin
+    // geo with a section shape (rebuilt first) is cut in its section shape;
+    // its new geos (possibly none) go to newGeosPerGeo and the geo to
+    // splitGeos. Returns the ids of all new geos, geo by geo.
+    static std::vector<GeoId> createSplitLineItems(std::vector<std::shared_ptr<Geo>>& geos,
+        std::vector<std::vector<std::shared_ptr<Geo>>>& newGeosPerGeo, std::vector<std::shared_ptr<Geo>>& splitGeos,
+        const std::shared_ptr<geo::geo_shapes::GeoPolylineCollection>& cut, const std::shared_ptr<Geo>& cutGeo,
+        const std::shared_ptr<Section>& section, bool unused, bool project3D, housekeeping::AbstractDocument& document,
+        bool keepSource, double minimumLength);
+
     // The dip (0..89) and dip azimuth of the segment p1-p2 in the section:
     // the trace azimuth at p1 when the segment descends towards growing
     // distance along the trace (reversed false), else its opposite. False

@@ -230,4 +230,78 @@ std::vector<std::shared_ptr<Geo>> GeoShapeUtilities::createSplitPolygonItems(con
     return createNewPolygons(geo, section, project3D, pieces, document, keepSource);
 }
 
+std::vector<std::shared_ptr<Geo>> GeoShapeUtilities::createSplitLineItems(const std::shared_ptr<Geo>& geo,
+    const std::shared_ptr<AbstractGeoShape>& shape, const std::shared_ptr<GeoPolylineCollection>& cut,
+    const std::shared_ptr<Geo>& cutGeo, const std::shared_ptr<Section>& section, bool /*unused*/, bool project3D,
+    housekeeping::AbstractDocument& document, bool keepSource, double minimumLength)
+{
+    if (!geo || !shape)
+        return {};
+    if (geo->isPolygon())
+        return createSplitPolygonItems(
+            geo, shape, cut, cutGeo, section, project3D, document, keepSource, minimumLength);
+    // No well pieces can be made yet (see createNewGeos): refuse before
+    // anything is cut.
+    if (geo->isWell())
+        return {};
+
+    // A view's map-frame copy is cut as a copy of its own.
+    std::shared_ptr<GeoPolylineCollection> toCut;
+    if (section) {
+        toCut = std::dynamic_pointer_cast<GeoPolylineCollection>(shape);
+    } else {
+        toCut = std::dynamic_pointer_cast<GeoPolylineCollection>(std::shared_ptr<AbstractGeoShape>(shape->clone()));
+        if (toCut && project3D)
+            toCut->setConstantZForAllVertices(0.0);
+    }
+    const auto line = std::dynamic_pointer_cast<const GeoPolylineCollection>(
+        section ? std::shared_ptr<const AbstractGeoShape>(geo->shapeSection())
+                : std::shared_ptr<const AbstractGeoShape>(geo->shape()));
+    if (!toCut || !line)
+        return {};
+
+    std::vector<std::shared_ptr<GeoPolylineCollection>> pieces;
+    std::vector<std::vector<std::uint64_t>> keys;
+    if (!toCut->split(line, cut, pieces, keys))
+        return {};
+    postProcessSplitShapes(pieces, keys, minimumLength);
+
+    // A one-part line must come apart; a multi-part line comes back as one
+    // collection holding all its parts.
+    const bool onePart = line->numberPolylines() == 1;
+    if (onePart ? pieces.size() < 2 : pieces.size() != 1)
+        return {};
+
+    std::shared_ptr<Section> target = section;
+    if (!project3D) {
+        target.reset();
+        if (geo->isOwnerValid())
+            geo->owner().checkGeoInSectionSet(geo->id(), target);
+    }
+    return createNewGeos(geo, target, project3D, pieces, keys, document, keepSource);
+}
+
+std::vector<GeoId> GeoShapeUtilities::createSplitLineItems(std::vector<std::shared_ptr<Geo>>& geos,
+    std::vector<std::vector<std::shared_ptr<Geo>>>& newGeosPerGeo, std::vector<std::shared_ptr<Geo>>& splitGeos,
+    const std::shared_ptr<GeoPolylineCollection>& cut, const std::shared_ptr<Geo>& cutGeo,
+    const std::shared_ptr<Section>& section, bool unused, bool project3D, housekeeping::AbstractDocument& document,
+    bool keepSource, double minimumLength)
+{
+    std::vector<GeoId> ids;
+    for (const auto& geo : geos) {
+        if (!geo
+            || !(geo->isPolyLine() || geo->isPost() || geo->isWell() || geo->isPolygon() || geo->isPin()))
+            continue;
+        if (!geo->updateShape2D(false))
+            continue;
+        auto made = createSplitLineItems(geo, geo->shapeSection(), cut, cutGeo, section, unused, project3D,
+            document, keepSource, minimumLength);
+        for (const auto& piece : made)
+            ids.push_back(piece->id());
+        newGeosPerGeo.push_back(std::move(made));
+        splitGeos.push_back(geo);
+    }
+    return ids;
+}
+
 } // namespace nquarex::model
