@@ -663,7 +663,7 @@ bool DBReader::loadCubes()
     class Loader : public KeyValueStoreVisitor
     {
     public:
-        explicit Loader(DBReaderContext& context) : m_context(context) { }
+        Loader(DBReader& reader, DBReaderContext& context) : m_reader(reader), m_context(context) { }
         bool visit(std::uint64_t, const std::string&, const std::string& value) override
         {
             RKXProtoBuffers::Cube message;
@@ -690,12 +690,20 @@ bool DBReader::loadCubes()
                 if (id != GeoId::null())
                     cube->insert(id, nullptr);
             }
+            if (message.has_colourmap()) {
+                std::shared_ptr<utilities::Colormap> colours;
+                utilities::ColormapKey key;
+                bool active = false;
+                if (m_reader.loadColourmap(message.colourmap(), colours, key, active))
+                    cube->colorMap(colours);
+            }
             return !(m_context.progress() && m_context.progress()->is_cancelled());
         }
 
     private:
+        DBReader& m_reader;
         DBReaderContext& m_context;
-    } loader(m_context);
+    } loader(*this, m_context);
     std::string from, to;
     DBCubeKey::range(from, to);
     return m_context.m_db->visit(from, to, loader);

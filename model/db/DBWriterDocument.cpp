@@ -17,6 +17,7 @@
 #include "model/inc/Section.h"
 #include "model/inc/SegyCube.h"
 #include "model/inc/Set.h"
+#include "utilities/ColormapKey.h"
 #include "utilities/Utilities.h"
 
 #include <QDateTime>
@@ -387,6 +388,10 @@ bool DBWriter::saveCubes()
                 && (m_context.m_restrictedGeos.empty() || m_context.m_restrictedGeos.count(id) != 0);
         });
         details->set_settype(cube->type());
+        // Only a map of the cube's own: the default one is rebuilt on load.
+        if (cube->colormapped())
+            m_context.saveColourmap(
+                message.mutable_colourmap(), utilities::ColormapKey(0, 0), cube->colorMap(), true);
         DBCubeKey key(cube->id());
         m_context.writeValue(key, message);
     }

@@ -25,7 +25,9 @@
 #include "model/inc/Set.h"
 #include "model/tests/AttributeModelFixture.h"
 #include "model/tests/store/StoreTestSupport.h"
+#include "utilities/Colormap.h"
 
+#include "DBCommonUtilities.pb.h"
 #include "DBUtilities.pb.h"
 
 #include <QBuffer>
@@ -838,5 +840,82 @@ TEST_F(DocumentStore, CubesAndGuideLineSetsComeBackWithTheirMembers)
     ASSERT_EQ(reread.guideLines().size(), 1u);
     EXPECT_EQ(reread.guideLines().begin()->second->name(), "Guides");
     EXPECT_EQ(reread.guideLines().begin()->second->getMembers(), std::set<GeoId> {cloud});
+    reread.close();
+}
+
+// A cube's own colour map is stored under the first property on vertices and
+// comes back with its stops and settings; a cube without one is stored
+// without a map and keeps showing its default.
+TEST_F(DocumentStore, ACubesOwnColourMapComesBackAndACubeWithoutOneKeepsItsDefault)
+{
+    auto addCube = [&](const char* name) {
+        auto cube = std::make_shared<SegyCube>();
+        cube->setId(m_model.createUniqueId());
+        cube->setOwner(&m_model);
+        cube->setName(name);
+        EXPECT_TRUE(m_model.seismic_cubes().addSegyCube(cube, nullptr));
+        return cube;
+    };
+    auto coloured = addCube("Coloured");
+    auto plain = addCube("Plain");
+    auto colours = std::make_shared<nquarex::utilities::Colormap>();
+    colours->insert(-40.0, QColor(0, 0, 90));
+    QColor faint(200, 180, 20);
+    faint.setAlphaF(0.25);
+    colours->insert(3.5, faint);
+    colours->insert(120.0, QColor(250, 10, 10));
+    colours->set_interpolation(RKColormap::Discrete);
+    coloured->colorMap(colours);
+    const auto plainDefault = plain->colorMap();
+
+    const QString folder = folderOf(m_folder, "cubecolours.quarexd");
+    ASSERT_TRUE(saveDocument(m_model, folder));
+    {
+        auto storedValue = [&](const GeoId& id) {
+            return m_model.modelDatabase().projectDB()->readValue(DBCubeKey(id).data());
+        };
+        RKXProtoBuffers::Cube stored;
+        ASSERT_TRUE(stored.ParseFromString(storedValue(coloured->id())));
+        ASSERT_TRUE(stored.has_colourmap());
+        EXPECT_EQ(stored.colourmap().cmtype(), RKXProtoBuffers::ColourMap::ATTRIBUTE);
+        EXPECT_TRUE(stored.colourmap().has_attributeid());
+        EXPECT_EQ(stored.colourmap().attributeid(), 0u);
+        EXPECT_EQ(stored.colourmap().attachment(), RKXProtoBuffers::ColourMap::VERTEX);
+        ASSERT_TRUE(stored.ParseFromString(storedValue(plain->id())));
+        EXPECT_FALSE(stored.has_colourmap());
+    }
+    m_model.close();
+
+    Model reread;
+    attr_test::OpenDocument document(reread);
+    reread.setupDatabase(QString());
+    QString report;
+    ASSERT_TRUE(openDocument(reread, folder, &report)) << report.toStdString();
+    ASSERT_EQ(reread.seismic_cubes().size(), 2u);
+    std::shared_ptr<SegyCube> readColoured, readPlain;
+    for (const auto& entry : reread.seismic_cubes()) {
+        auto cube = std::dynamic_pointer_cast<SegyCube>(entry.second);
+        ASSERT_TRUE(cube);
+        (cube->name() == "Coloured" ? readColoured : readPlain) = cube;
+    }
+    ASSERT_TRUE(readColoured && readPlain);
+
+    ASSERT_TRUE(readColoured->colormapped());
+    const auto loaded = readColoured->colorMap();
+    EXPECT_EQ(loaded->interpolation(), RKColormap::Discrete);
+    ASSERT_EQ(loaded->size(), colours->size());
+    for (auto a = loaded->begin(), b = colours->begin(); a != loaded->end(); ++a, ++b) {
+        EXPECT_EQ(a->first, b->first);
+        EXPECT_EQ(a->second.first.rgba(), b->second.first.rgba()) << "stop " << b->first;
+    }
+
+    EXPECT_FALSE(readPlain->colormapped());
+    const auto fallback = readPlain->colorMap();
+    ASSERT_EQ(fallback->size(), plainDefault->size());
+    for (auto a = fallback->begin(), b = plainDefault->begin(); a != fallback->end(); ++a, ++b) {
+        EXPECT_EQ(a->first, b->first);
+        EXPECT_EQ(a->second.first.rgba(), b->second.first.rgba());
+    }
+    EXPECT_FALSE(report.contains("colourmap")) << report.toStdString();
     reread.close();
 }
