@@ -1,8 +1,11 @@
 #include "model/inc/OrientedBoundingBox.h"
 
+#include "model/builder/PolylineBuilder.h"
 #include "model/geo/geo_shapes/GeoVertexShape.h"
+#include "model/inc/GeoId.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 namespace nquarex::model {
@@ -125,6 +128,25 @@ void OrientedBoundingBox::corners(std::vector<Point3<double>>& out) const
         out.push_back(pointAt(m_maxX, m_maxY, z));
         out.push_back(pointAt(m_maxX, m_minY, z));
     }
+}
+
+std::shared_ptr<builder::PolylineBuilder> OrientedBoundingBox::outline(
+    const housekeeping::DocumentId& document) const
+{
+    auto builder = builder::PolylineBuilder::create(document);
+    builder->start(GeoId());
+    std::vector<Point3<double>> c;
+    corners(c);
+    const auto line = [&builder, &c](std::initializer_list<int> indices) {
+        for (const int i : indices)
+            builder->insert_vertex(c[i].x(), c[i].y(), c[i].z());
+        builder->newLine();
+    };
+    line({0, 1, 2, 3, 0});
+    line({4, 5, 6, 7, 4});
+    for (int i = 0; i < 4; ++i)
+        line({i, i + 4});
+    return builder;
 }
 
 } // namespace nquarex::model

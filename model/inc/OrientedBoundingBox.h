@@ -10,8 +10,15 @@
 #include <tuple>
 #include <vector>
 
+namespace nquarex::housekeeping {
+class DocumentId;
+}
+
 namespace nquarex::model {
 
+namespace builder {
+class PolylineBuilder;
+}
 namespace geo::geo_shapes {
 class GeoVertexShape;
 }
@@ -58,6 +65,11 @@ public:
     // Replaces out with the eight corners: the ring at minZ (minX minY,
     // minX maxY, maxX maxY, maxX minY), then the same ring at maxZ.
     void corners(std::vector<Point3<double>>& out) const;
+    // A started, unfinished polyline builder of the document holding the
+    // twelve edges in six lines: the ring at minZ and the ring at maxZ, each
+    // closed by repeating its first corner, then the four edges along z from
+    // each minZ corner to the maxZ corner above it. The caller finishes it.
+    std::shared_ptr<builder::PolylineBuilder> outline(const housekeeping::DocumentId& document) const;
 
     double xWidth() const { return m_maxX - m_minX; }
     double yWidth() const { return m_maxY - m_minY; }

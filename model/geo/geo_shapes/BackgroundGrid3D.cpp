@@ -1,5 +1,11 @@
 #include "model/geo/geo_shapes/BackgroundGrid3D.h"
 
+#include "model/builder/VertexCloudBuilder.h"
+#include "model/inc/AttributeName.h"
+#include "model/inc/AttributeRegistry.h"
+#include "model/inc/GeoId.h"
+#include "model/inc/Model.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -308,6 +314,30 @@ BoundingBox<double> BackgroundGrid3D::cellBox(const BackgroundGridCell3D& cell) 
     box.max = Point3<double>(minX() + iSpacing() * cell.getMaxi(), minY() + jSpacing() * cell.getMaxj(),
         minZ() + kSpacing() * cell.getMaxk());
     return box;
+}
+
+std::shared_ptr<builder::VertexCloudBuilder> BackgroundGrid3D::generateVertexCloud(
+    const housekeeping::DocumentId& document) const
+{
+    if (numberCells() == 0)
+        return nullptr;
+    auto builder = builder::VertexCloudBuilder::create(document);
+    if (!builder)
+        return nullptr;
+    builder->start(GeoId());
+    const int property = builder->model().attribute_registry().property_index(AttributeName::SORTING_INDEX);
+    std::uint64_t inserted = 0;
+    const int n = int(numberCells());
+    for (int key = 0; key < n; ++key) {
+        const BackgroundGridCell3D* cell = gridCellFromHashKey(key);
+        if (!cell || !cell->hasCellObjects())
+            continue;
+        const Point3<double> centre = cellBox(*cell).center();
+        builder->insert_vertex(centre.x(), centre.y(), centre.z());
+        builder->attach_attribute_to_vertex(inserted, property, double(cell->numberCellObjects()));
+        ++inserted;
+    }
+    return builder;
 }
 
 std::uint64_t BackgroundGrid3D::numberGridObjects() const

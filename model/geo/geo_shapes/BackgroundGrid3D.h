@@ -7,7 +7,15 @@
 #include "model/inc/Point3.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+namespace nquarex::housekeeping {
+class DocumentId;
+}
+namespace nquarex::model::builder {
+class VertexCloudBuilder;
+}
 
 namespace nquarex::model::geo::geo_shapes {
 
@@ -35,6 +43,12 @@ public:
     // Empties every cell; the cells stay.
     virtual void clear();
     virtual bool generateCells() = 0;
+    // A started, unfinished point-cloud builder of the document with one
+    // vertex at the centre of each cell that holds objects, in key order,
+    // each carrying the cell's object count as its sorting index; empty when
+    // the grid has no cells. The caller finishes it.
+    virtual std::shared_ptr<builder::VertexCloudBuilder> generateVertexCloud(
+        const housekeeping::DocumentId& document) const;
 
     std::uint64_t numberIPoints() const { return std::uint64_t(std::int64_t(m_nI)); }
     std::uint64_t numberJPoints() const { return std::uint64_t(std::int64_t(m_nJ)); }

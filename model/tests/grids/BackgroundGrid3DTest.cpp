@@ -1,7 +1,19 @@
 #include "model/geo/geo_shapes/GeoShapeBackgroundGrid3D.h"
 
+#include "model/builder/VertexCloudBuilder.h"
+#include "model/builder/tests/BuilderTestSupport.h"
+#include "model/geo/geo_shapes/GeoVertexCloud.h"
+#include "model/inc/AttributeHandler.h"
+#include "model/inc/AttributeName.h"
+#include "model/inc/AttributeRegistry.h"
+#include "model/inc/Model.h"
+
 #include <gtest/gtest.h>
 
+#include <vector>
+
+using nquarex::model::AttributeHandler;
+using nquarex::model::AttributeName;
 using nquarex::model::Point3;
 using nquarex::model::geo::geo_shapes::BackgroundGridCell3D;
 using nquarex::model::geo::geo_shapes::GeoShapeBackgroundGrid3D;
@@ -164,4 +176,57 @@ TEST(BackgroundGrid3DTest, OccupancyStatistics)
     EXPECT_EQ(grid.percentageEmpty(), 28);
     EXPECT_EQ(grid.percentageNonEmpty(), 71);
     EXPECT_EQ(grid.numberGridObjects(), 71u);
+}
+
+TEST(BackgroundGrid3DTest, OccupiedCellsBecomeCloudVerticesCarryingTheirCounts)
+{
+    builder_test::OpenModel open;
+    // 2 x 2 x 1 cells of spacing 1 over [-1, 1] x [-1, 1] x [0, 1]; keys 0
+    // and 2 stay empty, key 1 holds two vertices and key 3 three, so that a
+    // count attached by cell key instead of by vertex would land wrongly.
+    GeoShapeBackgroundGrid3D grid(3, 3, 2, Point3<double>(0, 0, 0.5), 2, 2, 1);
+    ASSERT_EQ(grid.numberCells(), 4u);
+    for (std::uint64_t key = 0; key < 2; ++key)
+        ASSERT_TRUE(grid.addVertexKeyToCell(key, Point3<double>(0.5, -0.5, 0.5)));
+    for (std::uint64_t key = 2; key < 5; ++key)
+        ASSERT_TRUE(grid.addVertexKeyToCell(key, Point3<double>(0.2, 0.7, 0.1)));
+
+    auto builder = grid.generateVertexCloud(open.id());
+    ASSERT_NE(builder, nullptr);
+    EXPECT_EQ(&builder->model(), &open.model());
+    const auto cloud = builder->vertexCloudShape();
+    ASSERT_NE(cloud, nullptr) << "the builder comes back started";
+    const int sorting = open.model().attribute_registry().property_index(AttributeName::SORTING_INDEX);
+    struct Expected
+    {
+        Point3<double> centre;
+        float count;
+    };
+    const std::vector<Expected> expected = {{{0.5, -0.5, 0.5}, 2.0f}, {{0.5, 0.5, 0.5}, 3.0f}};
+    ASSERT_EQ(cloud->numberVertices(), expected.size());
+    std::size_t seen = 0;
+    cloud->visitVertices([&](quint64 index, quint64 key, const Point3<double>& p) {
+        EXPECT_EQ(p, expected[index].centre) << "vertex " << index;
+        float count = 0;
+        EXPECT_TRUE(
+            builder->attributes()->attribute(AttributeHandler::VERTEX_ATTACHMENT, key, sorting, count));
+        EXPECT_EQ(count, expected[index].count) << "vertex " << index;
+        ++seen;
+        return false;
+    });
+    EXPECT_EQ(seen, expected.size());
+}
+
+TEST(BackgroundGrid3DTest, CloudOfEmptyCellsHasNoVerticesAndAGridWithoutCellsNoBuilder)
+{
+    builder_test::OpenModel open;
+    GeoShapeBackgroundGrid3D empty(3, 3, 3, Point3<double>(0, 0, 0), 2, 2, 2);
+    auto builder = empty.generateVertexCloud(open.id());
+    ASSERT_NE(builder, nullptr);
+    ASSERT_NE(builder->vertexCloudShape(), nullptr);
+    EXPECT_EQ(builder->vertexCloudShape()->numberVertices(), 0u);
+
+    GeoShapeBackgroundGrid3D flat(3, 3, 1, Point3<double>(0, 0, 0), 2, 2, 0);
+    ASSERT_EQ(flat.numberCells(), 0u);
+    EXPECT_EQ(flat.generateVertexCloud(open.id()), nullptr);
 }

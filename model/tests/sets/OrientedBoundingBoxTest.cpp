@@ -1,6 +1,11 @@
 #include "model/inc/OrientedBoundingBox.h"
 
+#include "model/builder/PolylineBuilder.h"
+#include "model/builder/tests/BuilderTestSupport.h"
+#include "model/geo/geo_shapes/GeoPolylineCollection.h"
 #include "model/geo/geo_shapes/GeoVertexCloud.h"
+#include "model/inc/Geo.h"
+#include "model/inc/Model.h"
 
 #include <gtest/gtest.h>
 
@@ -132,4 +137,38 @@ TEST(OrientedBoundingBox, ShapesAndChosenVertices)
     EXPECT_EQ(chosen.count(), 2u);
     EXPECT_EQ(chosen.minX(), -2.0);
     EXPECT_EQ(chosen.maxX(), 1.0);
+}
+
+TEST(OrientedBoundingBox, OutlineIsTwoClosedRingsAndFourUprightsOfTheDocument)
+{
+    // Turned a quarter about z, with different extents on each axis, so that
+    // a swapped extent or a wrong corner moves a point.
+    OrientedBoundingBox box(P(10, 20, 30), P(0, 1, 0), P(-1, 0, 0), P(0, 0, 1));
+    box.update(P(10, 21, 30));
+    box.update(P(5, 23, 34));
+    std::vector<P> c;
+    box.corners(c);
+    ASSERT_EQ(c.size(), 8u);
+
+    builder_test::OpenModel open;
+    auto builder = box.outline(open.id());
+    ASSERT_NE(builder, nullptr);
+    EXPECT_EQ(&builder->model(), &open.model());
+    EXPECT_EQ(open.model().size(), 0u) << "the outline is left for the caller to finish";
+
+    auto geo = builder->finish_attached();
+    ASSERT_NE(geo, nullptr);
+    EXPECT_EQ(open.model().size(), 1u);
+    const auto shape = geo->typedShape<geo::geo_shapes::GeoPolylineCollection>();
+    ASSERT_NE(shape, nullptr);
+    const std::vector<std::vector<int>> expected
+        = {{0, 1, 2, 3, 0}, {4, 5, 6, 7, 4}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
+    ASSERT_EQ(shape->numberPolylines(), int(expected.size()));
+    for (int line = 0; line < shape->numberPolylines(); ++line) {
+        const auto& keys = shape->polylineKeys(line);
+        ASSERT_EQ(keys.size(), expected[line].size()) << "line " << line;
+        for (std::size_t v = 0; v < keys.size(); ++v)
+            EXPECT_EQ(shape->getVertexByKey(keys[v]), c[expected[line][v]])
+                << "line " << line << " point " << v;
+    }
 }
