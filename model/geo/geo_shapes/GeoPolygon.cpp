@@ -2,6 +2,7 @@
 
 #include "base/core/rkUtils.h"
 #include "base/qt/progress/AbstractProgress.h"
+#include "model/geo/geo_shapes/HeightAlongSegment.h"
 #include "model/inc/IntersectionPoint.h"
 #include "model/utilities/GeoShapeUtilities.h"
 
@@ -13,20 +14,6 @@
 namespace nquarex::model::geo::geo_shapes {
 
 namespace {
-
-// The crossing's height interpolated along the segment by planar distance.
-Point3<double> withInterpolatedZ(const Point3<double>& crossing, const Point3<double>& a, const Point3<double>& b)
-{
-    Point3<double> k(crossing);
-    if (a.z() == b.z()) {
-        k.setZ(a.z());
-        return k;
-    }
-    const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
-    const double t = length > 0.0 ? std::hypot(k.x() - a.x(), k.y() - a.y()) / length : 0.0;
-    k.setZ(a.z() + t * (b.z() - a.z()));
-    return k;
-}
 
 bool withinOnEachAxis(const Point3<double>& p, const Point3<double>& q, double tolerance)
 {
@@ -578,7 +565,7 @@ std::shared_ptr<GeoPolylineCollection> GeoPolygon::handleIntersection(const Poin
         if (isEnd(w) && i < count - 1 && endNear(getVertexByIndex(i + 1)))
             continue;
         if (GeoShapeUtilities::intersect2(a, b, prev, w, x, 0.0)) {
-            insertVertexAfter(std::int64_t(i) - 1, withInterpolatedZ(x, prev, w));
+            insertVertexAfter(std::int64_t(i) - 1, heightAlong(x, prev, w));
             return splitLine(i);
         }
         prev = w;
@@ -590,7 +577,7 @@ std::shared_ptr<GeoPolylineCollection> GeoPolygon::handleIntersection(const Poin
         && GeoShapeUtilities::intersect2(a, b, prev, w, x, 0.0)) {
         const double t = double(0.1f);
         if (std::fabs(x.x() - w.x()) > t || std::fabs(x.y() - w.y()) > t) {
-            x = withInterpolatedZ(x, prev, w);
+            x = heightAlong(x, prev, w);
             if (count == n)
                 addVertexEnd(x, 0);
             else

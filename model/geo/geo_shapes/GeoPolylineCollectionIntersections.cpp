@@ -3,6 +3,7 @@
 #include "model/geo/geo_shapes/GeoPolylineCollection.h"
 
 #include "model/geo/geo_shapes/GeoPolylineCollection_Intersection.h"
+#include "model/geo/geo_shapes/HeightAlongSegment.h"
 #include "model/geo/geo_shapes/Plane3D.h"
 #include "model/utilities/GeoShapeUtilities.h"
 
@@ -17,21 +18,6 @@ namespace {
 constexpr double kNoDistance = double(std::numeric_limits<float>::max());
 // A crossing this close to a vertex in x and y lies at the vertex.
 const double kAtVertex = double(0.1f);
-
-// The crossing with its height interpolated along a-b by planar distance
-// (a's height when both ends are equally high).
-Point3<double> heightAlong(const Point3<double>& crossing, const Point3<double>& a, const Point3<double>& b)
-{
-    Point3<double> k(crossing);
-    if (a.z() == b.z()) {
-        k.setZ(a.z());
-        return k;
-    }
-    const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
-    const double t = length > 0.0 ? std::hypot(k.x() - a.x(), k.y() - a.y()) / length : 0.0;
-    k.setZ(a.z() + t * (b.z() - a.z()));
-    return k;
-}
 
 bool farFromInPlane(const Point3<double>& p, const Point3<double>& q)
 {

@@ -7,6 +7,7 @@
 #include "model/geo/geo_shapes/GeoPolygon.h"
 #include "model/geo/geo_shapes/GeoPost.h"
 #include "model/geo/geo_shapes/GeoWell.h"
+#include "model/geo/geo_shapes/HeightAlongSegment.h"
 #include "model/inc/Geo.h"
 #include "model/utilities/GeoShapeUtilities.h"
 
@@ -20,19 +21,6 @@ namespace {
 double planar(const Point3<double>& p, const Point3<double>& q)
 {
     return std::hypot(q.x() - p.x(), q.y() - p.y());
-}
-
-// p with the height of a-b at p's planar distance from a.
-Point3<double> heightAlong(const Point3<double>& p, const Point3<double>& a, const Point3<double>& b)
-{
-    Point3<double> k(p);
-    if (a.z() == b.z()) {
-        k.setZ(a.z());
-        return k;
-    }
-    const double length = planar(a, b);
-    k.setZ(a.z() + (length > 0.0 ? planar(a, k) / length : 0.0) * (b.z() - a.z()));
-    return k;
 }
 
 struct Candidate

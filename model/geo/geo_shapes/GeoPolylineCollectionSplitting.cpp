@@ -3,6 +3,7 @@
 #include "model/geo/geo_shapes/GeoPolylineCollection.h"
 
 #include "model/geo/geo_shapes/GeoPolylineCollection_Intersection.h"
+#include "model/geo/geo_shapes/HeightAlongSegment.h"
 #include "model/inc/NullKey.h"
 #include "model/utilities/GeoShapeUtilities.h"
 
@@ -242,20 +243,6 @@ bool nearInPlane(const Point3<double>& p, const Point3<double>& q)
     return std::fabs(p.x() - q.x()) < t && std::fabs(p.y() - q.y()) < t;
 }
 
-// The crossing's height interpolated along the segment by planar distance.
-Point3<double> withInterpolatedZ(const Point3<double>& crossing, const Point3<double>& a, const Point3<double>& b)
-{
-    Point3<double> k(crossing);
-    if (a.z() == b.z()) {
-        k.setZ(a.z());
-        return k;
-    }
-    const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
-    const double t = length > 0.0 ? std::hypot(k.x() - a.x(), k.y() - a.y()) / length : 0.0;
-    k.setZ(a.z() + t * (b.z() - a.z()));
-    return k;
-}
-
 bool closeInEachCoordinate(const Point3<double>& p, const Point3<double>& q, double t)
 {
     return GeoShapeUtilities::AfnEqual(p, q, t);
@@ -308,7 +295,7 @@ std::shared_ptr<GeoPolylineCollection> GeoPolylineCollection::handleIntersection
         return {};
     const auto cutAt = [&](std::uint64_t i, const Point3<double>& x) {
         // The crossing lies on segment i-1 .. i: insert it there and cut.
-        insertVertexAfter(std::int64_t(i) - 1, withInterpolatedZ(x, getVertexByIndex(i - 1), getVertexByIndex(i)));
+        insertVertexAfter(std::int64_t(i) - 1, heightAlong(x, getVertexByIndex(i - 1), getVertexByIndex(i)));
         return splitLine(i);
     };
     Point3<double> x;
@@ -330,7 +317,7 @@ std::shared_ptr<GeoPolylineCollection> GeoPolylineCollection::handleIntersection
         return cutAt(n - 1, x);
     if (mClosed && getVertexByIndex(0) != getVertexByIndex(n - 1)
         && GeoShapeUtilities::intersect2(a, b, getVertexByIndex(n - 1), getVertexByIndex(0), x, 0.0)) {
-        addVertexEnd(withInterpolatedZ(x, getVertexByIndex(n - 1), getVertexByIndex(0)), 0);
+        addVertexEnd(heightAlong(x, getVertexByIndex(n - 1), getVertexByIndex(0)), 0);
         return splitLine(n);
     }
     return {};
