@@ -3,6 +3,7 @@
 #include "housekeeping/ErrorProtocol.h"
 #include "model/geo/geo_shapes/GeoVertexShape.h"
 #include "model/geo/geo_shapes/StraightLine.h"
+#include "model/inc/TriangleMeasures.h"
 #include "model/maths/Matrix3x3.h"
 #include "model/mechanics/FiniteStrainTensor2D.h"
 #include "model/mechanics/FiniteStrainTensor3D.h"
@@ -16,17 +17,6 @@ namespace nquarex::model::geo::geo_shapes {
 namespace {
 
 constexpr double kDegrees = 57.29577951;
-
-// Heron's formula with the cut-off of the triangle's area.
-double heronArea(const Point3<double>& a, const Point3<double>& b, const Point3<double>& c)
-{
-    const double ea = (b - c).length();
-    const double eb = (c - a).length();
-    const double ec = (a - b).length();
-    const double s = (ea + eb + ec) / 2.0;
-    const double product = s * (s - ea) * (s - eb) * (s - ec);
-    return product < 1e-6 ? 0.0 : std::sqrt(product);
-}
 
 double clampedAcos(double c)
 {
@@ -90,27 +80,12 @@ bool Triangle::dipAzimuth(double& dip, double& azimuth) const
 
 double Triangle::area() const
 {
-    return heronArea(*V0, *V1, *V2);
+    return triangleAreaHeron(*V0, *V1, *V2);
 }
 
 double Triangle::aspectRatio() const
 {
-    const double a = edge0Length();
-    const double b = edge1Length();
-    const double c = edge2Length();
-    double longest = 0.0;
-    if (a > b && a > c)
-        longest = a;
-    else if (b > a && b > c)
-        longest = b;
-    else if (c > a && c > b)
-        longest = c;
-    else
-        return 1.0;
-    const double s = (a + b + c) / 2.0;
-    const double product = s * (s - a) * (s - b) * (s - c);
-    const double uncut = product > 0.0 ? std::sqrt(product) : 0.0;
-    return 2.0 * uncut / (longest * longest);
+    return triangleShapeRatio(*V0, *V1, *V2);
 }
 
 void Triangle::centroid(Point3<double>& c) const
@@ -191,9 +166,9 @@ double Triangle::interpolation(const Point3<double>& point, double value0, doubl
     const double whole = area();
     if (!(whole > 0.0))
         return 0.0; // a degenerate triangle has no area coordinates
-    const double w0 = heronArea(point, *V1, *V2) / whole;
-    const double w1 = heronArea(point, *V2, *V0) / whole;
-    const double w2 = heronArea(point, *V0, *V1) / whole;
+    const double w0 = triangleAreaHeron(point, *V1, *V2) / whole;
+    const double w1 = triangleAreaHeron(point, *V2, *V0) / whole;
+    const double w2 = triangleAreaHeron(point, *V0, *V1) / whole;
     return w0 * value0 + w1 * value1 + w2 * value2;
 }
 
