@@ -1,8 +1,8 @@
 #pragma once
 
-#include "housekeeping/AbstractDocument.h"
 #include "housekeeping/DocumentId.h"
 #include "model/inc/Model.h"
+#include "model/tests/InertDocument.h"
 
 #include <memory>
 #include <string>
@@ -11,38 +11,17 @@ namespace builder_test {
 
 // A document that owns a model of this library, made by the document
 // manager, with a command history like any document.
-class BuilderDocument : public nquarex::housekeeping::AbstractDocument
+class BuilderDocument : public model_test::InertDocument
 {
 public:
     BuilderDocument();
     ~BuilderDocument() override;
 
-    void modified(bool) const override { }
-    bool modified() const override { return false; }
-    void buildModel() override { }
-    void buildModelAfterImport(int) override { }
-    void update() override { }
-    void recordContext() override { }
-    void clearContext() override { }
-    void set_cursor_busy(bool) override { }
-    bool is_cursor_busy() const override { return false; }
-    bool prepare_to_be_destroyed(bool, bool) override { return true; }
     rkBase::RKCoordinateSystem coordinate_system() const override;
     // Kept as given, so that tests see what builders set.
     bool set_coordinate_system(const rkBase::RKCoordinateSystem& system, bool) override;
-    std::string journal_content() const override { return std::string(); }
-    void journal_content(const std::string&) override { }
-    void journal_addcontent(const std::string&, bool) override { }
-    bool journal() const override { return false; }
-    bool journal_write(const std::string&) const override { return false; }
-    bool journal_write(const QString&) const override { return false; }
-    void journal_read(const QString&) override { }
-    void setup_work_dir() override { }
 
     nquarex::model::Model& mdl() const;
-
-protected:
-    void update_title() override { }
 
 private:
     std::string m_coordinateSystem;
