@@ -554,6 +554,41 @@ TEST_F(DocumentTest, AModelWithAnUntransformableObjectKeepsItsCoordinateSystem)
     EXPECT_EQ(document.coordinate_system(), utm31);
 }
 
+TEST_F(DocumentTest, AChangeBetweenDefinedSystemsMovesEveryObjectAndAnnouncesIt)
+{
+    const rkBase::RKCoordinateSystem utm31("+proj=utm +zone=31 +datum=WGS84 +units=m +no_defs");
+    const rkBase::RKCoordinateSystem utm32("+proj=utm +zone=32 +datum=WGS84 +units=m +no_defs");
+    Document& document = newDocument();
+    document.set_coordinate_system(utm31, false);
+    // A line where zone 31 holds real places, and a point cloud.
+    auto line = addLine(document);
+    auto placed = std::make_shared<model::geo::geo_shapes::GeoPolylineCollection>();
+    const double before = 500000.0;
+    placed->addVertex(model::Point3<double>(before, 5600000.0, 0));
+    placed->addVertex(model::Point3<double>(before + 10, 5600000.0, 0));
+    line->setShape(placed);
+    addCloud(document);
+
+    ModelMessageProbe probe;
+    EXPECT_TRUE(document.set_coordinate_system(utm32, true));
+    EXPECT_EQ(document.coordinate_system(), utm32);
+    EXPECT_LT(line->vertexShape()->getVertexByIndex(0).x(), before - 300000.0);
+    // The model's new offset has its own message before the announcement.
+    ASSERT_GE(probe.messages, 1);
+    ASSERT_EQ(probe.last.size(), 2u);
+    for (const auto& [id, kind] : probe.last)
+        EXPECT_EQ(kind, model::ModelMessage::GeoModified);
+    // The runner's busy mark is given back.
+    EXPECT_FALSE(housekeeping::DocumentManager::instance().document_busy(document.id()));
+
+    // The same system again still runs the (identity) transformation and
+    // announces every object.
+    const int before2 = probe.messages;
+    EXPECT_TRUE(document.set_coordinate_system(utm32, true));
+    EXPECT_EQ(probe.messages, before2 + 1);
+    EXPECT_EQ(probe.last.size(), 2u);
+}
+
 } // namespace nquarex
 
 #include "DocumentTest.moc"
