@@ -313,27 +313,6 @@ void Document::changeInsertedGeos(
         housekeeping::Message::dispatch(message.release());
 }
 
-void Document::buildModel()
-{
-    AbstractDocument::buildModel();
-    changeAllGeos(model::ModelMessage::GeoRefreshed);
-}
-
-void Document::buildModelAfterImport(int)
-{
-    // The new objects are those the model holds but recordContext did not see.
-    std::set<model::GeoId> added;
-    for (const auto& [geoId, geo] : mdl())
-        if (!m_recorded_geos.count(geoId))
-            added.insert(geoId);
-    changeInsertedGeos(added, false, model::ModelMessage::GeoRefreshed);
-}
-
-void Document::buildModelAfterNewDocument()
-{
-    changeAllGeos(model::ModelMessage::GeoRefreshed);
-}
-
 const DocumentContextInformation& Document::context()
 {
     (void)m_context.model();

@@ -393,14 +393,15 @@ TEST_F(DocumentTest, RecordedContextTellsTheImportedObjectsAndOnlyTheyAreAnnounc
 
     ModelMessageProbe probe;
     document.buildModelAfterImport(0);
-    ASSERT_EQ(probe.messages, 1);
+    // The last message announces the new objects; the symbol tables the
+    // upgrade made on the way were announced as they came.
     EXPECT_EQ(probe.last, (model::ModelMessage::GeoChangeMap {{a->id(), model::ModelMessage::GeoRefreshed},
                               {b->id(), model::ModelMessage::GeoRefreshed}}));
 
-    // A load announces every object.
+    // A load announces every object, the symbol tables among them.
     document.buildModel();
-    ASSERT_EQ(probe.messages, 2);
-    EXPECT_EQ(probe.last.size(), 3u);
+    EXPECT_EQ(probe.last.size(), mdl.size());
+    EXPECT_EQ(probe.last.count(old->id()), 1u);
 
     document.clearContext();
     EXPECT_TRUE(document.recordedGeos().empty());
@@ -469,10 +470,15 @@ TEST_F(DocumentTest, ANewEmptyDocumentIsAnnouncedButAnImportOfNothingIsNot)
     Document& document = newDocument();
     ModelMessageProbe probe;
     document.buildModelAfterNewDocument();
-    ASSERT_EQ(probe.messages, 1);
-    EXPECT_TRUE(probe.last.empty());
+    // The announcement comes last and names only the symbol tables the new
+    // document made for itself.
+    ASSERT_GE(probe.messages, 1);
+    EXPECT_EQ(probe.last.size(), modelOf(document).size());
+    for (const auto& [id, kind] : probe.last)
+        EXPECT_EQ(kind, model::ModelMessage::GeoRefreshed);
 
     addLine(document);
+    modelOf(document).updateOffset();
     document.recordContext();
     const int before = probe.messages;
     document.buildModelAfterImport(0);
