@@ -10,11 +10,13 @@
 #include "housekeeping/ControllerManager.h"
 #include "housekeeping/DocumentManager.h"
 #include "housekeeping/DocumentMessage.h"
+#include "utilities/TConcreteFactory.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 
 using namespace nquarex;
 using namespace nquarex::docview;
@@ -62,6 +64,15 @@ TEST_F(DocumentViewControllerTest, TheLibraryRegistersItsControllerButNotAsTheDe
     EXPECT_NE(dynamic_cast<DocumentViewController*>(
                   housekeeping::AbstractControllerFactory::create("DocumentViewController").get()),
         nullptr);
+    // A second library with the same key fails while it loads.
+    std::string error;
+    try {
+        utilities::TConcreteFactory<housekeeping::AbstractControllerFactory, DocumentViewController> second(
+            "DocumentViewController");
+    } catch (const std::runtime_error& e) {
+        error = e.what();
+    }
+    EXPECT_EQ(error.rfind("Two products with name 'DocumentViewController'", 0), 0u) << error;
 }
 
 TEST_F(DocumentViewControllerTest, EachDocumentHasItsOwnViewPropertyStartingAtElevation)
