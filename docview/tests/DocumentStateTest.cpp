@@ -23,7 +23,11 @@
 #include "model/inc/ModelMessage.h"
 #include "model/inc/PointDataTypes.h"
 #include "model/inc/Section.h"
+#include "model/inc/Selection.h"
 #include "model/inc/Set.h"
+#include "model/utilities/ModifyGeosCommand.h"
+#include "housekeeping/AbstractDocumentHistory.h"
+#include "housekeeping/CommandManager.h"
 
 #include <gtest/gtest.h>
 
@@ -730,6 +734,60 @@ TEST_F(DocumentStateTest, MarkersOfALargeLoadStartHidden)
     // hidden default of a large load.
     EXPECT_TRUE(visible->value(keyAt(*well, 0)).toBool());
     EXPECT_FALSE(visible->value(keyAt(*well, 1)).toBool());
+}
+
+// ---------------------------------------------------------------------------
+// Well links
+
+TEST_F(DocumentStateTest, AWellFamilysCopiesAreRememberedButNotItsHead)
+{
+    Document& document = newDocument();
+    model::Model& mdl = modelOf(document);
+    auto parent = addWell(document, "W1");
+    auto lonely = addWell(document, "W2");
+    std::vector<std::shared_ptr<model::Geo>> copies;
+    for (int i = 0; i < 2; ++i) {
+        auto copy = addWell(document, "W1 projected");
+        copy->set_object_attribute(AttributeName::ORIGINAL_WELL_ID, parent->id());
+        copies.push_back(copy);
+    }
+    ModelReference reference(document.id());
+    auto command = std::make_shared<model::ModifyGeosCommand>(mdl, false, true, false, "Edit", false);
+    reference.addChildWellsToCommand(copies.front(), command);
+    EXPECT_EQ(command->modifiedGeoIDs(), (std::vector<GeoId>{copies[0]->id(), copies[1]->id()}));
+
+    auto none = std::make_shared<model::ModifyGeosCommand>(mdl, false, true, false, "Edit", false);
+    reference.addChildWellsToCommand(lonely, none);
+    EXPECT_EQ(none->size(), 0u);
+}
+
+TEST_F(DocumentStateTest, DisconnectingTheSelectionIsOneUndoableStep)
+{
+    Document& document = newDocument();
+    model::Model& mdl = modelOf(document);
+    auto parent = addWell(document, "W1");
+    auto copy = addWell(document, "W1 projected");
+    copy->set_object_attribute(AttributeName::ORIGINAL_WELL_ID, parent->id());
+    auto surface = addLine(document, "surface");
+    ModelReference reference(document.id());
+    const auto& history = document.document_history();
+
+    // Nothing linked: no step, the selection is emptied all the same.
+    mdl.selection()->select(surface->id());
+    const auto before = history.undoSize();
+    reference.disconnectFromParentWell();
+    EXPECT_EQ(history.undoSize(), before);
+    EXPECT_EQ(mdl.selection()->geos_begin(), mdl.selection()->geos_end());
+
+    mdl.selection()->select(std::vector<GeoId>{copy->id(), surface->id()});
+    reference.disconnectFromParentWell();
+    EXPECT_EQ(history.undoSize(), before + 1);
+    EXPECT_FALSE(copy->object_attribute_defined(AttributeName::ORIGINAL_WELL_ID));
+
+    housekeeping::CommandManager::instance().undo(document.id());
+    GeoId linked;
+    ASSERT_TRUE(copy->object_attribute(AttributeName::ORIGINAL_WELL_ID, linked));
+    EXPECT_EQ(linked, parent->id());
 }
 
 } // namespace nquarex
