@@ -140,6 +140,10 @@ public:
     QStringList attachments(const std::set<model::GeoId>& geos) const;
     // 3D views learn which polygons lie on dog-leg sections.
     void updateDoglegPolygonDisplaySettings();
+    // Wells show their horizon markers, respectively their top markers;
+    // changed wells are announced in one model message.
+    void show_well_horizon_markers(const std::set<model::GeoId>& geos, bool all);
+    void show_well_top_markers(const std::set<model::GeoId>& geos, bool all);
 
     // Brings the symbol attributes of older objects up to date: those of
     // the set, or every geo when all is true.
@@ -188,6 +192,9 @@ protected:
     // one model message.
     void show_vertexCloud_dipdata(const std::set<model::GeoId>& geos, bool all);
     void show_well_markers(const std::set<model::GeoId>& geos, bool all);
+    // Wells show their top markers only, and of consecutive tops of one
+    // horizon only the first.
+    void simplifyTopBaseHorizonDisplay(const std::set<model::GeoId>& geos, bool all);
 
 private:
     void close_all_views();

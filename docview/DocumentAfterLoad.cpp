@@ -207,6 +207,9 @@ void Document::buildModelAfterImport(int kind)
         setDefaultColoursBasedOnSets(model::Set::HORIZON_SET_TYPE, sets, geos);
         setDefaultColoursBasedOnSets(model::Set::FAULT_SET_TYPE, sets, geos);
     }
+    show_well_horizon_markers(geos, false);
+    show_well_top_markers(geos, false);
+    simplifyTopBaseHorizonDisplay(geos, false);
     if (kind == 5)
         show_vertexCloud_dipdata(geos, false);
 

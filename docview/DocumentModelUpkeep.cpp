@@ -212,4 +212,75 @@ void Document::show_well_markers(const std::set<model::GeoId>& geos, bool all)
     });
 }
 
+namespace {
+
+// Makes the well's marker entries that the test picks visible; true when one
+// of them was hidden. The entries are those of the well's own dip-data view.
+bool showWellEntries(model::Geo& geo,
+    const std::function<bool(const model::mdl_utilities::DipDataProxy&, model::mdl_utilities::DipDataProxy::iterator)>&
+        picks)
+{
+    if (!geo.isWell())
+        return false;
+    auto proxy = geo.dipDataProxy();
+    if (!proxy)
+        return false;
+    bool changed = false;
+    for (auto it = proxy->begin(); it != proxy->end(); ++it) {
+        if (!picks(*proxy, it) || proxy->visible(it))
+            continue;
+        proxy->setVisible(it, true);
+        changed = true;
+    }
+    return changed;
+}
+
+} // namespace
+
+void Document::show_well_horizon_markers(const std::set<model::GeoId>& geos, bool all)
+{
+    switchDisplay(mdl(), id(), geos, all, [](model::Geo& geo) {
+        return showWellEntries(geo, [](const auto& proxy, auto it) { return proxy.isHorizon(it); });
+    });
+}
+
+void Document::show_well_top_markers(const std::set<model::GeoId>& geos, bool all)
+{
+    switchDisplay(mdl(), id(), geos, all, [](model::Geo& geo) {
+        return showWellEntries(geo, [](const auto& proxy, auto it) { return proxy.isTop(it); });
+    });
+}
+
+void Document::simplifyTopBaseHorizonDisplay(const std::set<model::GeoId>& geos, bool all)
+{
+    switchDisplay(mdl(), id(), geos, all, [](model::Geo& geo) {
+        if (!geo.isWell())
+            return false;
+        auto proxy = geo.dipDataProxy();
+        if (!proxy)
+            return false;
+        bool changed = false;
+        std::string previousTop;
+        bool previousWasTop = false;
+        for (auto it = proxy->begin(); it != proxy->end(); ++it) {
+            if (!proxy->isMarker(it) && !proxy->isTop(it))
+                continue;
+            bool show = false;
+            if (proxy->isTop(it)) {
+                const std::string horizon = proxy->horizonName(it);
+                show = !(previousWasTop && horizon == previousTop);
+                previousTop = horizon;
+                previousWasTop = true;
+            } else {
+                previousWasTop = false;
+            }
+            if (proxy->visible(it) == show)
+                continue;
+            proxy->setVisible(it, show);
+            changed = true;
+        }
+        return changed;
+    });
+}
+
 } // namespace nquarex::docview

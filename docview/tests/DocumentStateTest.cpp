@@ -56,6 +56,7 @@ struct Protected : Document {
     static constexpr auto stressRegistry = &Protected::updateStressAttributeRegistry;
     static constexpr auto showDipData = &Protected::show_vertexCloud_dipdata;
     static constexpr auto showMarkers = &Protected::show_well_markers;
+    static constexpr auto simplify = &Protected::simplifyTopBaseHorizonDisplay;
     static constexpr auto symbols = &Protected::initialiseSymbolsDatabase;
 };
 
@@ -734,6 +735,48 @@ TEST_F(DocumentStateTest, MarkersOfALargeLoadStartHidden)
     // hidden default of a large load.
     EXPECT_TRUE(visible->value(keyAt(*well, 0)).toBool());
     EXPECT_FALSE(visible->value(keyAt(*well, 1)).toBool());
+}
+
+TEST_F(DocumentStateTest, WellsShowTheirTopsAndKeepOnlyTheFirstOfRepeatedTops)
+{
+    Document& document = newDocument();
+    auto well = addWell(document, "W");
+    auto horizons = well->attributes()->create_vertex_attribute_container(AttributeName::HORIZON, "", QColor(), "");
+    auto types = well->attributes()->create_vertex_attribute_container(AttributeName::TYPE, "", QColor(), "");
+    auto shown = well->attributes()->create_vertex_attribute_container(AttributeName::VISIBILITY, "", QColor(), "");
+    auto dataTypes = well->attributes()->create_vertex_attribute_container(AttributeName::DATA_TYPE, "", QColor(), "");
+    const char* kinds[] = {"Top", "Top", "Base"};
+    for (std::uint64_t i = 0; i < 3; ++i) {
+        dataTypes->setValue(keyAt(*well, i), model::WELL_MARKER_DATA_TYPE);
+        horizons->setValue(keyAt(*well, i), QString("Chalk"));
+        types->setValue(keyAt(*well, i), QString(kinds[i]));
+        shown->setValue(keyAt(*well, i), false);
+    }
+    well->resetDipDataProxy();
+    auto visible = [&](std::uint64_t i) { return shown->value(keyAt(*well, i)).toBool(); };
+
+    ModelMessages messages;
+    document.show_well_top_markers({}, true);
+    ASSERT_EQ(messages.changes.size(), 1u);
+    EXPECT_EQ(messages.changes.back().count(well->id()), 1u);
+    EXPECT_TRUE(visible(0));
+    EXPECT_TRUE(visible(1));
+    EXPECT_FALSE(visible(2));
+    // Shown already: nothing recorded, nothing sent.
+    document.show_well_top_markers({}, true);
+    EXPECT_EQ(messages.changes.size(), 1u);
+    document.show_well_horizon_markers({}, true);
+    EXPECT_EQ(messages.changes.size(), 2u);
+    EXPECT_TRUE(visible(2));
+
+    // Two tops of one horizon and a base: only the first top stays shown.
+    (document.*Protected::simplify)({well->id()}, false);
+    EXPECT_TRUE(visible(0));
+    EXPECT_FALSE(visible(1));
+    EXPECT_FALSE(visible(2));
+    EXPECT_EQ(messages.changes.size(), 3u);
+    (document.*Protected::simplify)({well->id()}, false);
+    EXPECT_EQ(messages.changes.size(), 3u);
 }
 
 // ---------------------------------------------------------------------------
