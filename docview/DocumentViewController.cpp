@@ -10,27 +10,21 @@
 
 namespace nquarex::docview {
 
-// The controller factory of the library; not the default product.
+namespace {
+
 class DocumentViewControllerFactory
     : public utilities::TConcreteFactory<housekeeping::AbstractControllerFactory, DocumentViewController>
 {
 public:
     DocumentViewControllerFactory()
-        : TConcreteFactory("DocumentViewController", false)
+        : TConcreteFactory("DocumentViewController")
     {
     }
 };
 
-namespace {
-const DocumentViewControllerFactory s_controllerFactory;
-const std::string s_noProperty;
-} // namespace
+const DocumentViewControllerFactory s_factory;
 
-DocumentViewController::DocumentViewState::DocumentViewState(
-    housekeeping::AbstractDocument& owner, const housekeeping::DocumentId& id, const std::string& controllerName)
-    : AbstractState(owner, id, controllerName)
-{
-}
+} // namespace
 
 DocumentViewController::DocumentViewState::~DocumentViewState() = default;
 
@@ -44,8 +38,7 @@ DocumentViewController::~DocumentViewController()
     housekeeping::DocumentMessage::unsubscribe(this);
 }
 
-std::shared_ptr<housekeeping::AbstractState> DocumentViewController::create_state(
-    housekeeping::AbstractDocument& document)
+std::shared_ptr<housekeeping::AbstractState> DocumentViewController::create_state(housekeeping::AbstractDocument& document)
 {
     m_state = std::make_shared<DocumentViewState>(document, document.id(), controller_name());
     return m_state;
@@ -59,19 +52,18 @@ void DocumentViewController::update_state(std::shared_ptr<housekeeping::Abstract
 
 bool DocumentViewController::state_exists() const
 {
-    // Once its document has gone, only this pointer keeps a state alive.
     return m_state && m_state.use_count() > 1 && AbstractController::state_exists();
 }
 
 const model::Model& DocumentViewController::model() const
 {
     NQUAREX_CHECK(state_exists());
-    return static_cast<const model::Model&>(dynamic_cast<Document&>(m_state->owner()).model());
+    return dynamic_cast<const model::Model&>(m_state->owner().model());
 }
 
-const std::string& DocumentViewController::view_property() const
+std::string DocumentViewController::view_property() const
 {
-    return state_exists() ? m_state->m_view_property : s_noProperty;
+    return state_exists() ? m_state->m_view_property : std::string();
 }
 
 void DocumentViewController::view_property(const std::string& property)
@@ -82,15 +74,13 @@ void DocumentViewController::view_property(const std::string& property)
 
 bool DocumentViewController::exit_application()
 {
-    housekeeping::DocumentManager& manager = housekeeping::DocumentManager::instance();
-    for (const housekeeping::DocumentId id : manager.current_documents())
+    auto& manager = housekeeping::DocumentManager::instance();
+    const std::vector<housekeeping::DocumentId> ids = manager.current_documents();
+    for (const housekeeping::DocumentId id : ids) {
         if (!manager.destroy_document(id, false, false, false, housekeeping::DocumentId::null()))
             return false;
+    }
     return true;
-}
-
-void DocumentViewController::handle_message(housekeeping::DocumentMessage&)
-{
 }
 
 } // namespace nquarex::docview

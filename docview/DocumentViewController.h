@@ -16,10 +16,12 @@ class Model;
 
 namespace nquarex::docview {
 
-// The document/view library's controller: every document gets a state with
-// the view property ("elevation" at first) that views and presentations read
-// and set for the current document; exit_application asks every open
-// document to close before the program ends. GUI thread.
+// The document/view library's controller, kept by the controller manager
+// under "DocumentViewController". Its per-document state carries the view
+// property ("elevation" by default) of the current document; handing it a
+// new current state updates the presentations registered with it (the
+// document presentation among them). exit_application asks every open
+// document to close. GUI thread.
 class DocumentViewController : public housekeeping::AbstractController
 {
     Q_OBJECT
@@ -28,8 +30,7 @@ public:
     class DocumentViewState : public housekeeping::AbstractState
     {
     public:
-        DocumentViewState(housekeeping::AbstractDocument& owner, const housekeeping::DocumentId& id,
-            const std::string& controllerName);
+        using AbstractState::AbstractState;
         ~DocumentViewState() override;
 
         std::string m_view_property = "elevation";
@@ -38,20 +39,18 @@ public:
     DocumentViewController();
     ~DocumentViewController() override;
 
-    // A state of a document that still holds it.
+    // A state handed in and still held by its document.
     bool state_exists() const override;
-    // The current document's model; test state_exists() first.
+    // The current state's document model; a failed check without a state.
     const model::Model& model() const;
-    // Empty without a usable state.
-    const std::string& view_property() const;
-    // Ignored without a usable state.
+    // The current state's view property; empty without a state.
+    std::string view_property() const;
     void view_property(const std::string& property);
-    // Asks each open document in turn to close; false at the first refusal,
-    // leaving the later ones open.
+    // Closes every open document in order; false at the first that refuses.
     bool exit_application();
 
-private slots:
-    void handle_message(housekeeping::DocumentMessage& message);
+public slots:
+    void handle_message(housekeeping::DocumentMessage&) { }
 
 private:
     std::shared_ptr<housekeeping::AbstractState> create_state(housekeeping::AbstractDocument& document) override;
