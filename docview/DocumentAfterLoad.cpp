@@ -233,6 +233,7 @@ void Document::buildModelAfterImport(int kind)
         changeAllGeos(model::ModelMessage::GeoModified);
     else
         changeInsertedGeos(geos, false, model::ModelMessage::GeoRefreshed);
+    splitVertexCloudAfterLoad(geos, false);
 
     manager.document_busy(id(), false);
     m_recorded_geos.clear();
