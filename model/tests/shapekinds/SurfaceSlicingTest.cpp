@@ -1,3 +1,5 @@
+#include "model/algorithms/PolygonSurfacePatch.h"
+#include "model/geo/geo_shapes/GeoPolygon.h"
 #include "model/geo/geo_shapes/GeoPolylineCollection.h"
 #include "model/geo/geo_shapes/GeoTriangleMesh.h"
 #include "model/tests/meshes/MeshFixtures.h"
@@ -146,4 +148,41 @@ TEST(SurfaceSlicingTest, AProjectedLineRunsTheWayItWasDrawn)
         EXPECT_NEAR(points.front().x(), eastward ? 0.5 : 3.5, 1e-6);
         EXPECT_NEAR(points.back().x(), eastward ? 3.5 : 0.5, 1e-6);
     }
+}
+
+TEST(SurfaceSlicingTest, APolygonPatchFollowsTheSurfaceInsideItsDrapedOutline)
+{
+    const auto mesh = ramp();
+    GeoPolygon square;
+    for (const P& p : {P(0.5, 0.5, 9), P(2.5, 0.5, 9), P(2.5, 2.5, 9), P(0.5, 2.5, 9)})
+        square.addVertexEnd(p, 0);
+    const auto patch = algorithms::polygonPatchOnSurfaces(square, {mesh}, nullptr);
+    ASSERT_TRUE(patch);
+    // The four mesh vertices inside are kept as they are, and every vertex
+    // lies on the ramp.
+    int inner = 0;
+    patch->visitVertices([&](quint64, quint64, const P& p) {
+        EXPECT_NEAR(p.z(), p.x() + p.y(), 1e-9);
+        if (std::fmod(p.x(), 1.0) == 0.0 && std::fmod(p.y(), 1.0) == 0.0)
+            ++inner;
+        return false;
+    });
+    EXPECT_EQ(inner, 4);
+    // The plan area is the square's.
+    double planArea = 0;
+    for (auto t = patch->beginTriangles(); t != patch->endTriangles(); ++t) {
+        const P a = patch->getVertexByKey(t->second.mV0);
+        const P b = patch->getVertexByKey(t->second.mV1);
+        const P c = patch->getVertexByKey(t->second.mV2);
+        planArea += 0.5 * std::fabs((b.x() - a.x()) * (c.y() - a.y()) - (c.x() - a.x()) * (b.y() - a.y()));
+    }
+    EXPECT_NEAR(planArea, 4.0, 1e-9);
+
+    // Beside the surface: nothing is covered, but nothing failed either.
+    GeoPolygon away;
+    for (const P& p : {P(10, 10, 0), P(12, 10, 0), P(12, 12, 0)})
+        away.addVertexEnd(p, 0);
+    const auto none = algorithms::polygonPatchOnSurfaces(away, {mesh}, nullptr);
+    ASSERT_TRUE(none);
+    EXPECT_EQ(none->numberMeshTriangles(), 0u);
 }
