@@ -377,3 +377,40 @@ TEST(GeoGridTest, OutlinePolylinesRingTheCompleteCellsOverTheGridNodes)
     EXPECT_EQ(count, 12);
     EXPECT_NEAR(cellArea, 1200.0, kTol);
 }
+
+TEST(GeoGridTest, VertexWalksKeepTheirOwnPointsAndWriteHeightsOnly)
+{
+    // Nodes listed out of lattice order: the walk follows the list.
+    GeoGrid grid(Point3<double>(0, 0, 0), 10.0, 10.0, 3, 2, 0.0);
+    grid.addVertex(2, 1, 5.0);
+    grid.addVertex(0, 0, 1.0);
+    grid.addVertex(1, 0, 2.0);
+
+    std::vector<std::uint64_t> keys;
+    auto a = grid.beginVertices();
+    auto b = grid.beginVertices();
+    ++b;
+    // Two walks at once: reading one never changes the other's vertex.
+    const Point3<double>& first = *a;
+    const Point3<double>& second = *b;
+    EXPECT_DOUBLE_EQ(first.z(), 5.0);
+    EXPECT_DOUBLE_EQ(second.z(), 1.0);
+    EXPECT_DOUBLE_EQ(first.x(), 20.0);
+    for (auto it = grid.beginVertices(); it != grid.endVertices(); ++it)
+        keys.push_back(it.currentKey());
+    EXPECT_EQ(keys, (std::vector<std::uint64_t>{5, 0, 1}));
+
+    // Writing through the walk moves the height, never the node.
+    auto w = grid.beginVertices();
+    w.setCurrentVertex(Point3<double>(999, 999, 7.5));
+    EXPECT_DOUBLE_EQ(grid.z(2, 1), 7.5);
+    EXPECT_DOUBLE_EQ(grid.xyz(2, 1).x(), 20.0);
+    EXPECT_DOUBLE_EQ(grid.getBoundingBox().max.z(), 7.5);
+
+    // The index follows a jump, and the base's key look-ups use the walk.
+    auto j = grid.beginVertices();
+    j.advance(2);
+    EXPECT_EQ(j.currentIndex(), 2u);
+    EXPECT_EQ(j.currentKey(), 1u);
+    EXPECT_EQ(grid.getVertexIndexFromKey(QSet<quint64>{0, 5}), (QSet<quint64>{0, 1}));
+}
