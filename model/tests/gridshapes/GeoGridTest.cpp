@@ -345,7 +345,11 @@ TEST(GeoGridTest, OutlinePolylinesRingTheCompleteCellsOverTheGridNodes)
     outline.addVertexEnd(Point3<double>(7, 7, 7), 0);
     ASSERT_TRUE(grid.boundaryLines(outline, false, false));
     ASSERT_EQ(outline.numberPolylines(), 1);
-    EXPECT_EQ(outline.polylineKeys(0).size(), 8u) << "the old vertex is gone; the ring holds the 8 rim nodes";
+    // The old vertex is gone; the ring runs round the 8 rim nodes and closes
+    // on its first key, so that the last edge is drawn too.
+    EXPECT_EQ(outline.polylineKeys(0).size(), 9u);
+    EXPECT_EQ(outline.polylineKeys(0).front(), outline.polylineKeys(0).back());
+    EXPECT_FALSE(outline.getPolyline(0).isOpen());
     EXPECT_EQ(outline.getVertices(), grid.getVertices()) << "the outline shares the grid's nodes";
     grid.z(0, 0, 5.0);
     EXPECT_EQ(outline.getVertexByKey(0).z(), 5.0);
@@ -360,7 +364,7 @@ TEST(GeoGridTest, OutlinePolylinesRingTheCompleteCellsOverTheGridNodes)
     ASSERT_EQ(rings.numberPolylines(), 2);
     std::vector<std::size_t> sizes {rings.polylineKeys(0).size(), rings.polylineKeys(1).size()};
     std::sort(sizes.begin(), sizes.end());
-    EXPECT_EQ(sizes, (std::vector<std::size_t> {8u, 16u}));
+    EXPECT_EQ(sizes, (std::vector<std::size_t> {9u, 17u})) << "two closed rings of 8 and 16 edges";
 
     int count = -1;
     double cellArea = -1;
