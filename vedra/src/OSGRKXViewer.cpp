@@ -151,6 +151,7 @@ void OSGRKXViewer::init(QSurfaceFormat& format)
     m_quick_view = new QQuickViewOsg(this, format);
     m_quick_view->setContextProperty(QStringLiteral("_OSGRKXViewer"), this);
     m_quick_container = QWidget::createWindowContainer(m_quick_view);
+    connect(m_quick_view, &QQuickViewOsg::screenshotTaken, this, &OSGRKXViewer::viewSnapshotTaken);
     auto* layout = new QVBoxLayout;
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_quick_container);
@@ -217,6 +218,8 @@ void OSGRKXViewer::init(QSurfaceFormat& format)
     connect(&housekeeping::ApplicationManager::instance(),
         &housekeeping::ApplicationManager::mouseButtonsPreferencesChanged, this,
         &OSGRKXViewer::onMouseButtonsPreferencesChanged);
+    connect(static_cast<housekeeping::QmlButtonController*>(m_show_tb_controller.get()),
+        &housekeeping::QmlButtonController::clicked, this, &OSGRKXViewer::onShowTBClicked);
 }
 
 void OSGRKXViewer::buildLightIndicator()

@@ -75,6 +75,8 @@ struct osgIntersection;
 class OSGRKXViewer : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(QObject* showTBController READ showTBController WRITE setShowTBController NOTIFY
+            showTBControllerChanged)
 
 public:
     // Input modes.
@@ -121,6 +123,21 @@ public:
     // Reports the new size in device pixels to the graphics window.
     virtual void resizeGL(int width, int height);
     virtual bool image_to_file(const QString&) { return false; }
+    // Starts a snapshot of the scene at scale times the window size, framed
+    // by the bottom and right legends (either may be null). The view gets
+    // the picture through updatePrintPreview and imageReady.
+    virtual void requestImage(float scale, QPixmap bottom, QPixmap right);
+
+    // The button over the picture that brings hidden tool bars back. The
+    // controller must be a QmlButtonController; the viewer owns it.
+    QObject* showTBController() const { return m_show_tb_controller.get(); }
+    void setShowTBController(QObject* controller);
+    void addOverlayWidget(QWidget* widget);
+    void removeOverlayWidget(QWidget* widget);
+    void showOverlayWidget(QWidget* widget, bool show);
+    bool isOverlayWidgetShown(QWidget* widget) const;
+    void moveOverlayWidget(QWidget* widget, QPoint position);
+    void resizeOverlayWidget(QWidget* widget, QSize size);
 
     // Whether the axis cross is shown.
     bool feedback_visibility() const { return m_feedback_visible; }
@@ -222,6 +239,7 @@ signals:
     void animationHasBeenStopped();
     void cameraUpdated(osg::Vec3d focusPoint, osg::Quat orientation, double distance);
     void cameraUpdatedByManipulator();
+    void showTBControllerChanged(QObject* controller);
 
 public slots:
     void onCameraUpdatedByManipulator();
@@ -261,6 +279,9 @@ public slots:
     bool isUsingPerspectiveCamera() const { return m_use_perspective; }
     double perspectiveFOV() const { return m_fov; }
     void lightingModeChanged(int mode);
+    // Takes ownership of the picture and composes it with the legends.
+    void viewSnapshotTaken(QImage* image);
+    void onShowTBClicked();
     void onIgnoreMousePress();
     void onResetIgnoreMousePress();
 

@@ -5,6 +5,7 @@
 #include "docview/Document.h"
 #include "housekeeping/AbstractQuickHelpEntry.h"
 #include "housekeeping/ApplicationManager.h"
+#include "housekeeping/QmlButtonController.h"
 #include "vedra/render/src/OSGGeoViewItem.h"
 #include "vedra/render/src/osgViewItemGroup.h"
 #include "vedra/render/tests/RenderTestDocument.h"
@@ -404,6 +405,34 @@ TEST_F(ViewerInputTest, AxisCrossSquareScalesWithTheWindow)
         EXPECT_EQ(static_cast<int>(port->y()), 5);
         EXPECT_TRUE(viewer->osgActualRoot()->containsNode(camera));
     }
+}
+
+TEST_F(ViewerInputTest, ShowToolbarButtonFollowsTheOverlayRequests)
+{
+    auto* button = qobject_cast<nquarex::housekeeping::QmlButtonController*>(viewer->showTBController());
+    ASSERT_NE(button, nullptr);
+    QSignalSpy visible(button, &nquarex::housekeeping::QmlButtonController::visibleChanged);
+    viewer->removeOverlayWidget(nullptr);
+    viewer->removeOverlayWidget(nullptr);
+    EXPECT_FALSE(viewer->isOverlayWidgetShown(nullptr));
+
+    QWidget widget;
+    widget.setGeometry(5, 6, 16, 16);
+    viewer->addOverlayWidget(&widget);
+    viewer->addOverlayWidget(&widget);
+    EXPECT_EQ(visible.count(), 2);
+    EXPECT_EQ(button->geometry(), QRectF(5, 6, 16, 16));
+
+    // Moving without a widget moves the drawn button only.
+    viewer->moveOverlayWidget(nullptr, QPoint(10, 20));
+    EXPECT_EQ(button->geometry(), QRectF(10, 20, 16, 16));
+    EXPECT_EQ(widget.geometry(), QRect(5, 6, 16, 16));
+    viewer->resizeOverlayWidget(&widget, QSize(30, 12));
+    EXPECT_EQ(widget.geometry(), QRect(10, 20, 30, 12));
+
+    QSignalSpy replaced(viewer, &OSGRKXViewer::showTBControllerChanged);
+    viewer->setShowTBController(viewer->showTBController());
+    EXPECT_EQ(replaced.count(), 0);
 }
 
 } // namespace
