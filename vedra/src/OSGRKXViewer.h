@@ -211,6 +211,22 @@ public:
     // The scale of the last requested snapshot.
     float snapshotScale() const { return m_snapshot_scale; }
     bool isMapMode() const { return m_map_mode; }
+    // Map mode: an orthographic view straight down with north up, in which
+    // the view cannot be tilted; off returns to the perspective camera.
+    void setMapMode(bool on);
+
+    // The spinning globe of the axis-cross corner, drawn while map tiles
+    // load. The caller hangs it in the scene.
+    osg::Node* createOsgEarthActivityIndicator();
+    osg::PositionAttitudeTransform* activityIndicator() const { return m_activity_indicator.get(); }
+    // Earth map: the requests of the map-layer render items.
+    void requestUpdateEarthMap();
+    void setEarthMapVisibility(bool visible) { m_earth_map_visible = visible; }
+    bool earthMapVisibility() const { return m_earth_map_visible; }
+    float earthMapTransparency() const { return m_earth_map_transparency; }
+    // 0 opaque .. 1 invisible.
+    void updateEarthMapTransparency(float transparency);
+    osg::Uniform* terrainOpacity() const { return m_terrain_opacity.get(); }
 
     // Quick-help entries with the viewer as parent, attached and invisible.
     housekeeping::AbstractQuickHelpEntry* createQuickHelpKeySequenceEntry(
@@ -286,6 +302,7 @@ public slots:
     void onResetIgnoreMousePress();
 
 protected slots:
+    void updateEarthMap();
     void onMouseButtonsPreferencesChanged(const housekeeping::MouseMode& preset);
 
 protected:
@@ -351,8 +368,10 @@ private:
     osg::ClipPlane* m_clip_plane = nullptr;
     osg::ref_ptr<osg::PositionAttitudeTransform> m_earth_map_transform;
     osg::ref_ptr<osg::Node> m_map_node;
+    osg::ref_ptr<osg::PositionAttitudeTransform> m_activity_indicator;
     float m_earth_map_transparency = 0.0f;
     bool m_earth_map_visible = true;
+    osg::ref_ptr<osg::Uniform> m_terrain_opacity;
     osg::ref_ptr<osg::DisplaySettings> m_display_settings;
     // Invalid when the press was taken by a tool.
     QElapsedTimer m_press_time;

@@ -435,4 +435,60 @@ TEST_F(ViewerInputTest, ShowToolbarButtonFollowsTheOverlayRequests)
     EXPECT_EQ(replaced.count(), 0);
 }
 
+TEST_F(ViewerInputTest, MapModeLooksStraightDownAndCannotBeTilted)
+{
+    viewer->setModelBounds(osg::BoundingBoxImpl<osg::Vec3f>(-10, -10, -1, 10, 10, 1));
+    auto* m = viewer->getCameraManipulator();
+    m->setRotation(osg::Quat(0.3, osg::Vec3d(1, 0, 0)));
+    viewer->setMapMode(true);
+    EXPECT_TRUE(viewer->isMapMode());
+    EXPECT_FALSE(viewer->isUsingPerspectiveCamera());
+    m->finishAnimation();
+    const osg::Vec3d down = m->getRotation() * osg::Vec3d(0, 0, -1);
+    EXPECT_NEAR(down.z(), -1.0, 1e-6);
+    EXPECT_NEAR((m->getRotation() * osg::Vec3d(0, 1, 0)).y(), 1.0, 1e-6);
+
+    // Compass views, turns and spins are refused; zoom is not.
+    const osg::Quat rotation = m->getRotation();
+    viewer->north();
+    viewer->rotate_east(30.0f, true);
+    viewer->spinUp();
+    EXPECT_TRUE(m->isAnimationComplete());
+    EXPECT_EQ(m->getRotation(), rotation);
+    const double distance = m->getDistance();
+    viewer->zoom_in();
+    EXPECT_LT(m->getDistance(), distance);
+
+    viewer->setMapMode(false);
+    EXPECT_FALSE(viewer->isMapMode());
+    EXPECT_TRUE(viewer->isUsingPerspectiveCamera());
+}
+
+TEST_F(ViewerInputTest, EarthMapTransparencyDrivesTheTerrainOpacity)
+{
+    viewer->updateEarthMapTransparency(0.25f);
+    float opacity = 0.0f;
+    ASSERT_TRUE(viewer->terrainOpacity()->get(opacity));
+    EXPECT_FLOAT_EQ(opacity, 0.75f);
+    EXPECT_FLOAT_EQ(viewer->earthMapTransparency(), 0.25f);
+    viewer->updateEarthMapTransparency(0.0f);
+    ASSERT_TRUE(viewer->terrainOpacity()->get(opacity));
+    EXPECT_FLOAT_EQ(opacity, 1.0f);
+}
+
+TEST_F(ViewerInputTest, ActivityGlobeSitsBesideTheCompass)
+{
+    osg::PositionAttitudeTransform* globe = viewer->activityIndicator();
+    ASSERT_NE(globe, nullptr);
+    EXPECT_NEAR(globe->getScale().x(), 0.4, 1e-6);
+    EXPECT_NEAR((globe->getPosition() - osg::Vec3d(0.75, 0.45, 0)).length(), 0.0, 1e-6);
+    ASSERT_GT(globe->getNumParents(), 0u);
+    // Under the light of the axis-cross camera.
+    EXPECT_EQ(globe->getParent(0)->getParent(0), viewer->axisCrossCamera());
+    // Textured with the world picture of the library's resources.
+    const auto* geode = globe->getChild(0)->asGeode();
+    ASSERT_NE(geode, nullptr);
+    EXPECT_NE(geode->getDrawable(0)->getStateSet()->getTextureAttribute(0, osg::StateAttribute::TEXTURE), nullptr);
+}
+
 } // namespace
