@@ -9,6 +9,9 @@
 #include "vedra/render/src/OSGGeoViewItem.h"
 #include "vedra/render/src/osgViewItemGroup.h"
 #include "vedra/render/tests/RenderTestDocument.h"
+#include "model/tasks/OSGEarthManager.h"
+#include "platform/osgearth/GDALOptions.h"
+#include "platform/osgearth/MapNode.h"
 #include "vedra/src/LightSettings.h"
 
 #include <osg/ClipPlane>
@@ -489,6 +492,64 @@ TEST_F(ViewerInputTest, ActivityGlobeSitsBesideTheCompass)
     const auto* geode = globe->getChild(0)->asGeode();
     ASSERT_NE(geode, nullptr);
     EXPECT_NE(geode->getDrawable(0)->getStateSet()->getTextureAttribute(0, osg::StateAttribute::TEXTURE), nullptr);
+}
+
+// An image layer over a stated extent; its raster need not exist.
+osg::ref_ptr<osgEarth::ImageLayer> mapLayer(const std::string& name)
+{
+    osgEarth::Drivers::GDALOptions gdal;
+    gdal.url("/nonexistent/" + name + ".tif");
+    osgEarth::ProfileOptions profile;
+    profile.srsString("EPSG:32631");
+    profile.bounds(osgEarth::Bounds(500000, 6000000, 500300, 6000600));
+    gdal.profile(profile);
+    return new osgEarth::ImageLayer(name, gdal);
+}
+
+TEST_F(ViewerInputTest, DocumentMapIsShownWhileOneOfItsImagesIs)
+{
+    auto& earth = nquarex::model::mdl_utilities::OSGEarthManager::instance();
+    viewer->requestUpdateEarthMap();
+    EXPECT_EQ(viewer->mapNode(), nullptr);
+
+    // A map without layers draws nothing.
+    osg::ref_ptr<osgEarth::Map> map = new osgEarth::Map;
+    earth.setMap(open.id(), map.get());
+    viewer->requestUpdateEarthMap();
+    EXPECT_EQ(viewer->mapNode(), nullptr);
+
+    osg::ref_ptr<osgEarth::ImageLayer> image = mapLayer("photo");
+    map->addImageLayer(image.get());
+    viewer->requestUpdateEarthMap();
+    osgEarth::MapNode* node = viewer->mapNode();
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->getNodeMask(), 0x10001u);
+    EXPECT_TRUE(viewer->earthMapHolder()->containsNode(node));
+    EXPECT_EQ(earth.getMapNode(open.id(), view->id().getId()), node);
+
+    // All images hidden: the map leaves the scene; shown again, it returns.
+    image->setVisible(false);
+    viewer->updateEarthMapVisibility();
+    EXPECT_FALSE(viewer->earthMapHolder()->containsNode(node));
+    EXPECT_FALSE(viewer->earthMapVisibility());
+    image->setVisible(true);
+    viewer->updateEarthMapVisibility();
+    EXPECT_TRUE(viewer->earthMapHolder()->containsNode(node));
+
+    viewer->updateEarthMapTransparency(0.25f);
+    EXPECT_EQ(node->getStateSet()->getRenderingHint(), osg::StateSet::TRANSPARENT_BIN);
+
+    // A new map replaces the node, which is registered in its place.
+    osg::ref_ptr<osgEarth::Map> other = new osgEarth::Map;
+    other->addImageLayer(mapLayer("other").get());
+    earth.setMap(open.id(), other.get());
+    viewer->requestUpdateEarthMap();
+    ASSERT_NE(viewer->mapNode(), nullptr);
+    EXPECT_NE(viewer->mapNode(), node);
+    EXPECT_EQ(viewer->mapNode()->getMap(), other.get());
+    EXPECT_EQ(viewer->earthMapHolder()->getNumChildren(), 1u);
+    EXPECT_EQ(earth.getMapNode(open.id(), view->id().getId()), viewer->mapNode());
+    earth.setMap(open.id(), nullptr);
 }
 
 } // namespace
