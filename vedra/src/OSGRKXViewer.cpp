@@ -533,6 +533,14 @@ void OSGRKXViewer::resizeEvent(QResizeEvent* e)
     setStandardProjectionForCurrentMode();
 }
 
+void OSGRKXViewer::onMainWindowMoved()
+{
+    if (devicePixelRatioF() == m_pixel_ratio)
+        return;
+    QResizeEvent resize(size(), size());
+    resizeEvent(&resize);
+}
+
 void OSGRKXViewer::moveEvent(QMoveEvent* e)
 {
     const double r = m_pixel_ratio;

@@ -313,6 +313,9 @@ public slots:
 
 protected slots:
     void updateEarthMap();
+    // Lays the picture out again when the main window moved to a screen of
+    // another pixel ratio.
+    void onMainWindowMoved();
     void onMouseButtonsPreferencesChanged(const housekeeping::MouseMode& preset);
 
 protected:
