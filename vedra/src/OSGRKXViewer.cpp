@@ -2,6 +2,7 @@
 
 #include "docview/AbstractView.h"
 #include "docview/Document.h"
+#include "docview/gui/MainWindow.h"
 #include "housekeeping/ApplicationManager.h"
 #include "housekeeping/DocumentManager.h"
 #include "housekeeping/ErrorProtocol.h"
@@ -206,6 +207,8 @@ void OSGRKXViewer::init(QSurfaceFormat& format)
 
     connect(this, &OSGRKXViewer::update_earth_map_signal, this, &OSGRKXViewer::updateEarthMap);
     connect(this, &OSGRKXViewer::zoom_rect_signal, this, &OSGRKXViewer::zoom);
+    if (docview::gui::MainWindow* window = docview::gui::MainWindow::instance())
+        connect(window, &docview::gui::MainWindow::mainWindowMoved, this, &OSGRKXViewer::onMainWindowMoved);
     connect(this, &OSGRKXViewer::cameraUpdatedByManipulator, this, &OSGRKXViewer::onCameraUpdatedByManipulator);
 
     m_hud_group = new osg::Group;
