@@ -13,6 +13,7 @@
 #include "platform/osgearth/GDALOptions.h"
 #include "platform/osgearth/MapNode.h"
 #include "vedra/src/LightSettings.h"
+#include "vedra/src/QQuickViewOsg.h"
 
 #include <osg/ClipPlane>
 #include <osg/Geode>
@@ -23,6 +24,11 @@
 #include <osgGA/GUIEventAdapter>
 
 #include <QCoreApplication>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QSignalSpy>
@@ -550,6 +556,56 @@ TEST_F(ViewerInputTest, DocumentMapIsShownWhileOneOfItsImagesIs)
     EXPECT_EQ(viewer->earthMapHolder()->getNumChildren(), 1u);
     EXPECT_EQ(earth.getMapNode(open.id(), view->id().getId()), viewer->mapNode());
     earth.setMap(open.id(), nullptr);
+}
+
+// A view that records the files dropped on it.
+class DropView : public render_test::KindView
+{
+public:
+    using KindView::KindView;
+    void dropped(std::vector<std::string>& urls) override { drops.push_back(urls); }
+    std::vector<std::vector<std::string>> drops;
+};
+
+TEST(ViewerDropTest, ModelFilesAreTakenAndFoldersLeftOut)
+{
+    render_test::OpenModel open;
+    auto* view = new DropView(&open.document(), "3DViewOSG");
+    open.document().add_view(view);
+    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    auto* viewer = new OSGRKXViewer(view, nullptr, format);
+    QTemporaryDir folder;
+    const QString model = folder.path() + "/Model.RKX";
+    QFile(model).open(QIODevice::WriteOnly);
+
+    const auto enter = [&](const QString& name) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(name)});
+        QDragEnterEvent event(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        event.ignore();
+        QCoreApplication::sendEvent(viewer->quickView(), &event);
+        return event.isAccepted();
+    };
+    // The suffix counts in any case; other files are not taken.
+    EXPECT_TRUE(enter(model));
+    EXPECT_FALSE(enter(folder.path() + "/notes.txt"));
+
+    const auto drop = [&](const QList<QUrl>& urls) {
+        QMimeData data;
+        data.setUrls(urls);
+        QDropEvent event(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewer->quickView(), &event);
+    };
+    drop({QUrl::fromLocalFile(folder.path()), QUrl::fromLocalFile(model)});
+    ASSERT_EQ(view->drops.size(), 1u);
+    ASSERT_EQ(view->drops[0].size(), 1u);
+    EXPECT_NE(view->drops[0][0].find("Model.RKX"), std::string::npos);
+    drop({QUrl::fromLocalFile(folder.path())});
+    EXPECT_EQ(view->drops.size(), 1u);
+
+    delete viewer;
+    open.document().remove_view(view->id());
+    delete view;
 }
 
 } // namespace
