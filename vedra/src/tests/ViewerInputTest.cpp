@@ -5,6 +5,7 @@
 #include "docview/Document.h"
 #include "housekeeping/AbstractQuickHelpEntry.h"
 #include "housekeeping/ApplicationManager.h"
+#include "housekeeping/DocumentManager.h"
 #include "housekeeping/QmlButtonController.h"
 #include "vedra/render/src/OSGGeoViewItem.h"
 #include "vedra/render/src/osgViewItemGroup.h"
@@ -21,6 +22,8 @@
 #include <osg/Light>
 #include <osg/LightSource>
 #include <osg/PositionAttitudeTransform>
+#include <osgGA/EventQueue>
+#include <osgViewer/GraphicsWindow>
 #include <osgGA/GUIEventAdapter>
 
 #include <QCoreApplication>
@@ -379,6 +382,55 @@ TEST_F(ViewerInputTest, QuickHelpShowsOnlyForTheActiveView)
     for (const auto& [preset, entries] : viewer->mouseModeHelp())
         for (auto* entry : entries)
             EXPECT_FALSE(entry->visible());
+}
+
+TEST_F(ViewerInputTest, ActiveViewShowsTheMouseHelpOfThePreset)
+{
+    nquarex::housekeeping::DocumentManager::instance().current_document(open.id());
+    open.document().active_view(view);
+    viewer->handleActivated(true);
+    const auto shown = [&](int preset) {
+        for (const auto& [mode, entries] : viewer->mouseModeHelp())
+            for (auto* entry : entries)
+                if (entry->visible() != (mode == preset))
+                    return false;
+        return true;
+    };
+    EXPECT_TRUE(shown(0));
+    ApplicationManager::instance().setMouseMode(MouseMode(3));
+    EXPECT_TRUE(shown(3));
+    // Each preset lists the wheel, then the left and right buttons.
+    EXPECT_EQ(viewer->mouseModeHelp().at(MouseMode(3)).size(), 3);
+}
+
+TEST_F(ViewerInputTest, KeysReachTheSceneGraphQueueButRepeatedReleasesDoNot)
+{
+    osgGA::EventQueue* queue = viewer->graphicsWindow()->getEventQueue();
+    osgGA::EventQueue::Events events;
+    queue->takeEvents(events);
+    events.clear();
+
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_F5, Qt::ShiftModifier);
+    QCoreApplication::sendEvent(viewer, &press);
+    QKeyEvent repeated(QEvent::KeyRelease, Qt::Key_F5, Qt::ShiftModifier, QString(), true);
+    QCoreApplication::sendEvent(viewer, &repeated);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_F5, Qt::ShiftModifier);
+    QCoreApplication::sendEvent(viewer, &release);
+    queue->takeEvents(events);
+
+    std::vector<std::pair<int, int>> keys;
+    for (const auto& event : events) {
+        const osgGA::GUIEventAdapter* adapter = event->asGUIEventAdapter();
+        if (adapter && (adapter->getEventType() == osgGA::GUIEventAdapter::KEYDOWN
+                || adapter->getEventType() == osgGA::GUIEventAdapter::KEYUP)) {
+            keys.emplace_back(adapter->getEventType(), adapter->getKey());
+            EXPECT_EQ(adapter->getModKeyMask(), 3u);
+        }
+    }
+    const std::vector<std::pair<int, int>> expected{
+        {osgGA::GUIEventAdapter::KEYDOWN, osgGA::GUIEventAdapter::KEY_F5},
+        {osgGA::GUIEventAdapter::KEYUP, osgGA::GUIEventAdapter::KEY_F5}};
+    EXPECT_EQ(keys, expected);
 }
 
 struct AxisCrossCase
