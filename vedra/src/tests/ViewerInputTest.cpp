@@ -14,6 +14,8 @@
 #include "platform/osgearth/GDALOptions.h"
 #include "platform/osgearth/MapNode.h"
 #include "vedra/src/LightSettings.h"
+#include "vedra/src/OSGRKXViewerManager.h"
+#include "vedra/src/QQuickOsgCompositeViewer.h"
 #include "vedra/src/QQuickViewOsg.h"
 
 #include <osg/ClipPlane>
@@ -32,6 +34,7 @@
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QWheelEvent>
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QSignalSpy>
@@ -431,6 +434,48 @@ TEST_F(ViewerInputTest, KeysReachTheSceneGraphQueueButRepeatedReleasesDoNot)
         {osgGA::GUIEventAdapter::KEYDOWN, osgGA::GUIEventAdapter::KEY_F5},
         {osgGA::GUIEventAdapter::KEYUP, osgGA::GUIEventAdapter::KEY_F5}};
     EXPECT_EQ(keys, expected);
+}
+
+// Mouse drags and the wheel reach the camera through the scene graph's event
+// traversal, as the window's redraw tick drives it.
+TEST_F(ViewerInputTest, DragsAndWheelMoveTheCamera)
+{
+    viewer->setModelBounds(osg::BoundingBoxImpl<osg::Vec3f>(-10, -10, -10, 10, 10, 10));
+    auto* m = viewer->getCameraManipulator();
+    m->setCenter(osg::Vec3d());
+    m->setRotation(osg::Quat());
+    m->setDistance(100.0);
+    auto* composite = nquarex::vedra::OSGRKXViewerManager::instance().viewer();
+    ASSERT_NE(composite, nullptr);
+    const auto drag = [&](Qt::MouseButton button, QPoint from, QPoint to) {
+        mouse(QEvent::MouseButtonPress, from, button);
+        for (int step = 1; step <= 4; ++step)
+            mouse(QEvent::MouseMove, from + (to - from) * step / 4, button);
+        mouse(QEvent::MouseButtonRelease, to, button);
+        composite->processEvents();
+    };
+
+    // The first preset rotates with the right button about the centre...
+    drag(Qt::RightButton, QPoint(60, 60), QPoint(100, 60));
+    EXPECT_NE(m->getRotation(), osg::Quat());
+    EXPECT_NEAR(m->getCenter().length(), 0.0, 1e-9);
+    EXPECT_NEAR(m->getDistance(), 100.0, 1e-9);
+
+    // ...pans with the left one...
+    m->finishAnimation();
+    m->setRotation(osg::Quat());
+    drag(Qt::LeftButton, QPoint(60, 60), QPoint(100, 60));
+    EXPECT_GT(m->getCenter().length(), 0.1);
+    EXPECT_NEAR(m->getCenter().z(), 0.0, 1e-6);
+
+    // ...and zooms with the wheel.
+    m->finishAnimation();
+    const double before = m->getDistance();
+    QWheelEvent wheel(QPointF(80, 60), viewer->mapToGlobal(QPoint(80, 60)), QPoint(), QPoint(0, 120),
+        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(viewer, &wheel);
+    composite->processEvents();
+    EXPECT_NEAR(m->getDistance(), before * 0.9, 1e-3);
 }
 
 struct AxisCrossCase
