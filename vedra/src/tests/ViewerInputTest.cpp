@@ -14,6 +14,7 @@
 #include "platform/osgearth/GDALOptions.h"
 #include "platform/osgearth/MapNode.h"
 #include "vedra/src/LightSettings.h"
+#include "vedra/src/OSGPoster.h"
 #include "vedra/src/OSGRKXViewerManager.h"
 #include "vedra/src/QQuickOsgCompositeViewer.h"
 #include "vedra/src/QQuickViewOsg.h"
@@ -476,6 +477,48 @@ TEST_F(ViewerInputTest, DragsAndWheelMoveTheCamera)
     QCoreApplication::sendEvent(viewer, &wheel);
     composite->processEvents();
     EXPECT_NEAR(m->getDistance(), before * 0.9, 1e-3);
+}
+
+TEST_F(ViewerInputTest, HiddenFeedbackTakesTheAxisCrossAway)
+{
+    view->resize(300, 300);
+    viewer->resize(300, 300);
+    QResizeEvent resize(QSize(300, 300), QSize());
+    QCoreApplication::sendEvent(viewer, &resize);
+    ASSERT_NE(viewer->axisCrossCamera(), nullptr);
+    EXPECT_TRUE(viewer->osgActualRoot()->containsNode(viewer->axisCrossCamera()));
+    viewer->feedback_visibility(false);
+    EXPECT_FALSE(viewer->osgActualRoot()->containsNode(viewer->axisCrossCamera()));
+    // Resizes and updates leave it away while hidden.
+    QCoreApplication::sendEvent(viewer, &resize);
+    viewer->update();
+    EXPECT_FALSE(viewer->osgActualRoot()->containsNode(viewer->axisCrossCamera()));
+    viewer->feedback_visibility(true);
+    EXPECT_TRUE(viewer->osgActualRoot()->containsNode(viewer->axisCrossCamera()));
+}
+
+TEST(PosterTest, APosterBeyondItsSizeLimitIsNotMade)
+{
+    osg::ref_ptr<osg::GraphicsContext::Traits> traits = new osg::GraphicsContext::Traits;
+    traits->width = 20000;
+    traits->height = 100;
+    osg::ref_ptr<osgViewer::GraphicsWindowEmbedded> window = new osgViewer::GraphicsWindowEmbedded(traits.get());
+    osg::ref_ptr<osg::Camera> camera = new osg::Camera;
+    camera->setGraphicsContext(window.get());
+    QTemporaryDir folder;
+    osg::ref_ptr<nquarex::vedra::OSGPoster> poster = new nquarex::vedra::OSGPoster;
+    poster->setFileName(folder.path() + "/poster.png");
+    // 40000 pixels do not fit the poster's 16-bit size.
+    poster->setPosterSizeRatio(2.0);
+    poster->setTakeScreenshotNextFrame(true);
+    osg::RenderInfo info;
+    info.pushCamera(camera.get());
+    (*poster)(info);
+    EXPECT_FALSE(poster->getTakeScreenshotNextFrame());
+    EXPECT_FALSE(QFile::exists(folder.path() + "/poster.png"));
+
+    // Tiles of the default 1024 pixels over a 4000 x 2400 poster.
+    EXPECT_EQ(nquarex::vedra::OSGPoster::tileCounts(4000, 2400, 1024), std::make_pair(4, 3));
 }
 
 struct AxisCrossCase
