@@ -3,9 +3,13 @@
 // name of the shape kind it draws (AbstractGeoShape::keyOf), the key the 3D
 // render manager asks with; none is the registry's default.
 #include "model/geo/geo_shapes/GeoPointReferencedImage.h"
+#include "model/geo/geo_shapes/GeoPolylineCollection.h"
+#include "model/geo/geo_shapes/GeoTriangleMesh.h"
 #include "model/geo/geo_shapes/GeoVertexCloud.h"
 #include "model/inc/AbstractGeoShape.h"
 #include "utilities/TConcreteFactory.h"
+#include "vedra/render/shapes/src/OSGPolyLineShapeViewItem.h"
+#include "vedra/render/shapes/src/OSGTriangleMeshShapeViewItem.h"
 #include "vedra/render/shapes/src/OSGVertexCloudShapeViewItem.h"
 #include "vedra/render/src/OSGGeoViewItemFactory.h"
 
@@ -34,9 +38,19 @@ class OSGPointReferencedImageShapeViewItemFactory
     : public ShapeItemFactory<shapes::GeoPointReferencedImage, OSGVertexCloudShapeViewItem>
 {
 };
+class OSGTriangleMeshShapeViewItemShapeFactory
+    : public ShapeItemFactory<shapes::GeoTriangleMesh, OSGTriangleMeshShapeViewItem>
+{
+};
+class OSGPolyLineShapeViewItemShapeFactory
+    : public ShapeItemFactory<shapes::GeoPolylineCollection, OSGPolyLineShapeViewItem>
+{
+};
 
 namespace {
 const OSGVertexCloudShapeViewItemFactory s_vertex_cloud;
+const OSGTriangleMeshShapeViewItemShapeFactory s_triangle_mesh;
+const OSGPolyLineShapeViewItemShapeFactory s_polyline;
 const OSGPointReferencedImageShapeViewItemFactory s_point_referenced_image;
 } // namespace
 

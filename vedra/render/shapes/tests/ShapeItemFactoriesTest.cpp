@@ -1,6 +1,8 @@
 // The registrations the library makes while it loads, seen through the
 // render-item registry alone (no test registers anything of its own).
 #include "model/geo/geo_shapes/GeoPointReferencedImage.h"
+#include "model/geo/geo_shapes/GeoPolylineCollection.h"
+#include "model/geo/geo_shapes/GeoTriangleMesh.h"
 #include "model/geo/geo_shapes/GeoVertexCloud.h"
 #include "model/inc/AbstractGeoShape.h"
 #include "vedra/render/shapes/src/OSGVertexCloudShapeViewItem.h"
@@ -42,7 +44,9 @@ TEST_P(ShapeItemFactoriesTest, ShapeKeyGivesItsItem)
 
 INSTANTIATE_TEST_SUITE_P(Registrations, ShapeItemFactoriesTest,
     ::testing::Values(Registration{AbstractGeoShape::keyOf(typeid(shapes::GeoVertexCloud)), "VertexCloud"},
-        Registration{AbstractGeoShape::keyOf(typeid(shapes::GeoPointReferencedImage)), "VertexCloud"}));
+        Registration{AbstractGeoShape::keyOf(typeid(shapes::GeoPointReferencedImage)), "VertexCloud"},
+        Registration{AbstractGeoShape::keyOf(typeid(shapes::GeoTriangleMesh)), "MeshSurface"},
+        Registration{AbstractGeoShape::keyOf(typeid(shapes::GeoPolylineCollection)), "Polyline"}));
 
 TEST(ShapeItemFactoryKeysTest, KeysAreTheShapesOwnAndUnknownKindsFail)
 {
