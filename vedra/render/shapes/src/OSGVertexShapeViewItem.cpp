@@ -706,7 +706,7 @@ void OSGVertexShapeViewItem::cache_vertex_attributes(bool suppress)
     auto proxy = geo->dipDataProxy();
     if (!proxy)
         return;
-    const bool plainCloud = geo->isVertexCloud() && !proxy->isStructuralData() && !proxy->isPointData();
+    const bool plainCloud = geo->isPlainPointVertexCloud();
     const bool kinds = plainCloud || geo->isWell() || proxy->isPointData() || proxy->isDipData()
         || proxy->isLineationData() || proxy->isFaultStructureData() || proxy->isFoldStructureData();
     if (!(kinds && (!plainCloud || proxy->isSizedByAttribute()) && (plainCloud || proxy->hasMarkerData())))

@@ -1,4 +1,7 @@
+#include "housekeeping/ApplicationManager.h"
 #include "model/geo/geo_shapes/GeoVertexCloud.h"
+#include "model/inc/PointDataTypes.h"
+#include "model/utilities/DipDataProxy.h"
 #include "model/inc/AttributeContainer.h"
 #include "model/inc/AttributeHandler.h"
 #include "model/inc/AttributeName.h"
@@ -10,6 +13,9 @@
 #include <osg/Point>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
 
 namespace {
 
@@ -161,6 +167,93 @@ TEST_F(VertexCloudShapeViewItemTest, SelectionBoxGrowsByTheLargestMarker)
     BoundsProbe single;
     single.setup(scene.document(), docview::ViewIdFromInteger(2), one, nullptr);
     EXPECT_TRUE(single.selectionBounds().valid());
+}
+
+} // namespace
+
+namespace {
+
+using namespace nquarex;
+
+class DipCloudTest : public ::testing::Test
+{
+protected:
+    shape_test::Scene scene;
+    model::GeoId id;
+
+    void SetUp() override
+    {
+        auto shape = std::make_shared<model::geo::geo_shapes::GeoVertexCloud>();
+        for (int i = 0; i < 3; ++i)
+            shape->addVertex(model::Point3<double>(i * 10.0, 0, 0));
+        id = scene.add(shape, "dips");
+        auto geo = scene.geo(id);
+        auto attributes = geo->attributes();
+        attributes->set_object_attribute(model::AttributeName::DATA_TYPE, model::DIP_DATA_TYPE);
+        for (std::uint64_t i = 0; i < 3; ++i) {
+            const auto key = shape->getVertexKeyFromIndex(i);
+            ASSERT_TRUE(attributes->set_attribute(
+                model::AttributeHandler::VERTEX_ATTACHMENT, key, model::AttributeName::DIP, 30.0f));
+            ASSERT_TRUE(attributes->set_attribute(
+                model::AttributeHandler::VERTEX_ATTACHMENT, key, model::AttributeName::AZIMUTH, 90.0f * float(i)));
+            // A symbol style per measurement makes the cloud more than plain points.
+            attributes->set_attribute(
+                model::AttributeHandler::VERTEX_ATTACHMENT, key, model::AttributeName::DIP_DATA_SYMBOL_STYLE, 0);
+        }
+        geo->resetDipDataProxy();
+        ASSERT_TRUE(geo->isDipDataVertexCloud());
+        ASSERT_FALSE(geo->isPlainPointVertexCloud());
+        ASSERT_TRUE(geo->dipDataProxy());
+        ASSERT_EQ(geo->dipDataProxy()->numberOfItems(), 3u);
+    }
+};
+
+TEST_F(DipCloudTest, MeasurementsBecomeOrientedMarkers)
+{
+    auto item = std::dynamic_pointer_cast<vedra::render::OSGVertexCloudShapeViewItem>(scene.item(id));
+    ASSERT_TRUE(item);
+    scene.render(item);
+    ASSERT_TRUE(item->m_p_markers_style.valid());
+    ASSERT_EQ(item->m_p_markers_style->size(), 3u);
+    for (int word : *item->m_p_markers_style)
+        EXPECT_TRUE(word & vedra::render::OSGVertexShapeViewItem::MarkerOriented);
+    EXPECT_EQ(item->m_rendered_to_vertex, (std::vector<std::uint64_t>{0, 1, 2}));
+    EXPECT_EQ(item->m_vertex_to_rendered, (std::vector<std::uint64_t>{0, 1, 2}));
+    // Row 1 of a dip of 30 about x: (0, cos 30, -sin 30).
+    const osg::Vec3f row1 = (*item->m_p_markers_orientation_row1)[0];
+    EXPECT_NEAR(row1.y(), std::cos(30.0 * M_PI / 180.0), 1e-5);
+    EXPECT_NEAR(row1.z(), -std::sin(30.0 * M_PI / 180.0), 1e-5);
+    // Drawn as markers, not as points: pickable symbol drawables, one per
+    // measurement, drawn or culled as the instanced path decides.
+    EXPECT_FALSE(shape_test::geometryNamed(item->m_p_body.get(), "vertex_cloud_points_geometry"));
+    int named = 0;
+    for (int i = 0; i < 3; ++i)
+        if (shape_test::nodeNamed(item->m_p_body.get(), "_VERTEX_ATTRIBUTE[" + std::to_string(i) + "]"))
+            ++named;
+    EXPECT_EQ(named, 3);
+}
+
+TEST_F(DipCloudTest, SizeSettingTwoDrawsPoints)
+{
+    scene.geo(id)->attributes()->set_object_attribute(model::AttributeName::SIZE_SETTING, 2);
+    auto item = std::dynamic_pointer_cast<vedra::render::OSGVertexCloudShapeViewItem>(scene.item(id));
+    scene.render(item);
+    EXPECT_TRUE(shape_test::geometryNamed(item->m_p_body.get(), "vertex_cloud_points_geometry"));
+}
+
+TEST_F(DipCloudTest, InvisibleMeasurementHasNoMarker)
+{
+    auto geo = scene.geo(id);
+    auto shape = std::dynamic_pointer_cast<model::geo::geo_shapes::GeoVertexCloud>(geo->shape());
+    auto proxy = geo->dipDataProxy();
+    ASSERT_TRUE(proxy);
+    proxy->setVisible(proxy->findByIndex(1), false);
+    auto item = std::dynamic_pointer_cast<vedra::render::OSGVertexCloudShapeViewItem>(scene.item(id));
+    scene.render(item);
+    ASSERT_TRUE(item->m_p_markers_style.valid());
+    EXPECT_EQ(item->m_p_markers_style->size(), 2u);
+    EXPECT_EQ(item->m_vertex_to_rendered[1], vedra::render::OSGVertexShapeViewItem::NoRenderedMarker);
+    EXPECT_EQ(item->m_rendered_to_vertex, (std::vector<std::uint64_t>{0, 2}));
 }
 
 } // namespace
