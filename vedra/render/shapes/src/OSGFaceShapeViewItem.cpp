@@ -345,7 +345,8 @@ void OSGFaceShapeViewItem::render_shape()
                     osg::ref_ptr<osg::Vec3Array> corners = new osg::Vec3Array;
                     osg::ref_ptr<osg::Vec4Array> colours = new osg::Vec4Array;
                     for (unsigned i = 0; i < m_p_faces->getNumIndices(); ++i) {
-                        corners->push_back(m_p_coord3_array->at(m_p_faces->index(i)));
+                        const unsigned index = m_p_faces->index(i);
+                        corners->push_back(index < m_p_coord3_array->size() ? (*m_p_coord3_array)[index] : osg::Vec3f());
                         colours->push_back((*m_p_face_color_array)[i / 3]);
                     }
                     faces->setVertexArray(corners.get());

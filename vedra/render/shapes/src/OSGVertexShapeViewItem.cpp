@@ -20,6 +20,7 @@
 #include "model/utilities/DipDataProxy.h"
 #include "utilities/Colormap.h"
 #include "utilities/Hardware.h"
+#include "vedra/render/shapes/src/OSGDefaultFont.h"
 #include "vedra/render/shapes/src/OSGDipGeometry.h"
 #include "vedra/render/src/RenderUtilities.h"
 #include "vedra/render/src/ScaleInverter.h"
@@ -938,6 +939,8 @@ void OSGVertexShapeViewItem::render_marker_labels(osg::Vec4Array* colours, bool)
         osg::Vec4f colour = colours && i < colours->size() ? (*colours)[i]
             : (m_p_color_array.valid() && !m_p_color_array->empty() ? (*m_p_color_array)[0] : osg::Vec4f(1, 1, 1, 1));
         text->setColor(colour);
+        if (auto* font = defaultOSGFont())
+            text->setFont(font);
         text->setFontResolution(128, 128);
         text->setAlignment(osgText::TextBase::LEFT_BOTTOM);
         osg::Vec3f position;

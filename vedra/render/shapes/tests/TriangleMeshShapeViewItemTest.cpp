@@ -175,6 +175,25 @@ TEST_F(TriangleMeshShapeViewItemTest, SelectedFacesAreHighlighted)
     EXPECT_EQ(outline->getVertexArray(), mesh->m_p_coord3_array.get());
 }
 
+TEST_F(TriangleMeshShapeViewItemTest, MovedVertexIsPickedUpByARebuildOnly)
+{
+    auto mesh = item();
+    scene.render(mesh);
+    const osg::Vec3f before = (*mesh->m_p_coord3_array)[2];
+    auto shape = std::dynamic_pointer_cast<GeoTriangleMesh>(scene.geo(id)->shape());
+    shape->setVertexByIndex(2, Point3<double>(1, 1, 5));
+    // A selection change keeps the cached coordinates.
+    scene.render(mesh, docview::AbstractViewItem::UPDATE_SELECTION);
+    EXPECT_EQ((*mesh->m_p_coord3_array)[2], before);
+    // A changed geo is rendered with the rebuild reason.
+    scene.render(mesh, docview::AbstractViewItem::UPDATE_REBUILD);
+    // Relative to the model's offset at the time of the rebuild.
+    EXPECT_FLOAT_EQ((*mesh->m_p_coord3_array)[2].z(), float(5.0 - scene.model().getOffset().z()));
+    auto* faces = shape_test::geometryNamed(mesh->m_p_body.get(), "face_shape_triangle_faces_geometry");
+    ASSERT_TRUE(faces);
+    EXPECT_EQ(faces->getVertexArray(), mesh->m_p_coord3_array.get());
+}
+
 TEST_F(TriangleMeshShapeViewItemTest, NonFiniteVertexDrawsNothing)
 {
     auto mesh = std::make_shared<GeoTriangleMesh>();

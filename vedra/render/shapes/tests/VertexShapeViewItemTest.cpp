@@ -83,6 +83,31 @@ TEST_F(VertexShapeViewItemTest, NonFiniteVertexDropsTheCoordinates)
     EXPECT_TRUE(shape_test::geometries(item->m_p_body.get()).empty());
 }
 
+TEST_F(VertexShapeViewItemTest, MarkerOfAVertexOutsideTheCoordinatesIsRefused)
+{
+    const auto id = scene.add(cloudOf({{0, 0, 0}, {1, 1, 1}}), "two");
+    auto item = itemOf(id);
+    item->cache_coord3();
+    // The marker arrays as a marker rebuild leaves them.
+    item->m_p_markers_color = new osg::Vec4Array;
+    item->m_p_markers_style = new osg::IntArray;
+    item->m_p_markers_size = new osg::FloatArray;
+    item->m_p_markers_pixelsize = new osg::FloatArray;
+    item->m_p_markers_orientation_row0 = new osg::Vec3Array;
+    item->m_p_markers_orientation_row1 = new osg::Vec3Array;
+    item->m_p_markers_position = new osg::Vec3Array;
+    item->cache_marker_geometry(24, 1, 11, QColor(Qt::red), 20.0f, 8.0f, osg::Matrixd(), "a", true);
+    item->cache_marker_geometry(24, 5, 15, QColor(Qt::red), 30.0f, 8.0f, osg::Matrixd(), "b", true);
+    // Every per-marker array keeps one entry: the second marker had no vertex.
+    EXPECT_EQ(item->m_p_markers_style->size(), 1u);
+    EXPECT_EQ(item->m_p_markers_position->size(), 1u);
+    EXPECT_EQ(item->m_markers_label.size(), 1u);
+    EXPECT_EQ(item->m_rendered_to_vertex, (std::vector<std::uint64_t>{1}));
+    EXPECT_EQ(item->m_markers_key.count(15), 0u);
+    EXPECT_EQ((*item->m_p_markers_style)[0], 24 | OSGVertexShapeViewItem::MarkerOriented);
+    EXPECT_FLOAT_EQ(item->m_marker_size, 20.0f);
+}
+
 TEST(VertexShapeViewItemStaticTest, ColourMapTextureSizeFollowsTheHardwareWithinLimits)
 {
     EXPECT_EQ(OSGVertexShapeViewItem::colormapTextureSizeFor(4096), 2048u);
