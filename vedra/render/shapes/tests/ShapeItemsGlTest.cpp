@@ -173,4 +173,18 @@ TEST_F(ShapeItemsGlTest, InstancedMarkersAreDrawnByTheirShaders)
     EXPECT_GT(litPixels(geode.get()), 4);
 }
 
+TEST_F(ShapeItemsGlTest, MarkerGeodeHandsTheModelMatrixToItsShaders)
+{
+    osg::ref_ptr<vedra::render::DipMarkerGeode> geode = new vedra::render::DipMarkerGeode(viewer.getCamera());
+    osg::ref_ptr<osg::Geometry> mesh = vedra::render::BuildDipMarkerMeshOSG(vedra::render::MeshCube, 9, 0);
+    geode->addDrawable(mesh);
+    litPixels(geode.get());
+    // The model matrix of a geode straight under the scene root is the identity.
+    auto* uniform = geode->getStateSet() ? geode->getStateSet()->getUniform("osg_modelMatrix") : nullptr;
+    ASSERT_TRUE(uniform);
+    osg::Matrixf model;
+    uniform->get(model);
+    EXPECT_TRUE(model.isIdentity() || (model.getTrans().length() < 1e-3f));
+}
+
 } // namespace

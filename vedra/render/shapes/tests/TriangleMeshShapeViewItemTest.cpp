@@ -208,6 +208,27 @@ TEST_F(TriangleMeshShapeViewItemTest, NonFiniteVertexDrawsNothing)
     EXPECT_FALSE(shape_test::geometryNamed(item->m_p_body.get(), "face_shape_triangle_faces_geometry"));
 }
 
+TEST(FaceShapeKdTreeTest, KdTreeOnlyAboveAThousandIndices)
+{
+    OSGTriangleMeshShapeViewItem item;
+    item.m_p_coord3_array = new osg::Vec3Array;
+    // More vertices than a leaf's triangles, or the tree is not worth building.
+    for (int i = 0; i < 1600; ++i)
+        item.m_p_coord3_array->push_back(osg::Vec3f(float(i % 40), float(i / 40), float((i * 13) % 7)));
+    auto faces = [](unsigned count) {
+        osg::ref_ptr<osg::DrawElementsUInt> set = new osg::DrawElementsUInt(GL_TRIANGLES);
+        for (unsigned i = 0; set->size() < count; ++i)
+            set->push_back((i * 37) % 1600);
+        return set;
+    };
+    item.m_p_faces = faces(999);
+    item.cache_kdtree();
+    EXPECT_FALSE(item.m_p_kdtree.valid());
+    item.m_p_faces = faces(1002);
+    item.cache_kdtree();
+    EXPECT_TRUE(item.m_p_kdtree.valid());
+}
+
 TEST(FaceShapeCurvatureSettingsTest, SettingsTravelInTheCustomProperties)
 {
     OSGTriangleMeshShapeViewItem item;

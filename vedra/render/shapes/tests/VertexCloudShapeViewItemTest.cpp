@@ -1,7 +1,9 @@
 #include "housekeeping/ApplicationManager.h"
 #include "model/geo/geo_shapes/GeoVertexCloud.h"
 #include "model/inc/PointDataTypes.h"
+#include "model/inc/Selection.h"
 #include "model/utilities/DipDataProxy.h"
+#include "vedra/render/shapes/src/OSGDipGeometry.h"
 #include "model/inc/AttributeContainer.h"
 #include "model/inc/AttributeHandler.h"
 #include "model/inc/AttributeName.h"
@@ -14,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -231,6 +234,53 @@ TEST_F(DipCloudTest, MeasurementsBecomeOrientedMarkers)
         if (shape_test::nodeNamed(item->m_p_body.get(), "_VERTEX_ATTRIBUTE[" + std::to_string(i) + "]"))
             ++named;
     EXPECT_EQ(named, 3);
+}
+
+// Switches the instanced marker drawing on for one test.
+class InstancedMarkers
+{
+public:
+    InstancedMarkers()
+    {
+        auto& app = housekeeping::ApplicationManager::instance();
+        m_saved = {app.glslAvail(), app.shaderInstancingAvail(), app.fpTexturesAvail(), app.useShaderRendering()};
+        app.setGlslAvail(true);
+        app.setShaderInstancingAvail(true);
+        app.setFpTexturesAvail(true);
+        app.setUseShaderRendering(true);
+    }
+    ~InstancedMarkers()
+    {
+        auto& app = housekeeping::ApplicationManager::instance();
+        app.setGlslAvail(m_saved[0]);
+        app.setShaderInstancingAvail(m_saved[1]);
+        app.setFpTexturesAvail(m_saved[2]);
+        app.setUseShaderRendering(m_saved[3]);
+    }
+
+private:
+    std::array<bool, 4> m_saved{};
+};
+
+TEST_F(DipCloudTest, InstancedMarkersKeepPickableGeometryThatIsNeverDrawn)
+{
+    InstancedMarkers instanced;
+    auto shape = std::dynamic_pointer_cast<model::geo::geo_shapes::GeoVertexCloud>(scene.geo(id)->shape());
+    scene.model().selection()->select(id, model::Selection::PART_VERTEX, shape->getVertexKeyFromIndex(2));
+    auto item = std::dynamic_pointer_cast<vedra::render::OSGVertexCloudShapeViewItem>(scene.item(id));
+    scene.render(item);
+    ASSERT_EQ(item->m_p_markers_style->size(), 3u);
+    // Only the selected vertex's marker carries the selected bit.
+    EXPECT_FALSE((*item->m_p_markers_style)[0] & vedra::render::OSGVertexShapeViewItem::MarkerSelected);
+    EXPECT_TRUE((*item->m_p_markers_style)[2] & vedra::render::OSGVertexShapeViewItem::MarkerSelected);
+    bool instancedGeode = false;
+    for (unsigned i = 0; i < item->m_p_body->asGroup()->getNumChildren(); ++i)
+        instancedGeode = instancedGeode
+            || dynamic_cast<vedra::render::DipMarkerGeode*>(item->m_p_body->asGroup()->getChild(i)) != nullptr;
+    EXPECT_TRUE(instancedGeode);
+    auto* marker = dynamic_cast<osg::Drawable*>(shape_test::nodeNamed(item->m_p_body.get(), "_VERTEX_ATTRIBUTE[0]"));
+    ASSERT_TRUE(marker);
+    EXPECT_TRUE(dynamic_cast<vedra::render::OSGAlwaysCullDrawable*>(marker->getCullCallback()));
 }
 
 TEST_F(DipCloudTest, SizeSettingTwoDrawsPoints)
