@@ -39,6 +39,7 @@ public:
     void render(const std::shared_ptr<nquarex::vedra::render::OSGGeoViewItem>& item,
         nquarex::docview::AbstractViewItem::UpdateReason reason = nquarex::docview::AbstractViewItem::UPDATE_REBUILD);
 
+    nquarex::vedra::render::OSGRenderManager& manager() { return m_manager; }
     // The 3D view the items belong to; it shows orientation markers.
     nquarex::docview::ViewId view() const;
 
