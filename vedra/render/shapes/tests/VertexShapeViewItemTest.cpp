@@ -184,6 +184,43 @@ TEST_F(VertexShapeViewItemTest, ElevationColourMapGivesCoordinatesAndColours)
     EXPECT_EQ((*item->m_p_color_array)[0], osg::Vec4f(1, 1, 1, 1));
 }
 
+TEST_F(VertexShapeViewItemTest, PropertyColourMapColoursVerticesAndHidesMissingValues)
+{
+    const auto id = scene.add(cloudOf({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}), "porosity");
+    auto geo = scene.geo(id);
+    auto attributes = geo->attributes();
+    const int property = attributes->create_property("Porosity", "Real", QColor(), "");
+    ASSERT_GE(property, 0);
+    auto shape = std::dynamic_pointer_cast<GeoVertexCloud>(geo->shape());
+    ASSERT_TRUE(attributes->set_attribute(
+        model::AttributeHandler::VERTEX_ATTACHMENT, shape->getVertexKeyFromIndex(0), property, 0.0f));
+    ASSERT_TRUE(attributes->set_attribute(
+        model::AttributeHandler::VERTEX_ATTACHMENT, shape->getVertexKeyFromIndex(1), property, 0.25f));
+    auto item = itemOf(id);
+    auto map = std::make_shared<utilities::Colormap>();
+    map->set_min_value(0.0);
+    map->set_max_value(1.0);
+    map->setTransparentNullAttributes(true);
+    map->attachment(utilities::Colormap::VertexTexture);
+    const utilities::ColormapKey key(property, 0, QStringLiteral("Porosity"));
+    item->insert_colormap(key, map);
+    item->active_colormap_key(key);
+    ASSERT_TRUE(item->setActiveColormapOverlay());
+    item->cache_coord3();
+    item->cache_material();
+    ASSERT_TRUE(item->m_p_color_points_array.valid());
+    EXPECT_EQ((*item->m_p_color_points_array)[2], osg::Vec4f(0, 0, 0, 0));
+    EXPECT_TRUE(item->m_has_transparent_colors);
+    ASSERT_TRUE(item->m_p_colormap_coords.valid());
+    // Texel 0 is kept for "no value": the minimum moves off it, the missing
+    // value sits on it.
+    EXPECT_GT((*item->m_p_colormap_coords)[0].y(), 0.0f);
+    EXPECT_LT((*item->m_p_colormap_coords)[0].y(), 2.0f / OSGVertexShapeViewItem::colormapTextureSize());
+    EXPECT_FLOAT_EQ((*item->m_p_colormap_coords)[1].y(), 0.25f);
+    EXPECT_EQ((*item->m_p_colormap_coords)[2].y(), 0.0f);
+    EXPECT_EQ((*item->m_p_color_array)[0], osg::Vec4f(1, 1, 1, 1));
+}
+
 struct PatternCase
 {
     int display;
