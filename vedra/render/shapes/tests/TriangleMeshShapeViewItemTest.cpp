@@ -1,3 +1,4 @@
+#include "housekeeping/ApplicationManager.h"
 #include "model/geo/geo_shapes/BaseGrid.h"
 #include "model/geo/geo_shapes/GeoTriangleMesh.h"
 #include "model/inc/AttributeHandler.h"
@@ -173,6 +174,35 @@ TEST_F(TriangleMeshShapeViewItemTest, SelectedFacesAreHighlighted)
     ASSERT_TRUE(outline);
     EXPECT_EQ(outline->getPrimitiveSet(0)->getNumIndices(), 3u);
     EXPECT_EQ(outline->getVertexArray(), mesh->m_p_coord3_array.get());
+}
+
+TEST_F(TriangleMeshShapeViewItemTest, SelectedTemporaryItemPullsFacesAndEdgesForward)
+{
+    auto& app = housekeeping::ApplicationManager::instance();
+    const bool shaders = app.useShaderRendering();
+    app.setUseShaderRendering(false);
+    // A shape that is no geo of the model, as the editing tools draw.
+    auto temporary = std::dynamic_pointer_cast<OSGTriangleMeshShapeViewItem>(
+        scene.manager().create_view_item(scene.document(), scene.view(), square()));
+    ASSERT_TRUE(temporary);
+    ASSERT_TRUE(temporary->isTempViewItem());
+    temporary->selected(true);
+    temporary->setAppearanceMask(vedra::g_faces_mask | vedra::g_edges_mask);
+    temporary->m_render_immediately = true;
+    scene.render(temporary);
+    app.setUseShaderRendering(shaders);
+    auto offsetOf = [&](const std::string& name) {
+        auto* g = shape_test::geometryNamed(temporary->m_p_body.get(), name);
+        return g ? dynamic_cast<osg::PolygonOffset*>(g->getStateSet()->getAttribute(osg::StateAttribute::POLYGONOFFSET))
+                 : nullptr;
+    };
+    auto* faces = offsetOf("face_shape_triangle_faces_geometry");
+    auto* edges = offsetOf("BlendColor");
+    ASSERT_TRUE(faces && edges);
+    EXPECT_FLOAT_EQ(faces->getFactor(), -0.5f);
+    EXPECT_FLOAT_EQ(faces->getUnits(), -25.0f);
+    EXPECT_FLOAT_EQ(edges->getFactor(), -0.75f);
+    EXPECT_FLOAT_EQ(edges->getUnits(), -37.5f);
 }
 
 TEST_F(TriangleMeshShapeViewItemTest, MovedVertexIsPickedUpByARebuildOnly)
