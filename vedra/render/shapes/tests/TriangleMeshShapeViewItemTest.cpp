@@ -9,6 +9,8 @@
 #include "model/inc/Selection.h"
 #include "vedra/render/shapes/src/OSGTriangleMeshShapeViewItem.h"
 #include "vedra/render/shapes/tests/ShapeItemTestSupport.h"
+#include "vedra/src/PickDetail.h"
+#include "vedra/src/osgIntersection.h"
 
 #include <osg/PolygonOffset>
 
@@ -222,6 +224,33 @@ TEST_F(TriangleMeshShapeViewItemTest, MovedVertexIsPickedUpByARebuildOnly)
     auto* faces = shape_test::geometryNamed(mesh->m_p_body.get(), "face_shape_triangle_faces_geometry");
     ASSERT_TRUE(faces);
     EXPECT_EQ(faces->getVertexArray(), mesh->m_p_coord3_array.get());
+}
+
+TEST_F(TriangleMeshShapeViewItemTest, PickedTriangleGivesItsNearestCorner)
+{
+    auto mesh = item();
+    scene.render(mesh);
+    auto* faces = shape_test::geometryNamed(mesh->m_p_body.get(), "face_shape_triangle_faces_geometry");
+    ASSERT_TRUE(faces);
+    osgUtil::LineSegmentIntersector::Intersection raw;
+    raw.drawable = faces;
+    raw.primitiveIndex = 1;
+    raw.localIntersectionPoint = (*mesh->m_p_coord3_array)[3] * 0.8f + (*mesh->m_p_coord3_array)[2] * 0.2f;
+    vedra::osgIntersection hit(raw, 1.0);
+    vedra::PickDetail detail;
+    ASSERT_TRUE(mesh->get_pickdetails(hit, detail));
+    // The second triangle is drawn as (2, 3, 0): its corners are vertices,
+    // not places in the index list.
+    EXPECT_EQ(detail.primitiveVertexIndices, (std::vector<std::uint64_t>{2, 3, 0}));
+    EXPECT_EQ(detail.vertexKey, 3u);
+
+    // A primitive beyond the faces lists no corner and reads nothing past
+    // the arrays.
+    raw.primitiveIndex = 40;
+    vedra::osgIntersection far(raw, 1.0);
+    vedra::PickDetail beyond;
+    EXPECT_NO_THROW(mesh->get_pickdetails(far, beyond));
+    EXPECT_TRUE(beyond.primitiveVertexIndices.empty());
 }
 
 TEST_F(TriangleMeshShapeViewItemTest, NonFiniteVertexDrawsNothing)

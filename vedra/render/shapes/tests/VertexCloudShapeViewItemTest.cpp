@@ -110,6 +110,24 @@ TEST_F(VertexCloudShapeViewItemTest, VisibilityAttributeFiltersPoints)
     EXPECT_EQ(item->m_vertex_to_rendered, (std::vector<std::uint64_t>{0, 2}));
 }
 
+TEST_F(VertexCloudShapeViewItemTest, VertexAddedSinceTheLastRebuildIsLeftOutNotReadPastTheArrays)
+{
+    auto geo = scene.geo(id);
+    auto shape = std::dynamic_pointer_cast<GeoVertexCloud>(geo->shape());
+    auto attributes = geo->attributes();
+    for (std::uint64_t i = 0; i < 4; ++i)
+        attributes->set_attribute(
+            model::AttributeHandler::VERTEX_ATTACHMENT, shape->getVertexKeyFromIndex(i), AttributeName::VISIBILITY, true);
+    auto item = rendered();
+    const auto key = shape->addVertex(Point3<double>(9, 9, 9));
+    attributes->set_attribute(model::AttributeHandler::VERTEX_ATTACHMENT, key, AttributeName::VISIBILITY, true);
+    // A selection change renders from the cached arrays, which hold four.
+    EXPECT_NO_THROW(scene.render(item, docview::AbstractViewItem::UPDATE_SELECTION));
+    auto* g = shape_test::geometryNamed(item->m_p_body.get(), "vertex_cloud_points_geometry");
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->getVertexArray()->getNumElements(), 4u);
+}
+
 TEST_F(VertexCloudShapeViewItemTest, AllHiddenGivesAnEmptyBody)
 {
     auto geo = scene.geo(id);
