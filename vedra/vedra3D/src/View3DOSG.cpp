@@ -838,6 +838,44 @@ void View3DOSG::hide_non_selected()
     report_visibility(changed, false);
 }
 
+void View3DOSG::render_style(const model::GeoId& geo, bool visible, float transparency, unsigned flags,
+    const std::string& name, int texture, const Properties& properties)
+{
+    QMutexLocker lock(&m_mutex);
+    auto item = std::dynamic_pointer_cast<OSGGeoViewItem>(item_of(geo));
+    if (!item)
+        return;
+    FrameLock frame;
+    item->set_custom_properties(properties);
+    NodeAppearanceMask mask;
+    if (flags & 1u)
+        mask.set(0);
+    if (flags & 2u)
+        mask.set(1);
+    if (flags & 4u)
+        mask.set(3);
+    if (flags & 8u)
+        mask.set(8);
+    if (flags & 16u)
+        mask.set(9);
+    if (mask != item->appearanceMask())
+        item->setAppearanceMask(mask);
+    if (transparency != item->transparency())
+        item->setTransparency(transparency);
+    item->setVisible(visible);
+    osg::Group* group = layer(item->m_root_group_index);
+    NQUAREX_CHECK_TEXT(group, "m_root_groups[p_geo_vi->m_root_group_index]");
+    if (group && item->m_p_root) {
+        osg::Node* node = item->m_p_root.get();
+        const bool holds = group->containsNode(node);
+        if (visible && !item->m_needs_rebuild && !holds)
+            group->addChild(node);
+        else if (!visible && holds)
+            group->removeChild(node);
+    }
+    item->setImageOverlay(texture, name);
+}
+
 osg::ref_ptr<osg::Group> View3DOSG::highjack(const model::GeoId& geo, bool take)
 {
     QMutexLocker lock(&m_mutex);

@@ -81,6 +81,10 @@ public:
     bool show(std::shared_ptr<docview::AbstractViewItem> item, bool visible) override;
     bool show(const model::GeoId& geo, bool visible) override;
     bool show(const std::set<model::GeoId>& geos, bool visible) override;
+    // Applies a saved appearance to the geo's item; nothing is queued.
+    void render_style(const model::GeoId& geo, bool visible, float transparency, unsigned flags,
+        const std::string& name, int texture, const Properties& properties) override;
+    using AbstractGeoView::render_style;
     // Hands a geo's node to a tool (take) or takes it back; null without item.
     virtual osg::ref_ptr<osg::Group> highjack(const model::GeoId& geo, bool take);
 

@@ -15,6 +15,7 @@
 #include "vedra/src/OSGShaderManager.h"
 #include "vedra/src/QQuickViewOsg.h"
 #include "vedra/vedra3D/src/ViewQBStereo3DOSG.h"
+#include "vedra/vedra3D/tests/SquareItem.h"
 
 #include <osg/Geode>
 #include <osg/Geometry>
@@ -35,57 +36,6 @@ using nquarex::docview::AbstractViewLauncherFactory;
 using nquarex::model::GeoId;
 using nquarex::vedra::render::OSGGeoViewItem;
 using nquarex::vedra::vedra3d::View3DOSG;
-
-// A shape kind of the tests alone, so that its render item never meets a
-// renderer library's registration.
-struct SquareCloud : nquarex::model::geo::geo_shapes::GeoVertexCloud
-{
-};
-
-// Draws the shape's box as an unlit red square in the x-y plane.
-struct SquareItem : OSGGeoViewItem
-{
-    SquareItem* clone() const override { return new SquareItem(*this); }
-    const std::string type() const override { return "Vertex"; }
-
-protected:
-    void render_shape() override
-    {
-        const auto box = m_shape->getBoundingBox();
-        const auto& offset = model_offset();
-        auto corner = [&](double x, double y) {
-            return osg::Vec3(static_cast<float>(x - offset[0]), static_cast<float>(y - offset[1]),
-                static_cast<float>(box.min[2] - offset[2]));
-        };
-        osg::ref_ptr<osg::Vec3Array> corners = new osg::Vec3Array;
-        corners->push_back(corner(box.min[0], box.min[1]));
-        corners->push_back(corner(box.max[0], box.min[1]));
-        corners->push_back(corner(box.max[0], box.max[1]));
-        corners->push_back(corner(box.min[0], box.max[1]));
-        osg::ref_ptr<osg::Vec4Array> colours = new osg::Vec4Array;
-        colours->push_back(osg::Vec4(1, 0, 0, 1));
-        osg::ref_ptr<osg::Geometry> square = new osg::Geometry;
-        square->setVertexArray(corners);
-        square->setColorArray(colours, osg::Array::BIND_OVERALL);
-        square->addPrimitiveSet(new osg::DrawArrays(GL_QUADS, 0, 4));
-        osg::ref_ptr<osg::Geode> geode = new osg::Geode;
-        geode->addDrawable(square);
-        geode->getOrCreateStateSet()->setMode(GL_LIGHTING, osg::StateAttribute::OFF);
-        geode->getOrCreateStateSet()->setMode(GL_CULL_FACE, osg::StateAttribute::OFF);
-        m_p_body_new = geode;
-        m_needs_rebuild = false;
-    }
-};
-
-class SquareItemFactory
-    : public nquarex::utilities::TConcreteFactory<nquarex::vedra::render::OSGGeoViewItemFactory, SquareItem>
-{
-public:
-    SquareItemFactory()
-        : TConcreteFactory(nquarex::model::AbstractGeoShape::keyOf(typeid(SquareCloud)))
-    {
-    }
-};
 
 bool waitUntil(const std::function<bool()>& done, int ms = 20000)
 {
@@ -109,24 +59,7 @@ protected:
         return view;
     }
 
-    // A square of the given size, inserted and announced like an import.
-    GeoId addSquare(double size)
-    {
-        using namespace nquarex::model;
-        auto shape = std::make_shared<SquareCloud>();
-        shape->addVertex(Point3<double>(1000.0, 2000.0, 10.0));
-        shape->addVertex(Point3<double>(1000.0 + size, 2000.0 + size, 10.0));
-        // Typed as a cloud, so that the view shows it like one.
-        auto geo = std::make_shared<Geo>(&open.model().attribute_registry(), Geo::eTypeVertexCloud);
-        geo->setShape(shape);
-        geo->setName("square");
-        const GeoId id = open.model().insert(geo).first->first;
-        auto* message = ModelMessage::instance();
-        message->document_id(open.id());
-        message->insert_geo_change(id, ModelMessage::GeoChangedType(2));
-        message->dispatch();
-        return id;
-    }
+    GeoId addSquare(double size) { return view3d_test::addSquare(open, size); }
 
     static QImage grab(View3DOSG* view)
     {
@@ -135,7 +68,7 @@ protected:
         return view->viewer()->quickView()->grabWindow();
     }
 
-    SquareItemFactory factory;
+    view3d_test::SquareItemFactory factory;
     render_test::OpenModel open;
 };
 
