@@ -1,5 +1,7 @@
 #include "vedra/vedra3D/src/View3DOSG.h"
 
+#include "vedra/vedra3D/src/BoundingBoxRendererOSG.h"
+
 #include "docview/AbstractViewLauncherFactory.h"
 #include "docview/Document.h"
 #include "model/geo/geo_shapes/GeoVertexCloud.h"
@@ -19,6 +21,7 @@
 
 #include <osg/Geode>
 #include <osg/Geometry>
+#include <osg/ClipPlane>
 #include <osg/Group>
 
 #include <QCoreApplication>
@@ -194,6 +197,61 @@ TEST_F(View3DGlTest, ExaggerationScalesTheRootAndStereoSliderScalesTheSeparation
     EXPECT_DOUBLE_EQ(view->stereoFactor(), 1.0);
     view->stereo_value(25);
     EXPECT_DOUBLE_EQ(view->stereoFactor(), 0.25);
+}
+
+TEST_F(View3DGlTest, ModelBoxFollowsTheModelAndTheDisplaySettings)
+{
+    auto* view = openView("3DViewOSG");
+    ASSERT_TRUE(view);
+    view->render_all();
+    addSquare(100.0);
+    view->render_defered();
+    auto* box = view->modelBoxRenderer();
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(view->root()->containsNode(box->root()));
+    EXPECT_TRUE(box->boxDrawn());
+    EXPECT_TRUE(box->switch_result()->getValue(0));
+    // The drawn box holds the square, whose corner sets the model offset.
+    EXPECT_LE(box->storedBox().min[0], 1000.0);
+    EXPECT_GE(box->storedBox().max[0], 1100.0);
+
+    bool hide = true, shown = true, grid = false, survey = true, survey_grid = true, perspective = false, lines = true;
+    view->setDisplaySettings(false, false, true, false, false, true, false);
+    view->getDisplaySettings(hide, shown, grid, survey, survey_grid, perspective, lines);
+    EXPECT_TRUE(hide) << "hide points is left to the caller";
+    EXPECT_FALSE(shown);
+    EXPECT_TRUE(grid);
+    EXPECT_FALSE(box->switch_result()->getValue(0));
+    EXPECT_FALSE(view->bounding_box().visible);
+}
+
+TEST_F(View3DGlTest, InteractiveClippingPlaneStartsAcrossYAndTurnsAboutThePoint)
+{
+    auto* view = openView("3DViewOSG");
+    ASSERT_TRUE(view);
+    view->render_all();
+    addSquare(100.0);
+    const double oy = view->model_offset()[1];
+    view->activateInteractiveClippingPlane(QPointF(0, 10), 0, true, false);
+    ASSERT_TRUE(view->clipPlane());
+    const osg::Vec4d plane = view->clipPlane()->getClipPlane();
+    EXPECT_EQ(plane, osg::Vec4d(0, -1, 0, 15 - oy));
+    view->interactiveClipPlane(nquarex::model::Point3<double>(0, 10, 0), 90, 90);
+    const osg::Vec4d same = view->clipPlane()->getClipPlane();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(same[i], plane[i], 1e-4) << i;
+    view->activateInteractiveClippingPlane(QPointF(0, 10), 0, false, false);
+    EXPECT_FALSE(view->root()->getNumChildren() == 0);
+
+    // The camera-aligned plane: its height follows the slider over the scene.
+    view->activateClippingPlane(true, false);
+    const osg::BoundingSphere sphere = view->root()->getBound();
+    view->nearClipPlane(0);
+    EXPECT_NEAR(view->clipPosition(), sphere.center().z() - 1.2 * sphere.radius(), 1e-3 * sphere.radius());
+    view->nearClipPlane(100);
+    EXPECT_NEAR(view->clipPosition(), sphere.center().z() + 1.2 * sphere.radius(), 1e-3 * sphere.radius());
+    view->activateClippingPlane(false, false);
+    EXPECT_FALSE(view->clippingActive());
 }
 
 TEST_F(View3DGlTest, DisplayableKindsFollowTheGeoType)
