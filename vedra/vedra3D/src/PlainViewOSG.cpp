@@ -6,6 +6,7 @@
 #include "housekeeping/ErrorProtocol.h"
 #include "model/inc/Geo.h"
 #include "model/inc/Model.h"
+#include "vedra/src/OSGRKManipulator.h"
 #include "vedra/src/OSGRKXViewer.h"
 #include "vedra/src/OSGRKXViewerManager.h"
 #include "vedra/src/QQuickOsgCompositeViewer.h"
@@ -14,7 +15,6 @@
 #include <osg/DisplaySettings>
 #include <osg/LightModel>
 #include <osg/Uniform>
-#include <osgGA/StandardManipulator>
 #include <osgUtil/CullVisitor>
 #include <osgViewer/View>
 
@@ -196,6 +196,7 @@ void PlainViewOSG::init_view()
 
     m_p_viewer = create_viewer(m_p_drawing_area);
     m_p_root_pat->m_camera = m_p_viewer->getCamera();
+    m_p_viewer->viewAll(0.35f);
 
     auto* drawing_layout = new QVBoxLayout(m_p_drawing_area);
     drawing_layout->setContentsMargins(0, 0, 0, 0);
@@ -231,10 +232,16 @@ void PlainViewOSG::setupRootNodeState()
 
 void PlainViewOSG::activated()
 {
+    if (m_p_viewer)
+        m_p_viewer->handleActivated(true);
     docview::AbstractView::activated();
 }
 
-void PlainViewOSG::deactivated() {}
+void PlainViewOSG::deactivated()
+{
+    if (m_p_viewer)
+        m_p_viewer->handleActivated(false);
+}
 
 QWidget* PlainViewOSG::viewport()
 {
@@ -243,34 +250,15 @@ QWidget* PlainViewOSG::viewport()
 
 osg::Vec3d PlainViewOSG::cameraPosition() const
 {
-    if (!m_p_viewer || !m_p_viewer->getCamera())
-        return {};
-    osg::Vec3d eye, centre, up;
-    m_p_viewer->getCamera()->getViewMatrixAsLookAt(eye, centre, up);
-    return eye;
+    auto* manipulator = m_p_viewer ? m_p_viewer->getCameraManipulator() : nullptr;
+    return manipulator ? manipulator->getEyePos() : osg::Vec3d();
 }
 
-void PlainViewOSG::setCamera(const osg::Vec3f& axis, float angle, const osg::Vec3f& centre, float distance)
+void PlainViewOSG::setCamera(const osg::Vec3f& axis, float angle, const osg::Vec3f& eye, float distance)
 {
     m_view_all_pending = false;
-    if (!m_p_viewer)
-        return;
-    auto* view = m_p_viewer->osgView();
-    if (!view)
-        return;
-    const osg::Quat rotation(angle, axis);
-    const osg::Vec3d eye = osg::Vec3d(centre) + rotation * osg::Vec3d(0, 0, distance);
-    const osg::Vec3d up = rotation * osg::Vec3d(0, 1, 0);
-    QRecursiveMutex* lock = frameLock();
-    if (lock)
-        lock->lock();
-    if (auto* manipulator = dynamic_cast<osgGA::StandardManipulator*>(view->getCameraManipulator()))
-        manipulator->setTransformation(eye, osg::Vec3d(centre), up);
-    else
-        m_p_viewer->getCamera()->setViewMatrixAsLookAt(eye, osg::Vec3d(centre), up);
-    if (lock)
-        lock->unlock();
-    m_p_viewer->scheduleRedraw();
+    if (m_p_viewer)
+        m_p_viewer->set_camera(axis, angle, eye, distance);
 }
 
 void PlainViewOSG::z_exaggeration(float exaggeration)
@@ -291,15 +279,10 @@ void PlainViewOSG::z_exaggeration(float exaggeration)
             const double old = m_p_viewer->getZExaggeration();
             m_p_viewer->setZExaggeration(exaggeration);
             // The camera keeps looking at the same model point.
-            if (auto* manipulator = m_p_viewer->osgView()
-                    ? dynamic_cast<osgGA::StandardManipulator*>(m_p_viewer->osgView()->getCameraManipulator())
-                    : nullptr) {
-                osg::Vec3d eye, centre, up;
-                manipulator->getTransformation(eye, centre, up);
-                const osg::Vec3f narrow(centre);
-                const float height = old != 0.0 ? static_cast<float>(exaggeration / old) * narrow.z() : narrow.z();
-                const osg::Vec3d moved(narrow.x(), narrow.y(), height);
-                manipulator->setTransformation(eye + (moved - centre), moved, up);
+            if (auto* manipulator = m_p_viewer->getCameraManipulator()) {
+                const osg::Vec3f centre(manipulator->getCenter());
+                const float height = old != 0.0 ? static_cast<float>(exaggeration / old) * centre.z() : centre.z();
+                manipulator->setCenter(osg::Vec3d(centre.x(), centre.y(), height));
             }
         }
         if (lock)

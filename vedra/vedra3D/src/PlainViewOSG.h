@@ -67,9 +67,9 @@ public:
     osg::ref_ptr<osg::Group> root() const { return m_root; }
     osg::ref_ptr<RootPat> rootPat() const { return m_p_root_pat; }
     osg::Vec3d cameraPosition() const;
-    // Places the camera: rotation about axis by angle (radians), looking at
-    // centre from distance. Cancels a pending fit to the scene.
-    void setCamera(const osg::Vec3f& axis, float angle, const osg::Vec3f& centre, float distance);
+    // Places the camera at eye, turned about axis by angle (radians), with
+    // its focus the distance in front of it. Cancels a pending fit.
+    void setCamera(const osg::Vec3f& axis, float angle, const osg::Vec3f& eye, float distance);
 
     void z_exaggeration(float exaggeration) override;
     float z_exaggeration() const override { return static_cast<float>(m_z_exaggeration); }

@@ -4,6 +4,7 @@
 #include "base/core/rkSurveyCoordinates.h"
 #include "docview/CameraBookmark.h"
 #include "docview/Document.h"
+#include "docview/gui/MainWindow.h"
 #include "docview/gui/ViewMessage.h"
 #include "housekeeping/DocumentManager.h"
 #include "housekeeping/DocumentMessage.h"
@@ -30,6 +31,7 @@
 #include "vedra/render/src/osgViewItemGroup.h"
 #include "vedra/src/PickDetail.h"
 #include "vedra/src/osgIntersection.h"
+#include "vedra/src/OSGRKManipulator.h"
 #include "vedra/src/OSGRKXViewer.h"
 #include "vedra/src/OSGRKXViewerManager.h"
 #include "vedra/src/QQuickOsgCompositeViewer.h"
@@ -45,7 +47,6 @@
 #include <osg/MatrixTransform>
 #include <osg/Uniform>
 #include <osgDB/WriteFile>
-#include <osgGA/OrbitManipulator>
 #include <osgUtil/IntersectionVisitor>
 #include <osgUtil/LineSegmentIntersector>
 #include <osgViewer/View>
@@ -204,6 +205,12 @@ void View3DOSG::init_view()
     }
     m_near_clip_percent = 0;
     init_view_reps();
+    if (auto* window = docview::gui::MainWindow::instance()) {
+        connect(m_render_manager, &render::AbstractRenderManager::started_rendering, window,
+            &docview::gui::MainWindow::start_indicator);
+        connect(m_render_manager, &render::AbstractRenderManager::finished_rendering, window,
+            &docview::gui::MainWindow::stop_indicator);
+    }
     if (m_p_viewer && m_p_viewer->getDisplaySettings()) {
         auto* settings = m_p_viewer->getDisplaySettings();
         settings->setScreenWidth(viewerOption("stereo_screen_width", settings->getScreenWidth()).toFloat());
@@ -263,33 +270,10 @@ void View3DOSG::setDefaultElevationDepthSetting()
     m_elevation = true;
 }
 
-void View3DOSG::viewAll(double margin)
+void View3DOSG::viewAll(double duration)
 {
-    if (!m_p_viewer || !m_p_root_pat)
-        return;
-    osg::ComputeBoundsVisitor bounds;
-    {
-        FrameLock lock;
-        m_p_root_pat->accept(bounds);
-    }
-    const osg::BoundingBox& box = bounds.getBoundingBox();
-    if (!box.valid())
-        return;
-    const osg::Vec3d centre = box.center();
-    const double radius = std::max(static_cast<double>(box.radius()), 1e-6) * (1.0 + margin);
-    const double half_fov = osg::DegreesToRadians(m_p_viewer->perspectiveFOV() / 2.0);
-    const double distance = radius / std::sin(half_fov);
-    // Seen from above, north up.
-    const osg::Vec3d eye = centre + osg::Vec3d(0, 0, distance);
-    FrameLock lock;
-    auto* view = m_p_viewer->osgView();
-    if (auto* orbit = view ? dynamic_cast<osgGA::OrbitManipulator*>(view->getCameraManipulator()) : nullptr) {
-        orbit->setTransformation(eye, centre, osg::Vec3d(0, 1, 0));
-    } else {
-        m_p_viewer->getCamera()->setViewMatrixAsLookAt(eye, centre, osg::Vec3d(0, 1, 0));
-        m_p_viewer->setStandardProjectionForCurrentMode();
-    }
-    m_p_viewer->scheduleRedraw();
+    if (m_p_viewer)
+        m_p_viewer->viewAll(static_cast<float>(duration));
 }
 
 void View3DOSG::schedule_redraw()
@@ -609,6 +593,8 @@ void View3DOSG::handle_message(model::ModelMessage& message)
     }
     if (textures)
         update_viewbar_from_selection();
+    if (m_p_viewer)
+        m_p_viewer->invalidateCachedPickingData();
     if (message.model_offset_updated())
         m_view_all_pending = true;
 }
@@ -637,8 +623,8 @@ void View3DOSG::handle_message(model::SelectionMessage& message)
         if (!batch.empty() && m_render_manager)
             m_render_manager->render_geos(batch);
         schedule_redraw();
-        if (m_zoom_to_selection)
-            viewAll(0.35);
+        if (m_zoom_to_selection && m_p_viewer)
+            m_p_viewer->zoomselectedbuttonClicked();
         if (!selection->selectionGeosId().empty())
             m_legend_refresh_pending = true;
     }
@@ -1062,56 +1048,34 @@ void View3DOSG::setDisplaySettings(bool, bool showBox, bool showBoxGrid, bool sh
 
 bool View3DOSG::getCameraBookmark(docview::CameraBookmark& bookmark)
 {
-    if (!m_p_viewer || !m_p_viewer->getCamera())
+    auto* manipulator = m_p_viewer ? m_p_viewer->getCameraManipulator() : nullptr;
+    if (!manipulator)
         return false;
-    osg::Vec3d eye, centre, up;
-    osg::Quat rotation;
-    double distance = 0.0;
-    auto* view = m_p_viewer->osgView();
-    if (auto* orbit = view ? dynamic_cast<osgGA::OrbitManipulator*>(view->getCameraManipulator()) : nullptr) {
-        centre = orbit->getCenter();
-        rotation = orbit->getRotation();
-        distance = orbit->getDistance();
-    } else {
-        // Without a manipulator the camera itself is the truth: the focus
-        // lies along the viewing direction at the distance of the scene.
-        const osg::Matrixd inverse = m_p_viewer->getCamera()->getInverseViewMatrix();
-        rotation = inverse.getRotate();
-        eye = inverse.getTrans();
-        distance = m_p_root_pat ? (osg::Vec3d(m_p_root_pat->getBound().center()) - eye).length() : 1.0;
-        centre = eye + rotation * osg::Vec3d(0, 0, -distance);
-    }
+    const osg::Vec3d centre = manipulator->getCenter();
+    const osg::Quat rotation = manipulator->getRotation();
     bookmark.setName("3D");
     bookmark.setViewType(viewType());
     bookmark.setFocus(model::Point3<double>(static_cast<float>(centre.x()), static_cast<float>(centre.y()),
         static_cast<float>(centre.z())));
     bookmark.setRotation(model::Rotation(rotation.x(), rotation.y(), rotation.z(), rotation.w()));
-    bookmark.setDistance(distance);
+    bookmark.setDistance(manipulator->getDistance());
     return true;
 }
 
 bool View3DOSG::setCameraBookmark(const docview::CameraBookmark& bookmark)
 {
-    if (!m_p_viewer || bookmark.viewType() != viewType())
+    auto* manipulator = m_p_viewer ? m_p_viewer->getCameraManipulator() : nullptr;
+    if (!manipulator || bookmark.viewType() != viewType())
         return false;
     const auto& r = bookmark.rotation();
-    const osg::Quat rotation(r.x(), r.y(), r.z(), r.w());
-    const osg::Vec3d centre(static_cast<float>(bookmark.focus()[0]), static_cast<float>(bookmark.focus()[1]),
+    const osg::Vec3f focus(static_cast<float>(bookmark.focus()[0]), static_cast<float>(bookmark.focus()[1]),
         static_cast<float>(bookmark.focus()[2]));
-    const double distance = bookmark.distance();
     m_view_all_pending = false;
-    FrameLock lock;
-    auto* view = m_p_viewer->osgView();
-    if (auto* orbit = view ? dynamic_cast<osgGA::OrbitManipulator*>(view->getCameraManipulator()) : nullptr) {
-        orbit->setCenter(centre);
-        orbit->setRotation(rotation);
-        orbit->setDistance(distance);
-    } else {
-        osg::Matrixd inverse = osg::Matrixd::translate(0, 0, distance) * osg::Matrixd::rotate(rotation)
-            * osg::Matrixd::translate(centre);
-        m_p_viewer->getCamera()->setViewMatrix(osg::Matrixd::inverse(inverse));
+    {
+        FrameLock lock;
+        manipulator->smooth_to_target(osg::Quat(r.x(), r.y(), r.z(), r.w()), focus, bookmark.distance(), 0.35f);
     }
-    m_p_viewer->scheduleRedraw();
+    schedule_redraw();
     return true;
 }
 
@@ -1147,8 +1111,8 @@ void View3DOSG::setHideDipDataMarkers(bool hide)
 void View3DOSG::onZoomToSelectedObjectsActivated(bool on)
 {
     m_zoom_to_selection = on;
-    if (on)
-        viewAll(0.35);
+    if (on && m_p_viewer)
+        m_p_viewer->zoomselectedbuttonClicked();
 }
 
 void View3DOSG::write_osg_to_ascii()

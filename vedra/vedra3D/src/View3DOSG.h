@@ -142,9 +142,8 @@ public:
     // The layer group of an index: 0 textured, 1 default, 2 lines.
     osg::Group* layer(int index) const;
     void setupRootNodeState() override;
-    // Fits the camera to what the scene shows, leaving margin (fraction of
-    // the scene's radius) around it.
-    void viewAll(double margin);
+    // Fits the camera to the scene, moving there in duration seconds.
+    void viewAll(double duration);
 
 public slots:
     void schedule_redraw() override;

@@ -89,7 +89,9 @@ TEST(SavedViewsGlTest, AReopenedProjectShowsTheSameViewCameraAndItems)
     auto clouds = cloudItemsIfMissing();
     auto& app = nquarex::housekeeping::ApplicationManager::instance();
     const bool was_gui = app.isGuiApp();
+    const bool animate = app.animateCameraJumps();
     app.setGuiApp(true);
+    app.setAnimateCameraJumps(false);
     QTemporaryDir folder;
     const QString project = folder.filePath("views.quarexd") + "/";
 
@@ -121,6 +123,7 @@ TEST(SavedViewsGlTest, AReopenedProjectShowsTheSameViewCameraAndItems)
     auto& model = nquarex::model::Model::instance(second.id());
     ASSERT_TRUE(open(model, project, report)) << report.toStdString();
     app.setGuiApp(was_gui);
+    app.setAnimateCameraJumps(animate);
 
     auto* back = only3DView(second);
     ASSERT_TRUE(back) << "one 3D view is restored";

@@ -4,6 +4,8 @@
 
 #include "docview/AbstractViewLauncherFactory.h"
 #include "docview/Document.h"
+#include "housekeeping/ApplicationManager.h"
+#include "model/geo/geo_shapes/GeoTriangleMesh.h"
 #include "model/geo/geo_shapes/GeoVertexCloud.h"
 #include "model/inc/AbstractGeoShape.h"
 #include "model/inc/AttributeHandler.h"
@@ -52,7 +54,17 @@ bool waitUntil(const std::function<bool()>& done, int ms = 20000)
 class View3DGlTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { nquarex::vedra::OSGShaderManager::instance(); }
+    // Camera moves land at once instead of over the next frames.
+    void SetUp() override
+    {
+        nquarex::vedra::OSGShaderManager::instance();
+        auto& app = nquarex::housekeeping::ApplicationManager::instance();
+        m_animate = app.animateCameraJumps();
+        app.setAnimateCameraJumps(false);
+    }
+    void TearDown() override { nquarex::housekeeping::ApplicationManager::instance().setAnimateCameraJumps(m_animate); }
+
+    bool m_animate = true;
 
     View3DOSG* openView(const std::string& key)
     {
@@ -112,6 +124,8 @@ TEST_F(View3DGlTest, InsertedGeoIsRenderedIntoItsLayerAndDrawn)
     ASSERT_TRUE(waitUntil([&] { return view->layer(1)->getNumChildren() == 1u; })) << "the item never arrived";
     EXPECT_TRUE(view->is_visible(id));
 
+    // As when the document becomes idle after an import: the box follows.
+    view->render_defered();
     view->viewAll(0.35);
     QImage picture;
     ASSERT_TRUE(waitUntil([&] {
@@ -137,6 +151,41 @@ TEST_F(View3DGlTest, InsertedGeoIsRenderedIntoItsLayerAndDrawn)
     EXPECT_EQ(view->layer(1)->getNumChildren(), 0u);
     view->highjack(id, false);
     EXPECT_EQ(view->layer(1)->getNumChildren(), 1u);
+}
+
+// The product's own render items only: a triangle mesh drawn by the geometry
+// renderer library that the view library links.
+TEST_F(View3DGlTest, MeshIsDrawnThroughTheRendererLibrary)
+{
+    using namespace nquarex::model;
+    auto* view = openView("3DViewOSG");
+    ASSERT_TRUE(view);
+    view->render_all();
+    view->QWidget::show();
+    auto mesh = std::make_shared<geo::geo_shapes::GeoTriangleMesh>();
+    const auto a = mesh->addVertex(Point3<double>(0, 0, 0));
+    const auto b = mesh->addVertex(Point3<double>(500, 0, 0));
+    const auto c = mesh->addVertex(Point3<double>(500, 500, 0));
+    const auto d = mesh->addVertex(Point3<double>(0, 500, 0));
+    mesh->addTriangle(a, b, c);
+    mesh->addTriangle(a, c, d);
+    auto geo = std::make_shared<Geo>(mesh, std::make_shared<AttributeHandler>(&open.model().attribute_registry()));
+    geo->setName("surface");
+    const GeoId id = open.model().insert(geo).first->first;
+    auto* message = ModelMessage::instance();
+    message->document_id(open.id());
+    message->insert_geo_change(id, ModelMessage::GeoChangedType(2));
+    message->dispatch();
+    ASSERT_EQ(view->items_in_view(), 1u) << "the renderer library has an item for meshes";
+    ASSERT_TRUE(waitUntil([&] { return view->layer(1)->getNumChildren() + view->layer(0)->getNumChildren() == 1u; }));
+    view->render_defered();
+    view->viewAll(0.35);
+    const QColor background = nquarex::housekeeping::ApplicationManager::const_instance().viewBackgroundColour();
+    QImage picture;
+    EXPECT_TRUE(waitUntil([&] {
+        picture = grab(view);
+        return !picture.isNull() && picture.pixelColor(picture.width() / 2, picture.height() / 2) != background;
+    })) << "the mesh covers the middle of the view";
 }
 
 TEST_F(View3DGlTest, DeletedGeoLeavesTheSceneAndClosedViewIgnoresLateItems)
