@@ -6,7 +6,18 @@
 #include "housekeeping/ErrorProtocol.h"
 #include "model/inc/Geo.h"
 #include "model/inc/Model.h"
+#include "model/geo/geo_shapes/GeoVertexShape.h"
+#include "model/inc/AttributeHandler.h"
+#include "model/inc/AttributeName.h"
+#include "model/inc/PointDataTypes.h"
+#include "model/inc/Selection.h"
+#include "model/inc/SelectionItemList.h"
+#include "model/inc/SelectionModeMessage.h"
+#include "vedra/render/src/OSGGeoViewItem.h"
+#include "vedra/render/src/osgViewItemGroup.h"
 #include "vedra/src/OSGRKManipulator.h"
+#include "vedra/src/PickDetail.h"
+#include "vedra/vedra3D/src/PlainViewExtSelectionOSG.h"
 #include "vedra/src/OSGRKXViewer.h"
 #include "vedra/src/OSGRKXViewerManager.h"
 #include "vedra/src/QQuickOsgCompositeViewer.h"
@@ -360,6 +371,197 @@ void PlainViewOSG::update(bool)
     if (!batch.empty() && m_render_manager)
         m_render_manager->render_geos(batch);
     schedule_redraw();
+}
+
+} // namespace nquarex::vedra::vedra3d
+
+namespace nquarex::vedra::vedra3d {
+
+// Picking and draw modes.
+
+bool PlainViewOSG::pick(int x, int y, int kind, PickDetail& detail)
+{
+    return m_p_viewer && m_p_viewer->pick(x, y, kind, detail, false, forcingPickClosest());
+}
+
+bool PlainViewOSG::pickLiberal(int x, int y, int kind, PickDetail& detail)
+{
+    return m_p_viewer && m_p_viewer->pick(x, y, kind, detail, true, forcingPickClosest());
+}
+
+model::SelectionItemList PlainViewOSG::pickFaces(const osg::Geometry* region, bool flag, int kind,
+    const std::set<model::GeoId>& geos, Qt::ItemSelectionMode mode)
+{
+    PlainViewExtSelectionOSG visitor(this, m_p_viewer, kind, geos);
+    return visitor.selectFaces(region, flag, mode != Qt::ContainsItemShape ? 3 : 2, 0);
+}
+
+model::SelectionItemList PlainViewOSG::pickPoints(
+    const osg::Geometry* region, bool flag, int kind, const std::set<model::GeoId>& geos)
+{
+    PlainViewExtSelectionOSG visitor(this, m_p_viewer, kind, geos);
+    return visitor.selectVertices(region, flag, 2, 0);
+}
+
+model::SelectionItemList PlainViewOSG::pickObjects(const osg::Geometry* region, bool flag, int kind,
+    const std::set<model::GeoId>& geos, Qt::ItemSelectionMode mode)
+{
+    model::SelectionItemList found;
+    {
+        PlainViewExtSelectionOSG visitor(this, m_p_viewer, kind, geos);
+        found = visitor.selectObjects(region, flag, mode != Qt::ContainsItemShape ? 3 : 2, 0);
+    }
+    model::SelectionItemList kept;
+    if (!document())
+        return kept;
+    auto selection = model().selection();
+    for (const auto& item : found) {
+        auto geo = model_geo(item.id);
+        if (!geo || !selection->canObjectTypeBePicked(kind, geo, true))
+            continue;
+        if (kind == 11) {
+            QString type;
+            if (!geo->attributes() || !geo->attributes()->object_attribute(model::AttributeName::DATA_TYPE, type)
+                || type != model::DIP_DATA_TYPE)
+                continue;
+        }
+        kept.append(item);
+    }
+    return kept;
+}
+
+void PlainViewOSG::invalidateCachedPickingData()
+{
+    if (m_p_viewer)
+        m_p_viewer->invalidateCachedPickingData();
+}
+
+void PlainViewOSG::reset_draw_mode()
+{
+    if (m_p_viewer)
+        m_p_viewer->reset_draw_mode();
+    PickableView::reset_draw_mode();
+}
+
+bool PlainViewOSG::start_rect_draw_mode()
+{
+    reset_draw_mode();
+    m_pick_mode = PICK_RECT;
+    if (m_p_viewer)
+        m_p_viewer->start_rect_draw_mode();
+    return true;
+}
+
+bool PlainViewOSG::start_rect_draw_mode(bool zoom)
+{
+    reset_draw_mode();
+    m_pick_mode = PICK_RECT;
+    if (m_p_viewer) {
+        m_p_viewer->isRectZooming(zoom);
+        m_p_viewer->start_rect_draw_mode();
+    }
+    return true;
+}
+
+bool PlainViewOSG::start_orientated_rect_draw_mode()
+{
+    reset_draw_mode();
+    m_pick_mode = PICK_ORIENTATED_RECT;
+    if (m_p_viewer)
+        m_p_viewer->start_orientated_rect_draw_mode();
+    return true;
+}
+
+bool PlainViewOSG::start_loop_draw_mode()
+{
+    reset_draw_mode();
+    m_pick_mode = PICK_LOOP;
+    if (m_p_viewer)
+        m_p_viewer->start_loop_draw_mode();
+    return true;
+}
+
+void PlainViewOSG::handle_message(model::SelectionModeMessage& message)
+{
+    if (!document() || message.document_id() != document()->id())
+        return;
+    docview::AbstractView::handle_message(message);
+    if (!m_p_viewer)
+        return;
+    switch (static_cast<int>(message.change())) {
+    case 18:
+        m_p_viewer->start_loop_draw_mode();
+        break;
+    case 20:
+        m_p_viewer->start_rect_draw_mode();
+        break;
+    case 22:
+        m_p_viewer->start_orientated_rect_draw_mode();
+        break;
+    case 19:
+    case 21:
+    case 23:
+        m_p_viewer->reset_draw_mode();
+        break;
+    default:
+        break;
+    }
+}
+
+void PlainViewOSG::examineSelection()
+{
+    if (!document() || !m_p_viewer)
+        return;
+    const auto items = model().selection()->selection(3);
+    if (items.empty())
+        return;
+    osg::BoundingBoxf box;
+    const auto& offset = model_offset();
+    const double e = m_p_viewer->getZExaggeration();
+    auto add = [&](const model::Point3<double>& p) {
+        box.expandBy(osg::Vec3f(static_cast<float>(p[0] - offset[0]), static_cast<float>(p[1] - offset[1]),
+            static_cast<float>((p[2] - offset[2]) * e)));
+    };
+    for (const auto& item : items) {
+        auto geo = model_geo(item.id);
+        if (!geo)
+            continue;
+        if (item.part == model::Selection::PART_GEO) {
+            if (static_cast<int>(geo->geoType()) == 10) {
+                auto view_item = std::dynamic_pointer_cast<render::OSGGeoViewItem>(get_view_item(item.id));
+                if (view_item && view_item->m_p_root) {
+                    const osg::BoundingSphere sphere = view_item->m_p_root->getBound();
+                    const osg::Vec3f r(sphere.radius(), sphere.radius(), sphere.radius());
+                    box.expandBy(sphere.center() - r);
+                    box.expandBy(sphere.center() + r);
+                }
+                continue;
+            }
+            const auto& bounds = geo->bounding_box();
+            if (bounds.valid()) {
+                add(bounds.min);
+                add(bounds.max);
+            }
+        } else if (item.part == model::Selection::PART_VERTEX && !item.keys.empty()) {
+            auto shape = std::dynamic_pointer_cast<model::geo::geo_shapes::GeoVertexShape>(geo->shape());
+            if (!shape)
+                continue;
+            for (auto it = shape->beginVertices(); it != shape->endVertices(); ++it)
+                if (item.keys.contains(it.currentKey()))
+                    add(*it);
+        }
+    }
+    if (box.valid())
+        m_p_viewer->viewAll(osg::BoundingSphere(box), 0.35f);
+}
+
+bool PlainViewOSG::hasSelection()
+{
+    if (!document())
+        return false;
+    auto selection = model().selection();
+    return selection->size() != 0 || selection->selected(model::Selection::PART_VERTEX)
+        || selection->selected(model::Selection::PART_FACE);
 }
 
 } // namespace nquarex::vedra::vedra3d

@@ -10,6 +10,7 @@
 #include <QImage>
 
 #include <memory>
+#include <set>
 
 namespace osg {
 class Camera;
@@ -75,6 +76,35 @@ public:
     float z_exaggeration() const override { return static_cast<float>(m_z_exaggeration); }
     docview::ZType zType() override { return isElevationSet() ? docview::ELEVATION : docview::DEPTH; }
     std::string view_type() override { return {}; }
+
+    // Picking: a point under the mouse, or the parts inside a drawn region.
+    bool pick(int x, int y, int kind, PickDetail& detail) override;
+    bool pickLiberal(int x, int y, int kind, PickDetail& detail);
+    using PickableView::pickFaces;
+    using PickableView::pickObjects;
+    using PickableView::pickPoints;
+    model::SelectionItemList pickFaces(const osg::Geometry* region, bool flag, int kind,
+        const std::set<model::GeoId>& geos, Qt::ItemSelectionMode mode) override;
+    model::SelectionItemList pickObjects(const osg::Geometry* region, bool flag, int kind,
+        const std::set<model::GeoId>& geos, Qt::ItemSelectionMode mode) override;
+    model::SelectionItemList pickPoints(
+        const osg::Geometry* region, bool flag, int kind, const std::set<model::GeoId>& geos) override;
+    void invalidateCachedPickingData() override;
+    // Fits the camera to the selected objects and parts.
+    void examineSelection() override;
+    bool hasSelection() override;
+
+public slots:
+    bool start_rect_draw_mode() override;
+    // The rectangle serves as a zoom rectangle when zoom is set.
+    virtual bool start_rect_draw_mode(bool zoom);
+    bool start_orientated_rect_draw_mode() override;
+    bool start_loop_draw_mode() override;
+    void reset_draw_mode() override;
+
+protected slots:
+    // Switches the viewer's draw mode from the document's actions.
+    void handle_message(model::SelectionModeMessage& message) override;
 
 protected:
     void init_view() override;

@@ -1687,39 +1687,6 @@ void View3DOSG::updateSelectedClippingGroup(osg::Group* node, bool addToGroup)
     node->setStateSet(nullptr);
 }
 
-// Picking.
-
-bool View3DOSG::pick(int x, int y, int mask, PickDetail& detail)
-{
-    detail.reset();
-    if (!m_p_viewer || !m_p_viewer->getCamera() || !m_root)
-        return false;
-    osg::Camera* camera = m_p_viewer->getCamera();
-    const osg::Viewport* viewport = camera->getViewport();
-    if (!viewport)
-        return false;
-    // Widget coordinates run down from the top, window coordinates up.
-    const double ratio = devicePixelRatioF();
-    const double wx = x * ratio;
-    const double wy = viewport->height() - y * ratio;
-    osg::ref_ptr<osgUtil::LineSegmentIntersector> intersector
-        = new osgUtil::LineSegmentIntersector(osgUtil::Intersector::WINDOW, wx, wy);
-    osgUtil::IntersectionVisitor visitor(intersector.get());
-    visitor.setTraversalMask(static_cast<osg::Node::NodeMask>(mask));
-    {
-        FrameLock lock;
-        camera->accept(visitor);
-    }
-    for (const auto& hit : intersector->getIntersections()) {
-        OSGGeoViewItem* item = render::osgViewItemGroup::itemOnPath(hit.nodePath);
-        if (!item || !item->visible())
-            continue;
-        if (item->get_pickdetails(osgIntersection(hit, m_z_exaggeration), detail))
-            return detail.valid;
-    }
-    return false;
-}
-
 // Pictures and legends.
 
 void View3DOSG::requestImage(float) {}

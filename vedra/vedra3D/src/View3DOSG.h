@@ -111,9 +111,6 @@ public:
     bool setCameraBookmark(const docview::CameraBookmark& bookmark) override;
     using docview::AbstractView::getCameraBookmark;
 
-    // The nearest drawn render item under the widget position (x, y).
-    bool pick(int x, int y, int mask, PickDetail& detail) override;
-
     // Boxes: the model's box and the box of its active survey.
     virtual bool set_bbox();
     virtual void set_survey_bbox();

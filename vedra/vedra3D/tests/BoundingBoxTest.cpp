@@ -214,3 +214,37 @@ TEST(BoundingBoxRenderer, CoCursorSpansTheBoxAndReachesOutsidePoints)
 }
 
 } // namespace
+
+#include "vedra/vedra3D/src/PlainViewExtSelectionOSG.h"
+
+#include <osg/Geometry>
+
+namespace {
+
+osg::ref_ptr<osg::Geometry> outline(std::initializer_list<std::pair<float, float>> corners)
+{
+    osg::ref_ptr<osg::Vec3Array> points = new osg::Vec3Array;
+    for (auto [x, y] : corners)
+        points->push_back(osg::Vec3(x, y, 0));
+    osg::ref_ptr<osg::Geometry> geometry = new osg::Geometry;
+    geometry->setVertexArray(points);
+    return geometry;
+}
+
+TEST(ExtendedSelection, RegionRulesAreHalfOpen)
+{
+    nquarex::vedra::vedra3d::PlainViewExtSelectionOSG visitor(nullptr, nullptr, 0, {});
+    visitor.setRegion(outline({{10, 10}, {20, 10}, {20, 20}, {10, 20}}).get());
+    EXPECT_TRUE(visitor.insideRegion(15, 15));
+    EXPECT_TRUE(visitor.insideRegion(15, 10)) << "the lower edge belongs to the region";
+    EXPECT_FALSE(visitor.insideRegion(15, 20)) << "the upper edge does not";
+    EXPECT_FALSE(visitor.insideRegion(20, 15)) << "nor does the right edge";
+    EXPECT_TRUE(visitor.insideRegion(10, 15));
+    EXPECT_EQ(visitor.regionRectangle(), QRect(QPoint(10, 10), QPoint(20, 20)));
+
+    visitor.setRegion(outline({{5, 7}}).get());
+    EXPECT_EQ(visitor.regionRectangle(), QRect(5, 7, 2, 2));
+    EXPECT_FALSE(visitor.insideRegion(5, 7));
+}
+
+} // namespace

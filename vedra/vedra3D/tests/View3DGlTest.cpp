@@ -12,6 +12,8 @@
 #include "model/inc/Geo.h"
 #include "model/inc/Model.h"
 #include "model/inc/ModelMessage.h"
+#include "model/inc/Selection.h"
+#include "model/inc/SelectionItemList.h"
 #include "utilities/TConcreteFactory.h"
 #include "vedra/render/src/OSGGeoViewItemFactory.h"
 #include "vedra/render/tests/RenderTestDocument.h"
@@ -153,15 +155,10 @@ TEST_F(View3DGlTest, InsertedGeoIsRenderedIntoItsLayerAndDrawn)
     EXPECT_EQ(view->layer(1)->getNumChildren(), 1u);
 }
 
-// The product's own render items only: a triangle mesh drawn by the geometry
-// renderer library that the view library links.
-TEST_F(View3DGlTest, MeshIsDrawnThroughTheRendererLibrary)
+// A 500 m square of two triangles at the origin, inserted and announced.
+GeoId addMesh(const render_test::OpenModel& open)
 {
     using namespace nquarex::model;
-    auto* view = openView("3DViewOSG");
-    ASSERT_TRUE(view);
-    view->render_all();
-    view->QWidget::show();
     auto mesh = std::make_shared<geo::geo_shapes::GeoTriangleMesh>();
     const auto a = mesh->addVertex(Point3<double>(0, 0, 0));
     const auto b = mesh->addVertex(Point3<double>(500, 0, 0));
@@ -176,6 +173,29 @@ TEST_F(View3DGlTest, MeshIsDrawnThroughTheRendererLibrary)
     message->document_id(open.id());
     message->insert_geo_change(id, ModelMessage::GeoChangedType(2));
     message->dispatch();
+    return id;
+}
+
+// A region of window coordinates (origin at the bottom left).
+osg::ref_ptr<osg::Geometry> region(std::initializer_list<std::pair<float, float>> corners)
+{
+    osg::ref_ptr<osg::Vec3Array> points = new osg::Vec3Array;
+    for (auto [x, y] : corners)
+        points->push_back(osg::Vec3(x, y, 0));
+    osg::ref_ptr<osg::Geometry> geometry = new osg::Geometry;
+    geometry->setVertexArray(points);
+    return geometry;
+}
+
+// The product's own render items only: a triangle mesh drawn by the geometry
+// renderer library that the view library links.
+TEST_F(View3DGlTest, MeshIsDrawnThroughTheRendererLibrary)
+{
+    auto* view = openView("3DViewOSG");
+    ASSERT_TRUE(view);
+    view->render_all();
+    view->QWidget::show();
+    addMesh(open);
     ASSERT_EQ(view->items_in_view(), 1u) << "the renderer library has an item for meshes";
     ASSERT_TRUE(waitUntil([&] { return view->layer(1)->getNumChildren() + view->layer(0)->getNumChildren() == 1u; }));
     view->render_defered();
@@ -186,6 +206,60 @@ TEST_F(View3DGlTest, MeshIsDrawnThroughTheRendererLibrary)
         picture = grab(view);
         return !picture.isNull() && picture.pixelColor(picture.width() / 2, picture.height() / 2) != background;
     })) << "the mesh covers the middle of the view";
+}
+
+TEST_F(View3DGlTest, DrawnRegionsPickObjectsVerticesAndFaces)
+{
+    auto* view = openView("3DViewOSG");
+    ASSERT_TRUE(view);
+    view->render_all();
+    view->QWidget::show();
+    const GeoId id = addMesh(open);
+    ASSERT_TRUE(waitUntil([&] { return view->layer(1)->getNumChildren() + view->layer(0)->getNumChildren() == 1u; }));
+    view->render_defered();
+    view->viewAll(0.0);
+    grab(view);
+    const float w = static_cast<float>(view->viewer()->width());
+    const float h = static_cast<float>(view->height());
+    auto everything = region({{-5, -5}, {w + 5, -5}, {w + 5, h + 5}, {-5, h + 5}});
+    auto corner = region({{0, 0}, {3, 0}, {3, 3}, {0, 3}});
+
+    const auto objects = view->pickObjects(everything.get(), false, 0, {}, Qt::ContainsItemShape);
+    ASSERT_EQ(objects.size(), 1);
+    EXPECT_EQ(objects[0].id, id);
+    EXPECT_TRUE(view->pickObjects(corner.get(), false, 0, {}, Qt::ContainsItemShape).empty());
+
+    // All four vertices inside: the whole object and its vertices.
+    const auto points = view->pickPoints(everything.get(), false, 0, {});
+    ASSERT_EQ(points.size(), 2);
+    EXPECT_EQ(points[0].part, nquarex::model::Selection::PART_GEO);
+    EXPECT_EQ(points[1].keys.size(), 4);
+
+    const auto faces = view->pickFaces(everything.get(), false, 0, {}, Qt::IntersectsItemShape);
+    ASSERT_EQ(faces.size(), 2);
+    EXPECT_EQ(faces[1].keys.size(), 2);
+    EXPECT_TRUE(view->pickFaces(corner.get(), false, 0, {}, Qt::ContainsItemShape).empty());
+
+    // Nothing selected yet; faces alone count as a selection.
+    EXPECT_FALSE(view->hasSelection());
+    open.model().selection()->replace_selection(id, nquarex::model::Selection::PART_FACE, {0}, true, false);
+    EXPECT_TRUE(view->hasSelection());
+}
+
+TEST_F(View3DGlTest, DrawModesEndTheLastOneFirst)
+{
+    auto* view = openView("3DViewOSG");
+    ASSERT_TRUE(view);
+    int completed = 0;
+    QObject::connect(view, &nquarex::vedra::vedra3d::PickableView::draw_mode_complete, [&] { ++completed; });
+    EXPECT_TRUE(view->start_rect_draw_mode());
+    EXPECT_EQ(view->pickMode(), nquarex::vedra::vedra3d::PickableView::PICK_RECT);
+    EXPECT_TRUE(view->start_loop_draw_mode());
+    EXPECT_EQ(view->pickMode(), nquarex::vedra::vedra3d::PickableView::PICK_LOOP);
+    EXPECT_EQ(completed, 2);
+    view->reset_draw_mode();
+    EXPECT_EQ(view->pickMode(), nquarex::vedra::vedra3d::PickableView::PICK_NONE);
+    EXPECT_EQ(completed, 3);
 }
 
 TEST_F(View3DGlTest, DeletedGeoLeavesTheSceneAndClosedViewIgnoresLateItems)
