@@ -1,5 +1,6 @@
 #include "vedra/vedra3D/src/PlainViewOSG.h"
 
+#include "base/qt/product/rkProductInfo.h"
 #include "base/qt/valuewidgets/QColormapWidget.h"
 #include "docview/Document.h"
 #include "housekeeping/ApplicationManager.h"
@@ -23,13 +24,21 @@
 #include "vedra/src/QQuickOsgCompositeViewer.h"
 
 #include <osg/Camera>
+
+#include <cmath>
 #include <osg/DisplaySettings>
 #include <osg/LightModel>
 #include <osg/Uniform>
 #include <osgUtil/CullVisitor>
 #include <osgViewer/View>
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrinter>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMutexLocker>
@@ -562,6 +571,171 @@ bool PlainViewOSG::hasSelection()
     auto selection = model().selection();
     return selection->size() != 0 || selection->selected(model::Selection::PART_VERTEX)
         || selection->selected(model::Selection::PART_FACE);
+}
+
+} // namespace nquarex::vedra::vedra3d
+
+namespace nquarex::vedra::vedra3d {
+
+// Pictures, printing and the clipboard.
+
+void PlainViewOSG::requestImage(float scale)
+{
+    if (!m_p_viewer)
+        return;
+    QPixmap horizontal;
+    if (m_p_colormap_horizontal_area && m_p_colormap_horizontal_area->isVisible() && m_p_colormap_horizontal)
+        horizontal = m_p_colormap_horizontal->grab();
+    QPixmap vertical;
+    if (m_p_colormap_vertical_area && m_p_colormap_vertical_area->isVisible() && m_p_colormap_vertical)
+        vertical = m_p_colormap_vertical->grab();
+    m_p_viewer->requestImage(scale, horizontal, vertical);
+}
+
+void PlainViewOSG::updatePrintPreview(const QImage& image)
+{
+    m_snapshot_request.image = image;
+}
+
+bool PlainViewOSG::print(QPrinter* printer, docview::gui::PageSetupOptions&)
+{
+    if (!printer)
+        return true;
+    printer->setDocName(QString::fromStdString(caption()));
+    printer->setCreator(QString::fromStdString(rkBase::rkProductInfo::const_instance().marketing_name()));
+    printer->setFromTo(1, 1);
+    printer->setCopyCount(1);
+    m_snapshot_request.printer = printer;
+    if (m_snapshot_request.image.isNull()) {
+        connect(this, &docview::AbstractView::imageReady, this,
+            qOverload<>(&PlainViewOSG::modifyScreenshotBeforePrint), Qt::UniqueConnection);
+        requestImage(1.0f);
+    } else {
+        modifyScreenshotBeforePrint(false);
+    }
+    return true;
+}
+
+void PlainViewOSG::modifyScreenshotBeforePrint(bool)
+{
+    disconnect(this, &docview::AbstractView::imageReady, this, qOverload<>(&PlainViewOSG::modifyScreenshotBeforePrint));
+    QPrinter* printer = m_snapshot_request.printer;
+    if (!printer || !printer->isValid())
+        return;
+    const QPixmap picture = QPixmap::fromImage(m_snapshot_request.image);
+    const int w = picture.width();
+    const int h = picture.height();
+    const int t = m_snapshot_request.show_title ? h / 5 : 0;
+    const double sx = static_cast<double>(printer->logicalDpiX()) / logicalDpiX();
+    const double sy = static_cast<double>(printer->logicalDpiY()) / logicalDpiY();
+    const QRect page = printer->pageLayout().paintRectPixels(printer->resolution());
+    double width = w * sx;
+    double height = (h + t) * sy;
+    if (width > page.width()) {
+        qWarning("Scaling width to fit");
+        height *= page.width() / width;
+        width = page.width();
+    }
+    if (height > page.height()) {
+        qWarning("Scaling height to fit");
+        width *= page.height() / height;
+        height = page.height();
+    }
+    QPainter painter(printer);
+    painter.setWindow(0, 0, w, h + t);
+    painter.setViewport(static_cast<int>(std::floor((page.width() - width) / 2)),
+        static_cast<int>(std::floor((page.height() - height) / 2)), static_cast<int>(std::floor(width)),
+        static_cast<int>(std::floor(height)));
+    if (m_snapshot_request.show_title && t > 0) {
+        QFont font;
+        font.setPixelSize(std::max(1, static_cast<int>(t * 0.45)));
+        const int text_width = QFontMetrics(font).horizontalAdvance(m_snapshot_request.title);
+        if (text_width > w && w > 0)
+            font.setPixelSize(std::max(1, static_cast<int>(t * 0.45 / (static_cast<double>(text_width) / w))));
+        painter.setFont(font);
+        painter.drawText(QRect(0, 0, w, t), Qt::AlignCenter, m_snapshot_request.title);
+    }
+    painter.drawPixmap(0, t, picture);
+}
+
+void PlainViewOSG::start_copy(bool compose_title)
+{
+    m_copy_pending = true;
+    const auto selected = document() ? model().selection()->selectionGeosId() : std::set<model::GeoId>();
+    const bool show_title = m_snapshot_request.show_title;
+    const QString title = m_snapshot_request.title;
+    m_snapshot_request = SnapshotRequest();
+    m_snapshot_request.view = this;
+    if (compose_title) {
+        m_snapshot_request.show_title = show_title;
+        m_snapshot_request.title = title;
+        m_snapshot_request.compose_title = true;
+    }
+    if (!selected.empty()) {
+        // The picture shows the selected objects alone.
+        m_snapshot_request.objects_hidden = true;
+        std::vector<model::GeoId> ids;
+        for (const auto& entry : model())
+            ids.push_back(entry.first);
+        for (const auto& id : ids) {
+            if (selected.count(id)) {
+                m_snapshot_request.objects_to_select.append(id);
+            } else if (is_visible(id)) {
+                show(id, false);
+                m_snapshot_request.objects_to_show.append(id);
+            }
+        }
+        model().selection()->clear_selection();
+    }
+    connect(this, &docview::AbstractView::imageReady, this, &PlainViewOSG::onFinishSavingImage, Qt::UniqueConnection);
+    requestImage(1.0f);
+}
+
+void PlainViewOSG::copyToClipBoard(docview::gui::PageSetupOptions&)
+{
+    // The page-setup title is taken over once the options carry one.
+    start_copy(true);
+}
+
+void PlainViewOSG::copy_to_clipboard()
+{
+    m_snapshot_request.show_title = false;
+    m_snapshot_request.title.clear();
+    start_copy(false);
+}
+
+void PlainViewOSG::onFinishSavingImage(const QImage& image)
+{
+    if (image.isNull())
+        QMessageBox::warning(nullptr, "Copy Image", "Failed to copy window image to clip board", QMessageBox::Ok);
+    if (m_snapshot_request.objects_hidden && document()) {
+        for (const auto& id : m_snapshot_request.objects_to_show)
+            show(id, true);
+        auto selection = model().selection();
+        for (const auto& id : m_snapshot_request.objects_to_select)
+            selection->select({id});
+    }
+    if (!image.isNull()) {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        if (!m_snapshot_request.compose_title) {
+            clipboard->setPixmap(QPixmap::fromImage(image), QClipboard::Clipboard);
+        } else {
+            const int t = m_snapshot_request.show_title && !m_snapshot_request.title.isEmpty() ? image.height() / 5 : 0;
+            QImage composed(image.width(), image.height() + t, QImage::Format_ARGB32);
+            composed.fill(Qt::white);
+            {
+                QPainter painter(&composed);
+                painter.setPen(QPen(Qt::black, 0, Qt::SolidLine));
+                painter.setFont(QFont("Arial", 72, QFont::Normal, false));
+                painter.drawText(QRect(0, 0, image.width(), t), Qt::AlignCenter, m_snapshot_request.title);
+                painter.drawImage(0, t, image);
+            }
+            clipboard->setPixmap(QPixmap::fromImage(composed), QClipboard::Clipboard);
+        }
+    }
+    m_snapshot_request = SnapshotRequest();
+    disconnect(this, &docview::AbstractView::imageReady, this, &PlainViewOSG::onFinishSavingImage);
+    m_copy_pending = false;
 }
 
 } // namespace nquarex::vedra::vedra3d

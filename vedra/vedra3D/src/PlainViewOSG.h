@@ -8,6 +8,8 @@
 #include <osg/ref_ptr>
 
 #include <QImage>
+#include <QList>
+#include <QString>
 
 #include <memory>
 #include <set>
@@ -19,6 +21,7 @@ class Uniform;
 } // namespace osg
 
 class QColormapWidget;
+class QPrinter;
 
 namespace nquarex::vedra {
 class OSGRKXViewer;
@@ -52,11 +55,18 @@ public:
         ~RootPat() override;
     };
 
-    // A picture of the view asked for and not yet delivered.
+    // The state of a picture of the view under way: what a clipboard copy
+    // hid and unselected, the title, and the last picture.
     struct SnapshotRequest {
-        bool pending = false;
-        float scale = 1.0f;
+        QList<model::GeoId> objects_to_show;
+        QList<model::GeoId> objects_to_select;
+        PlainViewOSG* view = nullptr;
+        bool objects_hidden = false;
+        bool show_title = false;
+        QString title;
+        bool compose_title = false;
         QImage image;
+        QPrinter* printer = nullptr;
     };
 
     PlainViewOSG(docview::Document* document, QWidget* parent);
@@ -90,6 +100,16 @@ public:
     model::SelectionItemList pickPoints(
         const osg::Geometry* region, bool flag, int kind, const std::set<model::GeoId>& geos) override;
     void invalidateCachedPickingData() override;
+
+    // Pictures arrive asynchronously through imageReady.
+    bool imageSnapshotScaleable() override { return true; }
+    QImage* image(float) override { return nullptr; }
+    void requestImage(float scale) override;
+    void updatePrintPreview(const QImage& image) override;
+    bool print(QPrinter* printer, docview::gui::PageSetupOptions& options) override;
+    void copyToClipBoard(docview::gui::PageSetupOptions& options) override;
+    const SnapshotRequest& snapshotRequest() const { return m_snapshot_request; }
+    bool copyPending() const { return m_copy_pending; }
     // Fits the camera to the selected objects and parts.
     void examineSelection() override;
     bool hasSelection() override;
@@ -101,6 +121,10 @@ public slots:
     bool start_orientated_rect_draw_mode() override;
     bool start_loop_draw_mode() override;
     void reset_draw_mode() override;
+    void copy_to_clipboard() override;
+    void onFinishSavingImage(const QImage& image);
+    void modifyScreenshotBeforePrint(bool clearPrinter);
+    void modifyScreenshotBeforePrint() { modifyScreenshotBeforePrint(true); }
 
 protected slots:
     // Switches the viewer's draw mode from the document's actions.
@@ -144,6 +168,8 @@ protected:
 
 private:
     void build_form();
+    // Hides what is not selected and starts the picture for the clipboard.
+    void start_copy(bool compose_title);
 };
 
 } // namespace nquarex::vedra::vedra3d

@@ -1689,15 +1689,6 @@ void View3DOSG::updateSelectedClippingGroup(osg::Group* node, bool addToGroup)
 
 // Pictures and legends.
 
-void View3DOSG::requestImage(float) {}
-
-bool View3DOSG::print(QPrinter*, docview::gui::PageSetupOptions&)
-{
-    return false;
-}
-
-void View3DOSG::copy_to_clipboard() {}
-
 void View3DOSG::displayColormapLegend(
     std::shared_ptr<utilities::Colormap> colormap, int, QString, std::shared_ptr<render::GeoViewItem> item)
 {

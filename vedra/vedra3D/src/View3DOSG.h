@@ -91,11 +91,6 @@ public:
     // Hands a geo's node to a tool (take) or takes it back; null without item.
     virtual osg::ref_ptr<osg::Group> highjack(const model::GeoId& geo, bool take);
 
-    // Images: the pictures come asynchronously through imageReady.
-    QImage* image(float) override { return nullptr; }
-    void requestImage(float scale) override;
-    bool imageSnapshotScaleable() override { return true; }
-    bool print(QPrinter* printer, docview::gui::PageSetupOptions& options) override;
 
     void displayColormapLegend(std::shared_ptr<utilities::Colormap> colormap, int attribute, QString title,
         std::shared_ptr<render::GeoViewItem> item) override;
@@ -159,7 +154,6 @@ public slots:
     void stereo_value(int value);
     void write_osg_to_ascii();
     void onZoomToSelectedObjectsActivated(bool on);
-    void copy_to_clipboard() override;
     void boundingbox_style(int style);
     void surveybox_style(int style);
     void boundingbox_toggle(bool on);

@@ -28,7 +28,9 @@
 #include <osg/ClipPlane>
 #include <osg/Group>
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QImage>
 
@@ -244,6 +246,37 @@ TEST_F(View3DGlTest, DrawnRegionsPickObjectsVerticesAndFaces)
     EXPECT_FALSE(view->hasSelection());
     open.model().selection()->replace_selection(id, nquarex::model::Selection::PART_FACE, {0}, true, false);
     EXPECT_TRUE(view->hasSelection());
+}
+
+TEST_F(View3DGlTest, ClipboardCopyShowsTheSelectionAloneAndRestoresTheView)
+{
+    auto* view = openView("3DViewOSG");
+    ASSERT_TRUE(view);
+    view->render_all();
+    view->QWidget::show();
+    std::vector<GeoId> ids;
+    for (int i = 0; i < 5; ++i)
+        ids.push_back(addSquare(10.0 * (i + 1)));
+    ASSERT_TRUE(waitUntil([&] { return view->layer(1)->getNumChildren() == 5u; }));
+    view->show(ids[4], false);
+    auto selection = open.model().selection();
+    selection->replace_selection(std::vector<GeoId> {ids[0], ids[1]});
+
+    view->copy_to_clipboard();
+    EXPECT_TRUE(view->copyPending());
+    EXPECT_EQ(selection->size(), 0u) << "nothing is selected while the picture is taken";
+    EXPECT_FALSE(view->is_visible(ids[2]));
+    EXPECT_TRUE(view->is_visible(ids[0]));
+    ASSERT_TRUE(waitUntil([&] { return !view->copyPending(); })) << "the picture never came";
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(view->is_visible(ids[static_cast<std::size_t>(i)])) << i;
+    EXPECT_FALSE(view->is_visible(ids[4])) << "hidden before the copy, hidden after it";
+    EXPECT_TRUE(selection->selected(ids[0]));
+    EXPECT_TRUE(selection->selected(ids[1]));
+    EXPECT_FALSE(selection->selected(ids[4]));
+    EXPECT_FALSE(QGuiApplication::clipboard()->pixmap().isNull());
+    EXPECT_EQ(view->image(2.0f), nullptr);
+    EXPECT_TRUE(view->imageSnapshotScaleable());
 }
 
 TEST_F(View3DGlTest, DrawModesEndTheLastOneFirst)
