@@ -1,7 +1,10 @@
 #include "vedra/vedra3D/src/PlainViewOSG.h"
 
 #include "base/qt/product/rkProductInfo.h"
+#include "base/qt/units/UnitRegistry.h"
+#include "model/inc/AttributeRegistry.h"
 #include "base/qt/valuewidgets/QColormapWidget.h"
+#include "utilities/Colormap.h"
 #include "docview/Document.h"
 #include "housekeeping/ApplicationManager.h"
 #include "housekeeping/ErrorProtocol.h"
@@ -736,6 +739,170 @@ void PlainViewOSG::onFinishSavingImage(const QImage& image)
     m_snapshot_request = SnapshotRequest();
     disconnect(this, &docview::AbstractView::imageReady, this, &PlainViewOSG::onFinishSavingImage);
     m_copy_pending = false;
+}
+
+} // namespace nquarex::vedra::vedra3d
+
+namespace nquarex::vedra::vedra3d {
+
+// The colour legend and the right-hand panel.
+
+void PlainViewOSG::init_colormap(QWidget* container, QColormapWidget* bar, Qt::Orientation orientation)
+{
+    auto* layout = new QVBoxLayout(container);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    container->hide();
+    bar->setGeometry(0, 0, 10, 30);
+    bar->setOrientation(orientation);
+    bar->setBackgroundColor(housekeeping::ApplicationManager::const_instance().viewBackgroundColour());
+    bar->unitManager(std::shared_ptr<rkBase::UnitManager>());
+    bar->lower();
+    bar->show();
+    layout->addWidget(bar);
+    connect(bar, &QColormapWidget::colormapUnitChangedSignal, this, &PlainViewOSG::onColormapUnit);
+}
+
+void PlainViewOSG::setColormap(std::shared_ptr<utilities::Colormap> colormap, QColormapWidget* bar,
+    const QString& title, int attribute, std::shared_ptr<rkBase::UnitManager> units, Qt::Orientation orientation)
+{
+    if (!bar)
+        return;
+    bar->setTitleOnly(title);
+    if (units)
+        bar->unitManager(units);
+    if (document())
+        bar->registry(&model().attribute_registry());
+    bar->setIdProperty(attribute);
+    bar->setColormap(std::static_pointer_cast<RKColormap>(colormap));
+    onColormapUnit(orientation);
+}
+
+bool PlainViewOSG::legendShowsColormap() const
+{
+    return m_current_colormap && m_current_colormap->is_valid();
+}
+
+void PlainViewOSG::displayColormapLegend(
+    std::shared_ptr<utilities::Colormap> colormap, int attribute, QString title, std::shared_ptr<render::GeoViewItem>)
+{
+    m_current_colormap = colormap;
+    if (title.isEmpty() && attribute != -8)
+        title = "elevation";
+    std::shared_ptr<rkBase::UnitManager> units;
+    if (document()) {
+        auto& registry = model().attribute_registry();
+        const std::string& time_or_elevation = document()->inTime() ? rkBase::UnitRegistry::CATEGORY_TIME
+                                                                    : rkBase::UnitRegistry::CATEGORY_ELEVATION;
+        if (attribute >= 0) {
+            title = QString::fromStdString(registry.property_name(attribute));
+            units = registry.property_unit_manager(attribute);
+        } else if (attribute == -1) {
+            units = registry.getCategory(time_or_elevation);
+        } else if (attribute == -7) {
+            title = "Thickness";
+            units = registry.getCategory(time_or_elevation);
+        } else if (attribute == -8) {
+            units = registry.getDimensionlessUnitManager();
+        }
+    }
+    if (!m_p_form_frame)
+        return;
+    if (!m_p_colormap_horizontal) {
+        m_p_colormap_horizontal
+            = new QColormapWidget(m_p_colormap_horizontal_area, QStringLiteral("3DView_horizontal"), Qt::Horizontal);
+        init_colormap(m_p_colormap_horizontal_area, m_p_colormap_horizontal, Qt::Horizontal);
+    }
+    if (!m_p_colormap_vertical) {
+        m_p_colormap_vertical
+            = new QColormapWidget(m_p_colormap_vertical_area, QStringLiteral("3DView_vertical"), Qt::Vertical);
+        init_colormap(m_p_colormap_vertical_area, m_p_colormap_vertical, Qt::Vertical);
+    }
+    setColormap(colormap, m_p_colormap_horizontal, title, attribute, units, Qt::Horizontal);
+    setColormap(colormap, m_p_colormap_vertical, title, attribute, units, Qt::Vertical);
+    m_p_colormap_horizontal_area->setVisible(m_show_horizontal_cm);
+    m_p_colormap_vertical_area->setVisible(m_show_vertical_cm);
+}
+
+void PlainViewOSG::clearColormapLegend()
+{
+    // A clipboard copy clears the selection; the legend stays for its picture.
+    if (m_copy_pending)
+        return;
+    m_current_colormap = std::make_shared<utilities::Colormap>();
+    if (m_p_colormap_horizontal)
+        m_p_colormap_horizontal->clearColormap();
+    if (m_p_colormap_vertical)
+        m_p_colormap_vertical->clearColormap();
+    if (m_p_colormap_horizontal_area)
+        m_p_colormap_horizontal_area->hide();
+    if (m_p_colormap_vertical_area)
+        m_p_colormap_vertical_area->hide();
+}
+
+void PlainViewOSG::onColormapUnit(Qt::Orientation orientation)
+{
+    if (!m_p_form_frame)
+        return;
+    if (orientation == Qt::Vertical && m_p_colormap_vertical) {
+        const int margin
+            = m_p_colormap_vertical->setUnitMarginSize() + m_p_colormap_vertical->setTitleMarginSize() + 25;
+        m_p_colormap_vertical_area->setMinimumWidth(margin);
+        m_p_colormap_vertical_area->setMaximumWidth(margin);
+    } else if (orientation == Qt::Horizontal && m_p_colormap_horizontal) {
+        const int margin
+            = m_p_colormap_horizontal->setUnitMarginSize() + m_p_colormap_horizontal->setTitleMarginSize() + 25;
+        m_p_colormap_horizontal_area->setMinimumHeight(margin);
+        m_p_colormap_horizontal_area->setMaximumHeight(margin);
+    }
+}
+
+void PlainViewOSG::onColormapHorizontal(bool show)
+{
+    m_show_horizontal_cm = show;
+    if (!m_p_colormap_horizontal || !legendShowsColormap())
+        return;
+    m_p_colormap_horizontal_area->setVisible(show);
+    if (show)
+        onColormapUnit(Qt::Horizontal);
+}
+
+void PlainViewOSG::onColormapVertical(bool show)
+{
+    m_show_vertical_legend = show;
+    m_show_vertical_cm = show;
+    if (show) {
+        if (m_p_form_frame && m_p_colormap_vertical)
+            onColormapUnit(Qt::Vertical);
+        m_show_strat_column = false;
+        if (m_p_stratigraphy_area)
+            m_p_stratigraphy_area->hide();
+    }
+    if (legendShowsColormap() && m_p_colormap_vertical)
+        m_p_colormap_vertical_area->setVisible(show);
+}
+
+void PlainViewOSG::onDisplayStratigraphyDiagram(bool bShow)
+{
+    m_show_vertical_legend = bShow;
+    m_show_strat_column = bShow;
+    // The panel shows the stratigraphy diagram, which this view does not
+    // draw yet: without it only the wish is kept.
+    if (!m_stratigraphy_diagram || !m_p_form_frame)
+        return;
+}
+
+void PlainViewOSG::onStratigraphySizeUpdated()
+{
+    if (!m_show_strat_column || !m_stratigraphy_diagram)
+        return;
+}
+
+void PlainViewOSG::onShowProjectionLinesToggle(bool show)
+{
+    m_show_projection_lines = show;
+    if (document())
+        document()->refreshProjectionLines(id());
 }
 
 } // namespace nquarex::vedra::vedra3d

@@ -21,6 +21,10 @@ class Uniform;
 } // namespace osg
 
 class QColormapWidget;
+
+namespace rkBase {
+class UnitManager;
+}
 class QPrinter;
 
 namespace nquarex::vedra {
@@ -101,6 +105,17 @@ public:
         const osg::Geometry* region, bool flag, int kind, const std::set<model::GeoId>& geos) override;
     void invalidateCachedPickingData() override;
 
+    // The colour legend of the attribute that colours the objects.
+    void displayColormapLegend(std::shared_ptr<utilities::Colormap> colormap, int attribute, QString title,
+        std::shared_ptr<render::GeoViewItem> item) override;
+    void clearColormapLegend() override;
+    bool showProjectionLines() override { return m_show_projection_lines; }
+    QColormapWidget* horizontalColormap() const { return m_p_colormap_horizontal; }
+    QColormapWidget* verticalColormap() const { return m_p_colormap_vertical; }
+    QWidget* horizontalLegendArea() const { return m_p_colormap_horizontal_area; }
+    QWidget* verticalLegendArea() const { return m_p_colormap_vertical_area; }
+    QWidget* stratigraphyArea() const { return m_p_stratigraphy_area; }
+
     // Pictures arrive asynchronously through imageReady.
     bool imageSnapshotScaleable() override { return true; }
     QImage* image(float) override { return nullptr; }
@@ -123,6 +138,12 @@ public slots:
     void reset_draw_mode() override;
     void copy_to_clipboard() override;
     void onFinishSavingImage(const QImage& image);
+    void onDisplayStratigraphyDiagram(bool bShow);
+    void onStratigraphySizeUpdated();
+    void onShowProjectionLinesToggle(bool show);
+    void onColormapHorizontal(bool show);
+    void onColormapVertical(bool show);
+    void onColormapUnit(Qt::Orientation qOrientation);
     void modifyScreenshotBeforePrint(bool clearPrinter);
     void modifyScreenshotBeforePrint() { modifyScreenshotBeforePrint(true); }
 
@@ -140,6 +161,11 @@ protected:
     // The same, and every item drawn again with the current preferences.
     void update(bool force) override;
     using AbstractGeoView::update;
+
+    void init_colormap(QWidget* container, QColormapWidget* bar, Qt::Orientation orientation);
+    void setColormap(std::shared_ptr<utilities::Colormap> colormap, QColormapWidget* bar, const QString& title,
+        int attribute, std::shared_ptr<rkBase::UnitManager> units, Qt::Orientation orientation);
+    bool legendShowsColormap() const;
 
     // The settings of group "viewer_options" that the 3D views read.
     static QVariant viewerOption(const QString& key, const QVariant& fallback);

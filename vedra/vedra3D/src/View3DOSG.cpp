@@ -1689,17 +1689,12 @@ void View3DOSG::updateSelectedClippingGroup(osg::Group* node, bool addToGroup)
 
 // Pictures and legends.
 
-void View3DOSG::displayColormapLegend(
-    std::shared_ptr<utilities::Colormap> colormap, int, QString, std::shared_ptr<render::GeoViewItem> item)
+void View3DOSG::displayColormapLegend(std::shared_ptr<utilities::Colormap> colormap, int attribute, QString title,
+    std::shared_ptr<render::GeoViewItem> item)
 {
-    m_current_colormap = colormap;
+    PlainViewOSG::displayColormapLegend(colormap, attribute, title, item);
     if (item)
         m_legend_geo = item->m_geodocid.m_geo_id;
-}
-
-void View3DOSG::clearColormapLegend()
-{
-    m_current_colormap.reset();
 }
 
 } // namespace nquarex::vedra::vedra3d

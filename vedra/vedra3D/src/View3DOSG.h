@@ -94,7 +94,6 @@ public:
 
     void displayColormapLegend(std::shared_ptr<utilities::Colormap> colormap, int attribute, QString title,
         std::shared_ptr<render::GeoViewItem> item) override;
-    void clearColormapLegend() override;
 
     // The seven display settings that saved views keep; hidePoints is
     // neither read nor written.

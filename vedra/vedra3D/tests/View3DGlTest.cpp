@@ -14,7 +14,9 @@
 #include "model/inc/ModelMessage.h"
 #include "model/inc/Selection.h"
 #include "model/inc/SelectionItemList.h"
+#include "utilities/Colormap.h"
 #include "utilities/TConcreteFactory.h"
+#include "base/qt/valuewidgets/QColormapWidget.h"
 #include "vedra/render/src/OSGGeoViewItemFactory.h"
 #include "vedra/render/tests/RenderTestDocument.h"
 #include "vedra/src/OSGRKXViewer.h"
@@ -277,6 +279,39 @@ TEST_F(View3DGlTest, ClipboardCopyShowsTheSelectionAloneAndRestoresTheView)
     EXPECT_FALSE(QGuiApplication::clipboard()->pixmap().isNull());
     EXPECT_EQ(view->image(2.0f), nullptr);
     EXPECT_TRUE(view->imageSnapshotScaleable());
+}
+
+TEST_F(View3DGlTest, LegendBarsAreMadeOnceAndFollowTheirSwitches)
+{
+    auto* view = openView("3DViewOSG");
+    ASSERT_TRUE(view);
+    auto colours = std::make_shared<nquarex::utilities::Colormap>();
+    colours->insert(0.0, QColor(Qt::blue));
+    colours->insert(100.0, QColor(Qt::red));
+
+    view->onColormapHorizontal(true);
+    EXPECT_FALSE(view->horizontalColormap()) << "no colour map yet: only the wish is kept";
+    view->displayColormapLegend(colours, -7, "ignored", nullptr);
+    auto* horizontal = view->horizontalColormap();
+    ASSERT_TRUE(horizontal);
+    ASSERT_TRUE(view->verticalColormap());
+    EXPECT_EQ(horizontal->title(), "Thickness");
+    EXPECT_FALSE(view->horizontalLegendArea()->isHidden());
+    view->displayColormapLegend(colours, -8, "", nullptr);
+    EXPECT_EQ(view->horizontalColormap(), horizontal);
+    EXPECT_EQ(horizontal->title(), "");
+    view->displayColormapLegend(colours, -1, "", nullptr);
+    EXPECT_EQ(horizontal->title(), "elevation");
+
+    view->onColormapVertical(true);
+    EXPECT_FALSE(view->verticalLegendArea()->isHidden());
+    EXPECT_TRUE(view->stratigraphyArea()->isHidden());
+    view->onColormapHorizontal(false);
+    EXPECT_TRUE(view->horizontalLegendArea()->isHidden());
+
+    view->clearColormapLegend();
+    EXPECT_TRUE(view->verticalLegendArea()->isHidden());
+    EXPECT_FALSE(view->horizontalColormap()->colormap() && !view->horizontalColormap()->colormap()->empty());
 }
 
 TEST_F(View3DGlTest, DrawModesEndTheLastOneFirst)
