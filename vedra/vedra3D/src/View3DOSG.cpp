@@ -55,6 +55,8 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QMutexLocker>
+#include <QSettings>
+#include <QSignalBlocker>
 #include <QThread>
 
 #include <cmath>
@@ -1086,6 +1088,75 @@ void View3DOSG::stereo_value(int value)
         m_p_viewer->getDisplaySettings()->setEyeSeparation(
             static_cast<float>(viewerOption("stereo_eye_separation", 0.05).toDouble() * m_stereo_factor));
     schedule_redraw();
+}
+
+void View3DOSG::stereo_option(int option)
+{
+    if (option >= 0 && option <= 4)
+        NQUAREX_CHECK(m_p_viewer);
+    schedule_redraw();
+}
+
+void View3DOSG::stereo_anti_aliasing(bool)
+{
+    NQUAREX_CHECK(m_p_viewer);
+    schedule_redraw();
+}
+
+void View3DOSG::increase_stereo_offset()
+{
+    NQUAREX_CHECK(m_p_viewer);
+}
+
+void View3DOSG::default_stereo_offset()
+{
+    NQUAREX_CHECK(m_p_viewer);
+}
+
+void View3DOSG::decrease_stereo_offset()
+{
+    NQUAREX_CHECK(m_p_viewer);
+}
+
+void View3DOSG::zero_offset_minus()
+{
+    NQUAREX_CHECK(m_p_viewer);
+    schedule_redraw();
+}
+
+void View3DOSG::zero_offset_default()
+{
+    NQUAREX_CHECK(m_p_viewer);
+    schedule_redraw();
+}
+
+void View3DOSG::zero_offset_plus()
+{
+    NQUAREX_CHECK(m_p_viewer);
+    schedule_redraw();
+}
+
+void View3DOSG::onAutoSpinDirectionChanged(int direction)
+{
+    if (!m_p_viewer)
+        return;
+    {
+        const QSignalBlocker quiet(m_p_viewer);
+        m_p_viewer->stop_animating();
+    }
+    m_p_viewer->spin(static_cast<OSGRKManipulator::SpinDirection>(direction));
+}
+
+void View3DOSG::onAutoSpinSpeedChanged(int)
+{
+    // The speed is the view bar's; a running spin restarts in the stored
+    // direction so that it takes the new speed.
+    auto* manipulator = m_p_viewer ? m_p_viewer->getCameraManipulator() : nullptr;
+    if (!manipulator || manipulator->isAnimationComplete())
+        return;
+    QSettings settings;
+    settings.beginGroup("autoSpinSettings");
+    onAutoSpinDirectionChanged(settings.value("autoSpinDirection", 0).toInt());
 }
 
 void View3DOSG::setHideDipDataMarkers(bool hide)

@@ -151,6 +151,18 @@ public slots:
     void invisibility_change(bool invisible);
     void setHideDipDataMarkers(bool hide);
     void stereo_value(int value);
+    // The stereo options and offsets only redraw; the geometry follows the
+    // preferences and the slider.
+    void stereo_option(int option);
+    void stereo_anti_aliasing(bool on);
+    void increase_stereo_offset();
+    void default_stereo_offset();
+    void decrease_stereo_offset();
+    void zero_offset_minus();
+    void zero_offset_default();
+    void zero_offset_plus();
+    void onAutoSpinDirectionChanged(int direction);
+    void onAutoSpinSpeedChanged(int speed);
     void write_osg_to_ascii();
     void onZoomToSelectedObjectsActivated(bool on);
     void boundingbox_style(int style);
