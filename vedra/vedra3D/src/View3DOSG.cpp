@@ -96,24 +96,6 @@ private:
 
 constexpr const char* kLayerNames[3] = {"TEXTURED_LAYER", "DEFAULT_LAYER", "LINES_LAYER"};
 
-// Sets the per-vertex visibility of a vertex cloud: every vertex to all,
-// then the keys given to true.
-void setVertexVisibility(model::Geo& geo, bool all, const QSet<quint64>& shown)
-{
-    auto shape = std::dynamic_pointer_cast<model::geo::geo_shapes::GeoVertexShape>(geo.shape());
-    auto handler = geo.attributes();
-    if (!shape || !handler)
-        return;
-    auto container = handler->create_vertex_attribute_container(model::AttributeName::VISIBILITY, "", QColor(), "");
-    if (!container)
-        return;
-    const auto count = shape->numberVertices();
-    for (std::uint64_t index = 0; index < count; ++index)
-        container->setValue(shape->getVertexKeyFromIndex(index), QVariant(all));
-    for (const auto key : shown)
-        container->setValue(key, QVariant(true));
-}
-
 QSet<quint64> toKeys(const QSet<std::uint64_t>& keys)
 {
     QSet<quint64> result;
