@@ -2,6 +2,8 @@
 
 #include "base/qt/units/DisplayUnitManager.h"
 #include "docview/Document.h"
+#include "docview/gui/MainWindow.h"
+#include "docview/gui/QCoordinatesStatusModel.h"
 #include "docview/gui/ViewMessage.h"
 #include "housekeeping/DocumentManager.h"
 #include "housekeeping/ErrorProtocol.h"
@@ -564,8 +566,9 @@ void AbstractGeoView::handle_message(docview::gui::ViewMessage& message)
         return;
     switch (message.m_kind) {
     case 3:
-        // The status bar's 3D information belongs to the main window, which
-        // refreshes it from the active view itself.
+        if (auto* window = docview::gui::MainWindow::instance())
+            if (auto* status_model = window->statusBarModel())
+                status_model->show3DViewInfo();
         break;
     case 6:
         for (const auto& geo : message.m_geos)

@@ -5,6 +5,8 @@
 #include "docview/CameraBookmark.h"
 #include "docview/Document.h"
 #include "docview/gui/MainWindow.h"
+#include "docview/gui/QCoordinatesStatusImpl.h"
+#include "docview/gui/QCoordinatesStatusModel.h"
 #include "docview/gui/ViewMessage.h"
 #include "housekeeping/DocumentManager.h"
 #include "housekeeping/DocumentMessage.h"
@@ -148,6 +150,9 @@ View3DOSG::~View3DOSG()
     }
     m_bbox_renderer_osg.reset();
     m_surveybox_renderer_osg.reset();
+    if (m_p_coordinates_status)
+        if (auto* window = docview::gui::MainWindow::instance())
+            window->removeViewPages(id());
     if (m_render_manager) {
         m_render_manager->complete_manager();
         delete m_render_manager;
@@ -162,6 +167,13 @@ osg::Group* View3DOSG::layer(int index) const
 
 void View3DOSG::init_view()
 {
+    // The view's page of the coordinates status bar.
+    if (auto* window = docview::gui::MainWindow::instance()) {
+        if (auto* status_model = window->statusBarModel()) {
+            m_p_coordinates_status = new docview::gui::QCoordinatesStatusImpl(status_model, this, id());
+            window->addViewPages(this, nullptr, nullptr, nullptr, m_p_coordinates_status);
+        }
+    }
     PlainViewOSG::init_view();
     for (int index = 0; index < 3; ++index) {
         m_root_groups[static_cast<std::size_t>(index)] = new osg::Group;
@@ -1277,6 +1289,9 @@ void View3DOSG::render_survey_bbox()
             m_surveybox_renderer_osg->update_switch(m_surveybox_build_labels);
             m_surveybox_dirty = false;
         }
+        if (auto* window = docview::gui::MainWindow::instance())
+            if (auto* status_model = window->statusBarModel())
+                status_model->setSurveyVisible();
     } catch (const std::exception& e) {
         housekeeping::ErrorHandler::instance().fatal_error(std::string(e.what()));
     }

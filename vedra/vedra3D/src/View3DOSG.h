@@ -218,6 +218,8 @@ protected:
     bool m_surveybox_build_labels = true;
     bool m_bbox_saved_settings_applied = false;
     bool m_surveybox_saved_settings_applied = false;
+    // A widget of the main window's status bar; the window owns it.
+    QWidget* m_p_coordinates_status = nullptr;
     std::map<int, int> m_texture_assignments;
     bool m_selective_clipping = false;
     bool m_clipping_active = false;
