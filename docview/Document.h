@@ -175,6 +175,9 @@ protected:
     void initialiseSymbolsDatabase(bool withWellMarkers);
     // Stress properties are pressures.
     void updateStressAttributeRegistry();
+    // Point clouds of older files that name a vertex attribute in
+    // "split_cloud_attribute" are split by its values (the attribute goes).
+    void splitVertexCloudAfterLoad(const std::set<model::GeoId>& geos, bool all);
 
     // Colours of geos that came without any (geo selection: the set, or
     // every geo when all is true). Each run that changes something sends one

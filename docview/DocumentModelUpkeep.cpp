@@ -5,6 +5,7 @@
 #include "docview/Document.h"
 
 #include "docview/ModelReference.h"
+#include "docview/SplitOperation.h"
 #include "housekeeping/DataSource.h"
 #include "model/geo/geo_shapes/GeoPolylineCollection.h"
 #include "model/inc/AttributeName.h"
@@ -107,6 +108,26 @@ void Document::updateStressAttributeRegistry()
         if (registry.find_property(*name) != registry.properties_end())
             registry.set_property_category(*name, rkBase::UnitRegistry::CATEGORY_PRESSURE);
     }
+}
+
+void Document::splitVertexCloudAfterLoad(const std::set<model::GeoId>& geos, bool all)
+{
+    const std::string& attribute = model::AttributeName::SPLIT_CLOUD_ATTRIBUTE;
+    std::vector<std::pair<std::shared_ptr<model::Geo>, std::string>> clouds;
+    for (const auto& [geoId, geo] : mdl()) {
+        if (!all && !geos.count(geoId))
+            continue;
+        if (!geo->isVertexCloud() || !geo->object_attribute_defined(attribute))
+            continue;
+        std::string name;
+        geo->object_attribute(attribute, name);
+        geo->remove_object_attribute(attribute);
+        if (!name.empty())
+            clouds.emplace_back(geo, name);
+    }
+    SplitOperation operation;
+    for (const auto& [geo, name] : clouds)
+        operation.getSplitGeoByAttribute(geo, name, true);
 }
 
 void Document::updateTimeDepth()
