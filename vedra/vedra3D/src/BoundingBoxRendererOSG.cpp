@@ -259,12 +259,10 @@ bool BoundingBoxRendererOSG::update_switch_bbox()
         return false;
     }
     m_box_drawn = true;
-    const char* grid_key = m_survey ? "survey_show_grid" : "utm_show_grid";
-    const char* labels_key = m_survey ? "survey_show_labels" : "utm_show_labels";
-    const char* directions_key = m_survey ? "survey_show_direction" : "utm_show_direction";
-    m_grid = m_grid && viewerOption(grid_key, true).toBool();
-    m_labels = viewerOption(labels_key, true).toBool();
-    m_directions = viewerOption(directions_key, true).toBool();
+    const BoxOptions options = boxOptions(m_survey);
+    m_grid = m_grid && options.grid;
+    m_labels = options.labels;
+    m_directions = options.direction;
     m_p_bb->set_grid(m_grid);
     m_p_bb->set_labels(m_labels);
     m_p_bb->set_directions(m_directions);

@@ -21,6 +21,7 @@
 #include "vedra/render/src/osgViewItemGroup.h"
 #include "vedra/src/OSGRKManipulator.h"
 #include "vedra/src/PickDetail.h"
+#include "vedra/vedra3D/src/ViewerOptions.h"
 #include "vedra/vedra3D/src/PlainViewExtSelectionOSG.h"
 #include "vedra/src/OSGRKXViewer.h"
 #include "vedra/src/OSGRKXViewerManager.h"
@@ -81,20 +82,14 @@ void PlainViewOSG::RootPat::traverse(osg::NodeVisitor& visitor)
 
 // PlainViewOSG
 
-QVariant PlainViewOSG::viewerOption(const QString& key, const QVariant& fallback)
-{
-    QSettings settings;
-    settings.beginGroup("viewer_options");
-    return settings.value(key, fallback);
-}
-
 PlainViewOSG::PlainViewOSG(docview::Document* document, QWidget* parent)
     : AbstractGeoView(document, parent)
 {
-    m_show_strat_column = viewerOption("stratColumn", true).toBool();
-    m_show_vertical_cm = viewerOption("vertical_cm", false).toBool();
-    m_show_horizontal_cm = viewerOption("horiz_cm", true).toBool();
-    m_show_vertical_legend = viewerOption("vertical_legend", false).toBool();
+    const ViewerOptions options = viewerOptions();
+    m_show_strat_column = options.stratColumn;
+    m_show_vertical_cm = options.verticalColourMap;
+    m_show_horizontal_cm = options.horizontalColourMap;
+    m_show_vertical_legend = options.verticalLegend;
 }
 
 PlainViewOSG::~PlainViewOSG()
@@ -235,9 +230,10 @@ OSGRKXViewer* PlainViewOSG::create_viewer(QWidget* parent)
 {
     static const int samples[] = {1, 2, 4, 8, 16};
     QSurfaceFormat format = QSurfaceFormat::defaultFormat();
-    const int index = viewerOption("msaa_samples_setting", 0).toInt();
+    const ViewerOptions options = viewerOptions();
+    const int index = options.msaaIndex;
     format.setSamples(samples[index >= 0 && index < 5 ? index : 0]);
-    format.setSwapInterval(m_stereo || viewerOption("use_vsync2", false).toBool() ? 1 : 0);
+    format.setSwapInterval(m_stereo || options.useVSync ? 1 : 0);
     format.setStereo(m_stereo);
     format.setStencilBufferSize(8);
     format.setDepthBufferSize(24);
@@ -375,10 +371,11 @@ void PlainViewOSG::update(bool)
     }
     if (m_p_viewer && m_p_viewer->getDisplaySettings()) {
         auto* settings = m_p_viewer->getDisplaySettings();
-        settings->setScreenWidth(viewerOption("stereo_screen_width", settings->getScreenWidth()).toFloat());
-        settings->setScreenHeight(viewerOption("stereo_screen_height", settings->getScreenHeight()).toFloat());
-        settings->setScreenDistance(viewerOption("stereo_screen_distance", settings->getScreenDistance()).toFloat());
-        settings->setEyeSeparation(viewerOption("stereo_eye_separation", settings->getEyeSeparation()).toFloat());
+        const ViewerOptions options = viewerOptions();
+        settings->setScreenWidth(options.stereoScreenWidth);
+        settings->setScreenHeight(options.stereoScreenHeight);
+        settings->setScreenDistance(options.stereoScreenDistance);
+        settings->setEyeSeparation(options.stereoEyeSeparation);
     }
     if (!batch.empty() && m_render_manager)
         m_render_manager->render_geos(batch);

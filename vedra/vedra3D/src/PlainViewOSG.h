@@ -167,8 +167,6 @@ protected:
         int attribute, std::shared_ptr<rkBase::UnitManager> units, Qt::Orientation orientation);
     bool legendShowsColormap() const;
 
-    // The settings of group "viewer_options" that the 3D views read.
-    static QVariant viewerOption(const QString& key, const QVariant& fallback);
 
     QWidget* m_p_form_frame = nullptr;
     QWidget* m_p_drawing_area = nullptr;

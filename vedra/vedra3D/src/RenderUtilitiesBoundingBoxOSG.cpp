@@ -311,7 +311,7 @@ void BoundingBoxOSG::build_edges()
     state->setAttributeAndModes(gridMaterial(m_survey_box), osg::StateAttribute::ON);
     state->setAttributeAndModes(new osg::LineStipple(1, 0xFFFF), osg::StateAttribute::ON);
     state->setAttributeAndModes(
-        new osg::LineWidth(static_cast<float>(viewerOption("utm_grid_line_width", 1).toInt() + 1)),
+        new osg::LineWidth(static_cast<float>(boxOptions(false).lineWidth + 1)),
         osg::StateAttribute::ON);
     osg::ref_ptr<osg::Geode> geode = new osg::Geode;
     geode->addDrawable(geometry);
@@ -339,10 +339,9 @@ osg::ref_ptr<osg::Group> BoundingBoxOSG::build_grid_set(int set)
 
 void BoundingBoxOSG::build_grid()
 {
-    const int style = m_survey_box ? viewerOption("survey_grid_lineStyle", 3).toInt()
-                                   : viewerOption("utm_grid_line_style", 3).toInt();
-    const int width = m_survey_box ? viewerOption("survey_grid_line_width", 1).toInt()
-                                   : viewerOption("utm_grid_line_width", 1).toInt();
+    const BoxOptions options = boxOptions(m_survey_box);
+    const int style = options.lineStyle;
+    const int width = options.lineWidth;
     m_grid_switch = new osg::Switch;
     for (int set = 0; set < 2; ++set) {
         auto group = build_grid_set(set);
@@ -352,8 +351,7 @@ void BoundingBoxOSG::build_grid()
         m_grid_switch->addChild(group);
     }
     addChild(m_grid_switch);
-    const bool show = m_survey_box ? viewerOption("survey_show_grid", true).toBool()
-                                   : viewerOption("utm_show_grid", true).toBool();
+    const bool show = options.grid;
     m_grid_switch->setAllChildrenOff();
     if (show)
         m_grid_switch->setValue(static_cast<unsigned>(grid_set_index == 1 ? 1 : 0), true);

@@ -2,6 +2,7 @@
 
 #include "base/qt/units/DisplayUnitManager.h"
 #include "base/core/rkSurveyCoordinates.h"
+#include "docview/BoxPreferences.h"
 #include "docview/CameraBookmark.h"
 #include "docview/Document.h"
 #include "docview/gui/MainWindow.h"
@@ -201,6 +202,14 @@ void View3DOSG::init_view()
     }
     m_near_clip_percent = 0;
     init_view_reps();
+    if (auto* boxes = docview::BoxPreferences::instance()) {
+        connect(boxes, &docview::BoxPreferences::utm_grid_settings_changed, this,
+            &View3DOSG::slot_utm_grid_settings_changed);
+        connect(boxes, &docview::BoxPreferences::survey_grid_settings_changed, this,
+            &View3DOSG::slot_survey_grid_settings_changed);
+        connect(boxes, &docview::BoxPreferences::elevation_depth_setting_changed, this,
+            &View3DOSG::slot_bounding_box_depth_setting_changed);
+    }
     if (auto* window = docview::gui::MainWindow::instance()) {
         connect(m_render_manager, &render::AbstractRenderManager::started_rendering, window,
             &docview::gui::MainWindow::start_indicator);
@@ -209,11 +218,11 @@ void View3DOSG::init_view()
     }
     if (m_p_viewer && m_p_viewer->getDisplaySettings()) {
         auto* settings = m_p_viewer->getDisplaySettings();
-        settings->setScreenWidth(viewerOption("stereo_screen_width", settings->getScreenWidth()).toFloat());
-        settings->setScreenHeight(viewerOption("stereo_screen_height", settings->getScreenHeight()).toFloat());
-        settings->setScreenDistance(viewerOption("stereo_screen_distance", settings->getScreenDistance()).toFloat());
-        settings->setEyeSeparation(static_cast<float>(
-            viewerOption("stereo_eye_separation", settings->getEyeSeparation()).toDouble() * m_stereo_factor));
+        const ViewerOptions options = viewerOptions();
+        settings->setScreenWidth(options.stereoScreenWidth);
+        settings->setScreenHeight(options.stereoScreenHeight);
+        settings->setScreenDistance(options.stereoScreenDistance);
+        settings->setEyeSeparation(static_cast<float>(options.stereoEyeSeparation * m_stereo_factor));
     }
 }
 
@@ -263,7 +272,7 @@ void View3DOSG::setZType(const docview::ZType& type)
 
 void View3DOSG::setDefaultElevationDepthSetting()
 {
-    m_elevation = true;
+    m_elevation = useElevation();
 }
 
 void View3DOSG::viewAll(double duration)
@@ -1080,7 +1089,7 @@ void View3DOSG::stereo_value(int value)
     m_stereo_factor = std::pow(value / 50.0, 2.0);
     if (m_p_viewer && m_p_viewer->getDisplaySettings())
         m_p_viewer->getDisplaySettings()->setEyeSeparation(
-            static_cast<float>(viewerOption("stereo_eye_separation", 0.05).toDouble() * m_stereo_factor));
+            static_cast<float>(viewerOptions().stereoEyeSeparation * m_stereo_factor));
     schedule_redraw();
 }
 
@@ -1302,14 +1311,15 @@ void View3DOSG::boundingbox_style(BoundingBoxRendererOSG* renderer, int)
     NQUAREX_CHECK_TEXT(renderer, "bbr");
     if (!renderer || !document())
         return;
-    const bool grid = viewerOption("utm_show_grid", true).toBool();
-    const bool labels = viewerOption("utm_show_labels", true).toBool();
-    const bool directions = viewerOption("utm_show_direction", false).toBool();
+    const BoxOptions options = boxOptions(false);
+    const bool grid = options.grid;
+    const bool labels = options.labels;
+    const bool directions = options.direction;
     renderer->bbox_grid(grid);
     renderer->bbox_label(labels);
     renderer->bbox_directions(directions);
     renderer->depth_mode(m_elevation ? 64 : 128);
-    const bool on = viewerOption("utm_show_box", true).toBool() && (!bounding_box_set() || bounding_box().visible);
+    const bool on = options.shown && (!bounding_box_set() || bounding_box().visible);
     update_bounding_box_settings(grid, labels, directions, on);
     auto& registry = model().attribute_registry();
     renderer->units_mode(registry.getXyUnitManager(), registry.getElevationUnitManager());
@@ -1321,14 +1331,15 @@ void View3DOSG::surveybox_style(BoundingBoxRendererOSG* renderer, int)
     NQUAREX_CHECK_TEXT(renderer, "bbr");
     if (!renderer || !document())
         return;
-    const bool grid = viewerOption("survey_show_grid", true).toBool();
-    const bool labels = viewerOption("survey_show_labels", true).toBool();
-    const bool directions = viewerOption("survey_show_direction", false).toBool();
+    const BoxOptions options = boxOptions(true);
+    const bool grid = options.grid;
+    const bool labels = options.labels;
+    const bool directions = options.direction;
     renderer->bbox_grid(grid);
     renderer->bbox_label(labels);
     renderer->bbox_directions(directions);
     renderer->depth_mode(m_elevation ? 64 : 128);
-    const bool on = viewerOption("survey_show_box", true).toBool();
+    const bool on = options.shown;
     update_survey_bounding_box_settings(grid, labels, directions, on);
     auto& registry = model().attribute_registry();
     renderer->units_mode(registry.getXyUnitManager(), registry.getElevationUnitManager());
@@ -1382,8 +1393,8 @@ void View3DOSG::boundingbox_toggle(bool on)
         }
     };
     if (model().survey_coordinates_defined()) {
-        const bool u = viewerOption("utm_show_box", true).toBool();
-        const bool v = viewerOption("survey_show_box", true).toBool();
+        const bool u = boxOptions(false).shown;
+        const bool v = boxOptions(true).shown;
         const bool m = model_box.is_bbox_on();
         const bool s = survey_box.is_bbox_on();
         if (m && v && !s)
@@ -1399,7 +1410,7 @@ void View3DOSG::boundingbox_toggle(bool on)
         else
             show(false, true);
     } else {
-        const bool visible = on && viewerOption("utm_show_box", true).toBool();
+        const bool visible = on && boxOptions(false).shown;
         model_box.bbox_on(visible);
         update_bounding_box_visiblity(visible);
         if (visible) {
@@ -1430,8 +1441,8 @@ void View3DOSG::gridline_toggle(bool on)
         return;
     auto& model_box = *m_bbox_renderer_osg;
     auto& survey_box = *m_surveybox_renderer_osg;
-    const bool m = viewerOption("utm_show_grid", true).toBool() && model_box.is_bbox_on();
-    const bool s = viewerOption("survey_show_grid", true).toBool() && survey_box.is_bbox_on();
+    const bool m = boxOptions(false).grid && model_box.is_bbox_on();
+    const bool s = boxOptions(true).grid && survey_box.is_bbox_on();
     if (model().survey_coordinates_defined()) {
         const bool model_shown = model_box.is_bbox_grid() && model_box.is_bbox_on();
         const bool survey_shown = survey_box.is_bbox_grid() && survey_box.is_bbox_on();
@@ -1474,7 +1485,7 @@ void View3DOSG::slot_utm_grid_settings_changed()
     m_bbox_dirty = true;
     set_bbox();
     if (m_bbox_renderer_osg)
-        m_bbox_renderer_osg->bbox_on(viewerOption("utm_show_box", true).toBool());
+        m_bbox_renderer_osg->bbox_on(boxOptions(false).shown);
     render_bbox();
 }
 
@@ -1505,7 +1516,7 @@ void View3DOSG::slot_active_survey_changed()
         m_surveybox_dirty = true;
         set_survey_bbox();
         render_survey_bbox();
-        if (surveybox_visibility() && viewerOption("survey_show_box", true).toBool())
+        if (surveybox_visibility() && boxOptions(true).shown)
             surveybox_style(m_surveybox_renderer_osg.get(), 1);
         else
             m_surveybox_renderer_osg->bbox_on(false);
