@@ -35,8 +35,9 @@ void QSaveWizardSummarySheet::activate()
     const QString path = utilities::url_to_filesystem(m_wizard->fileURL());
     const QString target = QStringLiteral("<font color='blue'>") + path + QStringLiteral("</font>");
     if (m_wizard->cancelled()) {
+        // A cancelled save wrote nothing the caller may rely on: the success
+        // flag keeps what the saver answered.
         m_text = target + QStringLiteral(" : <b>Cancelled</b><br/>");
-        m_wizard->set_success(true);
     } else if (m_wizard->success()) {
         m_text = QStringLiteral("<b>Successfully</b> saved ") + target
             + QStringLiteral(" in %1 secs.<br/>").arg(m_seconds, 0, 'f', 2);

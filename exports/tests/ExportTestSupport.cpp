@@ -7,7 +7,13 @@
 #include "model/geo/geo_shapes/GeoVertexCloud.h"
 #include "model/inc/AttributeHandler.h"
 
+#include "base/qt/progress/WizardProgress.h"
+#include "exports/src/QSaveWizard.h"
+#include "exports/src/QSaveWizardSummarySheet.h"
+
 #include <QFile>
+#include <QSettings>
+#include <QTimer>
 
 using namespace nquarex;
 
@@ -68,6 +74,34 @@ std::shared_ptr<model::Geo> DocumentFixture::addCloud(docview::Document& documen
     mdl.insert(geo);
     geo->setName(name);
     return geo;
+}
+
+SaveRun runSaveWizard(std::shared_ptr<docview::AbstractDocumentSaver> saver, const std::string& url,
+    const docview::Document& document, bool selected, bool copy, bool cancel)
+{
+    QSettings().setValue(QStringLiteral("qsavewizard/save_hide_summary"), false);
+    SaveRun run;
+    exports::QSaveWizard wizard(url, document, std::move(saver));
+    wizard.set_selected(selected);
+    wizard.set_save_copy(copy);
+    if (cancel)
+        wizard.get_progress()->cancel_progress();
+    QTimer closer;
+    closer.setInterval(0);
+    QObject::connect(&closer, &QTimer::timeout, &wizard, [&] {
+        auto* sheet = wizard.findChild<exports::QSaveWizardSummarySheet*>();
+        if (!sheet || !sheet->isActive())
+            return;
+        closer.stop();
+        run.summaryShown = true;
+        run.summary = sheet->text();
+        wizard.QWidget::close();
+    });
+    closer.start();
+    wizard.exec();
+    run.success = wizard.success();
+    run.cancelled = wizard.cancelled();
+    return run;
 }
 
 LogWatch::LogWatch()

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "docview/AbstractDocumentSaver.h"
 #include "docview/Document.h"
 #include "model/inc/Geo.h"
 #include "model/inc/Model.h"
 
 #include <gtest/gtest.h>
+
+#include <QString>
 
 #include <memory>
 #include <string>
@@ -28,6 +31,19 @@ protected:
     static std::shared_ptr<nquarex::model::Geo> addCloud(
         nquarex::docview::Document& document, const std::string& name);
 };
+
+struct SaveRun {
+    bool success = false;
+    bool cancelled = false;
+    bool summaryShown = false;
+    QString summary;
+};
+
+// Runs the saver inside a save wizard on the URL (with the wizard's
+// selected-only and copy flags, and a progress cancelled before the save
+// when asked), and reads the summary the wizard showed.
+SaveRun runSaveWizard(std::shared_ptr<nquarex::docview::AbstractDocumentSaver> saver, const std::string& url,
+    const nquarex::docview::Document& document, bool selected = false, bool copy = false, bool cancel = false);
 
 // What the error log gained since the watch was made.
 class LogWatch

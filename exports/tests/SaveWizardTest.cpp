@@ -170,7 +170,8 @@ TEST_F(SaveWizardTest, WithTheSummaryOffASuccessClosesAtOnce)
     EXPECT_TRUE(hideSummary());
 }
 
-TEST_F(SaveWizardTest, ACancelledSaveCountsAsSuccessWhenTheSummaryIsShown)
+// The caller of a cancelled save must not take the target for written.
+TEST_F(SaveWizardTest, ACancelledSaveIsNeverReportedAsSuccess)
 {
     docview::Document& document = newDocument();
     auto saver = std::make_shared<ScriptedSaver>();
@@ -181,7 +182,7 @@ TEST_F(SaveWizardTest, ACancelledSaveCountsAsSuccessWhenTheSummaryIsShown)
     QSaveWizard wizard(target, document, saver);
     run(wizard);
     EXPECT_TRUE(wizard.cancelled());
-    EXPECT_TRUE(wizard.success());
+    EXPECT_FALSE(wizard.success());
     EXPECT_TRUE(summary.endsWith(QStringLiteral(" : <b>Cancelled</b><br/>")));
 }
 
