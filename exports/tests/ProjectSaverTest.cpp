@@ -10,6 +10,7 @@
 #include "housekeeping/DataSource.h"
 #include "housekeeping/DocumentManager.h"
 #include "model/db/DBEntityKeys.h"
+#include "model/db/DBKeyValue.h"
 #include "model/db/ModelDatabase.h"
 #include "utilities/FileNaming.h"
 
@@ -121,6 +122,10 @@ TEST_P(ProjectVersions, ASaveWritesTheIndexFileItsCopyAndEveryGeoIntoTheStore)
     const auto keys = storeKeys(path("demo.quarexd/db"));
     EXPECT_EQ(keys.count(model::db::DBGeoKey(line->id()).data()), 1u);
     EXPECT_EQ(keys.count(model::db::DBGeoKey(cloud->id()).data()), 1u);
+    // The saved views are written with the project, none here.
+    EXPECT_EQ(keys.count(model::db::DBViewDetailsKey().data()), 1u);
+    // A finished save leaves no mark of a save in progress.
+    EXPECT_EQ(keys.count(model::db::DBSaveInProgressKey::key()), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(ProjectSavers, ProjectVersions,
