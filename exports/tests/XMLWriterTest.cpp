@@ -81,12 +81,14 @@ TEST(XMLWriter, EscapingReplacesMarkupAndLineFeedsOnly)
     EXPECT_EQ(writer.escape_string("a'b\nc\rd\te>"), "a&apos;b&#10;c\rd\te&gt;");
 }
 
-TEST(XMLWriter, HighBytesAreLatin1AndControlBytesBecomeSpaces)
+// Texts of the program are UTF-8 and must come back unchanged; a stray
+// 8-bit byte is read as ISO 8859-1.
+TEST(XMLWriter, Utf8PassesAndStrayHighBytesAreLatin1)
 {
     MemoryStream stream;
     XMLWriter writer(&stream);
-    writer.characters(std::string("\xE9\x01\x7F\xC3\xA9", 5));
-    EXPECT_EQ(stream.bytes, std::string("\xC3\xA9 \x7F\xC3\x83\xC2\xA9", 8));
+    writer.characters(std::string("\xE9\x01\x7F\xC3\xA9 \xE2\x82\xAC \xC3", 11));
+    EXPECT_EQ(stream.bytes, std::string("\xC3\xA9 \x7F\xC3\xA9 \xE2\x82\xAC \xC3\x83", 13));
 }
 
 TEST(XMLWriter, LongTextsGoOutInChunksThatFitTheBuffer)

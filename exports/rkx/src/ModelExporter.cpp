@@ -241,6 +241,22 @@ bool ModelExporter::writeDocument(xferlib::BIOStream* stream)
         "schemaVersion=\"" + versionText + "\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns=\""
             + schemaBase + schemaFile + "\"");
 
+    if (!m_cancelled) {
+        progress(0, 0, std::string());
+        write_culture_data();
+        if (m_version >= 13)
+            write_coordinate_system();
+        if (!m_cancelled && m_version > 15) {
+            progress(16, 0, std::string());
+            write_utm_bounding_box();
+        }
+        writePropertyToSystem();
+        write_survey_coordinates();
+        if (!m_cancelled && m_version > 15) {
+            progress(16, 0, std::string());
+            write_survey_bounding_boxes();
+        }
+    }
     if (!m_cancelled)
         writeGeos();
 

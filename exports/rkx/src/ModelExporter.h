@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class rkSurveyCoordinates;
+
 namespace xferlib {
 class BIOStream;
 class BString;
@@ -23,6 +25,8 @@ class Document;
 }
 
 namespace nquarex::model {
+template<class T>
+class BoundingBox;
 class AttributeRegistry;
 class Geo;
 class Model;
@@ -102,8 +106,18 @@ protected:
     // Splits "<text>_<first>_<second>.<extension>".
     virtual bool getPartsFromName(const std::string& name, std::string& text, std::uint64_t& first,
         std::uint64_t& second) const;
+    virtual void writePropertyToSystem();
     virtual void writeGeos();
     virtual void formatPath(std::string& path) const;
+
+    // The header sections, written before the first geo.
+    void write_culture_data();
+    void write_coordinate_system();
+    void write_utm_bounding_box();
+    void write_survey_coordinates();
+    void write_survey_coordinates(const rkSurveyCoordinates& survey);
+    void write_survey_bounding_boxes();
+    void write_survey_bounding_box(const model::BoundingBox<double>& box);
 
     int geoIdFromImageFileName(const std::string& name) const;
     bool isValidImageName(const std::string& name) const;
