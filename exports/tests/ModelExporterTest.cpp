@@ -9,6 +9,8 @@
 #include "model/inc/AbstractGeoShape.h"
 #include "model/inc/AttributeHandler.h"
 #include "model/inc/AttributeName.h"
+#include "model/attribute/Dip.h"
+#include "model/geo/geo_shapes/GeoVertexShape.h"
 #include "platform/xferlib/BIOStream.h"
 #include "platform/xferlib/BString.h"
 
@@ -305,6 +307,63 @@ TEST_F(ModelExporterTest, ImageGeosAreListedAsSideFilesByTheirSchemaName)
     // Names of the older form are recognised and no longer written.
     EXPECT_TRUE(exporter.writeImage("Surface_12_3.png", &stream));
     EXPECT_TRUE(stream.bytes.empty());
+}
+
+// The common writers of the exporter base: object attributes in name order
+// with the special forms, and per-vertex attributes under a restriction.
+TEST_F(ModelExporterTest, TheCommonWritersFollowTheFormatsRules)
+{
+    docview::Document& document = newDocument();
+    model::Model& model = modelOf(document);
+    const auto line = addLine(document, "Top");
+    line->setSurfaceName("Horizon A");
+    auto handler = line->attributes();
+    handler->create_property("Zeta", "Real", QColor(), "");
+    handler->create_property("Alpha", "Real", QColor(), "");
+    EXPECT_TRUE(line->set_object_attribute("Zeta", 2.5f));
+    EXPECT_TRUE(line->set_object_attribute("Alpha", 1.0f));
+    const int bedding = handler->create_property("Bedding", "Dip", QColor(), "");
+    handler->set_object_attribute(bedding, std::make_shared<model::attribute::Dip>(30.0, 120.5, true));
+
+    const int grade = handler->create_property("Grade", "Real", QColor(), "");
+    const int hidden = handler->create_property("$Hidden", "Real", QColor(), "");
+    auto shape = line->shape();
+    auto vertices = std::dynamic_pointer_cast<model::geo::geo_shapes::GeoVertexShape>(shape);
+    ASSERT_TRUE(vertices);
+    auto it = vertices->beginVertices();
+    const std::uint64_t firstKey = it.currentKey();
+    ++it;
+    const std::uint64_t secondKey = it.currentKey();
+    handler->set_attribute(model::AttributeHandler::VERTEX_ATTACHMENT, firstKey, grade, 7.0f);
+    handler->set_attribute(model::AttributeHandler::VERTEX_ATTACHMENT, secondKey, hidden, 8.0f);
+
+    ModelExporter exporter(document, model);
+    exporter.version("1.6");
+    exporter.restrictedAttributes({ "Other" });
+    std::string xml = write(exporter);
+    ASSERT_TRUE(result);
+    EXPECT_NE(xml.find("name=\"Horizon A:Top\""), std::string::npos);
+    const std::size_t alpha = xml.find("<attribute name=\"Alpha\" ");
+    const std::size_t zeta = xml.find("<attribute name=\"Zeta\" ");
+    ASSERT_NE(alpha, std::string::npos);
+    ASSERT_NE(zeta, std::string::npos);
+    EXPECT_LT(alpha, zeta);
+    EXPECT_NE(xml.find("<attribute name=\"dip\" v=\"30.00000000\" />"), std::string::npos);
+    EXPECT_NE(xml.find("<attribute name=\"azimuth\" v=\"120.50000000\" />"), std::string::npos);
+    EXPECT_NE(xml.find("<attribute name=\"overturned\" v=\"1\" />"), std::string::npos);
+    // The visible vertex value lies outside the restriction: no element;
+    // the hidden one makes an element that holds only the index.
+    EXPECT_EQ(count(xml, "<AP>"), 1u);
+    EXPECT_NE(xml.find("<AP>\n\t\t\t\t<PI>1</PI>\n\t\t\t</AP>"), std::string::npos) << xml;
+
+    // Without a restriction both vertices are written, in schema 1.3 with a
+    // vertex list that has no count.
+    exporter.restrictedAttributes({});
+    exporter.version("1.3");
+    xml = write(exporter);
+    EXPECT_EQ(count(xml, "<AP>"), 2u);
+    EXPECT_NE(xml.find("<attribute name=\"Grade\" "), std::string::npos);
+    EXPECT_NE(xml.find("\t\t<VertexList>\n"), std::string::npos);
 }
 
 TEST(GeoExporterRegistry, KeysAreUniqueAndUnknownKeysAreRefused)
