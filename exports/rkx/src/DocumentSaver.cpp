@@ -197,7 +197,7 @@ QString DocumentSaver::unsupportedDetailsWarning()
                           "<li>DEM layers</li>"
                           "<li>Section animations</li>"
                           "<li>Connection details for data retrieved from Petrel</li>"
-                          "</ul><br />Please consult release notes or contact support@kestrane.com for more "
+                          "</ul><br />Please consult release notes or contact support@kestrane.example for more "
                           "information.");
 }
 

@@ -39,7 +39,7 @@ namespace {
 
 // The namespace of the format's schema files; the reader of the format
 // names the same.
-const char* const schemaBase = "http://www.kestrane.com/schemas/rkx/";
+const char* const schemaBase = "http://www.kestrane.example/schema/";
 
 std::int32_t low32(const model::GeoId& id)
 {
