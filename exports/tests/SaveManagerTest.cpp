@@ -2,6 +2,7 @@
 #include "exports/src/QSaveWizardSummarySheet.h"
 #include "exports/src/SaveManager.h"
 #include "exports/tests/ExportTestSupport.h"
+#include "exports/tests/ImageTestView.h"
 
 #include "housekeeping/AbstractDataInformation.h"
 #include "housekeeping/DataSource.h"
@@ -14,6 +15,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEventLoop>
+#include <QImage>
 #include <QFile>
 #include <QFileDialog>
 #include <QMenu>
@@ -246,6 +249,41 @@ TEST_F(SaveManagerTest, TheActionsGoIntoTheFileMenuAndFollowTheDocuments)
     newDocument();
     EXPECT_TRUE(manager.saveAction()->isEnabled());
     EXPECT_TRUE(manager.viewSaveAction()->isEnabled());
+}
+
+TEST_F(SaveManagerTest, SaveImageWritesTheActiveViewAtOnceOrWhenItArrives)
+{
+    docview::Document& document = newDocument();
+    auto* view = new exports_test::ImageTestView(&document);
+    document.add_view(view);
+    document.active_view(view);
+    {
+        ModalAnswerer answers({ path("now.png") }, {});
+        SaveManager::instance().onSaveImage();
+    }
+    QImage now(path("now.png"));
+    ASSERT_FALSE(now.isNull());
+    EXPECT_EQ(now.size(), QSize(200, 100));
+    // Without the properties dialog the picture carries 72 dots per metre.
+    EXPECT_EQ(now.dotsPerMeterX(), 72);
+    EXPECT_FLOAT_EQ(view->lastScale, 1.0f);
+    QSettings settings;
+    EXPECT_EQ(settings.value(QStringLiteral("last_save_as_image_file_path/path")).toString(), m_folder.path());
+    EXPECT_EQ(settings.value(QStringLiteral("last_save_as_image_file_path/pixelHeight")).toInt(), 100);
+
+    view->asynchronous = true;
+    QEventLoop arrived;
+    QObject::connect(view, &docview::AbstractView::imageReady, &arrived, &QEventLoop::quit, Qt::QueuedConnection);
+    QTimer::singleShot(10000, &arrived, &QEventLoop::quit);
+    {
+        // The name gets the suffix of the chosen file type.
+        ModalAnswerer answers({ path("later") }, {});
+        SaveManager::instance().onSaveImage();
+    }
+    arrived.exec();
+    QImage later(path("later.png"));
+    ASSERT_FALSE(later.isNull());
+    EXPECT_EQ(later.size(), QSize(200, 100));
 }
 
 #include "SaveManagerTest.moc"
