@@ -1,6 +1,8 @@
 #include "exports/src/QSaveWizard.h"
 #include "exports/src/QSaveWizardSummarySheet.h"
+#include "exports/src/SaveController.h"
 #include "exports/src/SaveManager.h"
+#include "housekeeping/AbstractControllerFactory.h"
 #include "exports/tests/ExportTestSupport.h"
 #include "exports/tests/ImageTestView.h"
 
@@ -126,6 +128,16 @@ protected:
 };
 
 } // namespace
+
+// Programs that load the library make the controllers before the main
+// window; the save controller is among them and brings the manager along.
+TEST(SaveController, IsRegisteredForTheStartOfEveryProgram)
+{
+    const auto keys = housekeeping::AbstractControllerFactory::products();
+    EXPECT_NE(std::find(keys.begin(), keys.end(), "SaveController"), keys.end());
+    const auto controller = housekeeping::AbstractControllerFactory::create("SaveController");
+    EXPECT_TRUE(std::dynamic_pointer_cast<SaveController>(controller));
+}
 
 TEST_F(SaveManagerTest, SaveAsWritesAProjectAndTheDocumentTakesItAsItsSource)
 {
