@@ -3,6 +3,9 @@
 #include "exports/rkx/src/ModelExporter.h"
 #include "exports/rkx/src/XMLWriter.h"
 #include "exports/tests/ExportTestSupport.h"
+#include "exports/tests/ImageTestView.h"
+#include "utilities/Colormap.h"
+#include "utilities/ColormapKey.h"
 
 #include "model/geo/geo_shapes/GeoPolylineCollection.h"
 #include "model/geo/geo_shapes/GeoVertexCloud.h"
@@ -220,9 +223,16 @@ TEST_F(ModelExporterTest, ARestrictionWritesOnlyTheChosenGeosWithTheirCountersIn
     const std::string xml = write(exporter);
     EXPECT_EQ(count(xml, "<PolyLine "), 1u);
     EXPECT_NE(xml.find("name=\"three\""), std::string::npos);
-    ASSERT_FALSE(progress.names.empty());
-    EXPECT_EQ(progress.names.back(), "three");
-    EXPECT_EQ(progress.counters.back(), 2);
+    std::vector<int> geoCounters;
+    std::vector<std::string> geoNames;
+    for (std::size_t i = 0; i < progress.kinds.size(); ++i) {
+        if (progress.kinds[i] != 0 && progress.kinds[i] != 16) {
+            geoCounters.push_back(progress.counters[i]);
+            geoNames.push_back(progress.names[i]);
+        }
+    }
+    EXPECT_EQ(geoNames, std::vector<std::string> { "three" });
+    EXPECT_EQ(geoCounters, std::vector<int> { 2 });
 }
 
 TEST_F(ModelExporterTest, CancellingDuringTheGeosLeavesAClosedDocumentAndFails)
@@ -364,6 +374,65 @@ TEST_F(ModelExporterTest, TheCommonWritersFollowTheFormatsRules)
     EXPECT_EQ(count(xml, "<AP>"), 2u);
     EXPECT_NE(xml.find("<attribute name=\"Grade\" "), std::string::npos);
     EXPECT_NE(xml.find("\t\t<VertexList>\n"), std::string::npos);
+}
+
+TEST_F(ModelExporterTest, TheViewsSectionHoldsTheViewsAndTheLookOfTheirObjects)
+{
+    docview::Document& document = newDocument();
+    model::Model& model = modelOf(document);
+    const auto shown = addLine(document, "Shown");
+    const auto hidden = addLine(document, "Hidden");
+    auto* view = new exports_test::ImageTestView(&document);
+    document.add_view(view);
+    auto item = std::make_shared<exports_test::TestViewItem>(shown->id());
+    item->setVisible(false);
+    item->setImageOverlay(static_cast<int>(hidden->id().getId()), "draped");
+    item->set_custom_properties({ { "count", boost::any(3) }, { "label", boost::any(std::string("a<b")) },
+        { "flag", boost::any(true) } });
+    auto map = std::make_shared<utilities::Colormap>();
+    (*map)[0.0] = { QColor(255, 0, 0), QColor(255, 0, 0) };
+    (*map)[10.0] = { QColor(0, 0, 255), QColor(0, 0, 255) };
+    docview::AbstractViewItem::ColormapMap maps;
+    maps[utilities::ColormapKey(-1, 0)] = map;
+    maps[utilities::ColormapKey(-7, 0)] = map;
+    item->set_colormapList(maps);
+    item->active_colormap_key(utilities::ColormapKey(-1, 0));
+    view->items = { item, std::make_shared<exports_test::TestViewItem>(hidden->id(), true) };
+    auto* ignored = new exports_test::ImageTestView(&document);
+    ignored->type = "FieldImageViewer";
+    document.add_view(ignored);
+
+    ModelExporter exporter(document, model);
+    exporter.version("1.6");
+    std::string xml = write(exporter);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(count(xml, "<View "), 1u);
+    EXPECT_NE(xml.find("\t<Views>\n\t\t<View type =\"3DViewOSG\" xy_units = \"metres\" z_units = \"metres\" z_type = "),
+        std::string::npos)
+        ;
+    const std::string id = std::to_string(shown->id().getId());
+    EXPECT_NE(xml.find("<Appearance id=\"" + id + "\" visible =\"0\" transparency = \"0\" display_mode= \"0\" image_id=\""
+                  + std::to_string(hidden->id().getId()) + "\"  count=\"3\" label=\"a&lt;b\">"),
+        std::string::npos);
+    const std::size_t appearance = xml.find("<Appearance ");
+    EXPECT_EQ(xml.substr(appearance, xml.find('\n', appearance) - appearance).find("flag"), std::string::npos);
+    EXPECT_EQ(count(xml, "<Appearance "), 1u);
+    // The thickness map is never written; the active one says so first.
+    EXPECT_EQ(count(xml, "<ColorMap "), 1u);
+    EXPECT_NE(xml.find("<ColorMap is_active=\"1\" property=\"elevation\"  attachment=\"vertex\""), std::string::npos);
+    EXPECT_NE(xml.find("<Data  value =\"0.000000\" r =\"255.000000\" g =\"0.000000\" b=\"0.000000\" />"),
+        std::string::npos);
+
+    // Schema 1.2 keeps only empty appearance elements; a restriction drops
+    // the objects outside it.
+    exporter.version("1.2");
+    xml = write(exporter);
+    EXPECT_EQ(xml.find("<ColorMaps>"), std::string::npos);
+    EXPECT_NE(xml.find("<Appearance id=\"" + id + "\""), std::string::npos);
+    exporter.restrictedGeos({ hidden->id() });
+    xml = write(exporter);
+    EXPECT_NE(xml.find("<View "), std::string::npos);
+    EXPECT_EQ(xml.find("<Appearance "), std::string::npos);
 }
 
 TEST(GeoExporterRegistry, KeysAreUniqueAndUnknownKeysAreRefused)

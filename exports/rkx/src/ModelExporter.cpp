@@ -259,6 +259,12 @@ bool ModelExporter::writeDocument(xferlib::BIOStream* stream)
     }
     if (!m_cancelled)
         writeGeos();
+    // The views follow the geos; the sets and seismic cubes have their
+    // place beside them once their exporters are built.
+    if (!m_cancelled) {
+        progress(16, 0, std::string());
+        write_views();
+    }
 
     m_writer->endElement("GeoList");
     m_writer->endDocument();

@@ -21,6 +21,8 @@ class TemporaryDirectory;
 }
 
 namespace nquarex::docview {
+class AbstractView;
+class AbstractViewItem;
 class Document;
 }
 
@@ -118,6 +120,15 @@ protected:
     void write_survey_coordinates(const rkSurveyCoordinates& survey);
     void write_survey_bounding_boxes();
     void write_survey_bounding_box(const model::BoundingBox<double>& box);
+
+    // The views section, written after the geos.
+    void write_views();
+    void write_view(docview::AbstractView* view);
+    void start_view_element(docview::AbstractView* view);
+    void write_view_bounding_box(docview::AbstractView* view);
+    void write_appearance_tag_for_geo(const docview::AbstractViewItem& item);
+    void write_colormap_list(const docview::AbstractViewItem& item);
+    void write_view_cameras(docview::AbstractView* view);
 
     int geoIdFromImageFileName(const std::string& name) const;
     bool isValidImageName(const std::string& name) const;
