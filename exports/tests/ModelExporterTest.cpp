@@ -435,6 +435,75 @@ TEST_F(ModelExporterTest, TheViewsSectionHoldsTheViewsAndTheLookOfTheirObjects)
     EXPECT_EQ(xml.find("<Appearance "), std::string::npos);
 }
 
+namespace {
+
+class NameParts : public ModelExporter
+{
+public:
+    using ModelExporter::ModelExporter;
+    using ModelExporter::formatPath;
+    using ModelExporter::getPartsFromName;
+};
+
+} // namespace
+
+TEST_F(ModelExporterTest, OlderSchemasCollectTheImagesDrapedInTheViews)
+{
+    docview::Document& document = newDocument();
+    model::Model& model = modelOf(document);
+    const auto surface = addLine(document, "Surface");
+    for (int n = 0; n < 2; ++n) {
+        auto* view = new exports_test::ImageTestView(&document);
+        document.add_view(view);
+        auto draped = std::make_shared<exports_test::TestViewItem>(surface->id());
+        draped->setImageOverlay(9, "photo");
+        // An item textured with its own geo drapes nothing.
+        auto own = std::make_shared<exports_test::TestViewItem>(model::GeoIdFromInteger(12));
+        own->setImageOverlay(12, "itself");
+        view->items = { draped, own };
+    }
+    NameParts exporter(document, model);
+    std::string main;
+    std::vector<std::string> files;
+    exporter.version("1.3");
+    exporter.getList(main, files);
+    EXPECT_EQ(exporter.imagesDrapingGeo(surface), (std::vector<int> { 9, 9 }));
+    EXPECT_TRUE(exporter.imageDraped(9));
+    EXPECT_FALSE(exporter.imageDraped(12));
+    exporter.version("1.4");
+    exporter.getList(main, files);
+    // Newer schemas save images as objects and know no drapes.
+    EXPECT_TRUE(exporter.write_images_as_objects());
+    EXPECT_FALSE(exporter.imageDraped(9));
+    EXPECT_TRUE(exporter.imagesDrapingGeo(surface).empty());
+
+    struct Case {
+        const char* name;
+        bool ok;
+        const char* text;
+        std::uint64_t first, second;
+    };
+    const Case cases[] = { { "Surface_12_3.png", true, "Surface", 12, 3 }, { "a_1_2.png", true, "a", 1, 2 },
+        { "a__2.png", false, "", 0, 0 }, { "Image_12.png", false, "", 0, 0 }, { "Surface_x_3.png", false, "", 0, 0 },
+        { "noextension_1_2", false, "", 0, 0 } };
+    for (const Case& c : cases) {
+        std::string text;
+        std::uint64_t first = 0, second = 0;
+        EXPECT_EQ(exporter.getPartsFromName(c.name, text, first, second), c.ok) << c.name;
+        if (c.ok) {
+            EXPECT_EQ(text, c.text);
+            EXPECT_EQ(first, c.first);
+            EXPECT_EQ(second, c.second);
+        }
+    }
+    std::string path = "/tmp/folder/";
+    exporter.formatPath(path);
+    EXPECT_EQ(path, "/tmp/folder");
+    path = "/tmp/folder//";
+    exporter.formatPath(path);
+    EXPECT_EQ(path, "/tmp/folder/");
+}
+
 TEST(GeoExporterRegistry, KeysAreUniqueAndUnknownKeysAreRefused)
 {
     const std::string key = model::AbstractGeoShape::keyOf<model::geo::geo_shapes::GeoPolylineCollection>();

@@ -324,7 +324,7 @@ std::string ModelExporter::file_name_from_geo(const std::shared_ptr<const model:
 std::vector<int> ModelExporter::imagesDrapingGeo(const std::shared_ptr<const model::Geo>& geo) const
 {
     std::vector<int> images;
-    if (!geo)
+    if (!geo || write_images_as_objects())
         return images;
     const auto range = m_drapeMap.equal_range(low32(geo->id()));
     for (auto it = range.first; it != range.second; ++it)

@@ -100,7 +100,8 @@ public:
     // schema 1.2 and 1.3.
     std::string file_name_from_geo(const std::shared_ptr<const model::Geo>& geo) const;
     bool write_images_as_objects() const { return m_version != 12 && m_version != 13; }
-    bool imageDraped(int imageId) const { return m_drapedImages.count(imageId) != 0; }
+    // The drapes belong to schema 1.2 and 1.3; later schemas have none.
+    bool imageDraped(int imageId) const { return !write_images_as_objects() && m_drapedImages.count(imageId) != 0; }
     std::vector<int> imagesDrapingGeo(const std::shared_ptr<const model::Geo>& geo) const;
 
 protected:
