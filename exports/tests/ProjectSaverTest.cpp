@@ -12,6 +12,8 @@
 #include "model/db/DBEntityKeys.h"
 #include "model/db/DBKeyValue.h"
 #include "model/db/ModelDatabase.h"
+#include "model/inc/Section.h"
+#include "model/inc/Set.h"
 #include "utilities/FileNaming.h"
 
 #include <QDir>
@@ -250,6 +252,28 @@ TEST_F(ProjectSaverTest, OnlyACurrentProjectWhoseIndexExistsIsSavedInPlace)
     document.datasource(std::make_shared<housekeeping::DataSource>(
         url("gone.quarex"), housekeeping::AbstractDataInformationFactory::create("RKX16")));
     EXPECT_FALSE(saver.ok_to_save(document));
+}
+
+TEST_F(ProjectSaverTest, AChosenSectionMemberBringsTheSectionsTraceLine)
+{
+    docview::Document& document = newDocument();
+    model::Model& model = modelOf(document);
+    const auto member = addLine(document, "Member");
+    const auto trace = addLine(document, "Trace");
+    const auto other = addLine(document, "Other");
+    const auto set = model.geosets().create("Section A", model::Set::SECTION_SET_TYPE, model::GeoId::null());
+    auto section = std::dynamic_pointer_cast<model::Section>(set);
+    ASSERT_TRUE(section);
+    section->insert(member->id(), nullptr);
+    section->setTraceLine(trace);
+
+    DocumentSaver22 saver;
+    std::set<model::GeoId> ids { member->id() };
+    EXPECT_TRUE(saver.update_selected_sections(ids, model));
+    EXPECT_EQ(ids, (std::set<model::GeoId> { member->id(), trace->id() }));
+    std::set<model::GeoId> unrelated { other->id() };
+    EXPECT_FALSE(saver.update_selected_sections(unrelated, model));
+    EXPECT_EQ(unrelated.size(), 1u);
 }
 
 TEST(ProjectSaverNames, CorrectSaveNameEndsInTheProjectSuffix)
