@@ -13,6 +13,7 @@
 #include "model/db/DBKeyValue.h"
 #include "model/db/ModelDatabase.h"
 #include "model/inc/Section.h"
+#include "model/inc/Selection.h"
 #include "model/inc/Set.h"
 #include "utilities/FileNaming.h"
 
@@ -252,6 +253,24 @@ TEST_F(ProjectSaverTest, OnlyACurrentProjectWhoseIndexExistsIsSavedInPlace)
     document.datasource(std::make_shared<housekeeping::DataSource>(
         url("gone.quarex"), housekeeping::AbstractDataInformationFactory::create("RKX16")));
     EXPECT_FALSE(saver.ok_to_save(document));
+}
+
+TEST_F(ProjectSaverTest, SelectedObjectsOnlyWritesTheSelectionAndLeavesTheDocumentAlone)
+{
+    docview::Document& document = newDocument();
+    const auto chosen = addLine(document, "Chosen");
+    const auto left = addLine(document, "Left");
+    modelOf(document).selection()->select(chosen->id());
+    document.modified(true);
+    const auto run = exports_test::runSaveWizard(
+        std::make_shared<DocumentSaver22>(), url("part.quarex"), document, true, false);
+    ASSERT_TRUE(run.success) << run.summary.toStdString();
+    EXPECT_TRUE(document.modified());
+    // The document stays with the store it had: none.
+    EXPECT_EQ(modelOf(document).modelDatabase().projectDB(), nullptr);
+    const auto keys = storeKeys(path("part.quarexd/db"));
+    EXPECT_EQ(keys.count(model::db::DBGeoKey(chosen->id()).data()), 1u);
+    EXPECT_EQ(keys.count(model::db::DBGeoKey(left->id()).data()), 0u);
 }
 
 TEST_F(ProjectSaverTest, AChosenSectionMemberBringsTheSectionsTraceLine)
