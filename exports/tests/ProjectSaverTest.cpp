@@ -135,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(ProjectSavers, ProjectVersions,
     ::testing::Values(VersionCase { [] { return std::shared_ptr<DocumentSaver20>(std::make_shared<DocumentSaver20>()); },
                           "QUAREX20", 0 },
         VersionCase { [] { return std::shared_ptr<DocumentSaver20>(std::make_shared<DocumentSaver21>()); }, "QUAREX21", 1 },
-        VersionCase { [] { return std::shared_ptr<DocumentSaver20>(std::make_shared<DocumentSaver22>()); }, "QUAREX22", 2 }));
+        VersionCase { [] { return std::shared_ptr<DocumentSaver20>(std::make_shared<DocumentSaver22>()); }, "QUAREX22", 2 }),
+    [](const ::testing::TestParamInfo<VersionCase>& info) { return std::string(info.param.key); });
 
 TEST_F(ProjectSaverTest, TheDefaultSaverIsTheNewestProjectSaver)
 {
