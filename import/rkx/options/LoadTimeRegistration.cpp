@@ -1,0 +1,43 @@
+// The library's contributions to the factory registries, made while the
+// library loads. They live in this one file so that their order of
+// construction, and so the order in which each registry lists its keys, is
+// the order written here; they are destroyed in the reverse order.
+
+#include "housekeeping/AbstractDataInformationFactory.h"
+#include "import/AbstractFileReaderFactory.h"
+#include "import/QImportWizardFactory.h"
+#include "import/TImportConcreteFactory.h"
+#include "import/rkx/rkx_1_2/src/RKXParser1_2.h"
+#include "import/rkx/src/RKXDataInformation.h"
+#include "import/rkx/src/RKXImport.h"
+#include "import/rkx/src/RKXImportWizard.h"
+#include "utilities/TConcreteFactory.h"
+
+namespace nquarex::import::rkx {
+
+using RKXDataInformationFactory
+    = utilities::TConcreteFactory<housekeeping::AbstractDataInformationFactory, RKXDataInformation>;
+using QUAREXDataInformationFactory
+    = utilities::TConcreteFactory<housekeeping::AbstractDataInformationFactory, QUAREXDataInformation>;
+using RKXImportFactory = TImportConcreteFactory<AbstractFileReaderFactory, RKXImport>;
+using QUAREXImportFactory = TImportConcreteFactory<AbstractFileReaderFactory, RKXImport>;
+using RKXImportWizardFactory = TImportConcreteFactory<QImportWizardFactory, RKXImportWizard>;
+using QUAREXImportWizardFactory = TImportConcreteFactory<QImportWizardFactory, RKXImportWizard>;
+using RKXParser1_2Factory = TRKXConcreteParserFactory<AbstractRKXParserFactory, RKXParser1_2>;
+
+namespace {
+
+// Readers, wizards and their data-information records.
+const RKXDataInformationFactory s_rkxDataInformation("RKX");
+const QUAREXDataInformationFactory s_quarexDataInformation("QUAREX");
+const RKXImportFactory s_rkxImport("RKX");
+const QUAREXImportFactory s_quarexImport("QUAREX");
+const RKXImportWizardFactory s_rkxWizard("RKX");
+const QUAREXImportWizardFactory s_quarexWizard("QUAREX");
+
+// The top-level reader of every schema version.
+const RKXParser1_2Factory s_rkxParser1_2("1.2", true);
+
+} // namespace
+
+} // namespace nquarex::import::rkx
