@@ -7,11 +7,39 @@
 #include "import/AbstractFileReaderFactory.h"
 #include "import/QImportWizardFactory.h"
 #include "import/TImportConcreteFactory.h"
+#include "import/rkx/dxf/src/DXFDataInformation.h"
+#include "import/rkx/dxf/src/DXFImport.h"
+#include "import/rkx/dxf/src/DXFImportWizard.h"
+#include "import/rkx/options/CommonDataInformation.h"
 #include "import/rkx/rkx_1_2/src/RKXParser1_2.h"
 #include "import/rkx/src/RKXDataInformation.h"
 #include "import/rkx/src/RKXImport.h"
 #include "import/rkx/src/RKXImportWizard.h"
 #include "utilities/TConcreteFactory.h"
+
+namespace nquarex::import {
+
+using CommonDataInformationFactory
+    = utilities::TConcreteFactory<housekeeping::AbstractDataInformationFactory, CommonDataInformation>;
+
+namespace dxf {
+using DXFDataInformationFactory
+    = utilities::TConcreteFactory<housekeeping::AbstractDataInformationFactory, DXFDataInformation>;
+using DXFImportFactory = TImportConcreteFactory<AbstractFileReaderFactory, DXFImport>;
+using DXFImportWizardFactory = TImportConcreteFactory<QImportWizardFactory, DXFImportWizard>;
+} // namespace dxf
+
+namespace {
+
+// The common import options and the DXF importer.
+const CommonDataInformationFactory s_commonImportData("COMMON_IMPORT_DATA");
+const dxf::DXFDataInformationFactory s_dxfDataInformation("DXF");
+const dxf::DXFImportFactory s_dxfImport("DXF");
+const dxf::DXFImportWizardFactory s_dxfWizard("DXF");
+
+} // namespace
+
+} // namespace nquarex::import
 
 namespace nquarex::import::rkx {
 
