@@ -494,3 +494,20 @@ TEST(DxfOptions, SettersChangeTheSwitchesWithoutSignalsAndClicksSendThem)
     ASSERT_EQ(faults.count(), 1);
     EXPECT_FALSE(faults.at(0).at(0).toBool());
 }
+
+TEST(DxfDialect, AFirstFileInTheDialectSendsEveryFileToItsReader)
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath("first.dxf"), dialectFile("", polyline("FAULTS", "", 2) + polyline("WELLS", "", 2)));
+    TestDocument document;
+    const DxfRun run = importDxf(document, { dir.filePath("first.dxf"), fixture("field_model.dxf") });
+    ASSERT_EQ(run.state, import::AbstractFileReader::ImportSucceeded) << run.summary.toStdString();
+    // The dialect reader takes the general drawing's polylines but not its
+    // faces and points.
+    const auto kinds = document.byType();
+    EXPECT_EQ(kinds.count(Geo::eTypePolyLine), 2u);
+    EXPECT_EQ(kinds.count(Geo::eTypeMeshSurface), 0u);
+    EXPECT_EQ(run.summary.count(QStringLiteral(": <b>OK</b>")), 2) << run.summary.toStdString();
+    EXPECT_TRUE(run.summary.contains(QStringLiteral("1 wells and labels are not imported")));
+    EXPECT_TRUE(run.summary.contains(QStringLiteral("2 wells and labels are not imported")));
+}

@@ -8,7 +8,9 @@
 #include "import/rkx/rkx_1_2/src/RKXParser1_2.h"
 #include "import/rkx/rkx_1_2/src/RKXParserContext.h"
 #include "import/rkx/src/RKXImport.h"
+#include "import/rkx/src/QuarexCloneTask.h"
 #include "import/rkx/src/RKXImportWizard.h"
+#include "utilities/TemporaryDirectory.h"
 #include "import/rkx/src/SAXAttributeValueFinder.h"
 #include "model/builder/PolylineBuilder.h"
 #include "model/builder/VertexCloudBuilder.h"
@@ -19,6 +21,7 @@
 #include "utilities/FileNaming.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -294,4 +297,47 @@ TEST(RkxContext, SummaryListsIgnoredThingsOnceAndKeepsTheFirstIdentifiers)
         "Some objects or properties are not supported and were ignored.\nOverwriting the file will result in "
         "permanent loss of data.\n<ul><li>Unknown object types: Horizon3, </ul><hr />Details: <ul><li>Found RKX "
         "Version1.6</li>\n<li>Last saved by Quarex (2.2) on today</li>\n</ul>");
+}
+
+TEST(RkxWizard, ChoosesTheProjectRoadAndTheIndexBesideTheFolder)
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath("P.quarex"), "<RKX/>");
+    writeFile(dir.filePath("P.quarexd/index.quarex"), "<RKX/>");
+    writeFile(dir.filePath("Q.quarexd/INDEX.QUAREX"), "<RKX/>");
+    using import::rkx::RkxWizardLoaderSheet;
+    std::string url = utilities::filesystem_to_url(dir.filePath("P.quarexd/index.quarex"));
+    EXPECT_EQ(RkxWizardLoaderSheet::key_for("RKX", url), "QUAREX");
+    EXPECT_EQ(url, utilities::filesystem_to_url(dir.filePath("P.quarex")));
+    // Without an index beside the folder the copy inside it is read.
+    url = utilities::filesystem_to_url(dir.filePath("Q.quarexd/INDEX.QUAREX"));
+    EXPECT_EQ(RkxWizardLoaderSheet::key_for("RKX", url), "QUAREX");
+    EXPECT_EQ(url, utilities::filesystem_to_url(dir.filePath("Q.quarexd/INDEX.QUAREX")));
+    url = utilities::filesystem_to_url(dir.filePath("P.quarexd"));
+    EXPECT_EQ(RkxWizardLoaderSheet::key_for("RKX", url), "QUAREX");
+    url = utilities::filesystem_to_url(dir.filePath("model.rkx"));
+    EXPECT_EQ(RkxWizardLoaderSheet::key_for("RKX", url), "RKX");
+}
+
+TEST(RkxProject, ACloneLeavesSetsCubesArchivesAndLocksBehind)
+{
+    QTemporaryDir dir;
+    const QString project = dir.filePath("P.quarexd");
+    for (const char* name : { "index.quarex", "lockfile", "db/LOCK", "db/CURRENT", "db/000005.ldb", ".hidden",
+             "geos/1.bin", "sets/s.bin", "geos/cubes/c.bin", "archives/a.quarexz", "notes.INF", "x.DS_Store" })
+        writeFile(project + QLatin1Char('/') + QLatin1String(name), name);
+    import::rkx::QuarexCloneTask task(DocumentId::null(), project);
+    std::vector<int> progress;
+    task.progress = [&progress](int percent) { progress.push_back(percent); };
+    task.compute();
+    ASSERT_TRUE(task.successful()) << task.get_fail_message().toStdString();
+    QStringList copied;
+    const QString clone = task.cloneFolder()->path();
+    QDirIterator it(clone, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        copied << QDir(clone).relativeFilePath(it.next());
+    copied.sort();
+    EXPECT_EQ(copied.join(QLatin1Char(' ')).toStdString(), ".hidden db/000005.ldb db/CURRENT geos/1.bin index.quarex");
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress.back(), 100);
 }
