@@ -140,6 +140,12 @@ AbstractFileReader::ImportState RKXImport::open(std::shared_ptr<housekeeping::Da
         const std::string key = information ? information->key() : std::string("RKX");
         if (key != "RKX") {
             result = openRKX20(source, document, importing, progress, inserting);
+        } else if (QFileInfo(path).suffix().toLower() == QLatin1String("quarexz")) {
+            // A project archive is no model archive: read as one it would
+            // only report missing model data.
+            m_summary += failure_message(LoadFailed,
+                "Project archives (.quarexz) cannot be restored by this program yet. Unpack the archive and "
+                "open the index.quarex of the project inside it.");
         } else {
             QString error;
             bool ok = false;

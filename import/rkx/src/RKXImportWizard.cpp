@@ -1,12 +1,14 @@
 #include "import/rkx/src/RKXImportWizard.h"
 
 #include "housekeeping/AbstractDataInformationFactory.h"
+#include "docview/Document.h"
 #include "housekeeping/AbstractDocument.h"
 #include "housekeeping/DataSource.h"
 #include "housekeeping/DocumentManager.h"
 #include "housekeeping/RecentDocumentsQueue.h"
 #include "import/AbstractFileReaderFactory.h"
 #include "import/QImportWizardSummarySheet.h"
+#include "model/inc/Model.h"
 #include "utilities/FileNaming.h"
 
 #include <QDir>
@@ -70,6 +72,22 @@ std::string RkxWizardLoaderSheet::key_for(const std::string& wizardKey, std::str
             url = utilities::filesystem_to_url(folder);
     }
     return key;
+}
+
+void RkxWizardLoaderSheet::do_loading()
+{
+    QImportWizardDefaultLoaderSheet::do_loading();
+    if (!m_wizard || m_wizard->cancelled() || !m_wizard->result())
+        return;
+    auto& documents = housekeeping::DocumentManager::instance();
+    const housekeeping::DocumentId id = m_wizard->find_document_id();
+    if (!documents.document_exists(id))
+        return;
+    auto* document = dynamic_cast<docview::Document*>(&documents.document_from_id(id));
+    auto* model = document ? dynamic_cast<model::Model*>(&document->model()) : nullptr;
+    if (model && document->firstViewOfType(docview::AbstractView::VIEW_3D) && model->contains_lots_of_2DSeismic())
+        m_wizard->register_comment(QStringLiteral("<font color='red'>Preparing initial seismic rendering, program "
+                                                  "may be unresponsive for a few minutes</font>"));
 }
 
 void RkxWizardLoaderSheet::create_importer(const std::string& url, std::shared_ptr<AbstractFileReader>& reader,

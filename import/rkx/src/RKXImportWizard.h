@@ -46,6 +46,9 @@ public:
     static std::string key_for(const std::string& wizardKey, std::string& url);
 
 protected:
+    // The loading; afterwards warns when the first rendering of much 2D
+    // seismic in a 3D view will take a while.
+    void do_loading() override;
     void create_importer(const std::vector<std::string>& urls, std::shared_ptr<AbstractFileReader>& reader,
         std::shared_ptr<housekeeping::AbstractDataInformation>& information,
         std::shared_ptr<housekeeping::DataSource>& source) override;

@@ -213,6 +213,11 @@ TEST(RkxArchive, AnArchiveWithoutModelDataOrNoArchiveAtAllFails)
     EXPECT_EQ(empty.open(sourceOf(dir.filePath("empty.rkx"), "RKX"), id, false, nullptr, false),
         import::AbstractFileReader::ImportFailed);
     EXPECT_TRUE(empty.import_summary().contains(QStringLiteral("No model data was found in the given RKX file.")));
+    QFile::copy(dir.filePath("empty.rkx"), dir.filePath("project.quarexz"));
+    import::rkx::RKXImport archive;
+    EXPECT_EQ(archive.open(sourceOf(dir.filePath("project.quarexz"), "RKX"), id, false, nullptr, false),
+        import::AbstractFileReader::ImportFailed);
+    EXPECT_TRUE(archive.import_summary().contains(QStringLiteral("Project archives (.quarexz) cannot be restored")));
     EXPECT_EQ(modelOf(id).size(), 0u);
     DocumentManager::instance().destroy_document(id, true, true, false, DocumentId::null());
 }
