@@ -5,6 +5,7 @@
 #include "housekeeping/DocumentManager.h"
 #include "import/AbstractFileReaderFactory.h"
 #include "import/QImportWizardFactory.h"
+#include "import/rkx/rkx_1_2/src/BaseRKXParser.h"
 #include "import/rkx/rkx_1_2/src/RKXParser1_2.h"
 #include "import/rkx/rkx_1_2/src/RKXParserContext.h"
 #include "import/rkx/src/RKXImport.h"
@@ -25,7 +26,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "import/rkx/src/RKXImportException.h"
+
 #include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/sax2/DefaultHandler.hpp>
+#include <xercesc/sax2/SAX2XMLReader.hpp>
+#include <xercesc/sax2/XMLReaderFactory.hpp>
+
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -345,4 +353,165 @@ TEST(RkxProject, ACloneLeavesSetsCubesArchivesAndLocksBehind)
     EXPECT_EQ(copied.join(QLatin1Char(' ')).toStdString(), ".hidden db/000005.ldb db/CURRENT geos/1.bin index.quarex");
     ASSERT_FALSE(progress.empty());
     EXPECT_EQ(progress.back(), 100);
+}
+
+// ---- Parser framework ----------------------------------------------------------------
+
+namespace {
+
+class ProbeParser : public import::rkx::BaseRKXParser
+{
+public:
+    std::shared_ptr<BaseRKXParser> startElement(const XMLCh*, const xercesc::Attributes& attributes) override
+    {
+        XMLCh* value = create_xerces_string("v");
+        XMLCh* id = create_xerces_string("id");
+        XMLCh* absent = create_xerces_string("absent");
+        integers.push_back(integer_from_attributes(value, attributes));
+        booleans.push_back(boolean_from_attributes(value, attributes));
+        reals.push_back(float64_from_attributes(value, attributes));
+        texts.push_back(string_from_attributes(value, attributes));
+        ids.push_back(id_from_attributes(id, attributes));
+        absentInteger = integer_from_attributes(absent, attributes);
+        absentText = string_from_attributes(absent, attributes);
+        absentId = id_from_attributes(absent, attributes);
+        release_xerces_string(value);
+        release_xerces_string(id);
+        release_xerces_string(absent);
+        return nullptr;
+    }
+    bool endElement(const XMLCh*) override { return false; }
+    void characters(const XMLCh*, unsigned int) override { }
+
+    std::vector<int> integers;
+    std::vector<bool> booleans;
+    std::vector<double> reals;
+    std::vector<std::string> texts;
+    std::vector<model::GeoId> ids;
+    int absentInteger = -1;
+    std::string absentText = "x";
+    model::GeoId absentId = model::GeoId::build(9);
+};
+
+class ProbeHandler : public xercesc::DefaultHandler
+{
+public:
+    explicit ProbeHandler(ProbeParser& parser)
+        : m_parser(parser)
+    {
+    }
+    void startElement(const XMLCh* const, const XMLCh* const name, const XMLCh* const,
+        const xercesc::Attributes& attributes) override
+    {
+        m_parser.startElement(name, attributes);
+    }
+
+private:
+    ProbeParser& m_parser;
+};
+
+class TestRegistry : public import::rkx::TRKXParserFactory<TestRegistry, import::rkx::BaseRKXParser>
+{
+public:
+    static constexpr const char* factory_name = "TestRegistry";
+    static void reset()
+    {
+        registry().clear();
+        registry_str().clear();
+        default_product().clear();
+    }
+
+protected:
+    using TRKXParserFactory::TRKXParserFactory;
+};
+
+template<int N>
+class Numbered : public ProbeParser
+{
+};
+
+} // namespace
+
+TEST(RkxParserFramework, ConvertsAttributeValuesLikeTheCLibrary)
+{
+    import::rkx::RKXImport init;
+    QTemporaryDir dir;
+    writeFile(dir.filePath("values.xml"),
+        "<r><a v=\"12abc\" id=\"42\"/><a v=\"abc\" id=\"x\"/><a v=\"2\" id=\"7\"/><a v=\"1e3\"/>"
+        "<a v=\"true\" id=\"-3\"/></r>");
+    ProbeParser parser;
+    ProbeHandler handler(parser);
+    std::unique_ptr<xercesc::SAX2XMLReader> reader(xercesc::XMLReaderFactory::createXMLReader());
+    reader->setContentHandler(&handler);
+    reader->parse(dir.filePath("values.xml").toStdString().c_str());
+    // The root carries no attributes.
+    EXPECT_EQ(parser.integers, (std::vector<int> { 0, 12, 0, 2, 1, 0 }));
+    EXPECT_EQ(parser.booleans, (std::vector<bool> { false, true, false, true, true, false }));
+    EXPECT_DOUBLE_EQ(parser.reals[4], 1000.0);
+    EXPECT_DOUBLE_EQ(parser.reals[1], 12.0);
+    EXPECT_EQ(parser.texts[2], "abc");
+    EXPECT_EQ(parser.ids[1], model::GeoId::build(42));
+    EXPECT_EQ(parser.ids[2], model::GeoId::null());
+    EXPECT_EQ(parser.absentInteger, 0);
+    EXPECT_EQ(parser.absentText, "");
+    EXPECT_EQ(parser.absentId, model::GeoId::null());
+}
+
+TEST(RkxParserFramework, RegistriesFallBackToTheirDefaultAndReportWhatIsMissing)
+{
+    using import::rkx::TRKXConcreteParserFactory;
+    TestRegistry::reset();
+    EXPECT_THROW(
+        try { TestRegistry::create("1.2"); } catch (const std::runtime_error& error) {
+            EXPECT_STREQ(error.what(),
+                "Abstract factory has no registered concrete factory classes. Please contact Kestrane with a "
+                "bug-report.");
+            throw;
+        },
+        std::runtime_error);
+    {
+        const TRKXConcreteParserFactory<TestRegistry, Numbered<2>> v12("1.2", false);
+        const TRKXConcreteParserFactory<TestRegistry, Numbered<5>> v15("1.5", false);
+        // Without a default: create() makes the smallest key's product, an unknown key fails.
+        EXPECT_NE(dynamic_cast<Numbered<2>*>(TestRegistry::create().get()), nullptr);
+        try {
+            TestRegistry::create("1.7");
+            ADD_FAILURE();
+        } catch (const std::runtime_error& error) {
+            EXPECT_STREQ(error.what(),
+                "Abstract factory 'TestRegistry' does not have the required product name '1.7' registered. Please "
+                "contact Kestrane with a bug-report");
+        }
+        try {
+            const TRKXConcreteParserFactory<TestRegistry, Numbered<2>> twice("1.2", false);
+            ADD_FAILURE();
+        } catch (const std::runtime_error& error) {
+            EXPECT_STREQ(error.what(),
+                "Two products with name '1.2' are attempting to register with abstract factory 'TestRegistry'. "
+                "Please contact Kestrane with a bug-report.");
+        }
+        const TRKXConcreteParserFactory<TestRegistry, Numbered<4>> v14("1.4", true);
+        const TRKXConcreteParserFactory<TestRegistry, Numbered<6>> v16("1.6", true);
+        // The later default wins; unknown and empty keys get it.
+        EXPECT_NE(dynamic_cast<Numbered<6>*>(TestRegistry::create("1.7").get()), nullptr);
+        EXPECT_NE(dynamic_cast<Numbered<6>*>(TestRegistry::create("").get()), nullptr);
+        EXPECT_NE(dynamic_cast<Numbered<4>*>(TestRegistry::create("1.4").get()), nullptr);
+        std::unique_ptr<import::rkx::BaseRKXParser> owned(TestRegistry::create_unmanaged("1.5"));
+        EXPECT_NE(dynamic_cast<Numbered<5>*>(owned.get()), nullptr);
+        EXPECT_EQ(TestRegistry::products(), (std::vector<std::string> { "1.2", "1.5", "1.4", "1.6" }));
+    }
+    TestRegistry::reset();
+}
+
+TEST(RkxParserFramework, TheImportExceptionLogsItsDescription)
+{
+    import::rkx::RKXImportException error(7014, std::string("Failed to get the appropriate geometric parser"),
+        __FILE__, __LINE__, "model.rkx", "VertexList");
+    const import::rkx::RKXImportException copy(error);
+    std::ostringstream log;
+    copy.log_information(log);
+    const std::string text = log.str();
+    EXPECT_NE(text.find("model.rkx"), std::string::npos);
+    EXPECT_EQ(text.substr(text.size() - std::string("Error, descriptionVertexList\n").size()),
+        "Error, descriptionVertexList\n");
 }
