@@ -4,6 +4,7 @@
 #include "housekeeping/DocumentManager.h"
 #include "import/AbstractFileReaderFactory.h"
 #include "import/QImportWizardFactory.h"
+#include "import/QImportWizardSummarySheet.h"
 #include "import/rkx/dxf/src/DXFImport.h"
 #include "import/rkx/dxf/src/DXFImportWizard.h"
 #include "import/rkx/dxf/src/DimeDXFImport.h"
@@ -22,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -510,4 +512,62 @@ TEST(DxfDialect, AFirstFileInTheDialectSendsEveryFileToItsReader)
     EXPECT_EQ(run.summary.count(QStringLiteral(": <b>OK</b>")), 2) << run.summary.toStdString();
     EXPECT_TRUE(run.summary.contains(QStringLiteral("1 wells and labels are not imported")));
     EXPECT_TRUE(run.summary.contains(QStringLiteral("2 wells and labels are not imported")));
+}
+
+// ---- The wizard road of File > Open ----------------------------------------------------
+
+TEST(DxfWizard, LoadsTheDrawingIntoANewDocumentThroughItsPages)
+{
+    QSettings().setValue(QStringLiteral("qimportwizard/DXFhide_summary"), false);
+    const std::vector<DocumentId> before = DocumentManager::instance().current_documents();
+    std::shared_ptr<import::QImportWizard> wizard = import::QImportWizardFactory::create("DXF");
+    auto* dxfWizard = dynamic_cast<import::dxf::DXFImportWizard*>(wizard.get());
+    ASSERT_NE(dxfWizard, nullptr);
+    wizard->urls({ fixture("field_model.dxf") });
+    bool pressedLoad = false;
+    bool sawOptions = false;
+    int ticks = 0;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        if (++ticks > 400) {
+            wizard->done(0);
+            return;
+        }
+        if (!wizard->isVisible() || wizard->loading())
+            return;
+        if (!pressedLoad) {
+            sawOptions = dxfWizard->options_sheet() != nullptr;
+            pressedLoad = true;
+            wizard->activate_next_sheet();
+            wizard->activate_next_sheet();
+            return;
+        }
+        if (wizard->summary_sheet() && wizard->summary_sheet()->isVisible())
+            wizard->done(0);
+    });
+    driver.start(25);
+    wizard->exec();
+    driver.stop();
+    EXPECT_LT(ticks, 400) << "the wizard did not finish";
+    EXPECT_TRUE(sawOptions);
+
+    DocumentId loaded;
+    for (const DocumentId& id : DocumentManager::instance().current_documents()) {
+        if (std::find(before.begin(), before.end(), id) == before.end())
+            loaded = id;
+    }
+    ASSERT_NE(loaded, DocumentId::null());
+    const auto& model = dynamic_cast<model::Model&>(DocumentManager::instance().document_from_id(loaded).model());
+    std::multiset<int> kinds;
+    for (const auto& entry : model)
+        kinds.insert(entry.second->geoType());
+    EXPECT_EQ(kinds.count(Geo::eTypeMeshSurface), 1u);
+    EXPECT_EQ(kinds.count(Geo::eTypePolyLine), 1u);
+    EXPECT_EQ(kinds.count(Geo::eTypeVertexCloud), 1u);
+    // The options used become the next defaults.
+    impOptions stored;
+    stored.readSettings("DXF");
+    EXPECT_FALSE(stored.useDime);
+    wizard.reset();
+    DocumentManager::instance().destroy_document(loaded, true, true, false, DocumentId::null());
 }

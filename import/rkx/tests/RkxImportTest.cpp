@@ -9,6 +9,7 @@
 #include "import/rkx/rkx_1_2/src/RKXParser1_2.h"
 #include "import/rkx/rkx_1_2/src/RKXParserContext.h"
 #include "import/rkx/src/RKXImport.h"
+#include "import/QImportWizardSummarySheet.h"
 #include "import/rkx/src/QuarexCloneTask.h"
 #include "import/rkx/src/RKXImportWizard.h"
 #include "utilities/TemporaryDirectory.h"
@@ -24,7 +25,9 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "import/rkx/src/RKXImportException.h"
 
@@ -514,4 +517,37 @@ TEST(RkxParserFramework, TheImportExceptionLogsItsDescription)
     EXPECT_NE(text.find("model.rkx"), std::string::npos);
     EXPECT_EQ(text.substr(text.size() - std::string("Error, descriptionVertexList\n").size()),
         "Error, descriptionVertexList\n");
+}
+
+TEST(RkxWizard, OpensASavedProjectIntoANewDocument)
+{
+    QTemporaryDir dir;
+    const std::set<std::uint64_t> saved = saveProject(dir.path(), QStringLiteral("demo"));
+    QSettings().setValue(QStringLiteral("qimportwizard/RKXhide_summary"), false);
+    const std::vector<DocumentId> before = DocumentManager::instance().current_documents();
+    std::shared_ptr<import::QImportWizard> wizard = import::QImportWizardFactory::create("RKX");
+    wizard->urls({ dir.filePath("demo.quarex") });
+    int ticks = 0;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        if (++ticks > 400 || (wizard->isVisible() && !wizard->loading() && wizard->summary_sheet()
+                                 && wizard->summary_sheet()->isVisible()))
+            wizard->done(0);
+    });
+    driver.start(25);
+    wizard->exec();
+    driver.stop();
+    EXPECT_LT(ticks, 400) << "the wizard did not finish";
+    DocumentId loaded;
+    for (const DocumentId& id : DocumentManager::instance().current_documents()) {
+        if (std::find(before.begin(), before.end(), id) == before.end())
+            loaded = id;
+    }
+    ASSERT_NE(loaded, DocumentId::null());
+    std::set<std::uint64_t> ids;
+    for (const auto& entry : modelOf(loaded))
+        ids.insert(entry.first.getId());
+    EXPECT_EQ(ids, saved);
+    wizard.reset();
+    DocumentManager::instance().destroy_document(loaded, true, true, false, DocumentId::null());
 }
