@@ -551,3 +551,26 @@ TEST(RkxWizard, OpensASavedProjectIntoANewDocument)
     wizard.reset();
     DocumentManager::instance().destroy_document(loaded, true, true, false, DocumentId::null());
 }
+
+TEST(RkxArchive, AMalformedModelFileFailsInTheVersionSearchWithoutTouchingTheDocument)
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath("content/main.xml"), "<?xml version=\"1.0\"?>\n<GeoList <<< schemaVersion=\"1.6\">");
+    rkBase::RKZip zip;
+    ASSERT_TRUE(zip.create(dir.filePath("bad.rkx")));
+    ASSERT_TRUE(zip.addFolder(dir.filePath("content"), nullptr, nullptr));
+    zip.close();
+    docview::Document& document = newDocument();
+    const DocumentId id = document.id();
+    auto cloud = model::builder::VertexCloudBuilder::create(id);
+    cloud->start(model::GeoId::null());
+    cloud->insert_vertex(1.0, 1.0, 1.0);
+    cloud->finish();
+    import::rkx::RKXImport reader;
+    EXPECT_EQ(reader.open(sourceOf(dir.filePath("bad.rkx"), "RKX"), id, true, nullptr, true),
+        import::AbstractFileReader::ImportFailed);
+    EXPECT_TRUE(reader.import_summary().contains(QStringLiteral("A program exception was caught while loading file.")))
+        << reader.import_summary().toStdString();
+    EXPECT_EQ(modelOf(id).size(), 1u);
+    DocumentManager::instance().destroy_document(id, true, true, false, DocumentId::null());
+}
