@@ -435,7 +435,11 @@ AbstractFileReader::ImportState RKXImport::openRKX20(std::shared_ptr<housekeepin
             model.set_allow_bbox_to_expand(allowExpand);
             model.set_expand_bbox_to_rounded_extents(rounded);
         }
-        m_summary = QStringLiteral("<p>") + reader.context().summary(false) + QStringLiteral("</p>");
+        const QString details = reader.context().summary(false);
+        m_summary = QStringLiteral("<p>") + details + QStringLiteral("</p>");
+        if (result != ImportSucceeded && details.trimmed().isEmpty())
+            m_summary += failure_message("Failed to open the project.",
+                QStringLiteral("The project's store could not be read: %1").arg(projectFolder));
     } catch (const Exception& exception) {
         // The opening ends where it broke off; what was loaded stays, and the
         // summary says why the rest is missing.

@@ -199,7 +199,8 @@ TEST(RkxProject, AStoreOfJunkFailsWithoutLosingWhatTheDocumentHeld)
     import::rkx::RKXImport reader;
     EXPECT_EQ(reader.open(sourceOf(dir.filePath("junk.quarex"), "QUAREX"), id, true, nullptr, true),
         import::AbstractFileReader::ImportFailed);
-    EXPECT_FALSE(reader.import_summary().isEmpty());
+    EXPECT_TRUE(reader.import_summary().contains(QStringLiteral("Errors")))
+        << reader.import_summary().toStdString();
     EXPECT_EQ(modelOf(id).size(), 1u);
     DocumentManager::instance().destroy_document(id, true, true, false, DocumentId::null());
 }
