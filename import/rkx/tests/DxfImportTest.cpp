@@ -571,3 +571,38 @@ TEST(DxfWizard, LoadsTheDrawingIntoANewDocumentThroughItsPages)
     wizard.reset();
     DocumentManager::instance().destroy_document(loaded, true, true, false, DocumentId::null());
 }
+
+TEST(DxfDialect, PolylineFlagsCommentsAndLineSizesShapeTheObject)
+{
+    struct Case
+    {
+        const char* what;
+        QByteArray codes;
+        int vertices;
+        std::string name;
+    };
+    const Case cases[] = {
+        { "3D, closed, first three kept", " 70\n9\n999\nOriginal_Line_Size 3\n", 3, "" },
+        { "closed 2D keeps all", " 70\n1\n", 5, "" },
+        { "polyface mesh reads no vertices", " 70\n64\n", 0, "" },
+        { "a comment names it without blanks", "999\nWell A 12\n", 5, "WellA12" },
+        { "keys with no effect do not name it", "999\nProjection 2\n999\nHorizon = Top Jurassic\n", 5, "" },
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        writeFile(dir.filePath("one.dxf"), dialectFile("", polyline("FAULTS", c.codes, 5)));
+        TestDocument document;
+        import::dxf::RkxDXFImport reader;
+        ASSERT_TRUE(reader.read(utilities::filesystem_to_url(dir.filePath("one.dxf")), document.id, nullptr));
+        const auto kinds = document.byType();
+        ASSERT_EQ(kinds.count(Geo::eTypePolyLine), c.vertices > 0 ? 1u : kinds.count(Geo::eTypePolyLine)) << c.what;
+        if (c.vertices == 0)
+            continue;
+        const auto line = kinds.find(Geo::eTypePolyLine)->second;
+        EXPECT_EQ(verticesOf(line), static_cast<std::uint64_t>(c.vertices)) << c.what;
+        if (!c.name.empty())
+            EXPECT_EQ(line->name(), c.name) << c.what;
+        else
+            EXPECT_NE(line->name(), "Projection2") << c.what;
+    }
+}

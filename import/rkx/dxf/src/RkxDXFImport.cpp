@@ -73,9 +73,8 @@ std::string RkxDXFImport::read_line(std::size_t limit)
     std::size_t end = line.size();
     while (end > 1 && line[end - 1] == ' ')
         --end;
+    // A line of blanks keeps its first one.
     line.resize(end);
-    if (line == " ")
-        return line;
     return line;
 }
 
