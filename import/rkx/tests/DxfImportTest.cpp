@@ -11,6 +11,9 @@
 #include "import/rkx/dxf/src/RkxDXFImport.h"
 #include "import/rkx/options/AdditionalImportOptionsSheet.h"
 #include "import/rkx/options/CommonDataInformation.h"
+#include "import/rkx/options/LocationImportOptionsSheet.h"
+#include "import/rkx/options/UnitsImportWizardOptionsSheet.h"
+#include "base/qt/unitwidgets/QUnitLineEdit.h"
 #include "model/geo/geo_shapes/GeoVertexShape.h"
 #include "model/inc/AbstractGeoShape.h"
 #include "model/inc/Geo.h"
@@ -605,4 +608,16 @@ TEST(DxfDialect, PolylineFlagsCommentsAndLineSizesShapeTheObject)
         else
             EXPECT_NE(line->name(), "Projection2") << c.what;
     }
+}
+
+TEST(DxfOptions, TheUnitAndLocationPagesStartFromTheirKeyAndZero)
+{
+    import::dxf::DXFImportWizard wizard;
+    import::UnitsImportWizardOptionsSheet units(&wizard);
+    EXPECT_EQ(units.windowTitle(), QStringLiteral("DXF Import Options"));
+    EXPECT_NE(units.options_widget(), nullptr);
+    import::LocationImportOptionsSheet location(&wizard);
+    EXPECT_EQ(location.windowTitle(), QStringLiteral("Location"));
+    for (rkBase::QUnitLineEdit* edit : { location.m_x1_edit, location.m_y1_edit, location.m_x2_edit, location.m_y2_edit })
+        EXPECT_DOUBLE_EQ(edit->modelValue(), 0.0);
 }
