@@ -14,6 +14,7 @@
 #include "import/rkx/src/QuarexCloneTask.h"
 #include "import/rkx/src/SAXAttributeValueFinder.h"
 #include "model/db/DBReader.h"
+#include "model/utilities/AbstractTaskRunner.h"
 #include "model/db/ModelDatabase.h"
 #include "model/inc/AttributeRegistry.h"
 #include "model/inc/Model.h"
@@ -382,12 +383,14 @@ AbstractFileReader::ImportState RKXImport::openRKX20(std::shared_ptr<housekeepin
             }
             QuarexCloneTask task(document, projectFolder);
             if (progress) {
-                task.progress = [progress](int percent) { progress->set_progress(percent); };
-                task.caption = [progress](const QString& text) { progress->set_caption(text); };
-                task.cancelled = [progress] { return progress->is_cancelled(); };
+                QObject::connect(&task, &model::mdl_utilities::Task::progress_changed, &task,
+                    [progress](int percent) { progress->set_progress(percent); });
+                QObject::connect(&task, &model::mdl_utilities::Task::caption_changed, &task,
+                    [progress](const QString& text) { progress->set_caption(text); });
             }
-            task.compute();
-            if (progress && progress->is_cancelled())
+            model::mdl_utilities::AbstractTaskRunner runner(document, nullptr);
+            runner.run(&task);
+            if (task.is_cancelled() || (progress && progress->is_cancelled()))
                 return ImportCanceled;
             if (!task.successful()) {
                 m_summary += failure_message("Project could not be cloned", task.get_fail_message());

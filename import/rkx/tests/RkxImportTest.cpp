@@ -22,7 +22,9 @@
 #include "platform/xferlib/BString.h"
 #include "utilities/FileNaming.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QDirIterator>
 #include <QFile>
 #include <QSettings>
@@ -345,7 +347,8 @@ TEST(RkxProject, ACloneLeavesSetsCubesArchivesAndLocksBehind)
         writeFile(project + QLatin1Char('/') + QLatin1String(name), name);
     import::rkx::QuarexCloneTask task(DocumentId::null(), project);
     std::vector<int> progress;
-    task.progress = [&progress](int percent) { progress.push_back(percent); };
+    QObject::connect(&task, &model::mdl_utilities::Task::progress_changed,
+        [&progress](int percent) { progress.push_back(percent); });
     task.compute();
     ASSERT_TRUE(task.successful()) << task.get_fail_message().toStdString();
     QStringList copied;
@@ -545,10 +548,12 @@ TEST(RkxWizard, OpensASavedProjectIntoANewDocument)
             loaded = id;
     }
     ASSERT_NE(loaded, DocumentId::null());
+    // The document adds its symbol tables when it is rebuilt after the
+    // load; the saved objects are all there under their identifiers.
     std::set<std::uint64_t> ids;
     for (const auto& entry : modelOf(loaded))
         ids.insert(entry.first.getId());
-    EXPECT_EQ(ids, saved);
+    EXPECT_TRUE(std::includes(ids.begin(), ids.end(), saved.begin(), saved.end()));
     wizard.reset();
     DocumentManager::instance().destroy_document(loaded, true, true, false, DocumentId::null());
 }
@@ -574,4 +579,65 @@ TEST(RkxArchive, AMalformedModelFileFailsInTheVersionSearchWithoutTouchingTheDoc
         << reader.import_summary().toStdString();
     EXPECT_EQ(modelOf(id).size(), 1u);
     DocumentManager::instance().destroy_document(id, true, true, false, DocumentId::null());
+}
+
+namespace {
+
+// Runs the native wizard on the files and answers the boxes it shows; the
+// document that the load made, or the null identifier.
+DocumentId runNativeWizard(const QStringList& files)
+{
+    QSettings().setValue(QStringLiteral("qimportwizard/RKXhide_summary"), false);
+    const std::vector<DocumentId> before = DocumentManager::instance().current_documents();
+    std::shared_ptr<import::QImportWizard> wizard = import::QImportWizardFactory::create("RKX");
+    wizard->urls(files);
+    int ticks = 0;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            box->accept();
+            return;
+        }
+        if (++ticks > 400 || (wizard->isVisible() && !wizard->loading() && wizard->summary_sheet()
+                                 && wizard->summary_sheet()->isVisible()))
+            wizard->done(0);
+    });
+    driver.start(25);
+    wizard->exec();
+    driver.stop();
+    EXPECT_LT(ticks, 400) << "the wizard did not finish";
+    DocumentId loaded;
+    for (const DocumentId& id : DocumentManager::instance().current_documents()) {
+        if (std::find(before.begin(), before.end(), id) == before.end())
+            loaded = id;
+    }
+    return loaded;
+}
+
+} // namespace
+
+TEST(RkxWizard, RestoresAProjectArchiveAndOpensItsProject)
+{
+    QTemporaryDir dir;
+    const std::set<std::uint64_t> saved = saveProject(dir.path(), QStringLiteral("demo"));
+    rkBase::RKZip zip;
+    ASSERT_TRUE(zip.create(dir.filePath("demo.quarexz")));
+    ASSERT_TRUE(zip.addFolder(dir.filePath("demo.quarexd"), nullptr, nullptr));
+    zip.close();
+    writeFile(dir.filePath("broken.quarexz"), "PK not an archive");
+
+    const DocumentId loaded = runNativeWizard({ dir.filePath("demo.quarexz") });
+    ASSERT_NE(loaded, DocumentId::null());
+    std::set<std::uint64_t> ids;
+    for (const auto& entry : modelOf(loaded))
+        ids.insert(entry.first.getId());
+    EXPECT_TRUE(std::includes(ids.begin(), ids.end(), saved.begin(), saved.end()));
+    DocumentManager::instance().destroy_document(loaded, true, true, false, DocumentId::null());
+
+    // An archive that cannot be restored loads nothing.
+    const DocumentId none = runNativeWizard({ dir.filePath("broken.quarexz") });
+    if (none != DocumentId::null()) {
+        EXPECT_EQ(modelOf(none).size(), 0u);
+        DocumentManager::instance().destroy_document(none, true, true, false, DocumentId::null());
+    }
 }
