@@ -145,8 +145,8 @@ AbstractFileReader::ImportState RKXImport::open(std::shared_ptr<housekeeping::Da
             // A project archive is no model archive: read as one it would
             // only report missing model data.
             m_summary += failure_message(LoadFailed,
-                "Project archives (.quarexz) cannot be restored by this program yet. Unpack the archive and "
-                "open the index.quarex of the project inside it.");
+                "A project archive (.quarexz) is restored before its project is read: open it through the "
+                "import wizard, which restores it.");
         } else {
             QString error;
             bool ok = false;

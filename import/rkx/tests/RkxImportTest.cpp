@@ -231,7 +231,7 @@ TEST(RkxArchive, AnArchiveWithoutModelDataOrNoArchiveAtAllFails)
     import::rkx::RKXImport archive;
     EXPECT_EQ(archive.open(sourceOf(dir.filePath("project.quarexz"), "RKX"), id, false, nullptr, false),
         import::AbstractFileReader::ImportFailed);
-    EXPECT_TRUE(archive.import_summary().contains(QStringLiteral("Project archives (.quarexz) cannot be restored")));
+    EXPECT_TRUE(archive.import_summary().contains(QStringLiteral("A project archive (.quarexz) is restored before its project is read")));
     EXPECT_EQ(modelOf(id).size(), 0u);
     DocumentManager::instance().destroy_document(id, true, true, false, DocumentId::null());
 }
