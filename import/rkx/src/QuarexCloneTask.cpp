@@ -26,7 +26,7 @@ void QuarexCloneTask::compute()
     set_caption(QStringLiteral("Preparing to clone..."));
 
     const QString source = QDir::fromNativeSeparators(QFileInfo(m_projectFolder).absoluteFilePath());
-    QStringList work { QString() };
+    QStringList work {QString()};
     std::map<QString, QStringList> files;
     qint64 total = 0;
     while (!work.isEmpty()) {
@@ -37,13 +37,14 @@ void QuarexCloneTask::compute()
             return;
         }
         if (!here.isDir()) {
-            housekeeping::ErrorProtocol::instance().log_assert("false", __PRETTY_FUNCTION__, __FILE__, __LINE__);
+            housekeeping::ErrorProtocol::instance().log_assert(
+                "false", __PRETTY_FUNCTION__, __FILE__, __LINE__);
             continue;
         }
         QStringList& names = files[relative];
         const QFileInfoList entries = QDir(here.absoluteFilePath())
-                                          .entryInfoList(QDir::Files | QDir::AllDirs | QDir::Hidden | QDir::System
-                                                  | QDir::NoDotAndDotDot,
+                                          .entryInfoList(QDir::Files | QDir::AllDirs | QDir::Hidden
+                                                  | QDir::System | QDir::NoDotAndDotDot,
                                               QDir::DirsFirst | QDir::Name);
         for (const QFileInfo& entry : entries) {
             if (entry.isDir()) {
@@ -91,7 +92,8 @@ void QuarexCloneTask::compute()
             QFile::setPermissions(to, QFile::permissions(from) | QFile::WriteOwner);
             copied += QFileInfo(to).size();
             if (total > 0)
-                set_progress(static_cast<int>(static_cast<double>(copied) / static_cast<double>(total) * 100.0));
+                set_progress(
+                    static_cast<int>(static_cast<double>(copied) / static_cast<double>(total) * 100.0));
             if (is_cancelled())
                 break;
         }
