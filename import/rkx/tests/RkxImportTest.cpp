@@ -658,3 +658,34 @@ TEST(RkxWizard, RestoresAProjectArchiveAndOpensItsProject)
         DocumentManager::instance().destroy_document(none, true, true, false, DocumentId::null());
     }
 }
+
+TEST(RkxContext, ATimeSourceMarksTheFilesObjectsInTimeUnlessOneAlreadyIs)
+{
+    for (const bool oneInTime : {false, true}) {
+        docview::Document& document = newDocument();
+        const DocumentId id = document.id();
+        std::vector<model::GeoId> made;
+        for (int i = 0; i < 2; ++i) {
+            auto cloud = model::builder::VertexCloudBuilder::create(id);
+            made.push_back(cloud->start(model::GeoId::null()));
+            cloud->insert_vertex(i, i, i);
+            cloud->finish();
+        }
+        if (oneInTime)
+            modelOf(id).find(made[0])->second->setInTime(true);
+        import::rkx::RKXParserContext context;
+        context.m_document = id;
+        context.register_id(model::GeoId::build(101), made[0]);
+        context.register_id(model::GeoId::build(102), made[1]);
+        context.id_finished(model::GeoId::build(101));
+        context.id_finished(model::GeoId::build(102));
+        context.id_finished(model::GeoId::build(103));
+        EXPECT_EQ(context.valid_id(model::GeoId::build(102)), made[1]);
+        EXPECT_EQ(context.valid_id(model::GeoId::build(103)), model::GeoId::null());
+        auto source = std::make_shared<DataSource>("file:///t.rkx", nullptr);
+        source->z_units(DataSource::Seconds);
+        context.updateImportedGeos(source);
+        EXPECT_EQ(modelOf(id).find(made[1])->second->inTime(), !oneInTime);
+        DocumentManager::instance().destroy_document(id, true, true, false, DocumentId::null());
+    }
+}
