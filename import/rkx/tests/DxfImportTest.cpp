@@ -466,6 +466,12 @@ TEST(DxfDialect, ASideFileOfBitmapsBecomesPlacedRectangles)
     const auto mesh = kinds.find(Geo::eTypeMeshSurface)->second;
     EXPECT_EQ(mesh->name(), "section.png");
     EXPECT_EQ(verticesOf(mesh), 4u);
+
+    // A side file named outside the drawing's folder is not read.
+    writeFile(dir.filePath("sub/away.dxf"), dialectFile("Associated_Raster_Data ../pictures.txt\n", ""));
+    TestDocument other;
+    ASSERT_TRUE(reader.read(utilities::filesystem_to_url(dir.filePath("sub/away.dxf")), other.id, nullptr));
+    EXPECT_EQ(other.model().size(), 0u);
 }
 
 // ---- Options -------------------------------------------------------------------------

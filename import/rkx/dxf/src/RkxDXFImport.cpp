@@ -941,6 +941,10 @@ bool RkxDXFImport::read_text()
 
 void RkxDXFImport::load_associated_raster_data(const std::string& name)
 {
+    // The side file lies beside the drawing: a name that would lead out of
+    // the drawing's folder is not followed.
+    if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos)
+        return;
     const std::string folder = utilities::directory_path_from_url(m_url);
     const std::string location = folder + QUrl::toPercentEncoding(QString::fromStdString(name)).toStdString();
     std::ifstream side(
