@@ -13,7 +13,6 @@
 #include <osg/Geode>
 #include <osg/Geometry>
 #include <osg/LightSource>
-#include <osgGA/OrbitManipulator>
 #include <osgViewer/View>
 
 #include <QCoreApplication>
@@ -139,9 +138,7 @@ TEST_F(ViewerTest, ProjectionsFollowTheViewAndTheMode)
     EXPECT_NEAR(zNear, 2.0, 1e-6);
 
     // Orthographic: the half height at distance d is d tan 15 degrees.
-    osg::ref_ptr<osgGA::OrbitManipulator> orbit = new osgGA::OrbitManipulator;
-    orbit->setDistance(100.0);
-    viewer->osgView()->setCameraManipulator(orbit.get(), false);
+    viewer->getCameraManipulator()->setDistance(100.0);
     viewer->perspective_camera(false);
     double left = 0, right = 0, bottom = 0, top = 0;
     ASSERT_TRUE(camera->getProjectionMatrixAsOrtho(left, right, bottom, top, zNear, zFar));
@@ -168,7 +165,7 @@ TEST_F(ViewerTest, RootGoesFirstIntoTheSceneAndCanBeReplaced)
 
     viewer->setRoot(nullptr);
     EXPECT_EQ(viewer->osgRoot(), nullptr);
-    EXPECT_EQ(viewer->osgActualRoot()->getNumChildren(), 0u);
+    EXPECT_FALSE(viewer->osgActualRoot()->containsNode(root.get()));
     EXPECT_EQ(root->getChild(1)->asGroup()->getNumChildren(), 0u);
 }
 
@@ -181,11 +178,11 @@ TEST_F(ViewerTest, ShownViewerDrawsItsSceneOnDemand)
     ASSERT_NE(render, nullptr);
     ASSERT_TRUE(waitUntil([&] { return render->framesDrawn() > 0; })) << "no frame was drawn";
 
-    // A camera looking straight at the unit square, once the window has its size.
-    osg::Camera* camera = viewer->getCamera();
-    camera->setComputeNearFarMode(osg::CullSettings::DO_NOT_COMPUTE_NEAR_FAR);
-    camera->setProjectionMatrixAsOrtho2D(0, 1, 0, 1);
-    camera->setViewMatrix(osg::Matrix::identity());
+    // The camera looks straight down at the square's middle.
+    auto* manipulator = viewer->getCameraManipulator();
+    manipulator->setCenter(osg::Vec3d(0.5, 0.5, 0.0));
+    manipulator->setRotation(osg::Quat());
+    manipulator->setDistance(5.0);
     const int before = render->framesDrawn();
     viewer->scheduleRedraw();
     ASSERT_TRUE(waitUntil([&] { return render->framesDrawn() > before; })) << "the redraw drew nothing";

@@ -1,0 +1,409 @@
+// Input, draw modes, picking, lighting and overlays of a viewer that is never
+// shown: the scene is traversed on the CPU, so no OpenGL is needed.
+#include "vedra/src/OSGRKXViewer.h"
+
+#include "docview/Document.h"
+#include "housekeeping/AbstractQuickHelpEntry.h"
+#include "housekeeping/ApplicationManager.h"
+#include "vedra/render/src/OSGGeoViewItem.h"
+#include "vedra/render/src/osgViewItemGroup.h"
+#include "vedra/render/tests/RenderTestDocument.h"
+#include "vedra/src/LightSettings.h"
+
+#include <osg/ClipPlane>
+#include <osg/Geode>
+#include <osg/Geometry>
+#include <osg/Light>
+#include <osg/LightSource>
+#include <osg/PositionAttitudeTransform>
+#include <osgGA/GUIEventAdapter>
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QResizeEvent>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using nquarex::housekeeping::ApplicationManager;
+using nquarex::housekeeping::MouseMode;
+using nquarex::vedra::LightSettings;
+using nquarex::vedra::OSGRKXViewer;
+using nquarex::vedra::PickDetail;
+using nquarex::vedra::render::OSGGeoViewItem;
+using nquarex::vedra::render::osgViewItemGroup;
+
+// A render item that only names its geo.
+struct SquareItem : OSGGeoViewItem
+{
+    SquareItem* clone() const override { return new SquareItem(*this); }
+    const std::string type() const override { return "Surface"; }
+
+protected:
+    void render_shape() override {}
+};
+
+// A pickable unit square around (0, 0) at height z under a render-item group.
+osg::ref_ptr<osg::Node> pickableSquare(OSGGeoViewItem* item, float z)
+{
+    osg::ref_ptr<osg::Vec3Array> corners = new osg::Vec3Array;
+    for (auto [x, y] : {std::pair{-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}})
+        corners->push_back(osg::Vec3(x, y, z));
+    osg::ref_ptr<osg::Geometry> square = new osg::Geometry;
+    square->setVertexArray(corners);
+    square->addPrimitiveSet(new osg::DrawArrays(GL_QUADS, 0, 4));
+    osg::ref_ptr<osg::Geode> geode = new osg::Geode;
+    geode->addDrawable(square);
+    osg::ref_ptr<osgViewItemGroup> group = new osgViewItemGroup(item);
+    group->setNodeMask(0x1000F);
+    group->addChild(geode);
+    return group;
+}
+
+class ViewerInputTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        view = new render_test::KindView(&open.document(), "3DViewOSG");
+        open.document().add_view(view);
+        view->resize(160, 120);
+        QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+        viewer = new OSGRKXViewer(view, nullptr, format);
+        viewer->resize(160, 120);
+        // A hidden widget gets its resize event only when shown.
+        QResizeEvent resize(QSize(160, 120), QSize());
+        QCoreApplication::sendEvent(viewer, &resize);
+    }
+    void TearDown() override
+    {
+        delete viewer;
+        open.document().remove_view(view->id());
+        delete view;
+        ApplicationManager::instance().setMouseMode(MouseMode(0));
+    }
+    void mouse(QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::LeftButton,
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+        QMouseEvent event(type, at, viewer->mapToGlobal(at), button, held, modifiers);
+        QCoreApplication::sendEvent(viewer, &event);
+    }
+    // Two squares stacked under the middle of the view, A above B, and a
+    // camera looking down at them.
+    void stackSquares()
+    {
+        idA = open.addCloud("A");
+        idB = open.addCloud("B");
+        itemA->m_geodocid.m_geo_id = idA;
+        itemA->m_geodocid.m_document_id = open.id();
+        itemB->m_geodocid.m_geo_id = idB;
+        itemB->m_geodocid.m_document_id = open.id();
+        osg::ref_ptr<osg::Group> root = new osg::Group;
+        root->addChild(pickableSquare(itemA.get(), 1.0f));
+        root->addChild(pickableSquare(itemB.get(), 0.0f));
+        viewer->setRoot(root);
+        auto* m = viewer->getCameraManipulator();
+        m->setCenter(osg::Vec3d(0, 0, 0));
+        m->setRotation(osg::Quat());
+        m->setDistance(20.0);
+        m->updateCamera(*viewer->getCamera());
+    }
+
+    render_test::OpenModel open;
+    render_test::KindView* view = nullptr;
+    OSGRKXViewer* viewer = nullptr;
+    std::shared_ptr<SquareItem> itemA = std::make_shared<SquareItem>();
+    std::shared_ptr<SquareItem> itemB = std::make_shared<SquareItem>();
+    nquarex::model::GeoId idA, idB;
+};
+
+struct PresetCase
+{
+    int preset;
+    bool mapMode;
+    OSGRKXViewer::ButtonMode left, middle, right;
+};
+
+// Exposes the protected button mapping.
+struct ButtonProbe : OSGRKXViewer
+{
+    static OSGRKXViewer::ButtonMode of(const OSGRKXViewer& viewer, Qt::MouseButton button)
+    {
+        return (viewer.*(&ButtonProbe::button))(button);
+    }
+};
+
+TEST_F(ViewerInputTest, MouseButtonsFollowThePreset)
+{
+    using V = OSGRKXViewer;
+    const PresetCase cases[] = {
+        {0, false, V::PAN_BUTTON, V::ZOOM_BUTTON, V::ROTATE_BUTTON},
+        {1, false, V::ROTATE_BUTTON, V::PAN_BUTTON, V::ZOOM_BUTTON},
+        {2, false, V::ROTATE_BUTTON, V::PAN_BUTTON, V::ZOOM_BUTTON},
+        {3, false, V::ROTATE_BUTTON, V::ZOOM_BUTTON, V::PAN_BUTTON},
+        {4, false, V::ROTATE_BUTTON, V::PAN_BUTTON, V::ZOOM_BUTTON},
+    };
+    for (const PresetCase& c : cases) {
+        ApplicationManager::instance().setMouseMode(MouseMode(c.preset));
+        EXPECT_EQ(ButtonProbe::of(*viewer, Qt::LeftButton), c.left) << "preset " << c.preset;
+        EXPECT_EQ(ButtonProbe::of(*viewer, Qt::MiddleButton), c.middle) << "preset " << c.preset;
+        EXPECT_EQ(ButtonProbe::of(*viewer, Qt::RightButton), c.right) << "preset " << c.preset;
+        EXPECT_EQ(ButtonProbe::of(*viewer, Qt::BackButton), V::NO_BUTTON);
+    }
+}
+
+TEST_F(ViewerInputTest, KeysAndModifiersReachTheSceneGraphInItsCodes)
+{
+    using K = osgGA::GUIEventAdapter;
+    EXPECT_EQ(OSGRKXViewer::osgKey(Qt::Key_F5, QString()), K::KEY_F5);
+    EXPECT_EQ(OSGRKXViewer::osgKey(Qt::Key_Enter, QString()), K::KEY_KP_Enter);
+    EXPECT_EQ(OSGRKXViewer::osgKey(Qt::Key_Minus, QStringLiteral("-")), '-');
+    EXPECT_EQ(OSGRKXViewer::osgKey(Qt::Key_A, QStringLiteral("a")), 'a');
+    EXPECT_EQ(OSGRKXViewer::osgKey(Qt::Key_A, QString()), 0);
+    EXPECT_EQ(OSGRKXViewer::osgModifierMask(Qt::ShiftModifier), 3);
+    EXPECT_EQ(OSGRKXViewer::osgModifierMask(Qt::ControlModifier | Qt::AltModifier), 12 | 48);
+    EXPECT_EQ(OSGRKXViewer::osgModifierMask(Qt::MetaModifier | Qt::KeypadModifier), 0);
+}
+
+TEST_F(ViewerInputTest, DrawModesRefuseToInterruptEachOther)
+{
+    EXPECT_TRUE(viewer->start_rect_draw_mode());
+    EXPECT_FALSE(viewer->start_loop_draw_mode());
+    EXPECT_FALSE(viewer->start_orientated_rect_draw_mode());
+    EXPECT_EQ(viewer->drawMode(), OSGRKXViewer::MODE_RECT);
+    viewer->reset_draw_mode();
+    EXPECT_EQ(viewer->drawMode(), OSGRKXViewer::MODE_NONE);
+
+    // Seek mode gives way to a rectangle only.
+    viewer->seekbuttonClicked(true);
+    EXPECT_EQ(viewer->drawMode(), OSGRKXViewer::MODE_SEEK);
+    EXPECT_FALSE(viewer->start_loop_draw_mode());
+    EXPECT_TRUE(viewer->start_rect_draw_mode());
+    viewer->seekbuttonClicked(false);
+    EXPECT_EQ(viewer->drawMode(), OSGRKXViewer::MODE_NONE);
+}
+
+TEST_F(ViewerInputTest, ZoomRectangleDrawnInSeekModeZoomsAndEndsIdle)
+{
+    auto* m = viewer->getCameraManipulator();
+    m->setDistance(100.0);
+    QSignalSpy rects(viewer, &OSGRKXViewer::zoom_rect_signal);
+    viewer->seekbuttonClicked(true);
+    rects.clear();
+    mouse(QEvent::MouseButtonPress, QPoint(40, 30), Qt::LeftButton, Qt::AltModifier);
+    mouse(QEvent::MouseMove, QPoint(40, 30), Qt::LeftButton, Qt::AltModifier);
+    EXPECT_EQ(viewer->drawMode(), OSGRKXViewer::MODE_RECT);
+    ASSERT_NE(viewer->drawGeometry(), nullptr);
+    mouse(QEvent::MouseMove, QPoint(119, 89), Qt::LeftButton, Qt::AltModifier);
+    mouse(QEvent::MouseButtonRelease, QPoint(119, 89), Qt::LeftButton, Qt::AltModifier);
+
+    ASSERT_EQ(rects.count(), 1);
+    // HUD pixels, y upwards: 120 - 89 = 31 to 120 - 30 = 90.
+    EXPECT_EQ(rects.at(0).at(0).toRect(), QRect(QPoint(40, 31), QPoint(119, 90)));
+    EXPECT_EQ(viewer->drawMode(), OSGRKXViewer::MODE_NONE);
+    EXPECT_EQ(viewer->drawGeometry(), nullptr);
+    // A rectangle of half the view halves the distance.
+    EXPECT_NEAR(m->getDistance(), 50.0, 1e-3);
+}
+
+TEST_F(ViewerInputTest, InvalidZoomRectangleChangesNothing)
+{
+    auto* m = viewer->getCameraManipulator();
+    m->setDistance(100.0);
+    const osg::Vec3d centre = m->getCenter();
+    viewer->zoom(QRect());
+    viewer->zoom(QRect(QPoint(50, 10), QPoint(10, 50)));
+    EXPECT_DOUBLE_EQ(m->getDistance(), 100.0);
+    EXPECT_EQ(m->getCenter(), centre);
+}
+
+TEST_F(ViewerInputTest, OrientedRectangleReachesTheMouseFromItsFirstSide)
+{
+    ASSERT_TRUE(viewer->start_orientated_rect_draw_mode());
+    mouse(QEvent::MouseButtonPress, QPoint(10, 110));
+    mouse(QEvent::MouseButtonRelease, QPoint(10, 110));
+    mouse(QEvent::MouseButtonPress, QPoint(50, 110));
+    mouse(QEvent::MouseButtonRelease, QPoint(50, 110));
+    mouse(QEvent::MouseButtonPress, QPoint(30, 60));
+    auto* vertices = dynamic_cast<osg::Vec3Array*>(viewer->drawGeometry()->getVertexArray());
+    ASSERT_NE(vertices, nullptr);
+    ASSERT_EQ(vertices->size(), 4u);
+    // A = (10, 10), B = (50, 10) in HUD pixels; the far side passes y = 60.
+    EXPECT_NEAR((*vertices)[2].x(), 50.0f, 1e-4);
+    EXPECT_NEAR((*vertices)[2].y(), 60.0f, 1e-4);
+    EXPECT_NEAR((*vertices)[3].x(), 10.0f, 1e-4);
+    EXPECT_NEAR((*vertices)[3].y(), 60.0f, 1e-4);
+    // The third release ends the mode.
+    mouse(QEvent::MouseButtonRelease, QPoint(30, 60));
+    EXPECT_EQ(viewer->drawMode(), OSGRKXViewer::MODE_NONE);
+}
+
+TEST_F(ViewerInputTest, ShiftDragStartsALassoThatGrowsWithTheMouse)
+{
+    mouse(QEvent::MouseButtonPress, QPoint(10, 10), Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(viewer->drawMode(), OSGRKXViewer::MODE_LEFT_PRESSED);
+    mouse(QEvent::MouseMove, QPoint(20, 10), Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(viewer->drawMode(), OSGRKXViewer::MODE_LOOP);
+    mouse(QEvent::MouseMove, QPoint(20, 30), Qt::LeftButton, Qt::ShiftModifier);
+    ASSERT_NE(viewer->drawGeometry(), nullptr);
+    EXPECT_EQ(viewer->drawGeometry()->getVertexArray()->getNumElements(), 3u);
+    mouse(QEvent::MouseButtonRelease, QPoint(20, 30), Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(viewer->drawMode(), OSGRKXViewer::MODE_NONE);
+
+    // Without Shift the drag navigates.
+    mouse(QEvent::MouseButtonPress, QPoint(10, 10));
+    mouse(QEvent::MouseMove, QPoint(20, 10), Qt::LeftButton);
+    EXPECT_EQ(viewer->drawMode(), OSGRKXViewer::MODE_NONE);
+    mouse(QEvent::MouseButtonRelease, QPoint(20, 10));
+}
+
+TEST_F(ViewerInputTest, RepeatedPicksStepThroughOverlappingObjects)
+{
+    stackSquares();
+    PickDetail detail;
+    std::vector<nquarex::model::GeoId> answers;
+    for (int click = 0; click < 3; ++click) {
+        // Each mouse event may step once.
+        mouse(QEvent::MouseMove, QPoint(80, 57), Qt::NoButton);
+        ASSERT_TRUE(viewer->pick(80, 57, 0, detail, false, false));
+        answers.push_back(detail.geoId);
+    }
+    EXPECT_EQ(answers, (std::vector<nquarex::model::GeoId>{idA, idB, idA}));
+    EXPECT_EQ(viewer->pickCandidateCount(), 2u);
+
+    // Within one mouse event the answer stays.
+    mouse(QEvent::MouseMove, QPoint(80, 57), Qt::NoButton);
+    ASSERT_TRUE(viewer->pick(80, 57, 0, detail, false, false));
+    ASSERT_TRUE(viewer->pick(80, 57, 0, detail, false, false));
+    EXPECT_EQ(detail.geoId, idB);
+
+    // Forced, or moved beyond 5 pixels, the nearest answers again.
+    ASSERT_TRUE(viewer->pick(80, 57, 0, detail, false, true));
+    EXPECT_EQ(detail.geoId, idA);
+    mouse(QEvent::MouseMove, QPoint(86, 57), Qt::NoButton);
+    ASSERT_TRUE(viewer->pick(86, 57, 0, detail, false, false));
+    EXPECT_EQ(detail.geoId, idA);
+}
+
+TEST_F(ViewerInputTest, PicksBeyondTheClipPlaneAreSkipped)
+{
+    stackSquares();
+    // Keeps z <= 0.5: the upper square is cut away.
+    osg::ref_ptr<osg::ClipPlane> plane = new osg::ClipPlane(0, 0.0, 0.0, -1.0, 0.5);
+    viewer->setClipPlane(plane.get());
+    PickDetail detail;
+    ASSERT_TRUE(viewer->pick(80, 57, 0, detail, false, true));
+    EXPECT_EQ(detail.geoId, idB);
+    // On the plane itself a point stays.
+    plane->setClipPlane(0.0, 0.0, -1.0, 1.0);
+    ASSERT_TRUE(viewer->pick(80, 57, 0, detail, false, true));
+    EXPECT_EQ(detail.geoId, idA);
+    viewer->setClipPlane(nullptr);
+}
+
+TEST_F(ViewerInputTest, PickingNothingKeepsTheCallersRecord)
+{
+    stackSquares();
+    PickDetail detail;
+    detail.geoId = nquarex::model::GeoId::build(77);
+    EXPECT_FALSE(viewer->pick(2, 2, 0, detail, false, true));
+    EXPECT_EQ(detail.geoId, nquarex::model::GeoId::build(77));
+    EXPECT_TRUE(viewer->get_geo_from_path({}).isNull());
+}
+
+TEST_F(ViewerInputTest, LightingFollowsItsSettings)
+{
+    auto* root = dynamic_cast<osg::LightSource*>(viewer->osgActualRoot());
+    ASSERT_NE(root, nullptr);
+    // Head light only: no scene light and no marker, even when asked for.
+    LightSettings settings;
+    settings.indicator_visible = true;
+    viewer->setLightSettings(&settings);
+    EXPECT_EQ(root->getLight(), nullptr);
+    EXPECT_FALSE(root->containsNode(viewer->lightIndicator()));
+
+    viewer->setModelBounds(osg::BoundingBoxImpl<osg::Vec3f>(-10, 0, 0, 10, 0, 0));
+    QSignalSpy changed(viewer, &OSGRKXViewer::lighting_changed_signal);
+    settings.mode = 1;
+    settings.azimuth = 90.0;
+    settings.dip = 0.0;
+    viewer->setLightSettings(&settings);
+    EXPECT_EQ(root->getLight(), viewer->sceneLight());
+    const osg::Vec4 position = viewer->sceneLight()->getPosition();
+    EXPECT_NEAR(position.x(), 10.0f, 1e-4);
+    EXPECT_NEAR(position.y(), 0.0f, 1e-4);
+    EXPECT_NEAR(position.w(), 0.0f, 1e-6);
+    EXPECT_TRUE(root->containsNode(viewer->lightIndicator()));
+    EXPECT_NEAR(viewer->lightIndicator()->getScale().x(), 10.0 * 0.0625, 1e-6);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(0).toInt(), 1);
+
+    // The viewer keeps its own copy.
+    settings.mode = 0;
+    EXPECT_EQ(viewer->lightSettings()->mode, 1);
+
+    // Ctrl+L turns the light by 10 degrees, with Alt the other way.
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
+    viewer->lightSettings()->azimuth = 5.0;
+    QCoreApplication::sendEvent(viewer, &press);
+    EXPECT_NEAR(viewer->lightSettings()->azimuth, 355.0, 1e-9);
+}
+
+TEST_F(ViewerInputTest, QuickHelpShowsOnlyForTheActiveView)
+{
+    ASSERT_EQ(viewer->keyHelp().size(), 14);
+    EXPECT_EQ(viewer->mouseModeHelp().size(), 5u);
+    for (auto* entry : viewer->keyHelp())
+        EXPECT_FALSE(entry->visible());
+    viewer->handleActivated(true);
+    for (auto* entry : viewer->keyHelp())
+        EXPECT_TRUE(entry->visible());
+    viewer->handleActivated(false);
+    for (auto* entry : viewer->keyHelp())
+        EXPECT_FALSE(entry->visible());
+    for (const auto& [preset, entries] : viewer->mouseModeHelp())
+        for (auto* entry : entries)
+            EXPECT_FALSE(entry->visible());
+}
+
+struct AxisCrossCase
+{
+    int width, height;
+    bool built;
+    int edge;
+};
+
+TEST_F(ViewerInputTest, AxisCrossSquareScalesWithTheWindow)
+{
+    const AxisCrossCase cases[] = {
+        {300, 400, true, 75},
+        {80, 80, true, 50},
+        {1000, 800, true, 120},
+        {79, 200, false, 0},
+    };
+    for (const AxisCrossCase& c : cases) {
+        osg::ref_ptr<osg::Camera> before = viewer->axisCrossCamera();
+        view->resize(c.width, c.height);
+        viewer->resize(c.width, c.height);
+        QResizeEvent resize(QSize(c.width, c.height), QSize());
+        QCoreApplication::sendEvent(viewer, &resize);
+        osg::Camera* camera = viewer->axisCrossCamera();
+        if (!c.built) {
+            EXPECT_EQ(camera, before.get()) << c.width << " x " << c.height;
+            continue;
+        }
+        ASSERT_NE(camera, nullptr);
+        const osg::Viewport* port = camera->getViewport();
+        EXPECT_EQ(static_cast<int>(port->width()), c.edge) << c.width << " x " << c.height;
+        EXPECT_EQ(static_cast<int>(port->x()), c.width - c.edge - 5);
+        EXPECT_EQ(static_cast<int>(port->y()), 5);
+        EXPECT_TRUE(viewer->osgActualRoot()->containsNode(camera));
+    }
+}
+
+} // namespace
