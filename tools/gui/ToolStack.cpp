@@ -9,6 +9,7 @@
 #include "model/inc/Model.h"
 #include "tools/gui/AbstractToolLauncher.h"
 #include "tools/gui/AbstractToolLauncherGroup.h"
+#include "tools/gui/MainWindowTools.h"
 #include "tools/gui/ToolManager.h"
 #include "tools/gui/ToolStackFactory.h"
 #include "utilities/TConcreteFactory.h"
@@ -516,7 +517,10 @@ bool ToolStack::mouseDoubleClickEvent(
 
 bool ToolStack::keyPressEvent(docview::AbstractView* view, QWidget* widget, const docview::AbstractEvent& event)
 {
-    return offer(&Tool::keyPressEvent, view, widget, event);
+    if (offer(&Tool::keyPressEvent, view, widget, event))
+        return true;
+    MainWindowTools* window = MainWindowTools::instance();
+    return window && window->keyPressEvent(view, widget, event);
 }
 
 bool ToolStack::keyReleaseEvent(docview::AbstractView* view, QWidget* widget, const docview::AbstractEvent& event)
@@ -582,7 +586,12 @@ void ToolStack::leaveEvent(docview::AbstractView* view, QWidget* widget, QEvent*
         tool->leaveEvent(this, view, widget, event);
 }
 
-void ToolStack::buildContextMenu(docview::AbstractView*, QWidget*, QMenu&, const docview::AbstractEvent&) { }
+void ToolStack::buildContextMenu(
+    docview::AbstractView* view, QWidget* widget, QMenu& menu, const docview::AbstractEvent& event)
+{
+    if (MainWindowTools* window = MainWindowTools::instance())
+        window->buildContextMenu(this, view, widget, menu, event);
+}
 
 docview::AbstractToolManager::CloseType ToolStack::canDocumentClose()
 {
