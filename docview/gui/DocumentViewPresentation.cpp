@@ -180,7 +180,7 @@ void DocumentViewPresentation::update_presentation()
     }
     MainWindow* window = mainWindow();
     if (m_tabbed_action) {
-        m_tabbed_action->setChecked(window && window->windowTabs() && window->windowTabs()->isVisible());
+        m_tabbed_action->setChecked(window && window->windowTabs() && !window->windowTabs()->isHidden());
         m_tabbed_action->setEnabled(open);
     }
     for (QAction* action :
@@ -706,7 +706,7 @@ void DocumentViewPresentation::preferences_dialog(int tab_index)
 void DocumentViewPresentation::tile_views()
 {
     MainWindow* window = mainWindow();
-    if (!window || !window->windowTabs() || window->windowTabs()->isVisible() || openDocuments() == 0)
+    if (!window || !window->windowTabs() || !window->windowTabs()->isHidden() || openDocuments() == 0)
         return;
     if (QMdiArea* area = window->viewContainer())
         area->tileSubWindows();

@@ -132,7 +132,7 @@ void DocumentViewPresentation::rebuild_window_tabs()
 bool DocumentViewPresentation::windows_tabbed() const
 {
     MainWindow* main = mainWindow();
-    return main && main->windowTabs() && main->windowTabs()->isVisible();
+    return main && main->windowTabs() && !main->windowTabs()->isHidden();
 }
 
 void DocumentViewPresentation::document_tab_changed(int index)

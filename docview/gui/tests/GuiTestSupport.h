@@ -33,6 +33,9 @@ public:
     void setSaveActions(QAction*, QAction*, QAction*) override { }
     void setExportAction(QAction*) override { }
 
+    using MainWindow::dragEnterEvent;
+    using MainWindow::dropEvent;
+
     // The menu of the menu bar with this title, or null.
     QMenu* menu(const QString& title) const;
 

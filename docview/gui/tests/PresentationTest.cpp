@@ -74,6 +74,19 @@ TEST_F(PresentationTest, StartUpBuildsTheMainWindowWithItsFileMenuAndHomeActions
     EXPECT_FALSE(presentation()->coCursorAction()->isEnabled());
 }
 
+TEST_F(PresentationTest, TheWindowTabStripIsShownByDefaultAndTheTabbedActionFollowsIt)
+{
+    EXPECT_FALSE(mainWindow()->windowTabs()->isHidden());
+    presentation()->new_document(true, false);
+    EXPECT_TRUE(presentation()->tabbedAction()->isChecked());
+    EXPECT_TRUE(presentation()->windows_tabbed());
+    presentation()->tabbed(false);
+    EXPECT_TRUE(mainWindow()->windowTabs()->isHidden());
+    EXPECT_FALSE(presentation()->filterTabsAction()->isEnabled());
+    presentation()->tabbed(true);
+    EXPECT_FALSE(mainWindow()->windowTabs()->isHidden());
+}
+
 TEST_F(PresentationTest, ASecondMainWindowMessageBuildsNoSecondSetOfActions)
 {
     QAction* before = presentation()->newAction();
