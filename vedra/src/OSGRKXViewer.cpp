@@ -151,6 +151,7 @@ void OSGRKXViewer::init(QSurfaceFormat& format)
     m_quick_view = new QQuickViewOsg(this, format);
     m_quick_view->setContextProperty(QStringLiteral("_OSGRKXViewer"), this);
     m_quick_container = QWidget::createWindowContainer(m_quick_view);
+    connect(m_quick_view, &QQuickViewOsg::screenshotTaken, this, &OSGRKXViewer::viewSnapshotTaken);
     auto* layout = new QVBoxLayout;
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_quick_container);
@@ -196,6 +197,7 @@ void OSGRKXViewer::init(QSurfaceFormat& format)
     if (setupAxisCrossCamera())
         m_actual_root->addChild(m_axis_cross_camera.get());
 
+    connect(this, &OSGRKXViewer::update_earth_map_signal, this, &OSGRKXViewer::updateEarthMap);
     connect(this, &OSGRKXViewer::zoom_rect_signal, this, &OSGRKXViewer::zoom);
     connect(this, &OSGRKXViewer::cameraUpdatedByManipulator, this, &OSGRKXViewer::onCameraUpdatedByManipulator);
 
@@ -209,6 +211,9 @@ void OSGRKXViewer::init(QSurfaceFormat& format)
     m_osg_view->setDisplaySettings(m_display_settings.get());
     OSGRKXWindowingSystem::instance().setWindow(m_graphics_window.get());
     m_earth_map_transform = new osg::PositionAttitudeTransform;
+    m_terrain_opacity = new osg::Uniform("TerrainOpacity", 1.0f - m_earth_map_transparency);
+    m_earth_map_transform->getOrCreateStateSet()->addUniform(m_terrain_opacity.get());
+    updateEarthMap();
     setAttribute(Qt::WA_AcceptTouchEvents);
 
     buildLightIndicator();
@@ -217,6 +222,8 @@ void OSGRKXViewer::init(QSurfaceFormat& format)
     connect(&housekeeping::ApplicationManager::instance(),
         &housekeeping::ApplicationManager::mouseButtonsPreferencesChanged, this,
         &OSGRKXViewer::onMouseButtonsPreferencesChanged);
+    connect(static_cast<housekeeping::QmlButtonController*>(m_show_tb_controller.get()),
+        &housekeeping::QmlButtonController::clicked, this, &OSGRKXViewer::onShowTBClicked);
 }
 
 void OSGRKXViewer::buildLightIndicator()
@@ -776,6 +783,7 @@ bool OSGRKXViewer::setupAxisCrossCamera()
     light->setPosition(osg::Vec4(-0.5f, -0.25f, 2.0f, 1.0f));
     osg::ref_ptr<osg::LightSource> source = new osg::LightSource;
     source->setLight(light.get());
+    source->addChild(createOsgEarthActivityIndicator());
     source->addChild(m_axis_cross_transform.get());
     m_axis_cross_camera->addChild(source.get());
     return true;

@@ -75,6 +75,8 @@ struct osgIntersection;
 class OSGRKXViewer : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(QObject* showTBController READ showTBController WRITE setShowTBController NOTIFY
+            showTBControllerChanged)
 
 public:
     // Input modes.
@@ -121,6 +123,21 @@ public:
     // Reports the new size in device pixels to the graphics window.
     virtual void resizeGL(int width, int height);
     virtual bool image_to_file(const QString&) { return false; }
+    // Starts a snapshot of the scene at scale times the window size, framed
+    // by the bottom and right legends (either may be null). The view gets
+    // the picture through updatePrintPreview and imageReady.
+    virtual void requestImage(float scale, QPixmap bottom, QPixmap right);
+
+    // The button over the picture that brings hidden tool bars back. The
+    // controller must be a QmlButtonController; the viewer owns it.
+    QObject* showTBController() const { return m_show_tb_controller.get(); }
+    void setShowTBController(QObject* controller);
+    void addOverlayWidget(QWidget* widget);
+    void removeOverlayWidget(QWidget* widget);
+    void showOverlayWidget(QWidget* widget, bool show);
+    bool isOverlayWidgetShown(QWidget* widget) const;
+    void moveOverlayWidget(QWidget* widget, QPoint position);
+    void resizeOverlayWidget(QWidget* widget, QSize size);
 
     // Whether the axis cross is shown.
     bool feedback_visibility() const { return m_feedback_visible; }
@@ -194,6 +211,22 @@ public:
     // The scale of the last requested snapshot.
     float snapshotScale() const { return m_snapshot_scale; }
     bool isMapMode() const { return m_map_mode; }
+    // Map mode: an orthographic view straight down with north up, in which
+    // the view cannot be tilted; off returns to the perspective camera.
+    void setMapMode(bool on);
+
+    // The spinning globe of the axis-cross corner, drawn while map tiles
+    // load. The caller hangs it in the scene.
+    osg::Node* createOsgEarthActivityIndicator();
+    osg::PositionAttitudeTransform* activityIndicator() const { return m_activity_indicator.get(); }
+    // Earth map: the requests of the map-layer render items.
+    void requestUpdateEarthMap();
+    void setEarthMapVisibility(bool visible) { m_earth_map_visible = visible; }
+    bool earthMapVisibility() const { return m_earth_map_visible; }
+    float earthMapTransparency() const { return m_earth_map_transparency; }
+    // 0 opaque .. 1 invisible.
+    void updateEarthMapTransparency(float transparency);
+    osg::Uniform* terrainOpacity() const { return m_terrain_opacity.get(); }
 
     // Quick-help entries with the viewer as parent, attached and invisible.
     housekeeping::AbstractQuickHelpEntry* createQuickHelpKeySequenceEntry(
@@ -222,6 +255,7 @@ signals:
     void animationHasBeenStopped();
     void cameraUpdated(osg::Vec3d focusPoint, osg::Quat orientation, double distance);
     void cameraUpdatedByManipulator();
+    void showTBControllerChanged(QObject* controller);
 
 public slots:
     void onCameraUpdatedByManipulator();
@@ -261,10 +295,14 @@ public slots:
     bool isUsingPerspectiveCamera() const { return m_use_perspective; }
     double perspectiveFOV() const { return m_fov; }
     void lightingModeChanged(int mode);
+    // Takes ownership of the picture and composes it with the legends.
+    void viewSnapshotTaken(QImage* image);
+    void onShowTBClicked();
     void onIgnoreMousePress();
     void onResetIgnoreMousePress();
 
 protected slots:
+    void updateEarthMap();
     void onMouseButtonsPreferencesChanged(const housekeeping::MouseMode& preset);
 
 protected:
@@ -330,8 +368,10 @@ private:
     osg::ClipPlane* m_clip_plane = nullptr;
     osg::ref_ptr<osg::PositionAttitudeTransform> m_earth_map_transform;
     osg::ref_ptr<osg::Node> m_map_node;
+    osg::ref_ptr<osg::PositionAttitudeTransform> m_activity_indicator;
     float m_earth_map_transparency = 0.0f;
     bool m_earth_map_visible = true;
+    osg::ref_ptr<osg::Uniform> m_terrain_opacity;
     osg::ref_ptr<osg::DisplaySettings> m_display_settings;
     // Invalid when the press was taken by a tool.
     QElapsedTimer m_press_time;

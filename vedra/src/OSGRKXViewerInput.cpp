@@ -983,10 +983,4 @@ void OSGRKXViewer::zoomselectedbuttonClicked()
         m_view->examineSelection();
 }
 
-void OSGRKXViewer::map_view()
-{
-    // The top-down map view with its locked navigation is not part of this
-    // viewer yet; the key does nothing.
-}
-
 } // namespace nquarex::vedra

@@ -18,6 +18,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QPixmap>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -204,6 +206,50 @@ TEST_F(ViewerTest, ShownViewerDrawsItsSceneOnDemand)
     while (clock.elapsed() < 200)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_LE(render->framesDrawn(), drawn + 1);
+}
+
+TEST_F(ViewerTest, SnapshotIsTheSceneAtScaleWithItsLegends)
+{
+    viewer->setRoot(redScene());
+    view->QWidget::show();
+    auto* manipulator = viewer->getCameraManipulator();
+    manipulator->setCenter(osg::Vec3d(0.5, 0.5, 0.0));
+    manipulator->setRotation(osg::Quat());
+    manipulator->setDistance(5.0);
+    viewer->scheduleRedraw();
+    auto* render = viewer->quickView()->findChild<nquarex::vedra::GLRender*>();
+    ASSERT_NE(render, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return render->framesDrawn() > 1; })) << "no frame was drawn";
+
+    QSignalSpy ready(view, &nquarex::docview::AbstractView::imageReady);
+    QPixmap bottom(40, 30);
+    bottom.fill(Qt::blue);
+    viewer->requestImage(2.0f, bottom, QPixmap());
+    ASSERT_TRUE(waitUntil([&] { return ready.count() > 0; })) << "no snapshot arrived";
+    EXPECT_FLOAT_EQ(viewer->snapshotScale(), 2.0f);
+
+    const QImage picture = ready.at(0).at(0).value<QImage>();
+    const int w = viewer->graphicsWindow()->getTraits()->width * 2;
+    const int h = viewer->graphicsWindow()->getTraits()->height * 2;
+    ASSERT_EQ(picture.size(), QSize(w, h + 60));
+    // The scene fills the top, the legend the bottom 60 rows over the width.
+    EXPECT_EQ(picture.pixelColor(w / 2, h / 2), QColor(Qt::red));
+    EXPECT_EQ(picture.pixelColor(2, h + 30), QColor(Qt::blue));
+    EXPECT_EQ(picture.pixelColor(w - 2, h + 30), QColor(Qt::blue));
+
+    // A poster of more than one tile draws every tile: the background of the
+    // second column matches that of the first.
+    ready.clear();
+    viewer->requestImage(8.0f, QPixmap(), QPixmap());
+    ASSERT_TRUE(waitUntil([&] { return ready.count() > 0; })) << "no poster arrived";
+    const QImage poster = ready.at(0).at(0).value<QImage>();
+    ASSERT_EQ(poster.width(), w * 4);
+    ASSERT_GT(poster.width(), 1024);
+    EXPECT_EQ(poster.pixelColor(poster.width() / 2, poster.height() / 2), QColor(Qt::red));
+    const QColor background = poster.pixelColor(10, 10);
+    EXPECT_NE(background, QColor(Qt::black));
+    EXPECT_EQ(poster.pixelColor(1100, 10), background);
+    EXPECT_EQ(poster.pixelColor(1100, poster.height() - 10), background);
 }
 
 } // namespace

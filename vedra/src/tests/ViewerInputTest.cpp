@@ -5,6 +5,7 @@
 #include "docview/Document.h"
 #include "housekeeping/AbstractQuickHelpEntry.h"
 #include "housekeeping/ApplicationManager.h"
+#include "housekeeping/QmlButtonController.h"
 #include "vedra/render/src/OSGGeoViewItem.h"
 #include "vedra/render/src/osgViewItemGroup.h"
 #include "vedra/render/tests/RenderTestDocument.h"
@@ -404,6 +405,90 @@ TEST_F(ViewerInputTest, AxisCrossSquareScalesWithTheWindow)
         EXPECT_EQ(static_cast<int>(port->y()), 5);
         EXPECT_TRUE(viewer->osgActualRoot()->containsNode(camera));
     }
+}
+
+TEST_F(ViewerInputTest, ShowToolbarButtonFollowsTheOverlayRequests)
+{
+    auto* button = qobject_cast<nquarex::housekeeping::QmlButtonController*>(viewer->showTBController());
+    ASSERT_NE(button, nullptr);
+    QSignalSpy visible(button, &nquarex::housekeeping::QmlButtonController::visibleChanged);
+    viewer->removeOverlayWidget(nullptr);
+    viewer->removeOverlayWidget(nullptr);
+    EXPECT_FALSE(viewer->isOverlayWidgetShown(nullptr));
+
+    QWidget widget;
+    widget.setGeometry(5, 6, 16, 16);
+    viewer->addOverlayWidget(&widget);
+    viewer->addOverlayWidget(&widget);
+    EXPECT_EQ(visible.count(), 2);
+    EXPECT_EQ(button->geometry(), QRectF(5, 6, 16, 16));
+
+    // Moving without a widget moves the drawn button only.
+    viewer->moveOverlayWidget(nullptr, QPoint(10, 20));
+    EXPECT_EQ(button->geometry(), QRectF(10, 20, 16, 16));
+    EXPECT_EQ(widget.geometry(), QRect(5, 6, 16, 16));
+    viewer->resizeOverlayWidget(&widget, QSize(30, 12));
+    EXPECT_EQ(widget.geometry(), QRect(10, 20, 30, 12));
+
+    QSignalSpy replaced(viewer, &OSGRKXViewer::showTBControllerChanged);
+    viewer->setShowTBController(viewer->showTBController());
+    EXPECT_EQ(replaced.count(), 0);
+}
+
+TEST_F(ViewerInputTest, MapModeLooksStraightDownAndCannotBeTilted)
+{
+    viewer->setModelBounds(osg::BoundingBoxImpl<osg::Vec3f>(-10, -10, -1, 10, 10, 1));
+    auto* m = viewer->getCameraManipulator();
+    m->setRotation(osg::Quat(0.3, osg::Vec3d(1, 0, 0)));
+    viewer->setMapMode(true);
+    EXPECT_TRUE(viewer->isMapMode());
+    EXPECT_FALSE(viewer->isUsingPerspectiveCamera());
+    m->finishAnimation();
+    const osg::Vec3d down = m->getRotation() * osg::Vec3d(0, 0, -1);
+    EXPECT_NEAR(down.z(), -1.0, 1e-6);
+    EXPECT_NEAR((m->getRotation() * osg::Vec3d(0, 1, 0)).y(), 1.0, 1e-6);
+
+    // Compass views, turns and spins are refused; zoom is not.
+    const osg::Quat rotation = m->getRotation();
+    viewer->north();
+    viewer->rotate_east(30.0f, true);
+    viewer->spinUp();
+    EXPECT_TRUE(m->isAnimationComplete());
+    EXPECT_EQ(m->getRotation(), rotation);
+    const double distance = m->getDistance();
+    viewer->zoom_in();
+    EXPECT_LT(m->getDistance(), distance);
+
+    viewer->setMapMode(false);
+    EXPECT_FALSE(viewer->isMapMode());
+    EXPECT_TRUE(viewer->isUsingPerspectiveCamera());
+}
+
+TEST_F(ViewerInputTest, EarthMapTransparencyDrivesTheTerrainOpacity)
+{
+    viewer->updateEarthMapTransparency(0.25f);
+    float opacity = 0.0f;
+    ASSERT_TRUE(viewer->terrainOpacity()->get(opacity));
+    EXPECT_FLOAT_EQ(opacity, 0.75f);
+    EXPECT_FLOAT_EQ(viewer->earthMapTransparency(), 0.25f);
+    viewer->updateEarthMapTransparency(0.0f);
+    ASSERT_TRUE(viewer->terrainOpacity()->get(opacity));
+    EXPECT_FLOAT_EQ(opacity, 1.0f);
+}
+
+TEST_F(ViewerInputTest, ActivityGlobeSitsBesideTheCompass)
+{
+    osg::PositionAttitudeTransform* globe = viewer->activityIndicator();
+    ASSERT_NE(globe, nullptr);
+    EXPECT_NEAR(globe->getScale().x(), 0.4, 1e-6);
+    EXPECT_NEAR((globe->getPosition() - osg::Vec3d(0.75, 0.45, 0)).length(), 0.0, 1e-6);
+    ASSERT_GT(globe->getNumParents(), 0u);
+    // Under the light of the axis-cross camera.
+    EXPECT_EQ(globe->getParent(0)->getParent(0), viewer->axisCrossCamera());
+    // Textured with the world picture of the library's resources.
+    const auto* geode = globe->getChild(0)->asGeode();
+    ASSERT_NE(geode, nullptr);
+    EXPECT_NE(geode->getDrawable(0)->getStateSet()->getTextureAttribute(0, osg::StateAttribute::TEXTURE), nullptr);
 }
 
 } // namespace
