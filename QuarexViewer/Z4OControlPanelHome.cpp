@@ -27,6 +27,14 @@ Widget* named(QWidget* parent, const char* name)
     return widget;
 }
 
+// The groups carry no title: their caption is the label at their foot.
+QRKControlPanelGroupBox* group(QWidget* parent, const char* name)
+{
+    auto* box = new QRKControlPanelGroupBox(QString(), parent);
+    box->setObjectName(QString::fromLatin1(name));
+    return box;
+}
+
 QRKControlPanelToolButton* button(
     QWidget* parent, const char* name, const char* icon, QRKControlPanelToolButton::HeightMode mode)
 {
@@ -52,7 +60,7 @@ void Z4OControlPanelHome::setupUi(QWidget* page)
     horizontalLayout_2->setObjectName(QStringLiteral("horizontalLayout_2"));
 
     // Document
-    rkControlPanelGroupBox_9 = named<QRKControlPanelGroupBox>(page, "rkControlPanelGroupBox_9");
+    rkControlPanelGroupBox_9 = group(page, "rkControlPanelGroupBox_9");
     gridLayout_8 = new QGridLayout(rkControlPanelGroupBox_9);
     gridLayout_8->setObjectName(QStringLiteral("gridLayout_8"));
     mb_documentProperties = button(rkControlPanelGroupBox_9, "mb_documentProperties",
@@ -67,7 +75,7 @@ void Z4OControlPanelHome::setupUi(QWidget* page)
     horizontalLayout_2->addWidget(rkControlPanelGroupBox_9);
 
     // Create Views
-    rkControlPanelGroupBox_6 = named<QRKControlPanelGroupBox>(page, "rkControlPanelGroupBox_6");
+    rkControlPanelGroupBox_6 = group(page, "rkControlPanelGroupBox_6");
     gridLayout_2 = new QGridLayout(rkControlPanelGroupBox_6);
     gridLayout_2->setObjectName(QStringLiteral("gridLayout_2"));
     mb_3DView = button(rkControlPanelGroupBox_6, "mb_3DView", ":/rkBaseQt/Resources/page3d.png",
@@ -87,7 +95,7 @@ void Z4OControlPanelHome::setupUi(QWidget* page)
     horizontalLayout_2->addWidget(rkControlPanelGroupBox_6);
 
     // Data
-    rkControlPanelGroupBox_2 = named<QRKControlPanelGroupBox>(page, "rkControlPanelGroupBox_2");
+    rkControlPanelGroupBox_2 = group(page, "rkControlPanelGroupBox_2");
     verticalLayout_3 = new QVBoxLayout(rkControlPanelGroupBox_2);
     verticalLayout_3->setObjectName(QStringLiteral("verticalLayout_3"));
     verticalLayout_3->setSpacing(0);
@@ -100,7 +108,7 @@ void Z4OControlPanelHome::setupUi(QWidget* page)
     horizontalLayout_2->addWidget(rkControlPanelGroupBox_2);
 
     // Manage Windows
-    mgb_arrangeWindows = named<QRKControlPanelGroupBox>(page, "mgb_arrangeWindows");
+    mgb_arrangeWindows = group(page, "mgb_arrangeWindows");
     gridLayout_10 = new QGridLayout(mgb_arrangeWindows);
     gridLayout_10->setObjectName(QStringLiteral("gridLayout_10"));
     rkControlPanelGroupBoxLabel_2
@@ -135,7 +143,7 @@ void Z4OControlPanelHome::setupUi(QWidget* page)
     horizontalLayout_2->addWidget(mgb_arrangeWindows);
 
     // Display Tools
-    contourGroupBox = named<QRKControlPanelGroupBox>(page, "contourGroupBox");
+    contourGroupBox = group(page, "contourGroupBox");
     gridLayout_3 = new QGridLayout(contourGroupBox);
     gridLayout_3->setObjectName(QStringLiteral("gridLayout_3"));
     mb_animation = named<QRKControlPanelToolButton>(contourGroupBox, "mb_animation");
@@ -147,7 +155,7 @@ void Z4OControlPanelHome::setupUi(QWidget* page)
     horizontalLayout_2->addWidget(contourGroupBox);
 
     // Symbol Size
-    m_symbolSizeGroupBox = named<QRKControlPanelGroupBox>(page, "m_symbolSizeGroupBox");
+    m_symbolSizeGroupBox = group(page, "m_symbolSizeGroupBox");
     verticalLayout = new QVBoxLayout(m_symbolSizeGroupBox);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
     m_symbolMetric = named<QRadioButton>(m_symbolSizeGroupBox, "m_symbolMetric");
@@ -162,7 +170,7 @@ void Z4OControlPanelHome::setupUi(QWidget* page)
     horizontalLayout_2->addWidget(m_symbolSizeGroupBox);
 
     // Label Size
-    m_labelSizeGroupBox = named<QRKControlPanelGroupBox>(page, "m_labelSizeGroupBox");
+    m_labelSizeGroupBox = group(page, "m_labelSizeGroupBox");
     verticalLayout_2 = new QVBoxLayout(m_labelSizeGroupBox);
     verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
     m_labelMetric = named<QRadioButton>(m_labelSizeGroupBox, "m_labelMetric");
@@ -177,7 +185,7 @@ void Z4OControlPanelHome::setupUi(QWidget* page)
     horizontalLayout_2->addWidget(m_labelSizeGroupBox);
 
     // Colours
-    m_coloursGroupBox = named<QRKControlPanelGroupBox>(page, "m_coloursGroupBox");
+    m_coloursGroupBox = group(page, "m_coloursGroupBox");
     gridLayout_5 = new QGridLayout(m_coloursGroupBox);
     gridLayout_5->setObjectName(QStringLiteral("gridLayout_5"));
     checkBox = named<QCheckBox>(m_coloursGroupBox, "checkBox");
