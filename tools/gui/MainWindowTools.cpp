@@ -13,6 +13,7 @@
 #include "tools/gui/Tool.h"
 #include "tools/gui/ToolManager.h"
 #include "tools/gui/ToolStack.h"
+#include "vedra/src/OSGRKXViewer.h"
 #include "vedra/vedra3D/src/AbstractGeoView.h"
 #include "vedra/vedra3D/src/View3DOSG.h"
 
@@ -444,7 +445,7 @@ bool MainWindowTools::threeDKeyPressEvent(docview::AbstractView* view, const doc
     if (!view3d || !view3d->viewer())
         return false;
     view3d->render_all();
-    view3d->viewAll(0.35);
+    view3d->viewer()->viewAll(0.35f);
     return true;
 }
 
