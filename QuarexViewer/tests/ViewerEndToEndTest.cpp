@@ -7,15 +7,18 @@
 
 #include "base/qt/product/rkProductInfo.h"
 #include "base/qt/progress/Wizard.h"
+#include "base/qt/valuewidgets/QRKColorButton.h"
 #include "base/qt/widgets/QRKControlPanelToolButton.h"
 #include "docview/AbstractEvent.h"
 #include "docview/AbstractToolManager.h"
 #include "docview/AbstractView.h"
 #include "docview/AbstractViewLauncherFactory.h"
 #include "docview/Document.h"
+#include "docview/DocumentContextInformation.h"
 #include "docview/gui/DocumentViewPresentation.h"
 #include "exports/src/SaveManager.h"
 #include "housekeeping/ApplicationManager.h"
+#include "housekeeping/ApplicationMessage.h"
 #include "housekeeping/ControllerManager.h"
 #include "housekeeping/DocumentManager.h"
 #include "housekeeping/gui/HelpManager.h"
@@ -41,7 +44,10 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
+#include <QCheckBox>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -199,6 +205,112 @@ MainWindowQuarexViewer* ViewerEndToEnd::window = nullptr;
 
 } // namespace
 
+namespace {
+
+// Counts the settings announcements.
+class SettingsProbe : public QObject
+{
+    Q_OBJECT
+
+public:
+    SettingsProbe() { housekeeping::ApplicationMessage::subscribe(this, Qt::DirectConnection); }
+    ~SettingsProbe() override { housekeeping::ApplicationMessage::unsubscribe(this); }
+    int count = 0;
+
+public slots:
+    void handle_message(housekeeping::ApplicationMessage&) { ++count; }
+};
+
+} // namespace
+
+TEST_F(ViewerEndToEnd, TheSymbolSizeOfA3DViewIsItsOwnSetting)
+{
+    Z4OControlPanelHome& panel = *window->controlPanelForm();
+    auto& settings = housekeeping::ApplicationManager::instance();
+    settings.setUseMetricSymbolSize(true);
+    settings.setUseMetricSymbolSize3d(true);
+    ASSERT_EQ(currentDocument().active_view()->viewType(), docview::AbstractView::VIEW_3D);
+
+    panel.m_symbolPixel->click();
+    EXPECT_FALSE(settings.useMetricSymbolSize3d());
+    EXPECT_TRUE(settings.useMetricSymbolSize());
+    panel.m_symbolMetric->click();
+    EXPECT_TRUE(settings.useMetricSymbolSize3d());
+}
+
+TEST_F(ViewerEndToEnd, ThePanelWritesItsSettingsAnnouncesThemAndFollowsOtherPages)
+{
+    Z4OControlPanelHome& panel = *window->controlPanelForm();
+    auto& settings = housekeeping::ApplicationManager::instance();
+    SettingsProbe probe;
+
+    panel.m_hlcolor_checkbox->setChecked(true);
+    panel.m_hlcolor_checkbox->click();
+    EXPECT_FALSE(settings.useHighlightColourForSelection());
+    EXPECT_FALSE(panel.m_hlcolor_button->isEnabled());
+
+    probe.count = 0;
+    panel.m_bgcolor_button->setColor(QColor(10, 20, 30), true);
+    EXPECT_EQ(settings.viewBackgroundColour(), QColor(10, 20, 30));
+    EXPECT_EQ(probe.count, 1);
+    // An invalid colour is ignored by the button and stores nothing.
+    panel.m_bgcolor_button->setColor(QColor(), true);
+    EXPECT_EQ(settings.viewBackgroundColour(), QColor(10, 20, 30));
+
+    // A preference page changes the settings and announces them.
+    settings.setUseHighlightColourForSelection(true);
+    settings.setUseMetricLabelSize(false);
+    auto* message = housekeeping::ApplicationMessage::instance();
+    message->opType(housekeeping::ApplicationMessage::PreferencesChanged);
+    housekeeping::Message::dispatch(message);
+    EXPECT_TRUE(panel.m_hlcolor_checkbox->isChecked());
+    EXPECT_TRUE(panel.m_hlcolor_button->isEnabled());
+    EXPECT_TRUE(panel.m_labelPixel->isChecked());
+    EXPECT_FALSE(panel.m_labelMetric->isChecked());
+    // The Background box is a caption.
+    EXPECT_FALSE(panel.checkBox->isEnabled());
+    EXPECT_TRUE(panel.checkBox->isChecked());
+    settings.setUseMetricLabelSize(true);
+}
+
+TEST_F(ViewerEndToEnd, TheModelBrowserButtonAndPanelShortcutsWorkOnTheWindow)
+{
+    Z4OControlPanelHome& panel = *window->controlPanelForm();
+    EXPECT_EQ(panel.mb_modelBrowser->defaultAction(), window->browserDock()->toggleViewAction());
+    const bool shown = window->browserDock()->isVisible();
+    panel.mb_modelBrowser->defaultAction()->trigger();
+    settle(100);
+    EXPECT_NE(window->browserDock()->isVisible(), shown);
+    panel.mb_modelBrowser->defaultAction()->trigger();
+    settle(100);
+    EXPECT_EQ(window->browserDock()->isVisible(), shown);
+
+    // Ctrl+4 with fewer than four panel pages leaves the page as it is.
+    QTabBar* tabs = nullptr;
+    for (QTabBar* bar : window->findChildren<QTabBar*>())
+        if (bar->tabText(0) == QLatin1String("Main"))
+            tabs = bar;
+    ASSERT_TRUE(tabs);
+    for (QShortcut* shortcut : window->findChildren<QShortcut*>()) {
+        if (shortcut->key() == QKeySequence(QStringLiteral("Ctrl+4")) && tabs->count() < 4) {
+            emit shortcut->activated();
+            EXPECT_EQ(tabs->currentIndex(), 0);
+        }
+    }
+}
+
+TEST_F(ViewerEndToEnd, WithoutADocumentContextTheViewAndVisibilityActionsAreOff)
+{
+    window->updatePresentation(docview::DocumentContextInformation());
+    EXPECT_FALSE(window->showAllAction()->isEnabled());
+    EXPECT_FALSE(window->hideAllAction()->isEnabled());
+    EXPECT_FALSE(window->toggleSelectedAction()->isEnabled());
+    EXPECT_FALSE(window->toggleSelectedAction()->isChecked());
+    EXPECT_FALSE(window->controlPanelForm()->mb_3DView->defaultAction()->isEnabled());
+    window->updatePresentation(currentDocument().context());
+    EXPECT_TRUE(window->controlPanelForm()->mb_3DView->defaultAction()->isEnabled());
+}
+
 TEST_F(ViewerEndToEnd, OpensADrawingFitsTheViewSavesTheProjectAndReopensIt)
 {
     // The window: its control panel page, the Model Browser dock and one
@@ -284,3 +396,5 @@ TEST_F(ViewerEndToEnd, OpensADrawingFitsTheViewSavesTheProjectAndReopensIt)
     for (const model::GeoId& id : geos)
         EXPECT_TRUE(modelOf(reopened).findGeo(id)) << id.getId();
 }
+
+#include "ViewerEndToEndTest.moc"
