@@ -24,6 +24,7 @@
 #include "tools/gui/QRkxDockWidget.h"
 #include "tools/gui/QToolDockWidgetContent.h"
 #include "tools/gui/ToolManager.h"
+#include "tools/gui/ToolProgress.h"
 #include "tools/gui/ToolStack.h"
 
 #include <QAction>
@@ -78,7 +79,17 @@ Tool::Tool(const QString& title, const QIcon& icon, const QString& helpPath)
     QWidget::setWindowIcon(icon);
 }
 
-Tool::~Tool() = default;
+Tool::~Tool()
+{
+    delete m_progress;
+}
+
+ToolProgress* Tool::get_progress()
+{
+    if (!m_progress)
+        m_progress = new ToolProgress(this);
+    return m_progress;
+}
 
 housekeeping::DocumentId Tool::stackDocument() const
 {
@@ -158,6 +169,8 @@ void Tool::stackDeactivated(ToolStack*)
 
 bool Tool::isRunning()
 {
+    if (get_progress()->is_started())
+        return true;
     QMainWindow* window = mainWindow();
     if (!window)
         return false;
@@ -425,6 +438,8 @@ void Tool::resetAxis()
 
 void Tool::closeTool()
 {
+    if (m_progress && m_progress->is_started() && !m_progress->is_cancelled())
+        m_progress->finish_progress();
     if (const auto stack = ToolManager::instance().active_toolstack())
         stack->remove_tool(this);
 }

@@ -51,6 +51,7 @@ class DocumentContextInformation;
 namespace nquarex::tools::gui {
 
 class AbstractToolLauncher;
+class ToolProgress;
 class ToolStack;
 
 // The base of every interactive tool: a widget with a title, an icon, a
@@ -89,7 +90,7 @@ public:
     virtual void clicked(ToolStack* stack);
     virtual void stackActivated(ToolStack* stack);
     virtual void stackDeactivated(ToolStack* stack);
-    // Whether the main window's progress runs.
+    // Whether the tool's own progress or the main window's progress runs.
     virtual bool isRunning();
     virtual bool commandRunning() const { return m_command_running; }
     // Whether the items (else the model's selection) lie on no section,
@@ -156,7 +157,8 @@ public:
     virtual void resetAxis();
     virtual void handleAxisChanged() { }
     virtual void flipAxisValues() { }
-    // Asks the active tool stack to remove this tool.
+    // Finishes a running progress and asks the active tool stack to remove
+    // this tool.
     virtual void closeTool();
 
     const QString& title() const { return m_title; }
@@ -170,6 +172,8 @@ public:
     bool shouldRegisterBaseQuickHelp() const { return m_register_base_quick_help; }
     void setRegisterBaseQuickHelp(bool value) { m_register_base_quick_help = value; }
     void setDockWidgetEnabled(bool enabled);
+    // The tool's progress reporter, made on first use and owned by the tool.
+    ToolProgress* get_progress();
     // The launcher that the tool manager keeps for type(); may be empty.
     std::shared_ptr<AbstractToolLauncher> launcher() const;
     // Records and runs the command in the command manager.
@@ -192,6 +196,9 @@ signals:
     void activationStateChanged(bool active);
 
 protected:
+    // The progress hooks are called by the tool's reporter.
+    friend class ToolProgress;
+
     Tool(const QString& title, const QIcon& icon, const QString& helpPath);
 
     void setWorkList(const model::SelectionItemList& list, bool notify);
@@ -268,6 +275,7 @@ private:
     bool m_showing_docks = false;
     int m_signal_block_depth = 0;
     bool m_active = false;
+    ToolProgress* m_progress = nullptr;
     std::map<QDockWidget*, DockState> m_docks;
     QDockWidget* m_pending_dock = nullptr;
     QString m_title;
