@@ -1,0 +1,148 @@
+#pragma once
+
+#include <QColor>
+#include <QMap>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace nquarex::model {
+class AttributeContainer;
+class AttributeRegistry;
+} // namespace nquarex::model
+
+namespace nquarex::model::geo {
+
+class GeoAttributeContainer;
+class Well;
+
+// The named data sets that a well carries along its path (log curves or
+// marker data). Each data set is a table whose rows are samples with a
+// "Measured Depth" column and typed value columns. Data sets stored with the
+// well are named by object attributes of the well and read from the project
+// only when first used; merged data sets exist in memory only. The container
+// takes no lock: callers serialise their use of one container.
+class WellDataContainer
+{
+public:
+    // Stored in data-set file headers: keep the numbers.
+    enum DataAttributeType : int
+    {
+        UNKNOWN_DATA = -1,
+        REAL_DATA = 0,
+        INT_DATA = 1,
+        TEXT_DATA = 2,
+        COLOR_DATA = 3,
+        BOOL_DATA = 4
+    };
+    using DataSetPtr = std::shared_ptr<GeoAttributeContainer>;
+
+    // The end marker of vertex lists, one below NULL_KEY.
+    static const std::uint64_t M_END_KEY;
+    // Measured depths closer than this count as one.
+    static const float c_mdCompareEpsilon;
+
+    // The well owns the container; it must outlive it.
+    explicit WellDataContainer(Well* well);
+    WellDataContainer(const WellDataContainer& other) = default;
+    WellDataContainer& operator=(const WellDataContainer& other) = default;
+    virtual ~WellDataContainer();
+
+    // Forgets every data set in memory and finds the stored ones again in
+    // sourceFolder, the folder of the project the well comes from.
+    void init(const std::string& sourceFolder);
+    // The data set, read on first use; null when there is none or it cannot
+    // be read (a data set that cannot be read is forgotten).
+    DataSetPtr getDataSet(const QString& name);
+    bool isDefined(const QString& name) const;
+    bool isLoaded(const QString& name) const;
+    // Merged data sets do not count.
+    bool isEmpty() const;
+    QSet<QString> dataNamesAll() const;
+    const QSet<QString>& dataNames() const { return m_dataNames; }
+    const QSet<QString>& mergeNames() const { return m_mergeNames; }
+    const std::string& getSourceFolder() const { return m_sourceFolder; }
+    void setDisplayAttributeWell(Well* well) { m_displayAttributeWell = well; }
+    AttributeRegistry* registry() const;
+    // The data set has both "dip" and "azimuth" attributes; never reads.
+    bool isDipData(const QString& dataSet) const;
+
+    // Adds a loaded data set in memory (a copy of data) and names it on the
+    // well; false for an empty name.
+    virtual bool addDataSet(const QString& name, const GeoAttributeContainer& data);
+    // Keeps a data set in memory only, never written with the well.
+    bool addMergeDataSet(const QString& name, const GeoAttributeContainer& data);
+
+    // Never reads a data set. With withMeasuredDepth, "Measured Depth" comes
+    // first for a data set that is found.
+    QVector<QString> dataAttributeNames(const QString& dataSet, bool withMeasuredDepth) const;
+    virtual DataAttributeType dataAttributeType(const QString& dataSet, const QString& attribute) const;
+
+    // Display settings of an attribute, read from the display-attribute well.
+    int decimationRate(const QString& dataSet, const QString& attribute) const;
+    int decimationType(const QString& dataSet, const QString& attribute) const;
+    int scalingRange(const QString& dataSet, const QString& attribute) const;
+    virtual QColor color(const QString& dataSet, const QString& attribute);
+
+    // "Log 3", "Decimated 2": one above the largest number in use.
+    QString nextDataSetName(bool decimated) const;
+    // Forgets the data set in memory; deleteFile also removes its file.
+    void removeDataSet(const QString& name, bool deleteFile);
+    // Forgets every data set in memory; no file is deleted.
+    void removeAllDataSets(bool);
+
+    // The identifier that names the data-set files of the well: the stored
+    // one unless regenerate, else the well's (or its parent's) name and id.
+    virtual QString dataSetID(bool regenerate);
+    virtual std::string dataIDAttribute() const = 0;
+
+    // One text holds a list of names: items joined by ";", with ";" written
+    // "_:" and "_" written "__" inside an item. Empty names do not survive.
+    static QStringList nameListFromString(const QString& text);
+    static QString nameListToString(const QStringList& names);
+
+protected:
+    Well* displayAttributeWell() const { return m_displayAttributeWell ? m_displayAttributeWell : m_well; }
+    virtual QString dataSetTypeString() const = 0;
+    virtual QString dataSetTypeShortString() const = 0;
+    virtual QString dataDirectoryName() const = 0;
+    virtual QString dataFileExtension(bool withDot) const = 0;
+    virtual std::string dataNamePrefix() const = 0;
+    virtual std::string dataNamePrefix2() const = 0;
+    virtual void initDataSetNames();
+
+    int getContainerType(std::shared_ptr<const AttributeContainer> column) const;
+    QString attributeKeyFromDataSet(const QString&, const QString& attribute) const { return attribute; }
+    QString attributeFromKey(const QString& key) const { return key; }
+
+    // The data-set files of the project. Reading them is not part of this
+    // container yet: no file is found, so stored names are not brought back
+    // and a name without a table in memory cannot be loaded.
+    QString dataSetFilename(const QString& name, bool mustExist) const;
+    bool loadDataSetAttributeNames(const QString& name, const QString& file);
+    bool loadDataSet(const QString& name);
+    void unloadDataSet(const QString& name);
+
+    Well* m_well;
+    Well* m_displayAttributeWell = nullptr;
+    QSet<QString> m_dataNames;
+    QMap<QString, DataSetPtr> m_dataSets;
+    QMap<QString, QMap<QString, DataAttributeType>> m_dataSetAttributeNames;
+    QSet<QString> m_mergeNames;
+    QMap<QString, DataSetPtr> m_mergeDataSets;
+    std::string m_sourceFolder;
+
+    friend class WellCurveContainerClipboard;
+    friend class WellMarkerDataContainerClipboard;
+
+private:
+    int displaySetting(const std::string& attributeName, const QString& dataSet, const QString& attribute,
+        int fallback) const;
+};
+
+} // namespace nquarex::model::geo

@@ -1,0 +1,300 @@
+#include "base/qt/units/UnitRegistry.h"
+#include "model/geo/GeoAttributeContainer.h"
+#include "model/geo/Well.h"
+#include "model/geo/WellCurveContainer.h"
+#include "model/geo/WellMarkerDataContainer.h"
+#include "model/geo/geo_shapes/GeoWell.h"
+#include "model/inc/AttributeHandler.h"
+#include "model/inc/AttributeName.h"
+#include "model/inc/AttributeRegistry.h"
+#include "model/inc/Model.h"
+#include "model/inc/NullKey.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace nquarex::model;
+using geo::GeoAttributeContainer;
+using geo::Well;
+using geo::WellDataContainer;
+using geo::geo_shapes::GeoWell;
+
+namespace {
+
+// Path points are set exactly; the extension arithmetic is one division.
+constexpr double kTolerance = 1e-9;
+
+class WellTest : public ::testing::Test
+{
+protected:
+    std::shared_ptr<GeoWell> setPath(Well& well, std::initializer_list<Point3<double>> points,
+        rkx::WellSurveyFormat form = rkx::WELL_SURVEY_XYZ)
+    {
+        auto path = std::make_shared<GeoWell>();
+        path->setWellSurveyType(form);
+        for (const auto& p : points)
+            path->addVertex(p, true);
+        well.setShape(path);
+        return path;
+    }
+
+    // A data set of depths with one real column.
+    GeoAttributeContainer table(const std::string& column, std::initializer_list<double> depths)
+    {
+        if (model.attribute_registry().property_index(column) < 0)
+            model.attribute_registry().insert_property(column, rkBase::UnitRegistry::REAL_SYSTEM_TYPE);
+        GeoAttributeContainer data(&model.attribute_registry());
+        data.setRealProperty(AttributeName::MEASURED_DEPTH);
+        data.setRealProperty(column);
+        double value = 1.0;
+        for (double md : depths) {
+            const std::uint64_t row = data.new_row(-1, true);
+            data.setRealProperty(AttributeName::MEASURED_DEPTH, row, md);
+            data.setRealProperty(column, row, value++);
+        }
+        return data;
+    }
+
+    std::shared_ptr<Well> inserted(std::uint64_t id)
+    {
+        auto well = std::make_shared<Well>(&model.attribute_registry());
+        well->setId(GeoId::build(id));
+        model.insert(well, nullptr, true);
+        return well;
+    }
+
+    Model model;
+};
+
+} // namespace
+
+TEST_F(WellTest, ANewWellIsNamedAndCarriesTheDisplayDefaultsAWrappedOneDoesNot)
+{
+    Well well(&model.attribute_registry());
+    EXPECT_EQ(well.key(), "Well");
+    EXPECT_EQ(well.name().rfind("Well", 0), 0u);
+    int pixels = 0;
+    ASSERT_TRUE(well.object_attribute(AttributeName::WELL_SYMBOL_PIXEL_SIZE, pixels));
+    EXPECT_EQ(pixels, 7);
+    bool showTrack = false;
+    ASSERT_TRUE(well.object_attribute(AttributeName::SHOW_WELL_TRACK, showTrack));
+    EXPECT_TRUE(showTrack);
+
+    Well wrapped(std::make_shared<GeoWell>(), std::make_shared<AttributeHandler>(&model.attribute_registry()));
+    EXPECT_TRUE(wrapped.name().empty());
+    EXPECT_FALSE(wrapped.object_attribute_defined(AttributeName::WELL_SYMBOL_PIXEL_SIZE));
+    EXPECT_TRUE(wrapped.wellShape());
+    EXPECT_FALSE(std::unique_ptr<Geo>(wrapped.create())->name().empty());
+}
+
+TEST_F(WellTest, ACopyKeepsTheIdentifiersAndTheDataAnAssignmentDropsTheIdentifiers)
+{
+    Well well(&model.attribute_registry());
+    well.curves().addDataSet(QStringLiteral("Log 1"), table("GR", {0, 10, 20}));
+    well.markerData().addDataSet(QStringLiteral("marker data 1"), table("dip", {5}));
+    well.setWellCurveId(std::string("W_3"));
+    well.setContainerId(AttributeName::WELL_MARKER_DATA_ID, std::string("W_3"));
+
+    const Well copy(well);
+    EXPECT_EQ(copy.wellCurveId(), "W_3");
+    EXPECT_EQ(copy.wellMarkerDataId(), "W_3");
+    EXPECT_TRUE(copy.hasCurveData());
+    EXPECT_TRUE(copy.hasMarkerData());
+    // The copy's tables are its own.
+    Well& mutableCopy = const_cast<Well&>(copy);
+    EXPECT_NE(mutableCopy.curves().getDataSet(QStringLiteral("Log 1")),
+        well.curves().getDataSet(QStringLiteral("Log 1")));
+    EXPECT_EQ(mutableCopy.curves().getDataSet(QStringLiteral("Log 1"))->size(), 3u);
+
+    Well assigned(&model.attribute_registry());
+    assigned = well;
+    EXPECT_TRUE(assigned.wellCurveId().empty());
+    EXPECT_TRUE(assigned.wellMarkerDataId().empty());
+    EXPECT_TRUE(assigned.hasCurveData());
+    EXPECT_TRUE(assigned.hasMarkerData());
+}
+
+TEST_F(WellTest, MarkerQueriesOnEmptyAndFilledContainers)
+{
+    Well well(&model.attribute_registry());
+    EXPECT_EQ(well.markerAttributes(), well.attributes());
+    EXPECT_FALSE(well.hasMarkerData());
+
+    well.markerData().addDataSet(QStringLiteral("marker data 1"), GeoAttributeContainer(&model.attribute_registry()));
+    EXPECT_FALSE(well.hasMarkerData()) << "a data set without markers";
+    EXPECT_NE(well.markerAttributes(), well.attributes());
+    EXPECT_EQ(well.markerData().getDataSetName(), QStringLiteral("marker data 1"));
+}
+
+TEST_F(WellTest, PathQueries)
+{
+    Well well(&model.attribute_registry());
+    EXPECT_FALSE(well.isVertical());
+    EXPECT_EQ(well.length(), 0.0);
+    EXPECT_EQ(well.extendWellShape(50.0), NULL_KEY);
+
+    setPath(well, {{0, 0, 0}, {5.0, 5.0, -100}});
+    EXPECT_TRUE(well.isVertical());
+    setPath(well, {{0, 0, 0}, {5.01, 0, -100}});
+    EXPECT_FALSE(well.isVertical());
+
+    setPath(well, {{0, 0, 0}, {0, 0, 120}, {0, 0, 80}}, rkx::WELL_SURVEY_DIRECTIONAL);
+    EXPECT_EQ(well.maximumDataMD(), 120.0);
+    setPath(well, {{0, 0, 0}, {3, 4, 0}});
+    EXPECT_NEAR(well.maximumDataMD(), 5.0, kTolerance);
+
+    auto path = setPath(well, {{0, 0, 100}});
+    EXPECT_NE(well.extendWellShape(50.0), NULL_KEY);
+    EXPECT_EQ(path->lastVertex(), Point3<double>(0, 0, 50));
+
+    path = setPath(well, {{0, 0, 0}, {0, 0, -100}});
+    well.extendWellShape(50.0);
+    EXPECT_NEAR(path->lastVertex().z(), -150.0, kTolerance);
+
+    path = setPath(well, {{0, 0, 0}, {0, 0, -100}, {0, 0, -100}});
+    EXPECT_EQ(well.extendWellShape(50.0), NULL_KEY) << "no direction to extend in";
+    EXPECT_EQ(path->numberVertices(), 3u);
+}
+
+TEST_F(WellTest, ConsistencyReportNamesMismatchedIdentifiers)
+{
+    const auto well = inserted(9);
+    EXPECT_TRUE(well->valid().isEmpty());
+    well->markerData().addDataSet(QStringLiteral("marker data 1"), table("dip", {1}));
+    well->setContainerId(AttributeName::WELL_MARKER_DATA_ID, std::string("W_7"));
+    EXPECT_EQ(well->valid(), QStringLiteral("Markers Id == 7\n"));
+    well->setContainerId(AttributeName::WELL_MARKER_DATA_ID, std::string("W_9"));
+    EXPECT_TRUE(well->valid().isEmpty());
+
+    well->curves().addDataSet(QStringLiteral("Log 1"), table("GR", {1}));
+    well->setWellCurveId(std::string("W_4"));
+    EXPECT_EQ(well->valid(), QStringLiteral("Logs Id == 4\n"));
+
+    // A projected well answers for its parent's curves; its marker number
+    // still matches its own id.
+    well->setParentWell(GeoId::build(12));
+    EXPECT_EQ(well->valid(), QStringLiteral("Logs Parent does not exist\n"));
+}
+
+TEST_F(WellTest, ParentWellsResolveOnlyToWellsOfTheModel)
+{
+    const auto parent = inserted(20);
+    const auto child = inserted(21);
+    EXPECT_FALSE(child->isProjected());
+    EXPECT_EQ(child->parentWellPtr(), nullptr);
+
+    child->setParentWell(parent->id());
+    EXPECT_TRUE(child->isProjected());
+    EXPECT_EQ(child->parentWell(), parent->id());
+    EXPECT_EQ(child->parentWellPtr(), parent);
+
+    child->setParentIWell(GeoId::build(999));
+    EXPECT_TRUE(child->isInterpreted());
+    EXPECT_EQ(child->parentIWellPtr(), nullptr) << "no geo with that id";
+
+    auto notAWell = std::make_shared<GeoAttributeContainer>(&model.attribute_registry());
+    notAWell->setId(GeoId::build(30));
+    model.insert(notAWell, nullptr, true);
+    child->setParentIWell(notAWell->id());
+    EXPECT_EQ(child->parentIWellPtr(), nullptr);
+
+    // A projected well shares its parent's curves.
+    parent->setWellCurveId(std::string("P_20"));
+    child->resetCurveDataId();
+    EXPECT_EQ(child->wellCurveId(), "P_20");
+}
+
+TEST_F(WellTest, MarkerDataIdentifierIsStoredEvenWhenItNamesAnotherWell)
+{
+    const auto well = inserted(5);
+    well->setWellMarkerDataId(std::string("nonumber"));
+    EXPECT_EQ(well->wellMarkerDataId(), "nonumber");
+    EXPECT_TRUE(well->wellMarkerDataIdExists());
+    well->clearWellMarkerDataId();
+    EXPECT_FALSE(well->wellMarkerDataIdExists());
+    well->setName("W1");
+    EXPECT_EQ(well->markerData().dataSetID(false), QStringLiteral("W1_5"));
+    well->setWellMarkerDataId(std::string("Old_5"));
+    EXPECT_EQ(well->markerData().dataSetID(false), QStringLiteral("Old_5"));
+    EXPECT_EQ(well->markerData().dataSetID(true), QStringLiteral("W1_5"));
+}
+
+// Containers -----------------------------------------------------------------
+
+TEST_F(WellTest, ContainerNamesTypesAndRemoval)
+{
+    Well well(&model.attribute_registry());
+    auto& curves = well.curves();
+    EXPECT_TRUE(curves.dataAttributeNames(QStringLiteral("none"), true).isEmpty());
+    EXPECT_EQ(curves.nextDataSetName(false), QStringLiteral("Log 1"));
+    EXPECT_EQ(curves.nextDataSetName(true), QStringLiteral("Decimated 1"));
+
+    curves.addDataSet(QStringLiteral("Log 1"), table("GR", {0, 1}));
+    curves.addDataSet(QStringLiteral("log 5"), table("dip", {0}));
+    curves.addDataSet(QStringLiteral("Logarithm"), table("azimuth", {0}));
+    curves.addMergeDataSet(QStringLiteral("Decimated 2"), table("GR", {0}));
+    curves.addMergeDataSet(QStringLiteral("decimated3"), table("GR", {0}));
+    EXPECT_EQ(curves.nextDataSetName(false), QStringLiteral("Log 6"));
+    EXPECT_EQ(curves.nextDataSetName(true), QStringLiteral("Decimated 4"));
+
+    const QVector<QString> names = curves.dataAttributeNames(QStringLiteral("Log 1"), true);
+    ASSERT_EQ(names.size(), 2);
+    EXPECT_EQ(names[0], QStringLiteral("Measured Depth"));
+    EXPECT_EQ(names[1], QStringLiteral("GR"));
+    EXPECT_EQ(curves.dataAttributeType(QStringLiteral("Log 1"), QStringLiteral("Measured Depth")),
+        WellDataContainer::REAL_DATA);
+    EXPECT_EQ(curves.dataAttributeType(QStringLiteral("Log 1"), QStringLiteral("nothing")),
+        WellDataContainer::UNKNOWN_DATA);
+
+    // The well names each stored data set.
+    QString stored;
+    EXPECT_TRUE(well.object_attribute("$Well_Curve_Name_Log 1", stored));
+    EXPECT_EQ(stored, QStringLiteral("Log 1"));
+
+    bool dips = false;
+    bool logs = false;
+    curves.hasDipsAndLogs(dips, logs);
+    EXPECT_FALSE(dips) << "dip and azimuth are in different data sets";
+    EXPECT_TRUE(logs);
+    EXPECT_EQ(curves.maximumDataMD(), 1.0);
+
+    curves.removeDataSet(QStringLiteral("Log 1"), false);
+    EXPECT_FALSE(curves.isDefined(QStringLiteral("Log 1")));
+    curves.removeAllDataSets(true);
+    EXPECT_TRUE(curves.isEmpty());
+    EXPECT_TRUE(curves.dataNamesAll().isEmpty());
+}
+
+TEST_F(WellTest, OnlyMergedDataSetsLeaveTheContainerEmpty)
+{
+    Well well(&model.attribute_registry());
+    well.curves().addMergeDataSet(QStringLiteral("Merged"), table("GR", {0}));
+    EXPECT_TRUE(well.curves().isEmpty());
+    EXPECT_EQ(well.curves().dataNamesAll().size(), 1);
+    EXPECT_TRUE(well.curves().isLoaded(QStringLiteral("Merged")));
+    EXPECT_TRUE(well.curves().getDataSet(QStringLiteral("Merged")));
+}
+
+TEST_F(WellTest, DisplaySettingsReadTheWellsNameLists)
+{
+    Well well(&model.attribute_registry());
+    EXPECT_EQ(well.curves().decimationRate(QStringLiteral("Log 1"), QStringLiteral("GR")), 10);
+    EXPECT_EQ(well.curves().scalingRange(QStringLiteral("Log 1"), QStringLiteral("GR")), 500);
+    const QString list = WellDataContainer::nameListToString(
+        {QStringLiteral("Log 1"), QStringLiteral("GR"), QStringLiteral("25")});
+    well.create_property(AttributeName::WELL_LOG_DECIMATE_RATE, "Text", QColor(), "");
+    ASSERT_TRUE(well.set_object_attribute(AttributeName::WELL_LOG_DECIMATE_RATE, list));
+    EXPECT_EQ(well.curves().decimationRate(QStringLiteral("Log 1"), QStringLiteral("GR")), 25);
+    EXPECT_EQ(well.curves().color(QStringLiteral("Log 1"), QStringLiteral("GR")), well.color());
+}
+
+TEST(WellNameLists, EscapesSurviveARoundTripAndEmptyNamesVanish)
+{
+    const QStringList names {QStringLiteral("a;b"), QStringLiteral("c_d")};
+    EXPECT_EQ(WellDataContainer::nameListToString(names), QStringLiteral("a_:b;c__d"));
+    EXPECT_EQ(WellDataContainer::nameListFromString(QStringLiteral("a_:b;c__d")), names);
+    EXPECT_EQ(WellDataContainer::nameListFromString(QStringLiteral(";;x;")), QStringList {QStringLiteral("x")});
+    EXPECT_EQ(WellDataContainer::nameListFromString(QStringLiteral("a_b")), QStringList {QStringLiteral("a_")});
+    EXPECT_TRUE(WellDataContainer::nameListToString({}).isEmpty());
+}
