@@ -78,12 +78,21 @@ bool WellBuilder::hasShape() const
     return m_wellShape != nullptr;
 }
 
+Point3<double> WellBuilder::pathPoint(double x, double y, double z) const
+{
+    // A directional survey holds angles in x and y and a measured depth in
+    // z: angles take no unit factor, and a depth runs down the hole whatever
+    // the sign convention of the file.
+    if (m_wellShape && m_wellShape->wellSurveyType() == rkx::WELL_SURVEY_DIRECTIONAL)
+        return Point3<double>(x, y, z * std::fabs(m_zMapping));
+    return Point3<double>(x * m_xyMapping, y * m_xyMapping, z * m_zMapping);
+}
+
 std::uint64_t WellBuilder::insert_vertex(double x, double y, double z)
 {
     if (!hasShape())
         return NULL_KEY;
-    const std::uint64_t key = m_wellShape->addVertex(
-        Point3<double>(x * m_xyMapping, y * m_xyMapping, z * m_zMapping), m_allowDuplicateVertices);
+    const std::uint64_t key = m_wellShape->addVertex(pathPoint(x, y, z), m_allowDuplicateVertices);
     m_vertexIndexToKey.push_back(key);
     return key;
 }
@@ -92,8 +101,7 @@ std::uint64_t WellBuilder::insert_vertex(std::uint64_t key, double x, double y, 
 {
     if (!hasShape())
         return NULL_KEY;
-    const std::uint64_t added = m_wellShape->addVertex(
-        key, Point3<double>(x * m_xyMapping, y * m_xyMapping, z * m_zMapping), m_allowDuplicateVertices);
+    const std::uint64_t added = m_wellShape->addVertex(key, pathPoint(x, y, z), m_allowDuplicateVertices);
     m_vertexIndexToKey.push_back(added);
     return added;
 }

@@ -21,7 +21,9 @@ class GeoWell;
 namespace nquarex::model::builder {
 
 // Builds one well per start/finish cycle: a Well on a GeoWell path. Path
-// points are scaled by the unit factors; distances along the path are not.
+// points are scaled by the unit factors; in a directional survey only the
+// measured depth is, by the size of the z factor. Distances along the path
+// are taken as given.
 // Calling order per well: start; optionally setDirectionalSurvey,
 // setAllowDuplicateVertices, setLoadingFromRkxFile, the source folder and
 // entity settings; set_well_top; the vertices; convertToXyz for a
@@ -81,6 +83,7 @@ protected:
 
 private:
     bool hasShape() const;
+    Point3<double> pathPoint(double x, double y, double z) const;
     void expandToVerticalWell();
     void lowerPositionTolerance();
 

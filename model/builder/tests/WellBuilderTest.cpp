@@ -188,6 +188,23 @@ TEST_F(WellBuilders, DirectionalSurveysAreConvertedOnlyWhenMarked)
     builder->finish();
 }
 
+TEST_F(WellBuilders, SurveyAnglesTakeNoUnitFactorAndDepthsStayDownHole)
+{
+    auto builder = WellBuilder::create(open.id());
+    builder->xy_units(DataSource::Kilometres);
+    builder->z_sign(DataSource::Depth);
+    builder->setDirectionalSurvey(true);
+    builder->start(GeoId());
+    builder->insert_vertex(0, 0, 0);
+    builder->insert_vertex(30, 90, 200);
+    const auto path = builder->well()->wellShape();
+    EXPECT_EQ(path->lastVertex(), Point3<double>(30, 90, 200));
+    builder->set_well_top(0, 0, 0);
+    builder->convertToXyz(0);
+    EXPECT_LT(path->lastVertex().z(), 0.0) << "the survey runs downwards";
+    EXPECT_GT(path->lastVertex().x(), 0.0) << "towards the east at azimuth 90";
+}
+
 TEST_F(WellBuilders, MisuseIsRefusedQuietly)
 {
     auto builder = WellBuilder::create(open.id());
