@@ -1,7 +1,9 @@
 #include "model/tests/store/StoreTestSupport.h"
 
 #include "model/geo/geo_shapes/GeoGrid.h"
+#include "model/geo/Well.h"
 #include "model/geo/geo_shapes/GeoLabel.h"
+#include "model/geo/geo_shapes/GeoWell.h"
 #include "model/geo/geo_shapes/GeoPin.h"
 #include "model/geo/geo_shapes/GeoPolylineCollection.h"
 #include "model/geo/geo_shapes/GeoTetraVolume.h"
@@ -120,6 +122,19 @@ void fillModel(Model& model, int cloudVertices)
     pin->addVertexEnd(1, Point3<double>(7, 8, -9), 0);
     add(model, pin, "Pin");
 
+    // A well with a parent relation and a marker data id: it is stored as
+    // lines and must come back as a well entity with its attributes.
+    auto wellPath = std::make_shared<GeoWell>();
+    wellPath->addVertexEnd(0, Point3<double>(500, 600, 10), 0);
+    wellPath->addVertexEnd(1, Point3<double>(505, 601, -400.5), 0);
+    wellPath->addVertexEnd(2, Point3<double>(520, 610, -900.25), 0);
+    auto well = std::make_shared<geo::Well>(wellPath, std::make_shared<AttributeHandler>(&registry));
+    well->set_object_attribute(std::string("Name"), QStringLiteral("Well A"));
+    model.insert(well);
+    well->setParentIWell(cloudGeo->id());
+    well->setWellMarkerDataId(std::string("Well_A_") + std::to_string(well->id().getId()));
+    well->attributes()->set_attribute(AttributeHandler::VERTEX_ATTACHMENT, 1, real, 12.5f);
+
 
     // A rotated grid with a hole and a node attribute, and a volume of two
     // tetrahedra with a cell attribute: both have stored forms of their own.
@@ -158,6 +173,8 @@ std::string canonicalDump(const Model& model)
     for (auto it = model.begin(); it != model.end(); ++it) {
         const Geo& geo = *it->second;
         out << "geo " << geo.id().getId() << " " << geo.geoTypeString() << " '" << geo.name() << "'\n";
+        if (dynamic_cast<const geo::Well*>(&geo))
+            out << "  well entity\n";
         if (const auto shape = geo.vertexShape()) {
             shape->visitVertices([&](quint64, quint64 key, const Point3<double>& p) {
                 out << "  v " << key << " " << number(p.x()) << " " << number(p.y()) << " " << number(p.z()) << "\n";
