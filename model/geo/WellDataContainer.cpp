@@ -13,9 +13,20 @@
 #include "model/inc/AttributeRegistry.h"
 #include "model/inc/NullKey.h"
 
+#include "base/core/rkStrUtils.h"
+#include "base/qt/progress/AbstractProgress.h"
+#include "housekeeping/ErrorProtocol.h"
+#include "model/db/ModelDatabase.h"
+#include "model/inc/Model.h"
+
+#include <QDataStream>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace nquarex::model::geo {
 
@@ -69,7 +80,7 @@ WellDataContainer::DataSetPtr WellDataContainer::getDataSet(const QString& name)
 {
     if (!isDefined(name))
         return {};
-    if (!isLoaded(name) && !loadDataSet(name))
+    if (!isLoaded(name) && !loadDataSet(name, nullptr, 100))
         return {};
     if (m_dataNames.contains(name))
         return m_dataSets.value(name);
@@ -299,7 +310,9 @@ QString WellDataContainer::dataSetID(bool regenerate)
     const Well* source = m_well;
     if (const auto parent = m_well->parentWellPtr())
         source = parent.get();
-    return QString::fromStdString(source->name()) + QLatin1Char('_') + QString::number(source->id().getId());
+    QString id = QString::fromStdString(source->name()) + QLatin1Char('_') + QString::number(source->id().getId());
+    rkStrUtils::makeValidFilename(id);
+    return id;
 }
 
 QStringList WellDataContainer::nameListFromString(const QString& text)
@@ -344,24 +357,390 @@ QString WellDataContainer::nameListToString(const QStringList& names)
     return escaped.join(QLatin1Char(';'));
 }
 
-QString WellDataContainer::dataSetFilename(const QString&, bool) const
+namespace {
+
+constexpr quint32 kMagic = 0xA0B0C0D0;
+constexpr qint32 kFormatVersion = 2;
+
+const std::string& systemTypeOf(int type)
 {
+    switch (type) {
+    case WellDataContainer::INT_DATA:
+        return rkBase::UnitRegistry::INTEGER_SYETEM_TYPE;
+    case WellDataContainer::TEXT_DATA:
+        return rkBase::UnitRegistry::TEXT_SYSTEM_TYPE;
+    case WellDataContainer::COLOR_DATA:
+        return rkBase::UnitRegistry::COLOR_SYSTEM_TYPE;
+    case WellDataContainer::BOOL_DATA:
+        return rkBase::UnitRegistry::BOOLEAN_SYSTEM_TYPE;
+    default:
+        return rkBase::UnitRegistry::REAL_SYSTEM_TYPE;
+    }
+}
+
+// Opens a data-set file and reads its magic and format version; 0 when the
+// file is not one.
+qint32 openDataSetFile(QFile& file, QDataStream& in)
+{
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    in.setDevice(&file);
+    in.setVersion(QDataStream::Qt_4_0);
+    quint32 magic = 0;
+    qint32 version = 0;
+    in >> magic >> version;
+    if (in.status() != QDataStream::Ok || magic != kMagic || (version != 1 && version != 2))
+        return 0;
+    return version;
+}
+
+} // namespace
+
+QString WellDataContainer::dataSetFilename(const QString& name, bool mustExist)
+{
+    Model* model = m_well->isOwnerValid() ? &m_well->owner() : nullptr;
+    if (m_sourceFolder.empty() && model)
+        m_sourceFolder = model->modelDatabase().projectPath().toStdString();
+    if (m_sourceFolder.empty())
+        return {};
+    // The well's folder in the project is named by the number the data-set
+    // id ends in, else by the well's own id.
+    std::int64_t number = std::int64_t(m_well->id().getId());
+    QString stored;
+    const std::string idAttribute = dataIDAttribute();
+    if (m_well->property_exists(idAttribute) && m_well->attributes()->object_attribute(idAttribute, stored)) {
+        const QStringList parts = stored.split(QLatin1Char('_'), Qt::SkipEmptyParts);
+        number = parts.isEmpty() ? 0 : parts.last().toInt();
+        if (number == 0) {
+            number = std::int64_t(m_well->id().getId());
+            m_well->remove_object_attribute(idAttribute);
+        }
+    }
+    const qint32 folderNumber = qint32(number);
+    QString folder = QString::fromStdString(m_sourceFolder);
+    if (!folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\')))
+        folder += QLatin1Char('/');
+    folder += QStringLiteral("geos/Well/%1/%2/")
+                  .arg(folderNumber % 100, 2, 10, QLatin1Char('0'))
+                  .arg(folderNumber, 15, 10, QLatin1Char('0'));
+    const QString file
+        = QDir::toNativeSeparators(folder + dataSetID(false) + QLatin1Char('_') + name + dataFileExtension(true));
+    if (!mustExist || QFileInfo::exists(file))
+        return file;
     return {};
 }
 
-bool WellDataContainer::loadDataSetAttributeNames(const QString&, const QString&)
+bool WellDataContainer::loadDataSetAttributeNames(const QString& name, const QString& path)
 {
-    return false;
-}
-
-bool WellDataContainer::loadDataSet(const QString& name)
-{
-    // Without a readable file the name is forgotten.
-    if (m_dataNames.contains(name) && !m_dataSets.contains(name)) {
-        unloadDataSet(name);
+    QMap<QString, DataAttributeType> types;
+    bool ok = m_dataNames.contains(name) && !path.isEmpty();
+    if (ok) {
+        QFile file(path);
+        QDataStream in;
+        const qint32 version = openDataSetFile(file, in);
+        qint32 n = 0;
+        in >> n;
+        ok = version != 0 && in.status() == QDataStream::Ok && n >= 0;
+        for (qint32 i = 0; ok && i < n; ++i) {
+            QString key;
+            qint32 type = REAL_DATA;
+            in >> key;
+            if (version == 2)
+                in >> type;
+            ok = in.status() == QDataStream::Ok;
+            if (ok)
+                types.insert(attributeFromKey(key), DataAttributeType(type));
+        }
+    }
+    if (!ok) {
+        m_dataSetAttributeNames.remove(name);
         return false;
     }
-    return isLoaded(name);
+    m_dataSetAttributeNames.insert(name, types);
+    return true;
+}
+
+bool WellDataContainer::loadDataSet(const QString& name, rkBase::AbstractProgress* progress, int progressSpan)
+{
+    AttributeRegistry* registry = this->registry();
+    NQUAREX_CHECK_TEXT(registry, "m_registry");
+    if (!registry)
+        return false;
+    if (isLoaded(name))
+        return true;
+    const double start = progress ? progress->get_progress() : 0.0;
+    const double end = std::min(100.0, start + (progress ? progressSpan : 100));
+    const auto fail = [&] {
+        unloadDataSet(name);
+        return false;
+    };
+    if (!m_dataNames.contains(name))
+        return fail();
+    const QString path = dataSetFilename(name, true);
+    if (path.isEmpty())
+        return fail();
+    QFile file(path);
+    QDataStream in;
+    const qint32 version = openDataSetFile(file, in);
+    if (version == 0)
+        return fail();
+
+    auto data = std::make_shared<GeoAttributeContainer>(registry);
+    QVector<QPair<QString, int>> columns {{attributeKeyFromDataSet(name, QString::fromStdString(AttributeName::MEASURED_DEPTH)), REAL_DATA}};
+    qint32 n = 0;
+    in >> n;
+    if (in.status() != QDataStream::Ok || n < 0)
+        return fail();
+    for (qint32 i = 0; i < n; ++i) {
+        QString key;
+        qint32 type = REAL_DATA;
+        in >> key;
+        if (version == 2)
+            in >> type;
+        if (in.status() != QDataStream::Ok)
+            return fail();
+        columns.append({key, type});
+    }
+    bool columnsOk = true;
+    for (const auto& [key, type] : columns) {
+        const std::string column = key.toStdString();
+        if (registry->property_index(column) < 0)
+            registry->insert_property(column, systemTypeOf(type));
+        switch (type) {
+        case INT_DATA:
+            columnsOk = data->setIntProperty(column) && columnsOk;
+            break;
+        case TEXT_DATA:
+            columnsOk = data->setTextProperty(column) && columnsOk;
+            break;
+        case COLOR_DATA:
+            columnsOk = data->setColorProperty(column) && columnsOk;
+            break;
+        case BOOL_DATA:
+            columnsOk = data->setBoolProperty(column) && columnsOk;
+            break;
+        default:
+            columnsOk = data->setRealProperty(column) && columnsOk;
+            break;
+        }
+    }
+    qint32 rowCount = 0;
+    in >> rowCount;
+    if (!columnsOk || in.status() != QDataStream::Ok || rowCount < 1)
+        return fail();
+    std::vector<std::uint64_t> rows;
+    rows.reserve(std::size_t(rowCount));
+    for (qint32 i = 0; i < rowCount; ++i)
+        rows.push_back(data->new_row(-1, false));
+
+    bool cellsOk = true;
+    qint32 read = 0;
+    for (; read < rowCount && cellsOk; ++read) {
+        if (in.atEnd())
+            break;
+        if (progress) {
+            progress->set_progress(int(start + (end - start) * read / rowCount));
+            if (progress->is_cancelled())
+                return false;
+        }
+        const std::uint64_t row = rows[std::size_t(read)];
+        for (const auto& [key, type] : columns) {
+            const std::string column = key.toStdString();
+            const int kind = version == 2 ? type : int(REAL_DATA);
+            switch (kind) {
+            case INT_DATA: {
+                qint32 v = 0;
+                in >> v;
+                cellsOk = data->setIntProperty(column, row, v) && cellsOk;
+                break;
+            }
+            case TEXT_DATA: {
+                QString v;
+                in >> v;
+                cellsOk = data->setTextProperty(column, row, v) && cellsOk;
+                break;
+            }
+            case COLOR_DATA: {
+                quint32 v = 0;
+                in >> v;
+                cellsOk = data->setColorProperty(column, row, QColor(qRed(v), qGreen(v), qBlue(v))) && cellsOk;
+                break;
+            }
+            case BOOL_DATA: {
+                quint8 v = 0;
+                in >> v;
+                cellsOk = data->setBoolProperty(column, row, v != 0) && cellsOk;
+                break;
+            }
+            default: {
+                float v = 0.0f;
+                in >> v;
+                // Infinity marks a cell without value.
+                if (version == 1 || !std::isinf(v) || v < 0)
+                    cellsOk = data->setRealProperty(column, row, double(v)) && cellsOk;
+                break;
+            }
+            }
+        }
+        if (in.status() != QDataStream::Ok)
+            cellsOk = false;
+    }
+    if (!cellsOk || read < rowCount)
+        return fail();
+    data->clearNewIndices();
+    m_dataSets.insert(name, data);
+    m_dataSetAttributeNames.remove(name);
+    if (progress)
+        progress->set_progress(int(end));
+    return true;
+}
+
+bool WellDataContainer::save(const QString& folder, bool asCopy, rkBase::AbstractProgress* progress, int progressSpan)
+{
+    // A renamed well writes its data sets under a new id: read the ones not
+    // yet in memory first, while their files can still be found under the
+    // old id, or they would be lost.
+    if (dataSetID(true) != dataSetID(false)) {
+        const QSet<QString> names = m_dataNames;
+        for (const QString& name : names) {
+            if (!isLoaded(name))
+                loadDataSet(name, nullptr, 100);
+        }
+    }
+    const int share = m_dataNames.isEmpty() ? progressSpan : progressSpan / m_dataNames.size();
+    QSet<QString> kept;
+    const QSet<QString> names = m_dataNames;
+    for (const QString& name : names) {
+        if (!saveDataSet(name, folder, progress, share))
+            return false;
+        kept.insert(QDir::fromNativeSeparators(
+            folder + dataSetID(false) + QLatin1Char('_') + name + dataFileExtension(true)));
+    }
+    if (asCopy)
+        return true;
+    if (m_well->isOwnerValid())
+        m_sourceFolder = m_well->owner().modelDatabase().projectPath().toStdString();
+    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files);
+    for (const QFileInfo& entry : entries) {
+        if (entry.suffix().toLower() != dataFileExtension(false) || kept.contains(entry.absoluteFilePath()))
+            continue;
+        if (!QFile::remove(entry.absoluteFilePath())) {
+            housekeeping::ErrorProtocol::const_instance().log_message(
+                QStringLiteral("Failed to remove %1 file '%2'")
+                    .arg(dataSetTypeShortString(), entry.absoluteFilePath())
+                    .toStdString());
+        }
+    }
+    return true;
+}
+
+bool WellDataContainer::saveDataSet(
+    const QString& name, const QString& folder, rkBase::AbstractProgress* progress, int progressSpan)
+{
+    const double start = progress ? progress->get_progress() : 0.0;
+    const double end = std::min(100.0, start + (progress ? progressSpan : 100));
+    if (!QDir().mkpath(folder))
+        return false;
+    if (!isLoaded(name)) {
+        const QString source = dataSetFilename(name, true);
+        if (source.isEmpty())
+            return false;
+        const QString target = QDir::toNativeSeparators(
+            folder + dataSetID(false) + QLatin1Char('_') + name + dataFileExtension(true));
+        const bool copied = source == target || QFile::copy(source, target);
+        if (copied && progress)
+            progress->set_progress(int(end));
+        return copied;
+    }
+    const QString id = dataSetID(true);
+    m_well->setContainerId(dataIDAttribute(), id);
+    const DataSetPtr data = getDataSet(name);
+    if (!data)
+        return false;
+    QFile file(folder + id + QLatin1Char('_') + name + dataFileExtension(true));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QString mdKey = attributeKeyFromDataSet(name, QString::fromStdString(AttributeName::MEASURED_DEPTH));
+    if (!data->attributeNames().contains(mdKey))
+        return false;
+    QVector<QPair<QString, int>> columns {{mdKey, REAL_DATA}};
+    generateAttributeList(name, mdKey, data, data->attributeNames(), columns);
+
+    QDataStream out(&file);
+    out.setVersion(QDataStream::Qt_4_0);
+    out << kMagic << kFormatVersion << qint32(columns.size() - 1);
+    for (int i = 1; i < columns.size(); ++i)
+        out << columns[i].first << qint32(columns[i].second);
+    const std::uint64_t rows = data->size();
+    out << qint32(rows);
+    const GeoAttributeContainer& table = *data;
+    for (std::uint64_t r = 0; r < rows; ++r) {
+        const std::uint64_t key = table.row_index(r);
+        if (key == NULL_KEY)
+            return false;
+        if (progress) {
+            progress->set_progress(int(start + (end - start) * double(r) / double(rows)));
+            if (progress->is_cancelled())
+                return false;
+        }
+        for (const auto& [column, type] : columns) {
+            const std::string c = column.toStdString();
+            switch (type) {
+            case INT_DATA: {
+                int v = 0;
+                table.getIntProperty(c, key, v);
+                out << qint32(v);
+                break;
+            }
+            case TEXT_DATA: {
+                QString v;
+                if (!table.getTextProperty(c, key, v))
+                    v = QLatin1String("");
+                out << v;
+                break;
+            }
+            case COLOR_DATA: {
+                QColor v;
+                out << quint32(table.getColorProperty(c, key, v) ? v.rgba() : 0xFF000000u);
+                break;
+            }
+            case BOOL_DATA: {
+                bool v = false;
+                table.getBoolProperty(c, key, v);
+                out << quint8(v ? 1 : 0);
+                break;
+            }
+            default: {
+                double v = 0.0;
+                out << (table.getRealProperty(c, key, v) ? float(v) : std::numeric_limits<float>::infinity());
+                break;
+            }
+            }
+        }
+    }
+    // A write that did not reach the disk must not count as saved.
+    file.close();
+    if (out.status() != QDataStream::Ok || file.error() != QFileDevice::NoError)
+        return false;
+    if (progress)
+        progress->set_progress(int(end));
+    return true;
+}
+
+bool WellDataContainer::generateAttributeList(const QString& dataSet, const QString& excluded, DataSetPtr data,
+    QStringList attributes, QVector<QPair<QString, int>>& columns) const
+{
+    const GeoAttributeContainer& table = *data;
+    for (const QString& name : attributes) {
+        const QString key = attributeKeyFromDataSet(dataSet, name);
+        const auto column = table.item_attributes(key.toStdString());
+        if (!column || column->size() == 0)
+            continue;
+        const int type = getContainerType(column);
+        if (type >= 0 && key != excluded)
+            columns.append({key, type});
+    }
+    return !columns.isEmpty();
 }
 
 void WellDataContainer::unloadDataSet(const QString& name)

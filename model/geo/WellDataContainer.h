@@ -5,11 +5,16 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QPair>
 #include <QVector>
 
 #include <cstdint>
 #include <memory>
 #include <string>
+
+namespace rkBase {
+class AbstractProgress;
+}
 
 namespace nquarex::model {
 class AttributeContainer;
@@ -99,6 +104,11 @@ public:
     // The identifier that names the data-set files of the well: the stored
     // one unless regenerate, else the well's (or its parent's) name and id.
     virtual QString dataSetID(bool regenerate);
+    // Writes every stored data set into folder (an absolute path ending in a
+    // separator). Unless asCopy, other data-set files of this kind in folder
+    // are removed and the project becomes the place the data is read from.
+    // False when a data set cannot be written; merged data sets never are.
+    virtual bool save(const QString& folder, bool asCopy, rkBase::AbstractProgress* progress, int progressSpan);
     virtual std::string dataIDAttribute() const = 0;
 
     // One text holds a list of names: items joined by ";", with ";" written
@@ -120,12 +130,18 @@ protected:
     QString attributeKeyFromDataSet(const QString&, const QString& attribute) const { return attribute; }
     QString attributeFromKey(const QString& key) const { return key; }
 
-    // The data-set files of the project. Reading them is not part of this
-    // container yet: no file is found, so stored names are not brought back
-    // and a name without a table in memory cannot be loaded.
-    QString dataSetFilename(const QString& name, bool mustExist) const;
+    // The file of a data set in the project's folder of the well; empty when
+    // mustExist and there is none.
+    QString dataSetFilename(const QString& name, bool mustExist);
+    // Reads the column names and types of a data-set file.
     bool loadDataSetAttributeNames(const QString& name, const QString& file);
-    bool loadDataSet(const QString& name);
+    // Reads a whole data set; a data set that cannot be read is forgotten
+    // (its file stays), a cancelled read changes nothing.
+    bool loadDataSet(const QString& name, rkBase::AbstractProgress* progress, int progressSpan);
+    bool saveDataSet(const QString& name, const QString& folder, rkBase::AbstractProgress* progress, int progressSpan);
+    // Appends (key, type) for each column with values and a known type.
+    bool generateAttributeList(const QString& dataSet, const QString& excluded, DataSetPtr data,
+        QStringList attributes, QVector<QPair<QString, int>>& columns) const;
     void unloadDataSet(const QString& name);
 
     Well* m_well;

@@ -13,7 +13,7 @@ bool WellMarkerDataContainerClipboard::copy(WellMarkerDataContainer& source)
     const QSet<QString> names = source.m_dataNames;
     for (const QString& name : names) {
         if (!source.isLoaded(name))
-            source.loadDataSet(name);
+            source.loadDataSet(name, nullptr, 100);
     }
     m_dataNames = source.m_dataNames;
     m_dataSetAttributeNames = source.m_dataSetAttributeNames;

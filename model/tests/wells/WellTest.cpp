@@ -10,6 +10,11 @@
 #include "model/inc/Model.h"
 #include "model/inc/NullKey.h"
 
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -297,4 +302,170 @@ TEST(WellNameLists, EscapesSurviveARoundTripAndEmptyNamesVanish)
     EXPECT_EQ(WellDataContainer::nameListFromString(QStringLiteral(";;x;")), QStringList {QStringLiteral("x")});
     EXPECT_EQ(WellDataContainer::nameListFromString(QStringLiteral("a_b")), QStringList {QStringLiteral("a_")});
     EXPECT_TRUE(WellDataContainer::nameListToString({}).isEmpty());
+}
+
+// Data-set files ---------------------------------------------------------------
+
+namespace {
+
+class WellDataFiles : public WellTest
+{
+protected:
+    // The folder the store gives a well of this id inside the project.
+    QString geoFolder(std::uint64_t id) const
+    {
+        return project.path() + QStringLiteral("/geos/Well/%1/%2/")
+                                    .arg(id % 100, 2, 10, QLatin1Char('0'))
+                                    .arg(id, 15, 10, QLatin1Char('0'));
+    }
+    std::string projectFolder() const { return (project.path() + QLatin1Char('/')).toStdString(); }
+
+    QTemporaryDir project;
+};
+
+} // namespace
+
+TEST_F(WellDataFiles, ALogIsWrittenInItsLayoutAndReadBack)
+{
+    const auto well = inserted(4711);
+    well->setName("W 1/A");
+    AttributeRegistry& registry = model.attribute_registry();
+    registry.insert_property("GR", rkBase::UnitRegistry::REAL_SYSTEM_TYPE);
+    registry.insert_property("Facies", rkBase::UnitRegistry::TEXT_SYSTEM_TYPE);
+    registry.insert_property("Valid", rkBase::UnitRegistry::BOOLEAN_SYSTEM_TYPE);
+    GeoAttributeContainer data(&registry);
+    data.setRealProperty(AttributeName::MEASURED_DEPTH);
+    data.setRealProperty("GR");
+    data.setTextProperty("Facies");
+    data.setBoolProperty("Valid");
+    const auto first = data.new_row(-1, true);
+    data.setRealProperty(AttributeName::MEASURED_DEPTH, first, 100.5);
+    data.setRealProperty("GR", first, 80.0);
+    data.setTextProperty("Facies", first, QStringLiteral("sand"));
+    data.setBoolProperty("Valid", first, true);
+    const auto second = data.new_row(-1, true);
+    data.setRealProperty(AttributeName::MEASURED_DEPTH, second, 101.0);
+    data.setBoolProperty("Valid", second, false);
+    ASSERT_TRUE(well->curves().addDataSet(QStringLiteral("Log 1"), data));
+
+    const QString folder = geoFolder(4711);
+    ASSERT_TRUE(well->curves().save(folder, true, nullptr, 100));
+    EXPECT_EQ(well->wellCurveId(), "W_1_A_4711");
+    QFile file(folder + QStringLiteral("W_1_A_4711_Log 1.wlc"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QDataStream in(&file);
+    in.setVersion(QDataStream::Qt_4_0);
+    quint32 magic = 0;
+    qint32 version = 0, columns = 0, rows = 0;
+    in >> magic >> version >> columns;
+    EXPECT_EQ(magic, 0xA0B0C0D0u);
+    EXPECT_EQ(version, 2);
+    ASSERT_EQ(columns, 3);
+    QMap<QString, qint32> types;
+    for (int i = 0; i < columns; ++i) {
+        QString key;
+        qint32 type = -1;
+        in >> key >> type;
+        types.insert(key, type);
+    }
+    EXPECT_EQ(types.value(QStringLiteral("GR")), 0);
+    EXPECT_EQ(types.value(QStringLiteral("Facies")), 2);
+    EXPECT_EQ(types.value(QStringLiteral("Valid")), 4);
+    in >> rows;
+    EXPECT_EQ(rows, 2);
+    file.close();
+
+    // Read back through a fresh start of the container, as after opening.
+    well->curves().init(projectFolder());
+    EXPECT_TRUE(well->curves().isDefined(QStringLiteral("Log 1")));
+    EXPECT_FALSE(well->curves().isLoaded(QStringLiteral("Log 1")));
+    EXPECT_EQ(well->curves().dataAttributeType(QStringLiteral("Log 1"), QStringLiteral("Facies")),
+        WellDataContainer::TEXT_DATA);
+    const auto read = well->curves().getDataSet(QStringLiteral("Log 1"));
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->size(), 2u);
+    const auto row = read->row_index(1);
+    double gr = 0;
+    QString facies = QStringLiteral("unset");
+    bool valid = true;
+    EXPECT_FALSE(read->getRealProperty("GR", row, gr)) << "infinity stands for no value";
+    EXPECT_TRUE(read->getTextProperty("Facies", row, facies));
+    EXPECT_TRUE(facies.isEmpty());
+    EXPECT_TRUE(read->getBoolProperty("Valid", row, valid));
+    EXPECT_FALSE(valid);
+    double md = 0;
+    EXPECT_TRUE(read->getRealProperty(AttributeName::MEASURED_DEPTH, read->row_index(0), md));
+    EXPECT_DOUBLE_EQ(md, 100.5);
+}
+
+TEST_F(WellDataFiles, ARenamedWellKeepsTheDataSetsItHadNotRead)
+{
+    const auto well = inserted(12);
+    well->setName("Old");
+    well->curves().addDataSet(QStringLiteral("Log 1"), table("GR", {0, 10}));
+    const QString folder = geoFolder(12);
+    ASSERT_TRUE(well->curves().save(folder, true, nullptr, 100));
+    well->curves().init(projectFolder());
+    ASSERT_FALSE(well->curves().isLoaded(QStringLiteral("Log 1")));
+
+    well->setName("New");
+    ASSERT_TRUE(well->curves().save(folder, true, nullptr, 100));
+    EXPECT_EQ(well->wellCurveId(), "New_12");
+    well->curves().init(projectFolder());
+    const auto read = well->curves().getDataSet(QStringLiteral("Log 1"));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->size(), 2u);
+}
+
+TEST_F(WellDataFiles, AFileThatCannotBeWrittenIsAFailedSave)
+{
+    const auto well = inserted(3);
+    well->curves().addDataSet(QStringLiteral("Log 1"), table("GR", {0}));
+    // A plain file where the folder should be.
+    QFile blocker(project.path() + QStringLiteral("/blocked"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_FALSE(well->curves().save(project.path() + QStringLiteral("/blocked/"), true, nullptr, 100));
+}
+
+TEST_F(WellDataFiles, SavingRemovesOtherFilesOfItsKindUnlessACopy)
+{
+    const auto well = inserted(8);
+    well->curves().addDataSet(QStringLiteral("Log 1"), table("GR", {0}));
+    const QString folder = geoFolder(8);
+    QDir().mkpath(folder);
+    for (const char* name : {"x.WLC", "Log 9.wlc", "keep.wmd"}) {
+        QFile stale(folder + QLatin1String(name));
+        ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(well->curves().save(folder, true, nullptr, 100));
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("x.WLC")));
+    ASSERT_TRUE(well->curves().save(folder, false, nullptr, 100));
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("x.WLC")));
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("Log 9.wlc")));
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("keep.wmd")));
+    EXPECT_EQ(QDir(folder).entryList({QStringLiteral("*.wlc")}, QDir::Files).size(), 1);
+}
+
+TEST_F(WellDataFiles, AFileWithoutRowsDoesNotLoadAndIsForgotten)
+{
+    const auto well = inserted(6);
+    well->setName("W");
+    well->setWellCurveId(std::string("W_6"));
+    well->create_property("$Well_Curve_Name_Empty", "Text", QColor(), "");
+    well->set_object_attribute(std::string("$Well_Curve_Name_Empty"), QStringLiteral("Empty"));
+    const QString folder = geoFolder(6);
+    QDir().mkpath(folder);
+    QFile file(folder + QStringLiteral("W_6_Empty.wlc"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    QDataStream out(&file);
+    out.setVersion(QDataStream::Qt_4_0);
+    out << quint32(0xA0B0C0D0) << qint32(2) << qint32(0) << qint32(0);
+    file.close();
+
+    well->curves().init(projectFolder());
+    EXPECT_TRUE(well->curves().isDefined(QStringLiteral("Empty")));
+    EXPECT_EQ(well->curves().getDataSet(QStringLiteral("Empty")), nullptr);
+    EXPECT_FALSE(well->curves().isDefined(QStringLiteral("Empty")));
+    EXPECT_TRUE(file.exists()) << "the file stays";
 }
