@@ -4,6 +4,9 @@
 #include "housekeeping/ErrorProtocol.h"
 #include "model/geo/GeoAttributeContainer.h"
 #include "model/geo/Well.h"
+#include "model/geo/WellCurveContainer.h"
+#include "model/geo/WellMarkerDataContainer.h"
+#include "model/inc/PointDataTypes.h"
 #include "model/geo/geo_shapes/GeoWell.h"
 #include "model/inc/AttributeContainer.h"
 #include "model/inc/AttributeHandler.h"
@@ -12,12 +15,15 @@
 #include "model/inc/Model.h"
 #include "model/inc/NullKey.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace nquarex::model::builder {
 
+using geo::GeoAttributeContainer;
 using geo::Well;
+using geo::WellDataContainer;
 using geo::geo_shapes::GeoWell;
 
 namespace {
@@ -214,12 +220,221 @@ std::shared_ptr<Geo> WellBuilder::complete(bool attach)
         if (well->wellMarkerDataIdExists())
             well->initMarkerData(folder);
     }
+    if (well && well->hasMarkerData()) {
+        const auto handler = well->markerAttributes();
+        if (!handler->vertex_attribute_container_exists(AttributeName::POINT_LABEL_ATTRIBUTES))
+            setDefaultLabelAttributes(handler);
+    }
     return done;
 }
 
 GeoId WellBuilder::finish()
 {
     return AbstractGeoEdgeBuilder::finish();
+}
+
+// Logs and marker data ---------------------------------------------------------
+
+std::shared_ptr<GeoAttributeContainer> WellBuilder::startData(
+    const std::vector<int>& types, const std::vector<std::string>& names, bool single)
+{
+    AttributeRegistry* registry = &model().attribute_registry();
+    auto data = std::make_shared<GeoAttributeContainer>(registry);
+    if (!single)
+        NQUAREX_CHECK_TEXT(types.size() == names.size(), "attribute_types.size() == names.size()");
+    m_valueColumns.clear();
+    m_valueColumnNames.clear();
+    m_valueColumn.reset();
+    m_valueColumnName.clear();
+    const std::size_t count = std::min(types.size(), names.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const int type = types[i];
+        const std::string& name = names[i];
+        std::string systemType;
+        if (type == WellDataContainer::REAL_DATA)
+            systemType = rkBase::UnitRegistry::REAL_SYSTEM_TYPE;
+        else if (type == WellDataContainer::TEXT_DATA)
+            systemType = rkBase::UnitRegistry::TEXT_SYSTEM_TYPE;
+        else
+            NQUAREX_CHECK_TEXT(false, "false");
+        if (data->setRealProperty(AttributeName::MEASURED_DEPTH))
+            m_depthColumn = data->item_attributes(AttributeName::MEASURED_DEPTH);
+        if (registry->property_index(name) < 0 && !systemType.empty())
+            registry->insert_property(name, systemType);
+        bool made = false;
+        if (type == WellDataContainer::REAL_DATA)
+            made = data->setRealProperty(name);
+        else if (type == WellDataContainer::TEXT_DATA)
+            made = data->setTextProperty(name);
+        if (!made)
+            continue;
+        if (single) {
+            m_valueColumn = data->item_attributes(name);
+            m_valueColumnName = name;
+        } else {
+            m_valueColumns.push_back(data->item_attributes(name));
+            m_valueColumnNames.push_back(name);
+        }
+    }
+    return data;
+}
+
+void WellBuilder::addValue(GeoAttributeContainer* data, double depth, const QVariant& value)
+{
+    if (!data)
+        return;
+    const std::uint64_t row = data->new_row(-1, true);
+    data->setRealProperty(AttributeName::MEASURED_DEPTH, row, depth);
+    if (!m_valueColumn)
+        return;
+    const std::string& column = m_valueColumnName;
+    if (value.type() == QVariant::String)
+        data->setTextProperty(column, row, value.toString());
+    else
+        data->setRealProperty(column, row, value.toDouble());
+}
+
+void WellBuilder::addValues(GeoAttributeContainer* data, double depth, const QList<QVariant>& values)
+{
+    if (!data)
+        return;
+    const std::uint64_t row = data->new_row(-1, false);
+    data->setRealProperty(AttributeName::MEASURED_DEPTH, row, depth);
+    std::size_t column = 0;
+    for (const QVariant& value : values) {
+        if (column >= m_valueColumnNames.size())
+            break;
+        const std::string& name = m_valueColumnNames[column];
+        if (value.type() == QVariant::Double) {
+            bool ok = false;
+            const double number = value.toDouble(&ok);
+            NQUAREX_CHECK(ok);
+            data->setRealProperty(name, row, number);
+        } else if (value.type() == QVariant::String) {
+            data->setTextProperty(name, row, value.toString());
+        } else {
+            continue;
+        }
+        ++column;
+    }
+}
+
+void WellBuilder::finishData(std::shared_ptr<GeoAttributeContainer>& data, bool markers)
+{
+    if (!data || data->size() == 0 || !m_well)
+        return;
+    const std::string base = m_valueColumnNames.empty() ? m_valueColumnName : m_valueColumnNames.front();
+    m_valueColumns.clear();
+    m_valueColumnNames.clear();
+    WellDataContainer& container
+        = markers ? static_cast<WellDataContainer&>(m_well->markerData()) : m_well->curves();
+    const QSet<QString> taken = container.dataNamesAll();
+    QString name = QString::fromStdString(base);
+    for (int counter = 1; taken.contains(name); ++counter)
+        name = QStringLiteral("%1_%2").arg(QString::fromStdString(base)).arg(counter);
+    // The container names the data set on the well as well.
+    container.addDataSet(name, *data);
+}
+
+void WellBuilder::start_log(const std::vector<int>& types, const std::vector<std::string>& names)
+{
+    m_logContainer = startData(types, names, false);
+}
+
+void WellBuilder::start_log(int type, const std::string& name)
+{
+    m_logContainer = startData({type}, {name}, true);
+}
+
+void WellBuilder::add_log_value(double depth, const QString& value)
+{
+    addValue(m_logContainer.get(), depth, value);
+}
+
+void WellBuilder::add_log_value(double depth, double value)
+{
+    addValue(m_logContainer.get(), depth, value);
+}
+
+void WellBuilder::add_log_values(double depth, const QList<QVariant>& values)
+{
+    addValues(m_logContainer.get(), depth, values);
+}
+
+void WellBuilder::finish_log()
+{
+    finishData(m_logContainer, false);
+}
+
+void WellBuilder::start_marker_data(const std::vector<int>& types, const std::vector<std::string>& names)
+{
+    m_markerContainer = startData(types, names, false);
+}
+
+void WellBuilder::start_marker_data(int type, const std::string& name)
+{
+    m_markerContainer = startData({type}, {name}, true);
+}
+
+void WellBuilder::add_marker_data_value(double depth, const QString& value)
+{
+    addValue(m_markerContainer.get(), depth, value);
+}
+
+void WellBuilder::add_marker_data_value(double depth, double value)
+{
+    addValue(m_markerContainer.get(), depth, value);
+}
+
+void WellBuilder::add_marker_data_values(double depth, const QList<QVariant>& values)
+{
+    addValues(m_markerContainer.get(), depth, values);
+}
+
+void WellBuilder::finish_marker_data()
+{
+    finishData(m_markerContainer, true);
+}
+
+void WellBuilder::addMarkerData(std::shared_ptr<GeoAttributeContainer> markers)
+{
+    if (markers && m_well)
+        m_well->markerData().addDataSet(m_well->markerData().nextDataSetName(false), *markers);
+}
+
+void WellBuilder::setDefaultLabelAttributes(std::shared_ptr<AttributeHandler> handler)
+{
+    if (!handler || !m_well)
+        return;
+    const auto data = m_well->markerData().getDataSet();
+    AttributeRegistry& registry = model().attribute_registry();
+    if (registry.property_index(AttributeName::POINT_LABEL_ATTRIBUTES) < 0)
+        registry.insert_property(AttributeName::POINT_LABEL_ATTRIBUTES, rkBase::UnitRegistry::TEXT_SYSTEM_TYPE);
+    if (!data || !data->setTextProperty(AttributeName::POINT_LABEL_ATTRIBUTES))
+        return;
+    const GeoAttributeContainer& table = *data;
+    const int horizon = handler->property_to_index(AttributeName::HORIZON);
+    const int dip = handler->property_to_index(AttributeName::DIP);
+    const QStringList dipKinds {
+        DIP_DATA_TYPE, LINEATION_DATA_TYPE, FAULT_STRUCTURE_DATA_TYPE, FOLD_STRUCTURE_DATA_TYPE};
+    for (std::uint64_t i = 0; i < table.size(); ++i) {
+        const std::uint64_t row = table.row_index(i);
+        QString text;
+        QString value;
+        if (horizon >= 0 && table.getTextProperty(AttributeName::HORIZON, row, value)) {
+            text = QString::number(horizon);
+            data->item_attributes(AttributeName::HORIZON)->setDisplayOnLabels(true);
+        }
+        double dipValue = 0.0;
+        if (dip >= 0 && table.getTextProperty(AttributeName::DATA_TYPE, row, value) && dipKinds.contains(value)
+            && table.getRealProperty(AttributeName::DIP, row, dipValue)) {
+            if (!text.isEmpty())
+                text += QStringLiteral(", ");
+            text += QString::number(dip);
+            data->item_attributes(AttributeName::DIP)->setDisplayOnLabels(true);
+        }
+        data->setTextProperty(AttributeName::POINT_LABEL_ATTRIBUTES, row, text);
+    }
 }
 
 } // namespace nquarex::model::builder

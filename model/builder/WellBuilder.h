@@ -2,13 +2,19 @@
 
 #include "model/builder/AbstractGeoEdgeBuilder.h"
 
+#include <QList>
+#include <QString>
+#include <QVariant>
+
 #include <cstdint>
+#include <string>
 #include <memory>
 #include <vector>
 
 namespace nquarex::model {
 class AttributeContainer;
-}
+class AttributeHandler;
+} // namespace nquarex::model
 
 namespace nquarex::model::geo {
 class GeoAttributeContainer;
@@ -74,6 +80,25 @@ public:
     void convertToXyz(int method);
     void set_original_well(const GeoId& id);
 
+    // Log curves and marker data by measured depth, between start and
+    // finish: one data set open at a time. Column types are the data
+    // containers' codes (0 real, 2 text). A finished data set goes to the
+    // well under its first column's name, made unique among its data sets.
+    void start_log(const std::vector<int>& types, const std::vector<std::string>& names);
+    void start_log(int type, const std::string& name);
+    void add_log_value(double depth, const QString& value);
+    void add_log_value(double depth, double value);
+    void add_log_values(double depth, const QList<QVariant>& values);
+    void finish_log();
+    void start_marker_data(const std::vector<int>& types, const std::vector<std::string>& names);
+    void start_marker_data(int type, const std::string& name);
+    void add_marker_data_value(double depth, const QString& value);
+    void add_marker_data_value(double depth, double value);
+    void add_marker_data_values(double depth, const QList<QVariant>& values);
+    void finish_marker_data();
+    // Adds a ready-made marker data set under the next default name.
+    void addMarkerData(std::shared_ptr<geo::GeoAttributeContainer> markers);
+
     // The well of the last start, kept after finish until the next start.
     std::shared_ptr<geo::Well> well() const { return m_well; }
     const std::vector<std::uint64_t>& insertedKeys() const { return m_vertexIndexToKey; }
@@ -81,7 +106,16 @@ public:
 protected:
     std::shared_ptr<Geo> complete(bool attach) override;
 
+protected:
+    // Lists on each marker's label its horizon and, for dip records, its dip.
+    void setDefaultLabelAttributes(std::shared_ptr<AttributeHandler> handler);
+
 private:
+    std::shared_ptr<geo::GeoAttributeContainer> startData(
+        const std::vector<int>& types, const std::vector<std::string>& names, bool single);
+    void addValue(geo::GeoAttributeContainer* data, double depth, const QVariant& value);
+    void addValues(geo::GeoAttributeContainer* data, double depth, const QList<QVariant>& values);
+    void finishData(std::shared_ptr<geo::GeoAttributeContainer>& data, bool markers);
     bool hasShape() const;
     Point3<double> pathPoint(double x, double y, double z) const;
     void expandToVerticalWell();
@@ -94,6 +128,9 @@ private:
     std::shared_ptr<AttributeContainer> m_valueColumn;
     std::vector<std::shared_ptr<AttributeContainer>> m_valueColumns;
     std::shared_ptr<geo::GeoAttributeContainer> m_markerContainer;
+    // The columns' names, by which the table stores their values.
+    std::string m_valueColumnName;
+    std::vector<std::string> m_valueColumnNames;
     bool m_directionalSurvey = false;
     bool m_loadingFromRkxFile = false;
     bool m_allowDuplicateVertices = false;

@@ -2,7 +2,10 @@
 #include "model/builder/tests/BuilderTestSupport.h"
 
 #include "base/qt/units/UnitRegistry.h"
+#include "model/geo/GeoAttributeContainer.h"
 #include "model/geo/Well.h"
+#include "model/geo/WellCurveContainer.h"
+#include "model/geo/WellMarkerDataContainer.h"
 #include "model/geo/geo_shapes/GeoWell.h"
 #include "model/inc/AttributeName.h"
 #include "model/inc/AttributeRegistry.h"
@@ -17,6 +20,7 @@ using namespace nquarex::model;
 using namespace nquarex::model::builder;
 using nquarex::housekeeping::DataSource;
 using geo::Well;
+using geo::WellDataContainer;
 using geo::geo_shapes::GeoWell;
 
 // Tolerances are stored in double but computed from single-precision steps.
@@ -233,4 +237,58 @@ TEST_F(WellBuilders, OriginalWellIsRecorded)
     EXPECT_EQ(child->parentWell(), parentId);
     EXPECT_TRUE(child->isProjected());
     EXPECT_EQ(child->parentWellPtr(), built(parentId));
+}
+
+TEST_F(WellBuilders, LogsAndMarkerDataBecomeDataSetsOfTheWell)
+{
+    auto builder = WellBuilder::create(open.id());
+    builder->start(GeoId());
+    builder->insert_vertex(0, 0, 0);
+    builder->insert_vertex(0, 0, -100);
+
+    builder->start_log(WellDataContainer::REAL_DATA, "GR");
+    builder->add_log_value(10.0, 55.5);
+    builder->add_log_value(20.0, 60.0);
+    builder->finish_log();
+    // A second log of the same curve gets a name of its own.
+    builder->start_log(WellDataContainer::REAL_DATA, "GR");
+    builder->add_log_value(30.0, 1.0);
+    builder->finish_log();
+    // An empty log is not kept.
+    builder->start_log(WellDataContainer::REAL_DATA, "Empty");
+    builder->finish_log();
+
+    builder->start_marker_data({WellDataContainer::TEXT_DATA, WellDataContainer::REAL_DATA}, {"Horizon", "dip"});
+    builder->add_marker_data_values(50.0, {QVariant(QStringLiteral("Top A")), QVariant(QColor()), QVariant(12.5)});
+    builder->finish_marker_data();
+    const auto well = built(builder->finish());
+    ASSERT_TRUE(well);
+
+    const QSet<QString> logs = well->curves().dataNames();
+    EXPECT_EQ(logs, (QSet<QString> {QStringLiteral("GR"), QStringLiteral("GR_1")}));
+    const auto gr = well->curves().getDataSet(QStringLiteral("GR"));
+    ASSERT_TRUE(gr);
+    ASSERT_EQ(gr->size(), 2u);
+    double value = 0, depth = 0;
+    EXPECT_TRUE(gr->getRealProperty("GR", gr->row_index(1), value));
+    EXPECT_TRUE(gr->getRealProperty(AttributeName::MEASURED_DEPTH, gr->row_index(1), depth));
+    EXPECT_DOUBLE_EQ(value, 60.0);
+    EXPECT_DOUBLE_EQ(depth, 20.0);
+    QString stored;
+    EXPECT_TRUE(well->object_attribute("$Well_Curve_Name_GR_1", stored));
+    EXPECT_EQ(stored, QStringLiteral("GR_1"));
+
+    ASSERT_TRUE(well->hasMarkerData());
+    const auto markers = well->markerData().getDataSet();
+    QString horizon;
+    double dip = 0;
+    // A value of another kind is skipped without taking a column.
+    EXPECT_TRUE(markers->getTextProperty("Horizon", markers->row_index(0), horizon));
+    EXPECT_TRUE(markers->getRealProperty("dip", markers->row_index(0), dip));
+    EXPECT_EQ(horizon, QStringLiteral("Top A"));
+    EXPECT_DOUBLE_EQ(dip, 12.5);
+    // The marker's label shows its horizon.
+    QString label;
+    EXPECT_TRUE(markers->getTextProperty(AttributeName::POINT_LABEL_ATTRIBUTES, markers->row_index(0), label));
+    EXPECT_EQ(label, QString::number(model.attribute_registry().property_index(AttributeName::HORIZON)));
 }
