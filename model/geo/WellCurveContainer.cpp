@@ -4,7 +4,10 @@
 #include "model/attribute/Real.h"
 #include "model/geo/GeoAttributeContainer.h"
 #include "model/geo/Well.h"
+#include "base/qt/units/UnitRegistry.h"
+#include "model/inc/AttributeHandler.h"
 #include "model/inc/AttributeName.h"
+#include "model/inc/AttributeRegistry.h"
 
 namespace nquarex::model::geo {
 
@@ -15,11 +18,63 @@ WellCurveContainer::WellCurveContainer(Well* well)
 
 WellCurveContainer::~WellCurveContainer() = default;
 
+namespace {
+
+// The well keeps its curve colours in one name list of records: data set,
+// curve, red, green, blue.
+constexpr int kColourRecord = 5;
+
+} // namespace
+
 QColor WellCurveContainer::color(const QString& dataSet, const QString& attribute)
 {
-    // Per-curve colours are display settings of the well that are not kept
-    // yet; every curve is drawn in the colour of its well.
+    QString text;
+    if (displayAttributeWell()->attributes()->object_attribute(AttributeName::LOG_ATTRIBUTE_COLOR, text)) {
+        const QStringList items = nameListFromString(text);
+        for (int i = 0; i + kColourRecord <= items.size(); i += kColourRecord) {
+            if (items[i] == dataSet && items[i + 1] == attribute)
+                return QColor(items[i + 2].toInt(), items[i + 3].toInt(), items[i + 4].toInt());
+        }
+    }
     return WellDataContainer::color(dataSet, attribute);
+}
+
+void WellCurveContainer::updateWell(const QString& dataSet, const QStringList& attributes)
+{
+    AttributeRegistry* registry = this->registry();
+    if (!registry)
+        return;
+    const std::string name = dataNamePrefix() + dataSet.toStdString();
+    if (registry->property_index(name) < 0)
+        registry->insert_property(name, rkBase::UnitRegistry::TEXT_SYSTEM_TYPE);
+    m_well->attributes()->set_object_attribute(name, dataSet);
+
+    // Each curve starts in the colour registered for its attribute.
+    const std::string colours = AttributeName::LOG_ATTRIBUTE_COLOR;
+    if (registry->property_index(colours) < 0)
+        registry->insert_property(colours, rkBase::UnitRegistry::TEXT_SYSTEM_TYPE);
+    QString text;
+    m_well->attributes()->object_attribute(colours, text);
+    QStringList items = nameListFromString(text);
+    for (const QString& attribute : attributes) {
+        const int index = registry->property_index(attribute.toStdString());
+        if (index < 0)
+            continue;
+        const QColor colour = registry->property_color(index);
+        QStringList record {dataSet, attribute, QString::number(colour.red()), QString::number(colour.green()),
+            QString::number(colour.blue())};
+        bool replaced = false;
+        for (int i = 0; i + kColourRecord <= items.size() && !replaced; i += kColourRecord) {
+            if (items[i] == dataSet && items[i + 1] == attribute) {
+                for (int k = 0; k < kColourRecord; ++k)
+                    items[i + k] = record[k];
+                replaced = true;
+            }
+        }
+        if (!replaced)
+            items += record;
+    }
+    m_well->attributes()->set_object_attribute(colours, nameListToString(items));
 }
 
 std::string WellCurveContainer::dataIDAttribute() const

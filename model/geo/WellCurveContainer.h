@@ -14,6 +14,9 @@ public:
 
     // The curve colour stored on the display-attribute well, else its colour.
     QColor color(const QString& dataSet, const QString& attribute) override;
+    // Names a log data set on the well and gives its curves the colours
+    // registered for their attributes.
+    void updateWell(const QString& dataSet, const QStringList& attributes);
     std::string dataIDAttribute() const override;
     // Sets both flags only; the caller clears them first.
     void hasDipsAndLogs(bool& hasDips, bool& hasLogs) const;

@@ -149,6 +149,121 @@ bool WellDataContainer::addMergeDataSet(const QString& name, const GeoAttributeC
     return true;
 }
 
+bool WellDataContainer::holdsAttribute(const QString& dataSet, const QString& attribute) const
+{
+    if (m_dataSetAttributeNames.contains(dataSet))
+        return m_dataSetAttributeNames.value(dataSet).contains(attribute);
+    if (const DataSetPtr data = m_dataSets.value(dataSet))
+        return data->attributeNames().contains(attribute);
+    if (const DataSetPtr data = m_mergeDataSets.value(dataSet))
+        return data->attributeNames().contains(attribute);
+    return false;
+}
+
+QString WellDataContainer::attributeDisplayName(const QString& dataSet, const QString& attribute) const
+{
+    AttributeRegistry* registry = this->registry();
+    if (!registry)
+        return {};
+    const QString qualified = dataSet + QStringLiteral(" : ") + attribute;
+    // A data attribute named like a property of the well itself is always
+    // qualified, so the two cannot be confused.
+    const int index = registry->property_index(attribute.toStdString());
+    if (index >= 0 && displayAttributeWell()->attributes()->object_attribute_defined(index))
+        return qualified;
+    int count = 0;
+    for (auto it = m_dataSetAttributeNames.cbegin(); it != m_dataSetAttributeNames.cend(); ++it)
+        count += it.value().contains(attribute) ? 1 : 0;
+    for (const DataSetPtr& data : m_dataSets)
+        count += data && data->attributeNames().contains(attribute) ? 1 : 0;
+    for (const DataSetPtr& data : m_mergeDataSets)
+        count += data && data->attributeNames().contains(attribute) ? 1 : 0;
+    return count == 1 ? attribute : qualified;
+}
+
+bool WellDataContainer::dataSetFromDisplayName(const QString& displayName, QString& dataSet, QString& attribute) const
+{
+    if (displayName.isEmpty())
+        return false;
+    dataSet.clear();
+    attribute.clear();
+    for (int p = displayName.indexOf(QLatin1Char(':')); p >= 0; p = displayName.indexOf(QLatin1Char(':'), p + 1)) {
+        const QString left = displayName.left(p).trimmed();
+        const QString right = displayName.mid(p + 1).trimmed();
+        bool match = false;
+        if (m_dataSetAttributeNames.contains(left))
+            match = m_dataSetAttributeNames.value(left).contains(right);
+        else if (m_dataSets.contains(left))
+            match = m_dataSets.value(left)->attributeNames().contains(right);
+        else if (m_mergeDataSets.contains(left))
+            match = m_mergeDataSets.value(left)->attributeNames().contains(right);
+        if (match) {
+            dataSet = left;
+            attribute = right;
+            return true;
+        }
+    }
+    // No data set named before a colon: the whole text is an attribute name.
+    for (auto it = m_dataSetAttributeNames.cbegin(); it != m_dataSetAttributeNames.cend(); ++it) {
+        if (it.value().contains(displayName))
+            dataSet = it.key();
+    }
+    for (const auto* sets : {&m_dataSets, &m_mergeDataSets}) {
+        if (!dataSet.isEmpty())
+            break;
+        for (auto it = sets->cbegin(); it != sets->cend(); ++it) {
+            if (it.value() && it.value()->attributeNames().contains(displayName))
+                dataSet = it.key();
+        }
+    }
+    if (dataSet.isEmpty())
+        return false;
+    attribute = displayName;
+    return true;
+}
+
+bool WellDataContainer::isDataAttribute(const QString& name) const
+{
+    QString dataSet;
+    QString attribute;
+    return isDataAttribute(name, dataSet, attribute);
+}
+
+bool WellDataContainer::isDataAttribute(const QString& name, QString& dataSet, QString& attribute) const
+{
+    for (int p = name.indexOf(QLatin1Char(':')); p >= 0; p = name.indexOf(QLatin1Char(':'), p + 1)) {
+        dataSet = name.left(p).trimmed();
+        attribute = name.mid(p + 1).trimmed();
+        if (m_dataSetAttributeNames.contains(dataSet) || m_dataSets.contains(dataSet)
+            || m_mergeDataSets.contains(dataSet)) {
+            if (holdsAttribute(dataSet, attributeKeyFromDataSet(dataSet, attribute)))
+                return true;
+        }
+    }
+    return dataSetFromDisplayName(name, dataSet, attribute);
+}
+
+void WellDataContainer::resolveDefaultVisibilityAttributes(const QString& dataSet)
+{
+    const DataSetPtr data = getDataSet(dataSet);
+    if (!data)
+        return;
+    const std::string display = AttributeName::DISPLAY_TEXT;
+    const std::string visible = AttributeName::VISIBILITY;
+    if (!data->attributeNames().contains(QString::fromStdString(display)))
+        data->setBoolProperty(display);
+    if (!data->attributeNames().contains(QString::fromStdString(visible)))
+        data->setBoolProperty(visible);
+    for (std::uint64_t i = 0; i < data->size(); ++i) {
+        const std::uint64_t row = data->row_index(i);
+        bool value = false;
+        if (!data->getBoolProperty(display, row, value))
+            data->setBoolProperty(display, row, true);
+        if (!data->getBoolProperty(visible, row, value))
+            data->setBoolProperty(visible, row, true);
+    }
+}
+
 QVector<QString> WellDataContainer::dataAttributeNames(const QString& dataSet, bool withMeasuredDepth) const
 {
     QStringList names;

@@ -83,6 +83,17 @@ public:
     // Keeps a data set in memory only, never written with the well.
     bool addMergeDataSet(const QString& name, const GeoAttributeContainer& data);
 
+    // The name under which an attribute is shown: alone when exactly one
+    // data set has it, else "data set : attribute".
+    QString attributeDisplayName(const QString& dataSet, const QString& attribute) const;
+    // The inverse: false, with empty outputs, when nothing matches (an empty
+    // name leaves the outputs alone).
+    bool dataSetFromDisplayName(const QString& displayName, QString& dataSet, QString& attribute) const;
+    bool isDataAttribute(const QString& name) const;
+    bool isDataAttribute(const QString& name, QString& dataSet, QString& attribute) const;
+    // Every row of the data set is shown and visible unless it says not.
+    void resolveDefaultVisibilityAttributes(const QString& dataSet);
+
     // Never reads a data set. With withMeasuredDepth, "Measured Depth" comes
     // first for a data set that is found.
     QVector<QString> dataAttributeNames(const QString& dataSet, bool withMeasuredDepth) const;
@@ -126,6 +137,7 @@ protected:
     virtual std::string dataNamePrefix2() const = 0;
     virtual void initDataSetNames();
 
+    bool holdsAttribute(const QString& dataSet, const QString& attribute) const;
     int getContainerType(std::shared_ptr<const AttributeContainer> column) const;
     QString attributeKeyFromDataSet(const QString&, const QString& attribute) const { return attribute; }
     QString attributeFromKey(const QString& key) const { return key; }

@@ -469,3 +469,95 @@ TEST_F(WellDataFiles, AFileWithoutRowsDoesNotLoadAndIsForgotten)
     EXPECT_FALSE(well->curves().isDefined(QStringLiteral("Empty")));
     EXPECT_TRUE(file.exists()) << "the file stays";
 }
+
+TEST_F(WellTest, AttributesAreShownQualifiedOnlyWhenTheirNameIsNotUnique)
+{
+    Well well(&model.attribute_registry());
+    auto& curves = well.curves();
+    curves.addDataSet(QStringLiteral("Log 1"), table("GR", {0}));
+    EXPECT_EQ(curves.attributeDisplayName(QStringLiteral("Log 1"), QStringLiteral("GR")), QStringLiteral("GR"));
+    EXPECT_EQ(curves.attributeDisplayName(QStringLiteral("Log 1"), QStringLiteral("NPHI")),
+        QStringLiteral("Log 1 : NPHI"))
+        << "no data set has it";
+    curves.addDataSet(QStringLiteral("Log 2"), table("GR", {0}));
+    EXPECT_EQ(curves.attributeDisplayName(QStringLiteral("Log 1"), QStringLiteral("GR")),
+        QStringLiteral("Log 1 : GR"));
+
+    // A data attribute named like a property the well holds is qualified.
+    Well other(&model.attribute_registry());
+    other.curves().addDataSet(QStringLiteral("Log 1"), table("Well_type", {0}));
+    EXPECT_EQ(other.curves().attributeDisplayName(QStringLiteral("Log 1"), QStringLiteral("Well_type")),
+        QStringLiteral("Log 1 : Well_type"));
+}
+
+TEST_F(WellTest, DisplayNamesLeadBackToTheirDataSet)
+{
+    Well well(&model.attribute_registry());
+    auto& curves = well.curves();
+    curves.addDataSet(QStringLiteral("Log 1 : GR"), table("raw", {0}));
+    curves.addDataSet(QStringLiteral("Log 1"), table("GR", {0}));
+
+    QString dataSet = QStringLiteral("kept");
+    QString attribute = QStringLiteral("kept");
+    EXPECT_FALSE(curves.dataSetFromDisplayName(QString(), dataSet, attribute));
+    EXPECT_EQ(dataSet, QStringLiteral("kept"));
+
+    struct Case
+    {
+        const char* display;
+        bool found;
+        const char* dataSet;
+        const char* attribute;
+    };
+    const Case cases[] = {
+        {"Log 1 : GR", true, "Log 1", "GR"},
+        {"Log 1 : GR : raw", true, "Log 1 : GR", "raw"},
+        {"GR", true, "Log 1", "GR"},
+        {"Log 2 : GR", false, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.display);
+        EXPECT_EQ(curves.dataSetFromDisplayName(QString::fromUtf8(c.display), dataSet, attribute), c.found);
+        EXPECT_EQ(dataSet, QString::fromUtf8(c.dataSet));
+        EXPECT_EQ(attribute, QString::fromUtf8(c.attribute));
+        EXPECT_EQ(curves.isDataAttribute(QString::fromUtf8(c.display)), c.found);
+    }
+}
+
+TEST_F(WellTest, RowsAreVisibleByDefaultButKeepWhatTheySay)
+{
+    Well well(&model.attribute_registry());
+    auto data = table("GR", {0, 10});
+    data.setBoolProperty(AttributeName::VISIBILITY);
+    data.setBoolProperty(AttributeName::VISIBILITY, data.row_index(1), false);
+    well.curves().addDataSet(QStringLiteral("Log 1"), data);
+    well.curves().resolveDefaultVisibilityAttributes(QStringLiteral("Log 1"));
+    const auto read = well.curves().getDataSet(QStringLiteral("Log 1"));
+    bool shown = false, visible = true;
+    EXPECT_TRUE(read->getBoolProperty(AttributeName::DISPLAY_TEXT, read->row_index(1), shown));
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(read->getBoolProperty(AttributeName::VISIBILITY, read->row_index(1), visible));
+    EXPECT_FALSE(visible);
+    EXPECT_TRUE(read->getBoolProperty(AttributeName::VISIBILITY, read->row_index(0), visible));
+    EXPECT_TRUE(visible);
+}
+
+TEST_F(WellTest, CurvesStartInTheColourOfTheirAttribute)
+{
+    Well well(&model.attribute_registry());
+    well.setColor(QColor(10, 20, 30));
+    auto& curves = well.curves();
+    EXPECT_EQ(curves.color(QStringLiteral("Log 7"), QStringLiteral("GR")), QColor(10, 20, 30));
+    table("GR", {0});
+    const QColor registered = model.attribute_registry().property_color(model.attribute_registry().property_index("GR"));
+    curves.updateWell(QStringLiteral("Log 7"), {QStringLiteral("GR")});
+    EXPECT_EQ(curves.color(QStringLiteral("Log 7"), QStringLiteral("GR")), registered);
+    QString stored;
+    EXPECT_TRUE(well.object_attribute("$Well_Curve_Name_Log 7", stored));
+    EXPECT_EQ(stored, QStringLiteral("Log 7"));
+    // Another well draws these curves in its own settings.
+    Well child(&model.attribute_registry());
+    child.setColor(QColor(1, 2, 3));
+    curves.setDisplayAttributeWell(&child);
+    EXPECT_EQ(curves.color(QStringLiteral("Log 7"), QStringLiteral("GR")), QColor(1, 2, 3));
+}
