@@ -12,6 +12,7 @@
 #include "model/inc/AttributeName.h"
 #include "model/inc/AttributeRegistry.h"
 #include "model/inc/NullKey.h"
+#include "model/geo/geo_shapes/GeoWell.h"
 
 #include "base/core/rkStrUtils.h"
 #include "base/qt/progress/AbstractProgress.h"
@@ -20,6 +21,7 @@
 #include "model/inc/Model.h"
 
 #include <QDataStream>
+#include <QMutex>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -428,6 +430,167 @@ QString WellDataContainer::dataSetID(bool regenerate)
     QString id = QString::fromStdString(source->name()) + QLatin1Char('_') + QString::number(source->id().getId());
     rkStrUtils::makeValidFilename(id);
     return id;
+}
+
+namespace {
+
+// Serialises the mappings of every container of the process.
+QMutex s_mappingMutex;
+
+} // namespace
+
+bool WellDataContainer::mapDataSetToVerticesMDCompare(const VertexDataMapType& a, const VertexDataMapType& b)
+{
+    if (a.md != b.md)
+        return a.md < b.md;
+    if (a.dataKey != b.dataKey)
+        return a.dataKey > b.dataKey;
+    return a.vertexKey > b.vertexKey;
+}
+
+bool WellDataContainer::mdCompareEquals(float a, float b) const
+{
+    return b > a - c_mdCompareEpsilon && a + c_mdCompareEpsilon > b;
+}
+
+bool WellDataContainer::mdCompareGreaterThan(float a, float b) const
+{
+    return !mdCompareEquals(a, b) && a > b;
+}
+
+bool WellDataContainer::mdCompareLessThan(float a, float b) const
+{
+    return !mdCompareEquals(a, b) && a < b;
+}
+
+bool WellDataContainer::mapDataSetToVertices(const QString& dataSet, const QString& attribute,
+    QVector<VertexDataMapType>& result, const geo_shapes::GeoWell* pathWell, const geo_shapes::GeoWell* keyWell)
+{
+    if (!pathWell || !keyWell || pathWell->numberVertices() != keyWell->numberVertices())
+        return false;
+    return mapSegments(dataSet, attribute, true, result, pathWell, keyWell);
+}
+
+bool WellDataContainer::mapDataSetToVertices(const QString& dataSet, const QString& attribute,
+    QVector<VertexDataMapType>& result, const geo_shapes::GeoWell* well)
+{
+    if (!well)
+        well = m_well->wellShape().get();
+    return well && mapSegments(dataSet, attribute, true, result, well, well);
+}
+
+bool WellDataContainer::mapDataSetToVertices(
+    const QString& dataSet, QVector<VertexDataMapType>& result, const geo_shapes::GeoWell* well)
+{
+    if (!well)
+        well = m_well->wellShape().get();
+    return well && mapSegments(dataSet, QString(), false, result, well, well);
+}
+
+bool WellDataContainer::mapSegments(const QString& dataSet, const QString& attribute, bool decimate,
+    QVector<VertexDataMapType>& result, const geo_shapes::GeoWell* pathWell, const geo_shapes::GeoWell* keyWell)
+{
+    QMutexLocker lock(&s_mappingMutex);
+    const int rate = std::max(1, decimationRate(dataSet, attribute));
+    const int type = decimationType(dataSet, attribute);
+    const DataSetPtr data = getDataSet(dataSet);
+    if (!data)
+        return false;
+    const GeoAttributeContainer& table = *data;
+    const std::string md = AttributeName::MEASURED_DEPTH;
+    if (!std::dynamic_pointer_cast<const attribute::RealContainer>(table.item_attributes(md)))
+        return false;
+    std::shared_ptr<const AttributeContainer> values;
+    if (decimate) {
+        values = table.item_attributes(attribute.toStdString());
+        const int kind = getContainerType(values);
+        if (!values || (kind != REAL_DATA && kind != INT_DATA))
+            return false;
+    }
+
+    // Depths are measured along a directional copy of the path.
+    std::unique_ptr<geo_shapes::GeoWell> path(static_cast<geo_shapes::GeoWell*>(pathWell->clone()));
+    path->convertToDirectional();
+    QVector<VertexDataMapType> records;
+    const std::uint64_t n = path->numberVertices();
+    for (std::uint64_t i = 0; i < n; ++i) {
+        VertexDataMapType record;
+        record.vertexKey = keyWell->getVertexKeyFromIndex(i);
+        record.nextVertexKey = NULL_KEY;
+        record.dataKey = NULL_KEY;
+        record.vertex = path->getVertexByIndex(i);
+        record.md = float(record.vertex.z());
+        if (!records.isEmpty()) {
+            records.last().nextVertexKey = record.vertexKey;
+            records.last().nextVertex = record.vertex;
+        }
+        records.append(record);
+    }
+    if (!records.isEmpty())
+        records.last().vertexKey = M_END_KEY;
+
+    double sum = 0.0;
+    int count = 0;
+    for (std::uint64_t i = 0; i < table.size(); ++i) {
+        const std::uint64_t row = table.row_index(i);
+        double depth = 0.0;
+        if (!table.getRealProperty(md, row, depth))
+            continue;
+        VertexDataMapType sample;
+        sample.vertexKey = NULL_KEY;
+        sample.nextVertexKey = NULL_KEY;
+        sample.dataKey = row;
+        sample.md = float(depth);
+        if (!decimate) {
+            records.append(sample);
+        } else if (type == 0) {
+            if (i % std::uint64_t(rate) == 0)
+                records.append(sample);
+        } else {
+            if (values->attribute_defined(row)) {
+                sum += values->value(row).toFloat();
+                ++count;
+            }
+            if (i % std::uint64_t(rate) == std::uint64_t(rate - 1)) {
+                sample.meanValue = count ? float(sum / count) : 0.0f;
+                records.append(sample);
+                sum = 0.0;
+                count = 0;
+            }
+        }
+    }
+    std::sort(records.begin(), records.end(), mapDataSetToVerticesMDCompare);
+
+    result.clear();
+    bool current = false;
+    std::uint64_t startKey = 0, endKey = 0;
+    double startDepth = 0.0, endDepth = 0.0;
+    for (VertexDataMapType& record : records) {
+        if (record.dataKey == NULL_KEY) {
+            if (record.vertexKey == M_END_KEY)
+                break;
+            current = true;
+            startKey = record.vertexKey;
+            endKey = record.nextVertexKey;
+            startDepth = record.vertex.z();
+            endDepth = record.nextVertex.z();
+            continue;
+        }
+        if (!current)
+            continue;
+        VertexDataMapType mapped;
+        mapped.vertexKey = startKey;
+        mapped.nextVertexKey = endKey;
+        mapped.dataKey = record.dataKey;
+        mapped.md = record.md;
+        mapped.meanValue = record.meanValue;
+        // A segment without length (a repeated vertex) holds its samples at
+        // its start rather than at no number.
+        mapped.fraction
+            = endDepth == startDepth ? 0.0f : float((double(record.md) - startDepth) / (endDepth - startDepth));
+        result.append(mapped);
+    }
+    return true;
 }
 
 QStringList WellDataContainer::nameListFromString(const QString& text)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/inc/Point3.h"
+
 #include <QColor>
 #include <QMap>
 #include <QSet>
@@ -25,6 +27,9 @@ namespace nquarex::model::geo {
 
 class GeoAttributeContainer;
 class Well;
+namespace geo_shapes {
+class GeoWell;
+}
 
 // The named data sets that a well carries along its path (log curves or
 // marker data). Each data set is a table whose rows are samples with a
@@ -46,6 +51,23 @@ public:
         BOOL_DATA = 4
     };
     using DataSetPtr = std::shared_ptr<GeoAttributeContainer>;
+
+    // One data sample placed on the well path: the segment from vertexKey to
+    // nextVertexKey holds it at fraction of the way (0 at vertexKey).
+    struct VertexDataMapType
+    {
+        std::uint64_t vertexKey = 0;
+        std::uint64_t nextVertexKey = 0;
+        std::uint64_t dataKey = 0;
+        float fraction = 0.0f;
+        float md = 0.0f;
+        // The mean over a decimation window when averaging; 0 otherwise.
+        float meanValue = 0.0f;
+        Point3<double> vertex;
+        Point3<double> nextVertex;
+        float deviation = 0.0f;
+        float direction = 0.0f;
+    };
 
     // The end marker of vertex lists, one below NULL_KEY.
     static const std::uint64_t M_END_KEY;
@@ -82,6 +104,19 @@ public:
     virtual bool addDataSet(const QString& name, const GeoAttributeContainer& data);
     // Keeps a data set in memory only, never written with the well.
     bool addMergeDataSet(const QString& name, const GeoAttributeContainer& data);
+
+    // Places the samples of a data set on a path by measured depth, in
+    // ascending depth; samples beyond the path are left out. The one-well
+    // form decimates by the attribute's display settings (a null well means
+    // this container's well); the two-well form takes the depths from
+    // pathWell and the vertex keys from keyWell (same vertex count); the
+    // all-rows form maps every row with a depth. The wells are not changed.
+    bool mapDataSetToVertices(const QString& dataSet, const QString& attribute, QVector<VertexDataMapType>& result,
+        const geo_shapes::GeoWell* pathWell, const geo_shapes::GeoWell* keyWell);
+    bool mapDataSetToVertices(const QString& dataSet, const QString& attribute, QVector<VertexDataMapType>& result,
+        const geo_shapes::GeoWell* well);
+    bool mapDataSetToVertices(const QString& dataSet, QVector<VertexDataMapType>& result,
+        const geo_shapes::GeoWell* well);
 
     // The name under which an attribute is shown: alone when exactly one
     // data set has it, else "data set : attribute".
@@ -137,6 +172,11 @@ protected:
     virtual std::string dataNamePrefix2() const = 0;
     virtual void initDataSetNames();
 
+    static bool mapDataSetToVerticesMDCompare(const VertexDataMapType& a, const VertexDataMapType& b);
+    // Depths within c_mdCompareEpsilon count as equal; NaN compares false.
+    bool mdCompareEquals(float a, float b) const;
+    bool mdCompareGreaterThan(float a, float b) const;
+    bool mdCompareLessThan(float a, float b) const;
     bool holdsAttribute(const QString& dataSet, const QString& attribute) const;
     int getContainerType(std::shared_ptr<const AttributeContainer> column) const;
     QString attributeKeyFromDataSet(const QString&, const QString& attribute) const { return attribute; }
@@ -169,6 +209,8 @@ protected:
     friend class WellMarkerDataContainerClipboard;
 
 private:
+    bool mapSegments(const QString& dataSet, const QString& attribute, bool decimate,
+        QVector<VertexDataMapType>& result, const geo_shapes::GeoWell* pathWell, const geo_shapes::GeoWell* keyWell);
     int displaySetting(const std::string& attributeName, const QString& dataSet, const QString& attribute,
         int fallback) const;
 };

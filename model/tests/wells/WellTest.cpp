@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 using namespace nquarex::model;
@@ -560,4 +561,80 @@ TEST_F(WellTest, CurvesStartInTheColourOfTheirAttribute)
     child.setColor(QColor(1, 2, 3));
     curves.setDisplayAttributeWell(&child);
     EXPECT_EQ(curves.color(QStringLiteral("Log 7"), QStringLiteral("GR")), QColor(1, 2, 3));
+}
+
+// Mapping data onto the path ---------------------------------------------------
+
+TEST_F(WellTest, SamplesArePlacedOnTheSegmentsThatHoldTheirDepth)
+{
+    Well well(&model.attribute_registry());
+    const auto path = setPath(well, {{0, 0, 0}, {0, 0, -100}, {0, 0, -200}});
+    well.curves().addDataSet(QStringLiteral("Log 1"), table("GR", {150, 50, 250, 100}));
+    QVector<WellDataContainer::VertexDataMapType> mapped;
+    ASSERT_TRUE(well.curves().mapDataSetToVertices(QStringLiteral("Log 1"), mapped, nullptr));
+    ASSERT_EQ(mapped.size(), 3) << "the sample below the path is left out";
+    EXPECT_FLOAT_EQ(mapped[0].md, 50.0f);
+    EXPECT_EQ(mapped[0].vertexKey, path->getVertexKeyFromIndex(0));
+    EXPECT_EQ(mapped[0].nextVertexKey, path->getVertexKeyFromIndex(1));
+    EXPECT_FLOAT_EQ(mapped[0].fraction, 0.5f);
+    // A sample on a vertex belongs to the segment that starts there.
+    EXPECT_EQ(mapped[1].vertexKey, path->getVertexKeyFromIndex(1));
+    EXPECT_FLOAT_EQ(mapped[1].fraction, 0.0f);
+    EXPECT_FLOAT_EQ(mapped[2].fraction, 0.5f);
+    EXPECT_EQ(path->numberVertices(), 3u);
+    EXPECT_EQ(path->wellSurveyType(), rkx::WELL_SURVEY_XYZ) << "the well is not changed";
+
+    // By the display settings: every tenth sample, or the means of windows.
+    ASSERT_TRUE(well.curves().mapDataSetToVertices(QStringLiteral("Log 1"), QStringLiteral("GR"), mapped, nullptr));
+    ASSERT_EQ(mapped.size(), 1);
+    EXPECT_FLOAT_EQ(mapped[0].md, 150.0f);
+    well.create_property(AttributeName::WELL_LOG_DECIMATE_TYPE, "Text", QColor(), "");
+    well.create_property(AttributeName::WELL_LOG_DECIMATE_RATE, "Text", QColor(), "");
+    well.set_object_attribute(AttributeName::WELL_LOG_DECIMATE_TYPE, QStringLiteral("Log 1;GR;1"));
+    well.set_object_attribute(AttributeName::WELL_LOG_DECIMATE_RATE, QStringLiteral("Log 1;GR;2"));
+    ASSERT_TRUE(well.curves().mapDataSetToVertices(QStringLiteral("Log 1"), QStringLiteral("GR"), mapped, nullptr));
+    // Each window is placed at its last sample.
+    ASSERT_EQ(mapped.size(), 2);
+    EXPECT_FLOAT_EQ(mapped[0].md, 50.0f);
+    EXPECT_FLOAT_EQ(mapped[0].meanValue, 1.5f);
+    EXPECT_FLOAT_EQ(mapped[1].md, 100.0f);
+    EXPECT_FLOAT_EQ(mapped[1].meanValue, 3.5f);
+
+    EXPECT_FALSE(well.curves().mapDataSetToVertices(QStringLiteral("Log 1"), QStringLiteral("none"), mapped, nullptr));
+    EXPECT_FALSE(well.curves().mapDataSetToVertices(QStringLiteral("Nothing"), mapped, nullptr));
+}
+
+TEST_F(WellTest, ARepeatedVertexGivesNoUndefinedPosition)
+{
+    Well well(&model.attribute_registry());
+    setPath(well, {{0, 0, 0}, {0, 0, -100}, {0, 0, -100}, {0, 0, -200}});
+    well.curves().addDataSet(QStringLiteral("Log 1"), table("GR", {100}));
+    QVector<WellDataContainer::VertexDataMapType> mapped;
+    ASSERT_TRUE(well.curves().mapDataSetToVertices(QStringLiteral("Log 1"), mapped, nullptr));
+    ASSERT_EQ(mapped.size(), 1);
+    EXPECT_FALSE(std::isnan(mapped[0].fraction));
+    EXPECT_GE(mapped[0].fraction, 0.0f);
+    EXPECT_LE(mapped[0].fraction, 1.0f);
+}
+
+TEST_F(WellTest, TwoWellsGiveDepthsFromOneAndKeysFromTheOther)
+{
+    Well well(&model.attribute_registry());
+    well.curves().addDataSet(QStringLiteral("Log 1"), table("GR", {50}));
+    GeoWell depths;
+    depths.addVertex(Point3<double>(0, 0, 0), true);
+    depths.addVertex(Point3<double>(0, 0, -100), true);
+    GeoWell keys;
+    keys.addVertex(std::uint64_t(40), Point3<double>(7, 7, 7), true);
+    keys.addVertex(std::uint64_t(41), Point3<double>(8, 8, 8), true);
+    QVector<WellDataContainer::VertexDataMapType> mapped;
+    ASSERT_TRUE(
+        well.curves().mapDataSetToVertices(QStringLiteral("Log 1"), QStringLiteral("GR"), mapped, &depths, &keys));
+    ASSERT_EQ(mapped.size(), 1);
+    EXPECT_EQ(mapped[0].vertexKey, 40u);
+    EXPECT_EQ(mapped[0].nextVertexKey, 41u);
+    EXPECT_FLOAT_EQ(mapped[0].fraction, 0.5f);
+    keys.addVertex(Point3<double>(9, 9, 9), true);
+    EXPECT_FALSE(
+        well.curves().mapDataSetToVertices(QStringLiteral("Log 1"), QStringLiteral("GR"), mapped, &depths, &keys));
 }
