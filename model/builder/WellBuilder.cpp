@@ -230,7 +230,10 @@ std::shared_ptr<Geo> WellBuilder::complete(bool attach)
 
 GeoId WellBuilder::finish()
 {
-    return AbstractGeoEdgeBuilder::finish();
+    const GeoId id = AbstractGeoEdgeBuilder::finish();
+    if (!id.isNull() && m_well && !m_well->wellMarkerDataIdExists())
+        m_well->updateForNewMarkerDataStructure();
+    return id;
 }
 
 // Logs and marker data ---------------------------------------------------------

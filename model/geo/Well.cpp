@@ -14,6 +14,7 @@
 #include "model/inc/AttributeHandler.h"
 #include "model/inc/AttributeName.h"
 #include "model/inc/AttributeRegistry.h"
+#include "model/inc/AttributeSet.h"
 #include "model/inc/GeoVisitor.h"
 #include "model/inc/Model.h"
 #include "model/inc/NullKey.h"
@@ -471,6 +472,68 @@ std::uint64_t Well::extendWellShape(double length)
         point = Point3<double>(last.x() + dx * f, last.y() + dy * f, last.z() + dz * f);
     }
     return path->addVertex(point);
+}
+
+void Well::updateForNewMarkerDataStructure()
+{
+    const auto path = wellShape();
+    const auto handler = attributes();
+    const auto vertices = handler ? handler->get_attribute_set(AttributeHandler::VERTEX_ATTACHMENT) : nullptr;
+    if (!path || !vertices || !m_markerData->isEmpty())
+        return;
+    const auto dataType = handler->get_vertex_attribute_container(AttributeName::DATA_TYPE);
+    if (!dataType || dataType->size() == 0)
+        return;
+    AttributeRegistry* registry = handler->registry_or_null();
+    NQUAREX_CHECK_TEXT(registry, "m_registry");
+    const auto fromMarker = handler->get_vertex_attribute_container(AttributeName::COPIED_FROM_MARKER);
+    const auto alongTrack = handler->get_vertex_attribute_container(AttributeName::DATA_ALONG_TRACK);
+
+    GeoAttributeContainer markers(registry);
+    markers.setRealProperty(AttributeName::MEASURED_DEPTH);
+    const auto markerHandler = markers.attributes();
+    const auto markerRows = markerHandler->get_attribute_set(AttributeHandler::VERTEX_ATTACHMENT);
+    const bool makeVisible = !vertices->attribute_defined(AttributeName::VISIBILITY);
+    if (makeVisible)
+        markers.setBoolProperty(AttributeName::VISIBILITY);
+    const QStringList keep {QString::fromStdString(AttributeName::MEASURED_DEPTH),
+        QString::fromStdString(AttributeName::DEVIATION), QString::fromStdString(AttributeName::DIRECTION)};
+
+    // Markers of the older structure are path vertices with a data type;
+    // each becomes a row at its depth along the path.
+    double md = 0.0;
+    const std::uint64_t n = path->numberVertices();
+    for (std::uint64_t i = 0; i < n; ++i) {
+        const std::uint64_t key = path->getVertexKeyFromIndex(i);
+        const Point3<double> point = path->getVertexByIndex(i);
+        const double depth = md;
+        if (i + 1 < n)
+            md += point.distance_between(path->getVertexByIndex(i + 1));
+        if ((alongTrack && alongTrack->attribute_defined(key)) || !dataType->attribute_defined(key))
+            continue;
+        const std::uint64_t row = markers.new_row(-1, true);
+        if (markerRows)
+            markerRows->paste(row, vertices->copy(key, false), true, false);
+        if (!fromMarker || !fromMarker->attribute_defined(key))
+            vertices->erase(key, keep);
+        if (makeVisible)
+            markers.setBoolProperty(AttributeName::VISIBILITY, row, true);
+        markers.setRealProperty(AttributeName::MEASURED_DEPTH, row, depth);
+    }
+    for (const std::string* name :
+        {&AttributeName::DEVIATION, &AttributeName::DIRECTION, &AttributeName::COPIED_FROM_MARKER}) {
+        const int index = registry ? registry->property_index(*name) : -1;
+        if (index >= 0 && markerHandler->vertex_attribute_container_exists(*name))
+            markerHandler->erase_property(index);
+    }
+    for (const std::string* name :
+        {&AttributeName::VISIBILITY, &AttributeName::DISPLAY_TEXT, &AttributeName::DIP_DATA_SYMBOL_STYLE}) {
+        const int index = registry ? registry->property_index(*name) : -1;
+        if (index >= 0 && handler->vertex_attribute_container_exists(*name))
+            handler->erase_property(index);
+    }
+    if (markers.size() > 0)
+        m_markerData->addDataSet(m_markerData->nextDataSetName(false), markers);
 }
 
 std::uint64_t Well::extendWellShape(const Point3<double>& point)

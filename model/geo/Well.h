@@ -72,6 +72,10 @@ public:
     // The dip-data view of the marker data; empty while none can be made.
     std::shared_ptr<mdl_utilities::DipDataProxy> markerDataDipDataProxy();
     void resetMarkerDataDipDataProxy();
+    // Moves markers kept as path vertices with a "Data_Type" (the older
+    // structure) into the marker data, at their depth along the path.
+    // Nothing happens when the well has marker data already.
+    void updateForNewMarkerDataStructure();
 
     std::string wellCurveId() const;
     std::string wellMarkerDataId() const;

@@ -7,6 +7,7 @@
 #include "model/geo/WellCurveContainer.h"
 #include "model/geo/WellMarkerDataContainer.h"
 #include "model/geo/geo_shapes/GeoWell.h"
+#include "model/inc/AttributeHandler.h"
 #include "model/inc/AttributeName.h"
 #include "model/inc/AttributeRegistry.h"
 #include "model/inc/Model.h"
@@ -291,4 +292,34 @@ TEST_F(WellBuilders, LogsAndMarkerDataBecomeDataSetsOfTheWell)
     QString label;
     EXPECT_TRUE(markers->getTextProperty(AttributeName::POINT_LABEL_ATTRIBUTES, markers->row_index(0), label));
     EXPECT_EQ(label, QString::number(model.attribute_registry().property_index(AttributeName::HORIZON)));
+}
+
+TEST_F(WellBuilders, MarkersKeptAsPathVerticesMoveIntoTheMarkerData)
+{
+    auto builder = WellBuilder::create(open.id());
+    builder->start(GeoId());
+    builder->insert_vertex(0, 0, 0);
+    const auto marker = builder->insert_vertex(0, 0, -30);
+    builder->insert_vertex(0, 0, -100);
+    const int dataType = model.attribute_registry().property_index(AttributeName::DATA_TYPE);
+    const int horizon = model.attribute_registry().property_index(AttributeName::HORIZON);
+    ASSERT_GE(dataType, 0);
+    ASSERT_GE(horizon, 0);
+    builder->attach_attribute_to_vertex(1, dataType, std::string("wellmarker"));
+    builder->attach_attribute_to_vertex(1, horizon, std::string("Top B"));
+    const auto well = built(builder->finish());
+    ASSERT_TRUE(well);
+    ASSERT_TRUE(well->hasMarkerData());
+    const auto markers = well->markerData().getDataSet();
+    ASSERT_EQ(markers->size(), 1u);
+    const auto row = markers->row_index(0);
+    QString name;
+    double md = 0;
+    EXPECT_TRUE(markers->getTextProperty(AttributeName::HORIZON, row, name));
+    EXPECT_EQ(name, QStringLiteral("Top B"));
+    EXPECT_TRUE(markers->getRealProperty(AttributeName::MEASURED_DEPTH, row, md));
+    EXPECT_DOUBLE_EQ(md, 30.0);
+    EXPECT_FALSE(well->attributes()->has_attribute(AttributeHandler::VERTEX_ATTACHMENT, marker, horizon))
+        << "the value left the path vertex";
+    EXPECT_EQ(well->markerData().getDataSetName(), QStringLiteral("marker data 1"));
 }
