@@ -25,23 +25,43 @@ namespace {
 // Reprojected pictures stay within this many pixels a side.
 constexpr int kMaxWarpPixels = 16384;
 
-// The raster at path with the georeference of rect, as an in-memory VRT;
-// the file itself is not touched. Null when it cannot be opened.
-GDALDataset* placedOn(const QString& path, const QRectF& rect)
+// A view of the picture file that carries a georeference (and, when given,
+// a projection) without touching the file: an in-memory VRT over the open
+// file, which must stay open while the view is used. Both close with the
+// object; release() hands the view to a function that closes it.
+class PlacedRaster
 {
-    GDALDataset* file = GDALImageUtilities::try_get_gdal_dataset_readonly(path);
-    if (!file)
-        return nullptr;
-    GDALDriver* vrt = GetGDALDriverManager()->GetDriverByName("VRT");
-    GDALDataset* view = vrt ? vrt->CreateCopy("", file, FALSE, nullptr, nullptr, nullptr) : nullptr;
-    GDALImageUtilities::close_dataset(file);
-    if (!view)
-        return nullptr;
-    double transform[6] = {rect.left(), rect.width() / view->GetRasterXSize(), 0.0, rect.bottom(), 0.0,
-        -rect.height() / view->GetRasterYSize()};
-    view->SetGeoTransform(transform);
-    return view;
-}
+public:
+    PlacedRaster(const QString& path, const QRectF& rect, const std::string& wkt)
+        : m_file(GDALImageUtilities::try_get_gdal_dataset_readonly(path))
+    {
+        GDALDriver* vrt = GetGDALDriverManager()->GetDriverByName("VRT");
+        if (!m_file || !vrt)
+            return;
+        m_view = vrt->CreateCopy("", m_file, FALSE, nullptr, nullptr, nullptr);
+        if (!m_view)
+            return;
+        double transform[6] = {rect.left(), rect.width() / m_view->GetRasterXSize(), 0.0,
+            rect.top() + rect.height(), 0.0, -rect.height() / m_view->GetRasterYSize()};
+        m_view->SetGeoTransform(transform);
+        if (!wkt.empty())
+            m_view->SetProjection(wkt.c_str());
+    }
+    ~PlacedRaster()
+    {
+        GDALImageUtilities::close_dataset(m_view);
+        GDALImageUtilities::close_dataset(m_file);
+    }
+    PlacedRaster(const PlacedRaster&) = delete;
+    PlacedRaster& operator=(const PlacedRaster&) = delete;
+
+    GDALDataset* view() const { return m_view; }
+    void release() { m_view = nullptr; }
+
+private:
+    GDALDataset* m_file = nullptr;
+    GDALDataset* m_view = nullptr;
+};
 
 } // namespace
 
@@ -235,14 +255,11 @@ bool ImageBuilder::referenced_by_extents_image(const QRectF& extents, bool, cons
                     m_original_location, warped.fileName(), source, target, placed, progress, true))
                 return false;
         } else {
-            GDALDataset* view = placedOn(m_original_location, extents);
-            if (!view)
-                return false;
+            const PlacedRaster raster(m_original_location, extents, std::string());
             placed = extents;
-            const bool ok = GDALImageUtilities::warp_dataset(
-                view, warped.fileName(), source, target, placed, kMaxWarpPixels, progress, GRA_NearestNeighbour);
-            GDALImageUtilities::close_dataset(view);
-            if (!ok)
+            if (!raster.view()
+                || !GDALImageUtilities::warp_dataset(raster.view(), warped.fileName(), source, target, placed,
+                    kMaxWarpPixels, progress, GRA_NearestNeighbour))
                 return false;
         }
         m_horizontal_image->location(placed, float(elevation));

@@ -37,28 +37,43 @@ constexpr double kEpsilon = 2.220446049250313e-16;
 // Reprojected pictures stay within this many pixels a side.
 constexpr int kMaxWarpPixels = 16384;
 
-// A view of the picture file that carries the image's georeference (and,
-// when given, a projection) without touching the file: an in-memory VRT.
-// Null when the file cannot be opened. The caller closes it.
-GDALDataset* georeferencedView(const QString& path, const QRectF& extents, const std::string& wkt)
+// A view of the picture file that carries a georeference (and, when given,
+// a projection) without touching the file: an in-memory VRT over the open
+// file, which must stay open while the view is used. Both close with the
+// object; release() hands the view to a function that closes it.
+class PlacedRaster
 {
-    GDALDataset* file = GDALImageUtilities::try_get_gdal_dataset_readonly(path);
-    if (!file)
-        return nullptr;
-    GDALDriver* vrt = GetGDALDriverManager()->GetDriverByName("VRT");
-    GDALDataset* view = vrt ? vrt->CreateCopy("", file, FALSE, nullptr, nullptr, nullptr) : nullptr;
-    GDALImageUtilities::close_dataset(file);
-    if (!view)
-        return nullptr;
-    const double w = view->GetRasterXSize();
-    const double h = view->GetRasterYSize();
-    double transform[6] = {
-        extents.left(), extents.width() / w, 0.0, extents.top() + extents.height(), 0.0, -extents.height() / h};
-    view->SetGeoTransform(transform);
-    if (!wkt.empty())
-        view->SetProjection(wkt.c_str());
-    return view;
-}
+public:
+    PlacedRaster(const QString& path, const QRectF& rect, const std::string& wkt)
+        : m_file(GDALImageUtilities::try_get_gdal_dataset_readonly(path))
+    {
+        GDALDriver* vrt = GetGDALDriverManager()->GetDriverByName("VRT");
+        if (!m_file || !vrt)
+            return;
+        m_view = vrt->CreateCopy("", m_file, FALSE, nullptr, nullptr, nullptr);
+        if (!m_view)
+            return;
+        double transform[6] = {rect.left(), rect.width() / m_view->GetRasterXSize(), 0.0,
+            rect.top() + rect.height(), 0.0, -rect.height() / m_view->GetRasterYSize()};
+        m_view->SetGeoTransform(transform);
+        if (!wkt.empty())
+            m_view->SetProjection(wkt.c_str());
+    }
+    ~PlacedRaster()
+    {
+        GDALImageUtilities::close_dataset(m_view);
+        GDALImageUtilities::close_dataset(m_file);
+    }
+    PlacedRaster(const PlacedRaster&) = delete;
+    PlacedRaster& operator=(const PlacedRaster&) = delete;
+
+    GDALDataset* view() const { return m_view; }
+    void release() { m_view = nullptr; }
+
+private:
+    GDALDataset* m_file = nullptr;
+    GDALDataset* m_view = nullptr;
+};
 
 QString temporaryName()
 {
@@ -355,15 +370,14 @@ bool HorizontalImage::transformCoordSystem(const rkBase::RKCoordinateSystem& fro
     const QString warped = GDALImageUtilities::temporaryFileName();
     if (warped.isEmpty())
         return false;
-    GDALDataset* view = georeferencedView(m_fullResLocation, extents(), std::string());
-    if (!view) {
-        QFile::remove(warped);
-        return false;
-    }
     QRectF rect = extents();
-    bool result
-        = GDALImageUtilities::warp_dataset(view, warped, from, to, rect, kMaxWarpPixels, progress, GRA_NearestNeighbour);
-    GDALImageUtilities::close_dataset(view);
+    bool result = false;
+    {
+        const PlacedRaster placed(m_fullResLocation, rect, std::string());
+        result = placed.view()
+            && GDALImageUtilities::warp_dataset(
+                placed.view(), warped, from, to, rect, kMaxWarpPixels, progress, GRA_NearestNeighbour);
+    }
     // The placement follows the picture only once the new file is in place.
     QString error;
     result = result && setFullResLocation(warped, true, error, nullptr);
@@ -384,32 +398,32 @@ bool HorizontalImage::export_image(const QString& fileName, const QString& drive
 {
     if (system.coord_system_type() != rkBase::RKCoordinateSystem::CS_PROJECTED)
         return AbstractRenderableImage::export_image(fileName, driverName, system, verticalFactor, progress);
-    GDALDataset* view = georeferencedView(m_fullResLocation, extents(), system.wkt());
-    if (!view)
+    PlacedRaster placed(m_fullResLocation, extents(), system.wkt());
+    if (!placed.view() || !GDALImageUtilities::saveWithDriver(placed.view(), fileName, driverName, progress))
         return false;
-    if (GDALImageUtilities::saveWithDriver(view, fileName, driverName, progress))
-        return true;
-    GDALImageUtilities::close_dataset(view);
-    return false;
+    placed.release();
+    return true;
 }
 
 QString HorizontalImage::transformToTempFile(const rkBase::RKCoordinateSystem& system,
     const std::string& geographicSystem, double& north, double& south, double& west, double& east, int maxPixels,
     rkBase::AbstractProgress* progress) const
 {
-    GDALDataset* view = georeferencedView(m_fullResLocation, extents(), system.wkt());
-    if (!view)
-        return QString();
-    rkBase::RKCoordinateSystem target;
-    target.set_well_known_geographic_system(geographicSystem);
-    const QString working = QStringLiteral("qt_temp.%1.png").arg(id().getId());
-    if (progress)
-        progress->set_caption(QStringLiteral("Transforming image: %1").arg(QString::fromStdString(name())));
-    const QString warped = QDir(QDir::tempPath()).filePath(working);
     QRectF rect = extents();
-    const bool ok = GDALImageUtilities::warp_dataset(
-        view, warped, system, target, rect, maxPixels, progress, GRA_NearestNeighbour);
-    GDALImageUtilities::close_dataset(view);
+    bool ok = false;
+    const QString working = QStringLiteral("qt_temp.%1.png").arg(id().getId());
+    const QString warped = QDir(QDir::tempPath()).filePath(working);
+    {
+        const PlacedRaster placed(m_fullResLocation, rect, system.wkt());
+        if (!placed.view())
+            return QString();
+        rkBase::RKCoordinateSystem target;
+        target.set_well_known_geographic_system(geographicSystem);
+        if (progress)
+            progress->set_caption(QStringLiteral("Transforming image: %1").arg(QString::fromStdString(name())));
+        ok = GDALImageUtilities::warp_dataset(
+            placed.view(), warped, system, target, rect, maxPixels, progress, GRA_NearestNeighbour);
+    }
     if (!ok || (progress && progress->is_cancelled())) {
         QFile::remove(warped);
         return QString();
@@ -449,13 +463,14 @@ void HorizontalImage::fromQImage(const QString& name, const QImage& picture, QRe
         location(rect, 0.0f);
         return;
     }
-    GDALDataset* view = georeferencedView(first, rect, source.wkt());
-    if (!view)
-        return;
     QRectF out = rect;
-    const bool ok = GDALImageUtilities::warp_dataset(
-        view, second, source, target, out, kMaxWarpPixels, progress, GRA_NearestNeighbour);
-    GDALImageUtilities::close_dataset(view);
+    bool ok = false;
+    {
+        const PlacedRaster placed(first, rect, source.wkt());
+        ok = placed.view()
+            && GDALImageUtilities::warp_dataset(
+                placed.view(), second, source, target, out, kMaxWarpPixels, progress, GRA_NearestNeighbour);
+    }
     QFile::remove(first);
     if (!ok)
         return;
