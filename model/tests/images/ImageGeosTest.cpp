@@ -464,6 +464,48 @@ TEST_F(ImageGeos, ExportsInAProjectedSystemCarryTheGeoreference)
     EXPECT_EQ(QImage(source("plain.png")).size(), QSize(20, 10));
 }
 
+TEST_F(ImageGeos, ANewCoordinateSystemReprojectsThePictureAndItsExtents)
+{
+    ASSERT_TRUE(writePicture(source("p.png"), 50, 50, "PNG"));
+    auto image = mapImage(source("p.png"), QRectF(500000, 0, 1000, 1000));
+    const QString before = image->fullResLocation();
+    rkBase::RKCoordinateSystem utm;
+    rkBase::RKCoordinateSystem wgs84;
+    ASSERT_TRUE(utm.set_epsg_geographic_system(32631));
+    ASSERT_TRUE(wgs84.set_epsg_geographic_system(4326));
+    ASSERT_TRUE(image->transformCoordSystem(utm, wgs84, model, nullptr));
+    // One kilometre east of the central meridian of zone 31 on the equator.
+    EXPECT_NEAR(image->boundingRect().left(), 3.0, 1e-3);
+    EXPECT_NEAR(image->boundingRect().width(), 0.009, 1e-3);
+    EXPECT_NE(image->fullResLocation(), before);
+    EXPECT_FALSE(QImage(image->fullResLocation()).isNull());
+    EXPECT_DOUBLE_EQ(image->height(), 5.0);
+
+    double north = 0, south = 0, west = 0, east = 0;
+    const QString kml = image->transformToTempFile(wgs84, "WGS84", north, south, west, east, 512, nullptr);
+    ASSERT_FALSE(kml.isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(kml));
+    EXPECT_NEAR(west, 3.0, 1e-3);
+    EXPECT_GT(north, south);
+    QFile::remove(kml);
+
+    QFile::remove(image->fullResLocation());
+    const QRectF placed = image->extents();
+    EXPECT_FALSE(image->transformCoordSystem(wgs84, utm, model, nullptr)) << "the file is gone";
+    EXPECT_EQ(image->extents(), placed);
+}
+
+TEST_F(ImageGeos, AQuarterTurnOfTheModelTurnsThePicture)
+{
+    ASSERT_TRUE(writePicture(source("p.png"), 100, 50, "PNG"));
+    auto image = mapImage(source("p.png"), QRectF(0, 0, 100, 50));
+    image->transform(Matrix4x4<double>::rotationAboutZ(M_PI / 2));
+    EXPECT_NEAR(image->boundingRect().width(), 50.0, 1e-9);
+    EXPECT_NEAR(image->boundingRect().height(), 100.0, 1e-9);
+    const QSize turned = QImage(image->fullResLocation()).size();
+    EXPECT_GT(turned.height(), turned.width()) << "the picture stands upright now";
+}
+
 TEST_F(ImageGeos, MBTilesLevelsAndTileCounts)
 {
     const QSizeF world(78271.516, 78271.516);
