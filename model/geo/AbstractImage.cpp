@@ -344,12 +344,18 @@ void AbstractImage::cacheImage()
 {
     if (imageKeptInMemory() || m_imageType == SEGY)
         return;
-    m_image = QImage(m_fullResLocation);
+    // A file that cannot be read must not wipe the picture held now.
+    const QImage picture(m_fullResLocation);
+    if (!picture.isNull() || m_image.isNull())
+        m_image = picture;
 }
 
 void AbstractImage::unCacheImage()
 {
     if (imageKeptInMemory() || m_imageType == SEGY)
+        return;
+    // A picture without a file to come back from is the only copy there is.
+    if (m_fullResLocation.isEmpty() || !QFileInfo::exists(m_fullResLocation))
         return;
     m_image = QImage();
 }

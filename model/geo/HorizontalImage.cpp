@@ -251,6 +251,10 @@ bool HorizontalImage::setImage(const QImage& img)
 const QPixmap& HorizontalImage::previewPixmap(int maxSize) const
 {
     const QRectF& e = extents();
+    // The previous reduced copy gives way to the new one, so that asking for
+    // previews does not fill the document folder.
+    if (!m_pixmapLocation.isEmpty() && m_pixmapLocation != m_fullResLocation)
+        QFile::remove(m_pixmapLocation);
     QString target = uniqueFileName(m_fullResLocation, QStringLiteral("tif"));
     m_previewPixmap
         = GDALImageUtilities::preview_pixmap(m_fullResLocation, target, maxSize, e.width() < 0, e.height() < 0);

@@ -216,6 +216,31 @@ TEST_F(ImageGeos, APictureReadOnDemandStaysInMemoryUntilDropped)
     EXPECT_FALSE(missing.sourceImageSize().isValid());
 }
 
+TEST_F(ImageGeos, APictureThatLivesOnlyInMemoryIsNeverDropped)
+{
+    NonReferencedImage image(&model.attribute_registry(), folder(), QString());
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    image.setImage(picture);
+    image.unCacheImage();
+    ASSERT_NE(image.constImagePtr(), nullptr) << "no file to read it back from";
+    image.cacheImage();
+    ASSERT_NE(image.constImagePtr(), nullptr) << "no file to replace it with";
+    EXPECT_EQ(image.getImage().pixel(0, 0), QColor(Qt::blue).rgb());
+}
+
+TEST_F(ImageGeos, RepeatedMapPreviewsKeepOneReducedCopy)
+{
+    ASSERT_TRUE(writePicture(source("p.png"), 64, 32, "PNG"));
+    auto image = mapImage(source("p.png"), QRectF(0, 0, 64, 32));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(image->previewPixmap(16).isNull());
+    image->flipHorizontal();
+    EXPECT_FALSE(image->previewPixmap(16).isNull());
+    EXPECT_EQ(QDir(documentFolder.path()).entryList(QDir::Files).size(), 2)
+        << QDir(documentFolder.path()).entryList(QDir::Files).join(" ").toStdString();
+}
+
 // A seismic section keeps its picture however it is asked to drop it.
 class SectionLikeImage : public HorizontalImage
 {
