@@ -7,6 +7,7 @@
 #include "housekeeping/ErrorProtocol.h"
 #include "model/geo/ConstHorizontalImageVisitor.h"
 #include "model/geo/HorizontalImageVisitor.h"
+#include "model/inc/AttributeHandler.h"
 #include "model/inc/GeoVisitor.h"
 #include "model/geo/geo_shapes/GeoHorizontalImage.h"
 
@@ -102,7 +103,7 @@ HorizontalImage::~HorizontalImage() = default;
 
 Geo* HorizontalImage::create() const
 {
-    return new HorizontalImage();
+    return new HorizontalImage(attributes()->registry_or_null(), documentFolder().toStdString());
 }
 
 Geo* HorizontalImage::clone() const

@@ -2,6 +2,7 @@
 
 #include "model/geo/ConstNonReferencedImageVisitor.h"
 #include "model/geo/NonReferencedImageVisitor.h"
+#include "model/inc/AttributeHandler.h"
 #include "model/inc/GeoVisitor.h"
 
 namespace nquarex::model::geo {
@@ -26,7 +27,7 @@ NonReferencedImage::~NonReferencedImage() = default;
 
 Geo* NonReferencedImage::create() const
 {
-    return new NonReferencedImage();
+    return new NonReferencedImage(attributes()->registry_or_null(), documentFolder().toStdString(), QString());
 }
 
 Geo* NonReferencedImage::clone() const

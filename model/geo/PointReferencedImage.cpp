@@ -67,7 +67,7 @@ void PointReferencedImage::createDefaultImageAttributes()
 
 Geo* PointReferencedImage::create() const
 {
-    return new PointReferencedImage();
+    return new PointReferencedImage(attributes()->registry_or_null(), documentFolder().toStdString(), QString());
 }
 
 Geo* PointReferencedImage::clone() const

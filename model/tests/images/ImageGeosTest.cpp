@@ -566,6 +566,12 @@ TEST_F(ImageGeos, PointReferencedImagesCarryTheirPointAndPage)
     EXPECT_DOUBLE_EQ(image.text_size(), 10.0);
     EXPECT_EQ(image.geoType(), Geo::eTypePointReferencedImage);
 
+    std::unique_ptr<Geo> fresh(image.create());
+    auto* made = dynamic_cast<PointReferencedImage*>(fresh.get());
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->getImagePageNumber(), -1) << "a new image on the same registry";
+    EXPECT_EQ(made->symbolId(), 0);
+
     std::unique_ptr<Geo> copy(image.clone());
     auto* copied = dynamic_cast<PointReferencedImage*>(copy.get());
     ASSERT_NE(copied, nullptr);
