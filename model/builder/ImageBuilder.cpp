@@ -142,6 +142,12 @@ void ImageBuilder::setOriginalLocation(const QString& path)
         m_non_referenced_image->setOriginalLocation(path);
 }
 
+void ImageBuilder::setInTime(bool inTime)
+{
+    if (m_horizontal_image)
+        m_horizontal_image->setInTime(inTime);
+}
+
 bool ImageBuilder::setImage(QImage* image)
 {
     if (!m_horizontal_image || !image)

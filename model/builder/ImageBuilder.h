@@ -91,6 +91,8 @@ public:
     void typeAndLocation(const QString& type, const QString& location, const QString& directory);
     void typeAndLocation(const QString& type, const QString& location);
     void setOriginalLocation(const QString& path);
+    // Marks the map image's heights as times; nothing for the other kinds.
+    void setInTime(bool inTime);
     // Fills the map image from a picture; see HorizontalImage::fromQImage.
     void fromQImage(const QString& name, const QImage& picture, const QRectF& extents, const QString& sourceSystem,
         const QString& targetSystem, double factor, rkBase::AbstractProgress* progress);

@@ -209,12 +209,14 @@ TEST_F(ImageBuilders, PicturesHandedOverInMemoryGoToTheMapImage)
     EXPECT_FALSE(builder->setImage(&picture)) << "no map image yet";
     builder->start(GeoId());
     builder->typeAndLocation("Horizontal", QString(), documentFolder.path());
+    builder->setInTime(true);
     EXPECT_TRUE(builder->setImage(&picture));
     EXPECT_FALSE(builder->setImage(nullptr));
     builder->fromQImage("Capture", picture, QRectF(0, 0, 5, 5), QString(), QString(), 1.0, nullptr);
     const auto image = builder->horizontal_image();
     builder->finish();
     EXPECT_EQ(image->qName(), "Capture");
+    EXPECT_TRUE(image->inTime());
     EXPECT_EQ(image->extents(), QRectF(0, 0, 5, 5));
     EXPECT_TRUE(inFolder(image->fullResLocation(), workFolder()));
 }
