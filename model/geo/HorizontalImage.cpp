@@ -266,7 +266,8 @@ const QPixmap& HorizontalImage::previewPixmap(int maxSize) const
 bool HorizontalImage::crop(const QRectF& rect)
 {
     const QRectF e = extents();
-    if (!typedShape<GeoHorizontalImage>() || !e.adjusted(-1, -1, 1, 1).contains(rect))
+    if (!typedShape<GeoHorizontalImage>() || e.width() == 0.0 || e.height() == 0.0
+        || !e.adjusted(-1, -1, 1, 1).contains(rect))
         return false;
     const QString clipName = QDir::toNativeSeparators(GDALImageUtilities::temporaryFileName());
     if (clipName.isEmpty())
@@ -360,8 +361,10 @@ void HorizontalImage::transform(const Matrix4x4<double>& matrix)
         theta = dy > 0 ? 90.0 : (dy < 0 ? 270.0 : 0.0);
     } else {
         const double a = std::atan(dy / dx) * 180.0 / M_PI;
+        // A bottom edge that stays level within the tolerance is not turned:
+        // rounding in the matrix must not rewrite the picture file.
         if (dx > 0)
-            theta = dy > 0 ? a : (dy < 0 ? a + 360.0 : 0.0);
+            theta = std::fabs(dy) < tolerance ? 0.0 : (dy > 0 ? a : a + 360.0);
         else
             theta = a + 180.0;
     }

@@ -465,6 +465,9 @@ TEST_F(ImageGeos, ATranslationMovesTheExtentsAndLeavesTheFile)
     EXPECT_EQ(image->extents(), QRectF(5, -2, 10, 10));
     EXPECT_DOUBLE_EQ(image->height(), 6.0);
     EXPECT_EQ(image->fullResLocation(), stored);
+    // A whole turn leaves the bottom edge level up to rounding.
+    image->transform(Matrix4x4<double>::rotationAboutZ(2 * M_PI));
+    EXPECT_EQ(image->fullResLocation(), stored);
 }
 
 TEST_F(ImageGeos, ExportsInAProjectedSystemCarryTheGeoreference)
