@@ -420,11 +420,17 @@ QString HorizontalImage::transformToTempFile(const rkBase::RKCoordinateSystem& s
     QRectF rect = extents();
     bool ok = false;
     const QString working = QStringLiteral("qt_temp.%1.png").arg(id().getId());
-    const QString warped = QDir(QDir::tempPath()).filePath(working);
+    // The warp goes to a name of its own: another document's image of the
+    // same identifier may be warping at the same time.
+    const QString warped = GDALImageUtilities::temporaryFileName();
+    if (warped.isEmpty())
+        return QString();
     {
         const PlacedRaster placed(m_fullResLocation, rect, system.wkt());
-        if (!placed.view())
+        if (!placed.view()) {
+            QFile::remove(warped);
             return QString();
+        }
         rkBase::RKCoordinateSystem target;
         target.set_well_known_geographic_system(geographicSystem);
         if (progress)
