@@ -472,8 +472,7 @@ void HorizontalImage::fromQImage(const QString& name, const QImage& picture, QRe
     const rkBase::RKCoordinateSystem source(sourceSystem.toStdString());
     const rkBase::RKCoordinateSystem target(targetSystem.toStdString());
     if (source == target) {
-        m_fullResLocation = first;
-        fullResLocationChanged();
+        adoptWorkingFile(first);
         location(rect, 0.0f);
         return;
     }
@@ -486,10 +485,23 @@ void HorizontalImage::fromQImage(const QString& name, const QImage& picture, QRe
                 placed.view(), second, source, target, out, kMaxWarpPixels, progress, GRA_NearestNeighbour);
     }
     QFile::remove(first);
-    if (!ok)
+    if (!ok) {
+        QFile::remove(second);
         return;
+    }
     location(out, 0.0f);
-    m_fullResLocation = second;
+    adoptWorkingFile(second);
+}
+
+void HorizontalImage::adoptWorkingFile(const QString& file)
+{
+    // Copied into the image's folder, which removes the working file from
+    // the temporary folder; where no copy can be made the image keeps
+    // the working file itself.
+    QString error;
+    if (setFullResLocation(file, false, error, nullptr))
+        return;
+    m_fullResLocation = file;
     fullResLocationChanged();
 }
 

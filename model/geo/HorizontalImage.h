@@ -108,6 +108,10 @@ public:
 
 protected:
     BoundingBox<double> updated_bounding_box() const override;
+
+private:
+    // Makes a file written in the temporary folder the picture's file.
+    void adoptWorkingFile(const QString& file);
 };
 
 } // namespace nquarex::model::geo

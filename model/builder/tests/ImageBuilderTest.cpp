@@ -214,6 +214,8 @@ TEST_F(ImageBuilders, PicturesHandedOverInMemoryGoToTheMapImage)
     EXPECT_FALSE(builder->setImage(nullptr));
     builder->fromQImage("Capture", picture, QRectF(0, 0, 5, 5), QString(), QString(), 1.0, nullptr);
     const auto image = builder->horizontal_image();
+    EXPECT_TRUE(inFolder(image->fullResLocation(), QFileInfo(documentFolder.path()).absoluteFilePath()))
+        << "the working file is taken into the image's folder, not left in the temporary one";
     builder->finish();
     EXPECT_EQ(image->qName(), "Capture");
     EXPECT_TRUE(image->inTime());
