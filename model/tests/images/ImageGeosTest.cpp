@@ -241,6 +241,24 @@ TEST_F(ImageGeos, RepeatedMapPreviewsKeepOneReducedCopy)
         << QDir(documentFolder.path()).entryList(QDir::Files).join(" ").toStdString();
 }
 
+TEST_F(ImageGeos, PicturesAreReadByContentAndGreyOnesBecomeIndexed)
+{
+    ASSERT_TRUE(writePicture(source("photo.png"), 9, 7, "JPEG")); // a JPEG under a PNG name
+    QImage grey(5, 5, QImage::Format_Grayscale8);
+    grey.fill(128);
+    ASSERT_TRUE(grey.save(source("grey.png"), "PNG"));
+    NonReferencedImage image(&model.attribute_registry(), folder(), QString());
+    EXPECT_TRUE(image.readImage(source("photo.png")));
+    EXPECT_EQ(image.imagePixelWidth(), 9);
+    EXPECT_TRUE(image.fullResLocation().isEmpty()) << "reading does not move the image";
+    EXPECT_TRUE(image.readImage(source("grey.png")));
+    EXPECT_EQ(image.imagePixelDepth(), 8);
+    EXPECT_TRUE(image.canBeColourMapped());
+    EXPECT_FALSE(image.readImage(QString()));
+    EXPECT_FALSE(image.readImage(source("none.png")));
+    EXPECT_EQ(image.imagePixelWidth(), 5) << "a failed read keeps the picture";
+}
+
 // A seismic section keeps its picture however it is asked to drop it.
 class SectionLikeImage : public HorizontalImage
 {
