@@ -57,4 +57,12 @@ const Profile* TerrainLayer::getProfile() const
     return m_profile.get();
 }
 
+std::string TerrainLayer::rasterPath() const
+{
+    const auto& driver = m_initialOptions->driver();
+    if (!driver || driver->getDriver() != "gdal")
+        return std::string();
+    return Drivers::GDALOptions(*driver).url();
+}
+
 } // namespace osgEarth

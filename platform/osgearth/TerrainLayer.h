@@ -25,6 +25,11 @@ public:
     // Null when the source gives none (no profile in the options and a
     // raster that cannot be opened or has no coordinate system).
     const Profile* getProfile() const;
+    // Whether the layer is drawn; new layers are.
+    bool getVisible() const { return m_visible; }
+    void setVisible(bool visible) { m_visible = visible; }
+    // The raster of a GDAL source; empty for any other source.
+    std::string rasterPath() const;
 
 protected:
     explicit TerrainLayer(std::unique_ptr<TerrainLayerOptions> options);
@@ -34,6 +39,7 @@ private:
     std::unique_ptr<TerrainLayerOptions> m_initialOptions;
     mutable osg::ref_ptr<Profile> m_profile;
     mutable bool m_profileRead = false;
+    bool m_visible = true;
 };
 
 } // namespace osgEarth

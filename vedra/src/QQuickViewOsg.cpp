@@ -1,22 +1,31 @@
 #include "vedra/src/QQuickViewOsg.h"
 
 #include "docview/AbstractView.h"
+#include "docview/Document.h"
 #include "housekeeping/ApplicationManager.h"
 #include "utilities/FileNaming.h"
+#include "utilities/TemporaryDirectory.h"
+#include "vedra/src/OSGPoster.h"
 #include "vedra/src/OSGRKXViewer.h"
 #include "vedra/src/OSGRKXViewerManager.h"
 #include "vedra/src/QQuickOsgCompositeViewer.h"
+#include "vedra/src/SceneFrameLock.h"
 
 #include <osgViewer/GraphicsWindow>
+#include <osgViewer/View>
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
+#include <QImage>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QMutexLocker>
 #include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <QUrl>
 
@@ -66,6 +75,12 @@ void QQuickViewOsg::setContextProperty(const QString& name, const QVariant& valu
 void QQuickViewOsg::setMainQmlFile(const QString& path)
 {
     setSource(QUrl::fromLocalFile(path));
+}
+
+void QQuickViewOsg::requestScreenshot(double scale)
+{
+    m_render->requestScreenshot(scale);
+    update();
 }
 
 void QQuickViewOsg::resizeEvent(QResizeEvent* e)
@@ -190,7 +205,18 @@ GLRender::GLRender(QQuickViewOsg* window, osgViewer::GraphicsWindow* graphicsWin
     m_redraw_timer->start();
 }
 
-GLRender::~GLRender() = default;
+GLRender::~GLRender()
+{
+    delete m_screenshot;
+}
+
+void GLRender::requestScreenshot(double scale)
+{
+    QMutexLocker locker(&sceneFrameLock());
+    delete m_screenshot;
+    m_screenshot = new QImage;
+    m_screenshot_scale = scale;
+}
 
 osgViewer::GraphicsWindow* GLRender::graphicsWindow() const
 {
@@ -217,10 +243,60 @@ void GLRender::render()
         return;
     if (m_window->isVisible()) {
         m_window->resetOpenGLState();
-        QMutexLocker locker(&OSGRKXViewerManager::instance().viewer()->frameLock());
-        paint();
+        QMutexLocker locker(&sceneFrameLock());
+        if (m_screenshot && m_poster.valid())
+            takeScreenshot();
+        else
+            paint();
     }
     m_window->resetOpenGLState();
+}
+
+void GLRender::setupOSG()
+{
+    QOpenGLContext* context = QOpenGLContext::currentContext();
+    if (context)
+        qDebug() << context->format();
+    m_poster = new OSGPoster;
+    if (OSGRKXViewer* viewer = m_window->viewer())
+        viewer->getCamera()->setPostDrawCallback(m_poster.get());
+    if (!housekeeping::ApplicationManager::const_instance().glTest()) {
+        if (context) {
+            if (const GLubyte* version = context->functions()->glGetString(GL_VERSION))
+                qDebug() << reinterpret_cast<const char*>(version);
+        }
+        OSGRKXViewer::_openGLTest(m_graphics_window.get());
+    }
+}
+
+void GLRender::takeScreenshot()
+{
+    QString folder;
+    if (OSGRKXViewer* viewer = m_window->viewer()) {
+        docview::AbstractView* view = viewer->view();
+        if (view && view->document()) {
+            if (auto work = view->document()->work_dir())
+                folder = utilities::url_to_filesystem(work->url());
+        }
+    }
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
+    QTemporaryFile file(folder + QDir::separator() + QStringLiteral("qt_temp.XXXXXX.png"));
+    QImage* screenshot = m_screenshot;
+    const double scale = m_screenshot_scale;
+    m_screenshot = nullptr;
+    m_screenshot_scale = 1.0;
+    if (!file.open()) {
+        delete screenshot;
+        return;
+    }
+    const QString name = QDir::toNativeSeparators(file.fileName());
+    m_poster->setTakeScreenshotNextFrame(true);
+    m_poster->setPosterSizeRatio(scale);
+    m_poster->setFileName(name);
+    paint();
+    screenshot->load(name);
+    emit m_window->screenshotTaken(screenshot);
 }
 
 void GLRender::paint()
@@ -229,10 +305,7 @@ void GLRender::paint()
     if (!composite || !m_graphics_window.valid())
         return;
     if (!m_osg_ready) {
-        if (QOpenGLContext* context = QOpenGLContext::currentContext())
-            qDebug() << context->format();
-        if (!housekeeping::ApplicationManager::const_instance().glTest())
-            OSGRKXViewer::_openGLTest(m_graphics_window.get());
+        setupOSG();
         m_osg_ready = true;
     }
     // Qt Quick renders into the window's own framebuffer.

@@ -7,6 +7,7 @@
 
 #include <atomic>
 
+class QImage;
 class QTimer;
 
 namespace osgViewer {
@@ -16,6 +17,7 @@ class GraphicsWindow;
 namespace nquarex::vedra {
 
 class GLRender;
+class OSGPoster;
 class OSGRKXViewer;
 
 // The Qt Quick window of one 3D viewer. The OSG frame is drawn into its
@@ -35,9 +37,14 @@ public:
     void setMainQmlFile(const QString& path);
     void showExpanded() { show(); }
     OSGRKXViewer* viewer() const { return m_viewer; }
+    // The next frame is also captured at scale times the window size; the
+    // picture arrives with screenshotTaken.
+    void requestScreenshot(double scale);
 
 signals:
     void resized();
+    // The receiver owns the image.
+    void screenshotTaken(QImage* screenshot);
     void preRender();
 
 protected:
@@ -73,6 +80,8 @@ public:
     osgViewer::GraphicsWindow* graphicsWindow() const;
     // Frames drawn so far by this window.
     int framesDrawn() const { return m_frames; }
+    // Replaces a request still pending.
+    void requestScreenshot(double scale);
 
 public slots:
     // Render pass of the window, its context current.
@@ -82,11 +91,18 @@ public slots:
 
 private:
     void paint();
+    void setupOSG();
+    // Draws one frame through the armed poster and hands its picture on.
+    void takeScreenshot();
 
     QQuickViewOsg* m_window;
     bool m_osg_ready = false;
     osg::ref_ptr<osgViewer::GraphicsWindow> m_graphics_window;
+    osg::ref_ptr<OSGPoster> m_poster;
     QTimer* m_redraw_timer;
+    // The pending request, written and read under the frame lock.
+    QImage* m_screenshot = nullptr;
+    double m_screenshot_scale = 1.0;
     // Counted on the render thread, read on the GUI thread.
     std::atomic<int> m_frames{0};
 };

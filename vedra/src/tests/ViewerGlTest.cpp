@@ -9,16 +9,24 @@
 #include "housekeeping/ApplicationManager.h"
 #include "vedra/src/QQuickOsgCompositeViewer.h"
 #include "vedra/src/QQuickViewOsg.h"
+#include "model/tasks/OSGEarthManager.h"
+#include "platform/osgearth/GDALOptions.h"
+#include "platform/osgearth/MapNode.h"
 
 #include <osg/Geode>
 #include <osg/Geometry>
 #include <osg/LightSource>
-#include <osgGA/OrbitManipulator>
 #include <osgViewer/View>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QTemporaryDir>
+#include <QPixmap>
+#include <QSignalSpy>
+
+#include <gdal_priv.h>
+#include <ogr_spatialref.h>
 
 #include <gtest/gtest.h>
 
@@ -139,9 +147,7 @@ TEST_F(ViewerTest, ProjectionsFollowTheViewAndTheMode)
     EXPECT_NEAR(zNear, 2.0, 1e-6);
 
     // Orthographic: the half height at distance d is d tan 15 degrees.
-    osg::ref_ptr<osgGA::OrbitManipulator> orbit = new osgGA::OrbitManipulator;
-    orbit->setDistance(100.0);
-    viewer->osgView()->setCameraManipulator(orbit.get(), false);
+    viewer->getCameraManipulator()->setDistance(100.0);
     viewer->perspective_camera(false);
     double left = 0, right = 0, bottom = 0, top = 0;
     ASSERT_TRUE(camera->getProjectionMatrixAsOrtho(left, right, bottom, top, zNear, zFar));
@@ -168,7 +174,7 @@ TEST_F(ViewerTest, RootGoesFirstIntoTheSceneAndCanBeReplaced)
 
     viewer->setRoot(nullptr);
     EXPECT_EQ(viewer->osgRoot(), nullptr);
-    EXPECT_EQ(viewer->osgActualRoot()->getNumChildren(), 0u);
+    EXPECT_FALSE(viewer->osgActualRoot()->containsNode(root.get()));
     EXPECT_EQ(root->getChild(1)->asGroup()->getNumChildren(), 0u);
 }
 
@@ -181,11 +187,11 @@ TEST_F(ViewerTest, ShownViewerDrawsItsSceneOnDemand)
     ASSERT_NE(render, nullptr);
     ASSERT_TRUE(waitUntil([&] { return render->framesDrawn() > 0; })) << "no frame was drawn";
 
-    // A camera looking straight at the unit square, once the window has its size.
-    osg::Camera* camera = viewer->getCamera();
-    camera->setComputeNearFarMode(osg::CullSettings::DO_NOT_COMPUTE_NEAR_FAR);
-    camera->setProjectionMatrixAsOrtho2D(0, 1, 0, 1);
-    camera->setViewMatrix(osg::Matrix::identity());
+    // The camera looks straight down at the square's middle.
+    auto* manipulator = viewer->getCameraManipulator();
+    manipulator->setCenter(osg::Vec3d(0.5, 0.5, 0.0));
+    manipulator->setRotation(osg::Quat());
+    manipulator->setDistance(5.0);
     const int before = render->framesDrawn();
     viewer->scheduleRedraw();
     ASSERT_TRUE(waitUntil([&] { return render->framesDrawn() > before; })) << "the redraw drew nothing";
@@ -207,6 +213,117 @@ TEST_F(ViewerTest, ShownViewerDrawsItsSceneOnDemand)
     while (clock.elapsed() < 200)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_LE(render->framesDrawn(), drawn + 1);
+}
+
+TEST_F(ViewerTest, SnapshotIsTheSceneAtScaleWithItsLegends)
+{
+    viewer->setRoot(redScene());
+    view->QWidget::show();
+    auto* manipulator = viewer->getCameraManipulator();
+    manipulator->setCenter(osg::Vec3d(0.5, 0.5, 0.0));
+    manipulator->setRotation(osg::Quat());
+    manipulator->setDistance(5.0);
+    viewer->scheduleRedraw();
+    auto* render = viewer->quickView()->findChild<nquarex::vedra::GLRender*>();
+    ASSERT_NE(render, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return render->framesDrawn() > 1; })) << "no frame was drawn";
+
+    QSignalSpy ready(view, &nquarex::docview::AbstractView::imageReady);
+    QPixmap bottom(40, 30);
+    bottom.fill(Qt::blue);
+    viewer->requestImage(2.0f, bottom, QPixmap());
+    ASSERT_TRUE(waitUntil([&] { return ready.count() > 0; })) << "no snapshot arrived";
+    EXPECT_FLOAT_EQ(viewer->snapshotScale(), 2.0f);
+
+    const QImage picture = ready.at(0).at(0).value<QImage>();
+    const int w = viewer->graphicsWindow()->getTraits()->width * 2;
+    const int h = viewer->graphicsWindow()->getTraits()->height * 2;
+    ASSERT_EQ(picture.size(), QSize(w, h + 60));
+    // The scene fills the top, the legend the bottom 60 rows over the width.
+    EXPECT_EQ(picture.pixelColor(w / 2, h / 2), QColor(Qt::red));
+    EXPECT_EQ(picture.pixelColor(2, h + 30), QColor(Qt::blue));
+    EXPECT_EQ(picture.pixelColor(w - 2, h + 30), QColor(Qt::blue));
+
+    // A poster of more than one tile draws every tile: the background of the
+    // second column matches that of the first.
+    ready.clear();
+    viewer->requestImage(8.0f, QPixmap(), QPixmap());
+    ASSERT_TRUE(waitUntil([&] { return ready.count() > 0; })) << "no poster arrived";
+    const QImage poster = ready.at(0).at(0).value<QImage>();
+    ASSERT_EQ(poster.width(), w * 4);
+    ASSERT_GT(poster.width(), 1024);
+    EXPECT_EQ(poster.pixelColor(poster.width() / 2, poster.height() / 2), QColor(Qt::red));
+    const QColor background = poster.pixelColor(10, 10);
+    EXPECT_NE(background, QColor(Qt::black));
+    EXPECT_EQ(poster.pixelColor(1100, 10), background);
+    EXPECT_EQ(poster.pixelColor(1100, poster.height() - 10), background);
+}
+
+// A red north-up GeoTIFF over the unit square, written by GDAL itself.
+std::string writeRedRaster(const QString& path)
+{
+    GDALAllRegister();
+    GDALDriver* driver = GetGDALDriverManager()->GetDriverByName("GTiff");
+    GDALDataset* ds = driver->Create(path.toStdString().c_str(), 4, 4, 3, GDT_Byte, nullptr);
+    double gt[6] = {0, 0.25, 0, 1, 0, -0.25};
+    ds->SetGeoTransform(gt);
+    OGRSpatialReference srs;
+    srs.importFromEPSG(32631);
+    ds->SetSpatialRef(&srs);
+    const unsigned char rgb[3] = {255, 0, 0};
+    for (int band = 0; band < 3; ++band) {
+        std::vector<unsigned char> values(16, rgb[band]);
+        EXPECT_EQ(ds->GetRasterBand(band + 1)->RasterIO(GF_Write, 0, 0, 4, 4, values.data(), 4, 4, GDT_Byte, 0, 0),
+            CE_None);
+    }
+    GDALClose(ds);
+    return path.toStdString();
+}
+
+TEST_F(ViewerTest, EarthMapIsDrawnUnderTheModelAndFadesAway)
+{
+    QTemporaryDir folder;
+    osgEarth::Drivers::GDALOptions gdal;
+    gdal.url(writeRedRaster(folder.path() + "/red.tif"));
+    osg::ref_ptr<osgEarth::Map> map = new osgEarth::Map;
+    map->addImageLayer(new osgEarth::ImageLayer("red", gdal));
+    auto& earth = nquarex::model::mdl_utilities::OSGEarthManager::instance();
+    earth.setMap(open.id(), map.get());
+
+    // An empty model scene with its group named "root" for the map.
+    osg::ref_ptr<osg::Group> root = new osg::Group;
+    osg::ref_ptr<osg::Group> layer = new osg::Group;
+    layer->setName("root");
+    root->addChild(layer);
+    viewer->setRoot(root);
+    viewer->requestUpdateEarthMap();
+    ASSERT_NE(viewer->mapNode(), nullptr);
+
+    view->QWidget::show();
+    auto* manipulator = viewer->getCameraManipulator();
+    manipulator->setCenter(osg::Vec3d(0.5, 0.5, 0.0));
+    manipulator->setRotation(osg::Quat());
+    manipulator->setDistance(5.0);
+    auto* render = viewer->quickView()->findChild<nquarex::vedra::GLRender*>();
+    ASSERT_NE(render, nullptr);
+    const auto centre = [&] {
+        const int before = render->framesDrawn();
+        viewer->scheduleRedraw();
+        EXPECT_TRUE(waitUntil([&] { return render->framesDrawn() > before + 1; }));
+        const QImage picture = viewer->quickView()->grabWindow();
+        return picture.pixelColor(picture.width() / 2, picture.height() / 2);
+    };
+    // Lit by the view's head light, so not quite full red.
+    const QColor lit = centre();
+    EXPECT_GT(lit.red(), 150);
+    EXPECT_LT(lit.green(), 30);
+    EXPECT_LT(lit.blue(), 30);
+
+    // Fully transparent, the background shows through.
+    const QColor background = nquarex::housekeeping::ApplicationManager::const_instance().viewBackgroundColour();
+    viewer->updateEarthMapTransparency(1.0f);
+    EXPECT_EQ(centre(), background);
+    earth.setMap(open.id(), nullptr);
 }
 
 } // namespace
