@@ -777,13 +777,21 @@ void OSGVertexShapeViewItem::cache_vertex_attributes(bool suppress)
         return;
     }
 
-    // A plain cloud sized by an attribute: every visible vertex a point marker.
+    // A plain cloud sized by an attribute: point markers.
     if (!shape || suppress)
         return;
+    if (!proxy->hasMarkerData() && !proxy->hasPlainMarkerData()) {
+        // Every vertex, sized by the geo's size attribute.
+        for (auto it = shape->beginVertices(), end = shape->endVertices(); it != end; ++it)
+            cache_marker_geometry(PointMarkerStyle, it.currentIndex(), it.currentKey(), m_colour,
+                geo->sizeFromVertexAttribute(it.currentKey()), 10.0f, osg::Matrixd(), std::string(), true);
+        return;
+    }
     for (auto it = proxy->begin(); it != proxy->end(); ++it) {
         if (!proxy->visible(it))
             continue;
-        cache_marker_geometry(PointMarkerStyle, it->index, it->key, markerColour(it), proxy->metricSize(it),
+        const QColor colour = geo->isWell() ? proxy->color(it) : markerColour(it);
+        cache_marker_geometry(PointMarkerStyle, it->index, it->key, colour, proxy->metricSize(it),
             float(proxy->pixelSize(it)), osg::Matrixd(), std::string(), true);
     }
 }

@@ -1,12 +1,16 @@
 // Items drawn by OpenGL (Mesa under Xvfb): each must change the pixels of an
 // otherwise empty view.
+#include "model/geo/Label.h"
 #include "model/geo/geo_shapes/GeoGrid.h"
+#include "model/geo/geo_shapes/GeoPolygon.h"
+#include "model/geo/geo_shapes/GeoWell.h"
 #include "model/geo/geo_shapes/GeoPolylineCollection.h"
 #include "model/geo/geo_shapes/GeoTriangleMesh.h"
 #include "model/geo/geo_shapes/GeoVertexCloud.h"
 #include "model/inc/AttributeHandler.h"
 #include "model/inc/AttributeName.h"
 #include "model/inc/Geo.h"
+#include "model/inc/Model.h"
 #include "model/inc/Point3.h"
 #include "vedra/render/shapes/src/OSGDipGeometry.h"
 #include "vedra/render/shapes/tests/ShapeItemTestSupport.h"
@@ -133,6 +137,36 @@ TEST_F(ShapeItemsGlTest, PolylineAndPointsAreDrawn)
     for (int i = 0; i < 4; ++i)
         cloud->addVertex(Point3<double>(i * 10.0, i * 5.0, 0));
     EXPECT_GT(litPixelsOf(cloud), 4);
+}
+
+TEST_F(ShapeItemsGlTest, PolygonFacesAndWellTrackAreDrawn)
+{
+    auto polygon = std::make_shared<shapes::GeoPolygon>();
+    for (auto [x, y] : {std::pair{0.0, 0.0}, {10.0, 0.0}, {10.0, 10.0}, {0.0, 10.0}})
+        polygon->addVertexEnd(Point3<double>(x, y, 0), 0);
+    EXPECT_GT(litPixelsOf(polygon), kSize * kSize / 4);
+
+    auto well = std::make_shared<shapes::GeoWell>();
+    well->addVertexEnd(Point3<double>(0, 0, 0), 0);
+    well->addVertexEnd(Point3<double>(100, 100, -10), 0);
+    EXPECT_GT(litPixelsOf(well), kSize / 4);
+}
+
+TEST_F(ShapeItemsGlTest, LabelTextIsDrawn)
+{
+    auto label = std::make_shared<model::geo::Label>(&scene.model().attribute_registry());
+    label->position(Point3<double>(0, 0, 0));
+    label->text("WWWW");
+    label->setHeight(10.0f);
+    label->tilt(90.0);
+    label->azimuth(90.0);
+    label->dip(0.0f, false);
+    label->attributes()->set_object_attribute(AttributeName::COLOUR, QColor(255, 200, 0));
+    const auto id = scene.model().insert(label).first->first;
+    auto item = scene.item(id);
+    ASSERT_TRUE(item);
+    scene.render(item);
+    EXPECT_GT(litPixels(item->m_p_body.get()), 4);
 }
 
 TEST_F(ShapeItemsGlTest, GridCellsAreDrawn)
