@@ -139,6 +139,11 @@ OSGRKXViewer::~OSGRKXViewer()
         m_graphics_window->getEventQueue()->closeWindow(m_graphics_window->getEventQueue()->getTime());
     if (m_osg_view.valid() && m_osg_view->getDatabasePager())
         m_osg_view->getDatabasePager()->cancel();
+    // The Qt Quick window goes while the viewer is still whole: it forwards
+    // events to the viewer until it is deleted.
+    delete m_quick_container;
+    m_quick_container = nullptr;
+    m_quick_view = nullptr;
 }
 
 void OSGRKXViewer::init(QSurfaceFormat& format)
