@@ -655,6 +655,7 @@ osg::Vec3d OSGRKXViewer::modelOffset() const
 
 void OSGRKXViewer::setZExaggeration(double exaggeration)
 {
+    QMutexLocker locker(&sceneFrameLock());
     m_z_exaggeration = exaggeration;
     updateLighting();
 }
@@ -718,6 +719,7 @@ void OSGRKXViewer::toggle_fullscreen()
 
 void OSGRKXViewer::lightingModeChanged(int mode)
 {
+    QMutexLocker locker(&sceneFrameLock());
     m_light_settings->mode = mode;
     setLightSettings(nullptr);
 }
