@@ -5,6 +5,7 @@
 #include "docview/AbstractDocumentSaver.h"
 #include "docview/AbstractToolManager.h"
 #include "docview/AbstractViewLauncher.h"
+#include "docview/tasks/RunDocumentTask.h"
 #include "housekeeping/AbstractDataInformation.h"
 #include "housekeeping/AbstractDocumentFactory.h"
 #include "housekeeping/AbstractModelFactory.h"
@@ -16,6 +17,7 @@
 #include "model/db/ModelDatabase.h"
 #include "model/inc/Model.h"
 #include "model/inc/ModelMessage.h"
+#include "model/tasks/ChangeModelCoordinateSystemTask.h"
 #include "utilities/FileNaming.h"
 #include "utilities/TConcreteFactory.h"
 #include "utilities/TemporaryDirectory.h"
@@ -311,27 +313,6 @@ void Document::changeInsertedGeos(
         housekeeping::Message::dispatch(message.release());
 }
 
-void Document::buildModel()
-{
-    AbstractDocument::buildModel();
-    changeAllGeos(model::ModelMessage::GeoRefreshed);
-}
-
-void Document::buildModelAfterImport(int)
-{
-    // The new objects are those the model holds but recordContext did not see.
-    std::set<model::GeoId> added;
-    for (const auto& [geoId, geo] : mdl())
-        if (!m_recorded_geos.count(geoId))
-            added.insert(geoId);
-    changeInsertedGeos(added, false, model::ModelMessage::GeoRefreshed);
-}
-
-void Document::buildModelAfterNewDocument()
-{
-    changeAllGeos(model::ModelMessage::GeoRefreshed);
-}
-
 const DocumentContextInformation& Document::context()
 {
     (void)m_context.model();
@@ -529,12 +510,14 @@ bool Document::test_coordinate_transform(const rkBase::RKCoordinateSystem& syste
     return true;
 }
 
-bool Document::transform_model(const rkBase::RKCoordinateSystem&)
+bool Document::transform_model(const rkBase::RKCoordinateSystem& system)
 {
-    // Moving every object into another system runs as a background model
-    // task; until that task exists no change between two defined systems is
-    // made, and the caller records that nothing was done.
-    return false;
+    model::Model& model = mdl();
+    model::tasks::ChangeModelCoordinateSystemTask task(model, m_coordinate_system, system);
+    tasks::runDocumentTask(task, model.id());
+    if (task.successful())
+        changeAllGeos(model::ModelMessage::GeoModified);
+    return task.successful();
 }
 
 void Document::new_journal()
