@@ -139,6 +139,11 @@ OSGRKXViewer::~OSGRKXViewer()
         m_graphics_window->getEventQueue()->closeWindow(m_graphics_window->getEventQueue()->getTime());
     if (m_osg_view.valid() && m_osg_view->getDatabasePager())
         m_osg_view->getDatabasePager()->cancel();
+    // The Qt Quick window goes while the viewer is still whole: it forwards
+    // events to the viewer until it is deleted.
+    delete m_quick_container;
+    m_quick_container = nullptr;
+    m_quick_view = nullptr;
 }
 
 void OSGRKXViewer::init(QSurfaceFormat& format)
@@ -650,6 +655,7 @@ osg::Vec3d OSGRKXViewer::modelOffset() const
 
 void OSGRKXViewer::setZExaggeration(double exaggeration)
 {
+    QMutexLocker locker(&sceneFrameLock());
     m_z_exaggeration = exaggeration;
     updateLighting();
 }
@@ -713,6 +719,7 @@ void OSGRKXViewer::toggle_fullscreen()
 
 void OSGRKXViewer::lightingModeChanged(int mode)
 {
+    QMutexLocker locker(&sceneFrameLock());
     m_light_settings->mode = mode;
     setLightSettings(nullptr);
 }

@@ -236,6 +236,8 @@ void OSGRKXViewer::keyPressEvent(QKeyEvent* e)
         viewAll(0.35f);
         break;
     case Qt::Key_L: {
+        // The light marker reads the settings while frames are culled.
+        QMutexLocker locker(&sceneFrameLock());
         LightSettings& light = *m_light_settings;
         if (m & Qt::ControlModifier) {
             if (m & Qt::AltModifier) {

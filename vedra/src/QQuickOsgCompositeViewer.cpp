@@ -30,7 +30,12 @@ bool drawsInto(osgViewer::View& view, osg::GraphicsContext* window)
 
 } // namespace
 
-QQuickOsgCompositeViewer::QQuickOsgCompositeViewer() = default;
+QQuickOsgCompositeViewer::QQuickOsgCompositeViewer()
+{
+    // The base leaves its first-frame flag unset; the realisation of the
+    // windows hangs on it.
+    _firstFrame = true;
+}
 
 QQuickOsgCompositeViewer::~QQuickOsgCompositeViewer() = default;
 

@@ -9,6 +9,9 @@
 #include "housekeeping/ApplicationManager.h"
 #include "vedra/src/QQuickOsgCompositeViewer.h"
 #include "vedra/src/QQuickViewOsg.h"
+#include "vedra/render/src/OSGGeoViewItem.h"
+#include "vedra/render/src/osgViewItemGroup.h"
+#include "vedra/src/PickDetail.h"
 #include "model/tasks/OSGEarthManager.h"
 #include "platform/osgearth/GDALOptions.h"
 #include "platform/osgearth/MapNode.h"
@@ -324,6 +327,52 @@ TEST_F(ViewerTest, EarthMapIsDrawnUnderTheModelAndFadesAway)
     viewer->updateEarthMapTransparency(1.0f);
     EXPECT_EQ(centre(), background);
     earth.setMap(open.id(), nullptr);
+}
+
+// A render item that only names its geo.
+struct NamedItem : nquarex::vedra::render::OSGGeoViewItem
+{
+    NamedItem* clone() const override { return new NamedItem(*this); }
+    const std::string type() const override { return "Surface"; }
+
+protected:
+    void render_shape() override {}
+};
+
+TEST_F(ViewerTest, PickingFindsWhatIsDrawnUnderTheMouse)
+{
+    auto item = std::make_shared<NamedItem>();
+    item->m_geodocid.m_geo_id = open.addCloud("square");
+    item->m_geodocid.m_document_id = open.id();
+    osg::ref_ptr<osg::Group> scene = redScene();
+    osg::ref_ptr<nquarex::vedra::render::osgViewItemGroup> group
+        = new nquarex::vedra::render::osgViewItemGroup(item.get());
+    group->setNodeMask(0x1000F);
+    group->addChild(scene->getChild(0));
+    scene->replaceChild(scene->getChild(0), group);
+    viewer->setRoot(scene);
+    view->QWidget::show();
+    auto* manipulator = viewer->getCameraManipulator();
+    manipulator->setCenter(osg::Vec3d(0.5, 0.5, 0.0));
+    manipulator->setRotation(osg::Quat());
+    manipulator->setDistance(5.0);
+    auto* render = viewer->quickView()->findChild<nquarex::vedra::GLRender*>();
+    ASSERT_NE(render, nullptr);
+    viewer->scheduleRedraw();
+    ASSERT_TRUE(waitUntil([&] { return render->framesDrawn() > 1; }));
+
+    // Where the picture is red the square is picked; beside it nothing.
+    const QImage picture = viewer->quickView()->grabWindow();
+    const int cx = viewer->width() / 2;
+    const int cy = viewer->height() / 2;
+    ASSERT_EQ(picture.pixelColor(picture.width() / 2, picture.height() / 2), QColor(Qt::red));
+    nquarex::vedra::PickDetail detail;
+    ASSERT_TRUE(viewer->pick(cx, cy, 0, detail, false, true));
+    EXPECT_EQ(detail.geoId, item->m_geodocid.m_geo_id);
+    // The pick row lies three window rows below the cursor's, some 0.07 here.
+    EXPECT_NEAR(detail.scenePoint.x(), 0.5f, 0.05f);
+    EXPECT_NEAR(detail.scenePoint.y(), 0.5f, 0.1f);
+    EXPECT_FALSE(viewer->pick(5, 5, 0, detail, false, true));
 }
 
 } // namespace
