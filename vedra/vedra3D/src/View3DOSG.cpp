@@ -1162,6 +1162,16 @@ void View3DOSG::onAutoSpinSpeedChanged(int)
     onAutoSpinDirectionChanged(settings.value("autoSpinDirection", 0).toInt());
 }
 
+void View3DOSG::updateDoglegPolygonDisplaySettings(const std::set<model::GeoId>& geos)
+{
+    if (!document())
+        return;
+    QMutexLocker lock(&m_mutex);
+    for (const auto& geo : geos)
+        if (auto item = std::dynamic_pointer_cast<OSGGeoViewItem>(item_of(geo)))
+            item->setNoFillFlag();
+}
+
 void View3DOSG::setHideDipDataMarkers(bool hide)
 {
     m_hide_dip_data_markers = hide;
