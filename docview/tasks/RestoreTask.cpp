@@ -32,7 +32,7 @@ void RestoreTask::compute()
     QString error;
     if (!open(m_archive_path, error)) {
         m_successful = false;
-        m_failMessage = QStringLiteral("Failed to open .quarexz file");
+        set_fail_message(QStringLiteral("Failed to open .quarexz file"));
         return;
     }
     try {
@@ -40,7 +40,7 @@ void RestoreTask::compute()
     } catch (...) {
         // No folder to unpack into: reported as a failed extraction.
         m_successful = false;
-        m_failMessage = QStringLiteral("Failed to extract .quarexz file");
+        set_fail_message(QStringLiteral("Failed to extract .quarexz file"));
         return;
     }
     const QString folder = utilities::url_to_filesystem(m_p_temp_dir->url());
@@ -48,7 +48,7 @@ void RestoreTask::compute()
         m_successful = true;
     } else {
         m_successful = false;
-        m_failMessage = QStringLiteral("Failed to extract .quarexz file");
+        set_fail_message(QStringLiteral("Failed to extract .quarexz file"));
     }
 }
 

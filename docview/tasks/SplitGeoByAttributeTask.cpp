@@ -31,7 +31,7 @@ void SplitGeoByAttributeTask::compute()
     // Fracture sets would need a builder of fracture sets; splitting one into
     // plain clouds would change what it is.
     if (m_source->isDFN()) {
-        m_failMessage = QStringLiteral("Fracture sets cannot be split by attribute");
+        set_fail_message(QStringLiteral("Fracture sets cannot be split by attribute"));
         return;
     }
 

@@ -23,6 +23,11 @@
 #include "model/inc/ModelMessage.h"
 #include "model/inc/PointDataTypes.h"
 #include "model/inc/Section.h"
+#include "model/inc/SegyCube.h"
+#include "housekeeping/DataSource.h"
+#include "utilities/FileNaming.h"
+#include <QFile>
+#include <QTemporaryDir>
 #include "model/inc/Selection.h"
 #include "model/inc/Set.h"
 #include "model/utilities/ModifyGeosCommand.h"
@@ -58,6 +63,7 @@ struct Protected : Document {
     static constexpr auto showMarkers = &Protected::show_well_markers;
     static constexpr auto simplify = &Protected::simplifyTopBaseHorizonDisplay;
     static constexpr auto symbols = &Protected::initialiseSymbolsDatabase;
+    static constexpr auto cubes = &Protected::connectCubes;
 };
 
 class ModelMessages : public QObject
@@ -574,6 +580,34 @@ TEST_F(DocumentStateTest, AGeoJoinsTheHorizonSetWhoseColourMatchesFirstByName)
 
 // ---------------------------------------------------------------------------
 // Upkeep and display
+
+TEST_F(DocumentStateTest, CubesFollowTheirFilesIntoTheDocumentsFolder)
+{
+    Document& document = newDocument();
+    model::Model& mdl = modelOf(document);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    document.datasource(std::make_shared<housekeeping::DataSource>(
+        utilities::filesystem_to_url(folder.filePath("model.quarex").toStdString()), nullptr));
+    QFile beside(folder.filePath("moved.sgy"));
+    ASSERT_TRUE(beside.open(QIODevice::WriteOnly));
+    beside.write(QByteArray(3600, '\0'));
+    beside.close();
+
+    auto moved = std::make_shared<model::SegyCube>();
+    moved->setName("Moved");
+    moved->setBaseFileName("moved.sgy");
+    auto lost = std::make_shared<model::SegyCube>();
+    lost->setName("Lost");
+    lost->setFileName(folder.filePath("gone/lost.sgy"));
+    ASSERT_TRUE(mdl.seismic_cubes().addSegyCube(moved, nullptr));
+    ASSERT_TRUE(mdl.seismic_cubes().addSegyCube(lost, nullptr));
+
+    (document.*Protected::cubes)();
+    EXPECT_EQ(moved->fileName(), folder.filePath("moved.sgy"));
+    EXPECT_TRUE(lost->fileName().isEmpty());
+    EXPECT_EQ(lost->baseFileName(), "lost.sgy");
+}
 
 TEST_F(DocumentStateTest, OnlyTheRegisteredStressPropertiesBecomePressures)
 {

@@ -1,5 +1,7 @@
 #include "vedra/render/shapes/src/OSGLabelShapeViewItem.h"
 
+#include "vedra/render/shapes/src/OSGDefaultFont.h"
+
 #include "housekeeping/ApplicationManager.h"
 #include "model/geo/Label.h"
 #include "model/inc/AttributeHandler.h"
@@ -84,6 +86,8 @@ void OSGLabelShapeViewItem::render_shape()
         osg::ref_ptr<osgText::Text> text = new osgText::Text;
         text->getOrCreateStateSet()->setMode(GL_LIGHTING, osg::StateAttribute::OFF);
         text->setText(label->text());
+        if (auto* font = defaultOSGFont())
+            text->setFont(font);
         text->setFontResolution(128, 128);
         text->setAutoRotateToScreen(false);
 
