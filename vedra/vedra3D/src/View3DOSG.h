@@ -203,6 +203,7 @@ protected:
     // always is set.
     void report_visibility(const QList<model::GeoId>& geos, bool always);
     virtual void update_viewbar_from_selection() {}
+    void continuousUpdate(bool on);
 
     class OSGClippingUpdateCallback;
 
