@@ -473,6 +473,13 @@ void View3DOSG::handle_geo_changed(const docview::GeoDocId& geo)
 
 // Messages.
 
+void View3DOSG::continuousUpdate(bool on)
+{
+    // While a box is dragged the viewer draws without waiting for requests.
+    if (m_p_viewer && m_p_viewer->osgView())
+        m_p_viewer->osgView()->requestContinuousUpdate(on);
+}
+
 void View3DOSG::handle_message(housekeeping::DocumentMessage& message)
 {
     if (!document() || message.id() != document()->id() || document()->is_closing())
@@ -507,6 +514,7 @@ void View3DOSG::handle_message(housekeeping::DocumentMessage& message)
         break;
     case 9:
         m_bbox_build_labels = false;
+        continuousUpdate(true);
         break;
     case 10:
         m_bbox_dirty = true;
@@ -519,6 +527,7 @@ void View3DOSG::handle_message(housekeeping::DocumentMessage& message)
     case 11:
         m_bbox_dirty = true;
         m_bbox_build_labels = true;
+        continuousUpdate(false);
         if (!m_render_deferred) {
             render_bbox();
             schedule_redraw();
@@ -526,6 +535,7 @@ void View3DOSG::handle_message(housekeeping::DocumentMessage& message)
         break;
     case 12:
         m_surveybox_build_labels = false;
+        continuousUpdate(true);
         break;
     case 13:
         m_surveybox_dirty = true;
@@ -538,6 +548,7 @@ void View3DOSG::handle_message(housekeeping::DocumentMessage& message)
     case 14:
         m_surveybox_dirty = true;
         m_surveybox_build_labels = true;
+        continuousUpdate(false);
         if (!m_render_deferred) {
             render_survey_bbox();
             schedule_redraw();
@@ -1160,6 +1171,16 @@ void View3DOSG::onAutoSpinSpeedChanged(int)
     QSettings settings;
     settings.beginGroup("autoSpinSettings");
     onAutoSpinDirectionChanged(settings.value("autoSpinDirection", 0).toInt());
+}
+
+void View3DOSG::updateDoglegPolygonDisplaySettings(const std::set<model::GeoId>& geos)
+{
+    if (!document())
+        return;
+    QMutexLocker lock(&m_mutex);
+    for (const auto& geo : geos)
+        if (auto item = std::dynamic_pointer_cast<OSGGeoViewItem>(item_of(geo)))
+            item->setNoFillFlag();
 }
 
 void View3DOSG::setHideDipDataMarkers(bool hide)

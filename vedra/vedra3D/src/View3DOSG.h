@@ -77,6 +77,8 @@ public:
     void handle_geo_changed(const docview::GeoDocId& geo) override;
     virtual void pre_node_delete(const docview::GeoDocId& geo);
     bool hideDipDataMarkers() override { return m_hide_dip_data_markers; }
+    // Dog-leg polygons are drawn without fill.
+    void updateDoglegPolygonDisplaySettings(const std::set<model::GeoId>& geos) override;
     void z_exaggeration(float exaggeration) override;
     using PlainViewOSG::z_exaggeration;
 
@@ -201,6 +203,7 @@ protected:
     // always is set.
     void report_visibility(const QList<model::GeoId>& geos, bool always);
     virtual void update_viewbar_from_selection() {}
+    void continuousUpdate(bool on);
 
     class OSGClippingUpdateCallback;
 

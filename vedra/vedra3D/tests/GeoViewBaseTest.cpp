@@ -367,6 +367,33 @@ TEST_F(GeoViewBaseTest, VisibilityPassesHideShowAndReportOnlyChanges)
     EXPECT_FALSE(view->is_visible(b));
 }
 
+TEST_F(GeoViewBaseTest, SavedPrototypesReplaceTheItemOfDisplayableGeosOnly)
+{
+    const GeoId shown = open.addCloud("shown");
+    const GeoId refused = open.addCloud("hidden geo");
+    view->init_view_reps();
+    auto before = view->item(shown);
+    PlainItem prototype;
+    prototype.setVisible(false);
+    prototype.setTransparency(0.5f);
+    view->set_view_item(shown, &prototype);
+    view->set_view_item(refused, &prototype);
+    view->set_view_item(shown, nullptr);
+    auto after = view->item(shown);
+    ASSERT_TRUE(after);
+    EXPECT_NE(after, before);
+    EXPECT_FALSE(after->visible());
+    EXPECT_FLOAT_EQ(after->transparency(), 0.5f);
+    EXPECT_EQ(after->m_geodocid.m_geo_id, shown) << "the copy is set up for the geo";
+    EXPECT_EQ(after->updateReason(), 5) << "marked while rendering is deferred";
+    EXPECT_EQ(view->item(refused), nullptr);
+    EXPECT_TRUE(view->manager.singles.empty());
+
+    view->setDeferred(false);
+    view->set_view_item(shown, &prototype);
+    EXPECT_EQ(view->manager.singles, (std::vector<std::pair<GeoId, int>>{{shown, 5}}));
+}
+
 TEST_F(GeoViewBaseTest, HidingTheUnselectedKeepsTheSelectedVerticesOfACloud)
 {
     using nquarex::model::Selection;

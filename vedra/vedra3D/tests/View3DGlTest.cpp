@@ -314,6 +314,26 @@ TEST_F(View3DGlTest, LegendBarsAreMadeOnceAndFollowTheirSwitches)
     EXPECT_FALSE(view->horizontalColormap()->colormap() && !view->horizontalColormap()->colormap()->empty());
 }
 
+TEST_F(View3DGlTest, ShowingAnItemWithAPendingReasonRendersItBeforeAttaching)
+{
+    auto* view = openView("3DViewOSG");
+    ASSERT_TRUE(view);
+    view->render_all();
+    const GeoId id = addSquare(10.0);
+    ASSERT_TRUE(waitUntil([&] { return view->layer(1)->getNumChildren() == 1u; }));
+    auto item = view->get_view_item(id);
+    EXPECT_FALSE(view->show(item, false));
+    EXPECT_EQ(view->layer(1)->getNumChildren(), 0u);
+    std::static_pointer_cast<nquarex::vedra::render::GeoViewItem>(item)->setUpdateReason(
+        nquarex::docview::AbstractViewItem::UPDATE_REBUILD);
+    EXPECT_TRUE(view->show(item, true));
+    ASSERT_TRUE(waitUntil([&] { return view->layer(1)->getNumChildren() == 1u; }))
+        << "the rendered item comes back and is attached";
+    // Already visible: only a redraw, one copy of the node.
+    EXPECT_TRUE(view->show(item, true));
+    EXPECT_EQ(view->layer(1)->getNumChildren(), 1u);
+}
+
 TEST_F(View3DGlTest, DrawModesEndTheLastOneFirst)
 {
     auto* view = openView("3DViewOSG");
