@@ -432,11 +432,23 @@ AbstractFileReader::ImportState RKXImport::openRKX20(std::shared_ptr<housekeepin
 
         vedra::vedra3d::DBViewReader reader(model, projectFolder, major, minor, importing, progress);
         if (reader.configure(clone)) {
-            const bool allowExpand = model.allow_bbox_to_expand();
-            const bool rounded = model.expand_bbox_to_rounded_extents();
+            // The model's box settings and the registry's signals come back
+            // however the loading ends.
+            struct LoadingState
+            {
+                model::Model& model;
+                const bool allowExpand = model.allow_bbox_to_expand();
+                const bool rounded = model.expand_bbox_to_rounded_extents();
+                const bool blocked = model.attribute_registry().blockSignals(true);
+                ~LoadingState()
+                {
+                    model.attribute_registry().blockSignals(blocked);
+                    model.set_allow_bbox_to_expand(allowExpand);
+                    model.set_expand_bbox_to_rounded_extents(rounded);
+                }
+            } state {model};
             model.set_allow_bbox_to_expand(false);
             model.set_expand_bbox_to_rounded_extents(false);
-            const bool blocked = model.attribute_registry().blockSignals(true);
             const bool loaded = reader.loadDocumentSettings(source) && reader.loadGeos() && reader.loadSets()
                 && reader.loadConnections() && reader.loadViews();
             if (loaded) {
@@ -452,9 +464,6 @@ AbstractFileReader::ImportState RKXImport::openRKX20(std::shared_ptr<housekeepin
                     QCoreApplication::processEvents();
                 reader.finalize(true, source);
             }
-            model.attribute_registry().blockSignals(blocked);
-            model.set_allow_bbox_to_expand(allowExpand);
-            model.set_expand_bbox_to_rounded_extents(rounded);
         }
         const QString details = reader.context().summary(false);
         m_summary = QStringLiteral("<p>") + details + QStringLiteral("</p>");
