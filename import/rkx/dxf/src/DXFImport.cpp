@@ -83,7 +83,7 @@ AbstractFileReader::ImportState DXFImport::open(std::shared_ptr<housekeeping::Da
                     if (m_rkx.left_out() > 0)
                         register_comment(utilities::url_to_filesystem(urls[i]).toHtmlEscaped()
                             + QStringLiteral(
-                                ": %1 wells and labels are not imported into the model; they were "
+                                ": %1 wells are not imported into the model; they were "
                                 "left out.")
                                   .arg(m_rkx.left_out()));
                 }

@@ -79,8 +79,8 @@ public:
     housekeeping::DataSource::Units xy_units() const { return m_xyUnits; }
     housekeeping::DataSource::Units z_units() const { return m_zUnits; }
     const std::vector<LayerRecord>& layer_table() const { return m_layerTable; }
-    // Objects of kinds the model library cannot build yet (wells, labels),
-    // passed over in the last file.
+    // Objects of a kind the model library cannot build yet (wells), passed
+    // over in the last file.
     int left_out() const { return m_leftOut; }
 
 protected:
