@@ -1,5 +1,7 @@
 #include "docview/tasks/RunDocumentTask.h"
 
+#include "docview/gui/MainWindowTaskRunner.h"
+#include "housekeeping/ApplicationManager.h"
 #include "model/utilities/AbstractTaskRunner.h"
 #include "model/utilities/Task.h"
 
@@ -7,8 +9,13 @@ namespace nquarex::docview::tasks {
 
 void runDocumentTask(model::mdl_utilities::Task& task, const housekeeping::DocumentId& document)
 {
-    // The main window's runner, which also shows the progress and offers the
-    // cancel, takes over here once the main window provides one.
+    // In the program the main window shows the progress and offers the
+    // cancel; elsewhere the plain runner only marks the document busy.
+    if (housekeeping::ApplicationManager::const_instance().isGuiApp()) {
+        gui::MainWindowTaskRunner runner(document);
+        runner.run(&task);
+        return;
+    }
     model::mdl_utilities::AbstractTaskRunner runner(document, nullptr);
     runner.run(&task);
 }

@@ -2,6 +2,7 @@
 #include "docview/gui/DocumentViewPresentation.h"
 #include "docview/gui/tests/GuiTestSupport.h"
 
+#include "base/qt/coordinates/RKCoordinateSystem.h"
 #include "housekeeping/DocumentManager.h"
 #include "model/geo/geo_shapes/GeoPolylineCollection.h"
 #include "model/inc/AttributeHandler.h"
@@ -45,4 +46,25 @@ TEST_F(ImportViewTest, AnImportIntoADocumentWithoutViewsOpensOneOfTheDefaultKind
     document.recordContext();
     document.buildModelAfterImport(-1);
     EXPECT_EQ(document.gui_map().size(), 1u);
+}
+
+TEST_F(ImportViewTest, InTheProgramACoordinateSystemChangeRunsWithTheMainWindowsProgress)
+{
+    const rkBase::RKCoordinateSystem utm31("+proj=utm +zone=31 +datum=WGS84 +units=m +no_defs");
+    const rkBase::RKCoordinateSystem utm32("+proj=utm +zone=32 +datum=WGS84 +units=m +no_defs");
+    auto& manager = housekeeping::DocumentManager::instance();
+    auto& document = dynamic_cast<Document&>(manager.create_document());
+    document.set_coordinate_system(utm31, false);
+    auto& mdl = static_cast<model::Model&>(document.model());
+    auto shape = std::make_shared<model::geo::geo_shapes::GeoPolylineCollection>();
+    shape->addVertex(model::Point3<double>(500000, 5600000, 0));
+    shape->addVertex(model::Point3<double>(500010, 5600000, 0));
+    mdl.insert(std::make_shared<model::Geo>(shape, std::make_shared<model::AttributeHandler>(&mdl.attribute_registry())));
+
+    EXPECT_TRUE(document.set_coordinate_system(utm32, true));
+    EXPECT_LT(shape->getVertexByIndex(0).x(), 200000.0);
+    // The main window's progress is over and closing is allowed again.
+    ASSERT_NE(dvgui_test::mainWindow(), nullptr);
+    EXPECT_TRUE(dvgui_test::mainWindow()->allow_close());
+    EXPECT_FALSE(manager.document_busy(document.id()));
 }

@@ -210,7 +210,8 @@ TEST_F(SplitPointCloudTest, OlderCloudsNamingASplitAttributeAreSplitAfterAnImpor
     auto unsplit = addCloud("Kept", 2);
     unsplit->set_object_attribute(AttributeName::SPLIT_CLOUD_ATTRIBUTE, std::string(""));
 
-    (m_document->*Protected::splitAfterLoad)({cloud->id(), unsplit->id()}, false);
+    Document& document = *m_document;
+    (document.*Protected::splitAfterLoad)({cloud->id(), unsplit->id()}, false);
     EXPECT_EQ(mdl().find(cloud->id()), mdl().end());
     int pieces = 0;
     for (const auto& [id, geo] : mdl()) {

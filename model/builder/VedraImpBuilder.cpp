@@ -16,6 +16,7 @@
 #include "model/builder/SurveyCoordinatesBuilder.h"
 #include "model/builder/TetraVolumeBuilder.h"
 #include "model/builder/VertexCloudBuilder.h"
+#include "model/builder/WellBuilder.h"
 #include "model/geo/geo_shapes/GeoTriangleMesh.h"
 #include "model/inc/AttributeName.h"
 #include "model/inc/AttributeRegistry.h"
@@ -279,7 +280,18 @@ int VedraImpBuilder::newSampledGrid(double originX, double originY, double dx, d
 
 int VedraImpBuilder::newWell()
 {
-    return refuseObject(WellKind, "Wells");
+    finishObj();
+    if (!m_wellBuilder)
+        m_wellBuilder = WellBuilder::create(m_document);
+    // Both are per-well settings of the builder; the directional one is
+    // forgotten when each well finishes.
+    if (m_readingDirectionalWells)
+        m_wellBuilder->setDirectionalSurvey(true);
+    if (m_allowDuplicateVertices)
+        m_wellBuilder->setAllowDuplicateVertices(true);
+    const int id = openObject(WellKind, m_wellBuilder);
+    setTimeDepth();
+    return id;
 }
 
 int VedraImpBuilder::newText()
@@ -350,6 +362,8 @@ int VedraImpBuilder::finishObjAttached()
         else
             m_meshBuilder->updateConnectivity(nullptr);
     }
+    if (m_currentKind == WellKind && m_wellBuilder)
+        m_wellBuilder->convertToXyz(m_directionalMode);
     if (m_currentBuilder->valid())
         m_currentBuilder->finish();
     else
@@ -482,7 +496,12 @@ int VedraImpBuilder::addVertex(double x, double y, double z)
 {
     if (!m_currentBuilder || m_currentKind == NoObject)
         return -1;
-    coordinateTransformVertex(x, y);
+    const double givenX = x;
+    const double givenY = y;
+    // Well vertices may be a directional survey (angles and depths), which
+    // a transformation would corrupt: they are taken as given.
+    if (m_currentKind != WellKind)
+        coordinateTransformVertex(x, y);
     // A group's vertex answers with its key like any other, so that values
     // given for it by that number reach it.
     if (m_currentKind == GroupSurfaceKind && m_groupBuilder)
@@ -493,8 +512,15 @@ int VedraImpBuilder::addVertex(double x, double y, double z)
         m_labelBuilder->position(x, y, z);
         m_currentVertexKey = 0;
     }
-    else if (auto vertices = std::dynamic_pointer_cast<AbstractGeoVertexBuilder>(m_currentBuilder))
+    else if (auto vertices = std::dynamic_pointer_cast<AbstractGeoVertexBuilder>(m_currentBuilder)) {
         m_currentVertexKey = vertices->insert_vertex(x, y, z);
+        if (m_currentKind == WellKind && m_wellSurveyAsAttributes && m_currentVertexKey != NULL_KEY) {
+            const int vertex = low32(m_currentVertexKey);
+            addVertexAttribute(vertex, AttributeName::MEASURED_DEPTH.c_str(), z);
+            addVertexAttribute(vertex, AttributeName::DEVIATION.c_str(), givenX);
+            addVertexAttribute(vertex, AttributeName::DIRECTION.c_str(), givenY);
+        }
+    }
     return m_currentVertexKey == NULL_KEY ? -1 : low32(m_currentVertexKey);
 }
 
@@ -523,18 +549,26 @@ void VedraImpBuilder::addGridValue(int column, int row, double value)
         m_gridBuilder->insert_vertex(std::uint64_t(column), std::uint64_t(row), value);
 }
 
-int VedraImpBuilder::insertAlong(double, double, double)
+int VedraImpBuilder::insertAlong(double x, double y, double z)
 {
-    return -1;
+    if (m_currentKind != WellKind || !m_wellBuilder)
+        return -1;
+    m_currentVertexKey = m_wellBuilder->insert_vertex_along(x, y, z);
+    return m_currentVertexKey == NULL_KEY ? -1 : low32(m_currentVertexKey);
 }
 
-int VedraImpBuilder::insertAlong(double)
+int VedraImpBuilder::insertAlong(double measuredDepth)
 {
-    return -1;
+    if (m_currentKind != WellKind || !m_wellBuilder)
+        return -1;
+    m_currentVertexKey = m_wellBuilder->insert_vertex_along(measuredDepth);
+    return m_currentVertexKey == NULL_KEY ? -1 : low32(m_currentVertexKey);
 }
 
-void VedraImpBuilder::setWellTop(double, double, double)
+void VedraImpBuilder::setWellTop(double x, double y, double z)
 {
+    if (m_currentKind == WellKind && m_wellBuilder)
+        m_wellBuilder->set_well_top(x, y, z);
 }
 
 int VedraImpBuilder::setText(const char* text)

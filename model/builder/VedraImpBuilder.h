@@ -31,6 +31,7 @@ class AbstractGeoBuilder;
 class AbstractGeoVertexBuilder;
 class Grid2Builder;
 class LabelBuilder;
+class WellBuilder;
 class MeshBuilder;
 class PolygonBuilder;
 class PolylineBuilder;
@@ -53,8 +54,8 @@ class VertexCloudBuilder;
 // finishModel or when the bridge goes. With build_as_points, each line
 // becomes a point cloud of its vertices.
 //
-// Kinds without a builder in this library (wells, texts, stratigraphic
-// columns and SEG-Y files) are not opened: their new operations answer -1,
+// Kinds without a builder in this library (stratigraphic columns and SEG-Y
+// files) are not opened: their new operations answer -1,
 // and the data that follows is dropped; the first such object of each kind leaves a
 // line in the error string, so the import summary says what was left out.
 //
@@ -277,6 +278,7 @@ private:
     std::shared_ptr<PolygonBuilder> m_polygonBuilder;
     std::shared_ptr<PropertyAttributeBuilder> m_propertyBuilder;
     std::shared_ptr<LabelBuilder> m_labelBuilder;
+    std::shared_ptr<WellBuilder> m_wellBuilder;
     housekeeping::DataSource::Units m_xyUnits = housekeeping::DataSource::Metres;
     housekeeping::DataSource::Units m_zUnits = housekeeping::DataSource::Metres;
     housekeeping::DataSource::Sign m_zSign = housekeeping::DataSource::Elevation;

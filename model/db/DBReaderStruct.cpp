@@ -12,6 +12,8 @@
 #include "model/geo/geo_shapes/GeoTetraVolume.h"
 #include "model/geo/geo_shapes/GeoTriangleMesh.h"
 #include "model/geo/geo_shapes/GeoVertexCloud.h"
+#include "model/geo/geo_shapes/GeoWell.h"
+#include "model/geo/Well.h"
 #include "model/inc/AttributeName.h"
 #include "model/inc/Geo.h"
 #include "model/inc/Model.h"
@@ -88,6 +90,8 @@ std::shared_ptr<GeoVertexShape> shapeOf(int type)
         return std::make_shared<GeoPin>();
     case GeoMessage::POST:
         return std::make_shared<GeoPost>();
+    case GeoMessage::WELL:
+        return std::make_shared<GeoWell>();
     case GeoMessage::LABEL:
         return std::make_shared<GeoLabel>();
     case GeoMessage::TETRAVOLUME:
@@ -155,6 +159,7 @@ LoaderGeoResult LoadGeoStruct::operator()(const std::string&, const std::string&
     case GeoMessage::POLYGON:
     case GeoMessage::PIN:
     case GeoMessage::POST:
+    case GeoMessage::WELL:
         ok = loadLineGeo(id, message);
         break;
     default: {
@@ -261,7 +266,9 @@ bool LoadGeoStruct::loadLineGeo(const GeoId& id, const GeoMessage& message) cons
     DBReaderContext& context = m_reader->context();
     const auto shape = std::static_pointer_cast<GeoPolylineCollection>(shapeOf(message.geotype()));
     auto handler = std::make_shared<AttributeHandler>(&context.model().attribute_registry());
-    auto geo = std::make_shared<Geo>(shape, handler);
+    // A well comes back as the entity that owns its log and marker data.
+    const auto well = message.geotype() == GeoMessage::WELL ? std::make_shared<geo::Well>(shape, handler) : nullptr;
+    const std::shared_ptr<Geo> geo = well ? std::shared_ptr<Geo>(well) : std::make_shared<Geo>(shape, handler);
     _loadAttributes(&context, message, *geo);
 
     std::vector<quint64> sizes;
@@ -304,6 +311,13 @@ bool LoadGeoStruct::loadLineGeo(const GeoId& id, const GeoMessage& message) cons
         return true;
     }
     geo->bounding_box_invalid();
+    if (well) {
+        // Its data sets are looked for beside the project being read.
+        const std::string folder = context.folderPath().toStdString();
+        well->initCurves(folder);
+        if (well->wellMarkerDataIdExists())
+            well->initMarkerData(folder);
+    }
     return context.finish(id, geo);
 }
 

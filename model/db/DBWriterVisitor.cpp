@@ -7,6 +7,9 @@
 #include "model/db/DBEntityKeys.h"
 #include "model/db/DBWriterContext.h"
 #include "model/db/ModelDatabase.h"
+#include "model/geo/Well.h"
+#include "model/geo/WellCurveContainer.h"
+#include "model/geo/WellMarkerDataContainer.h"
 #include "model/geo/geo_shapes/GeoGrid.h"
 #include "model/geo/geo_shapes/GeoLabel.h"
 #include "model/geo/geo_shapes/GeoPolylineCollection.h"
@@ -66,6 +69,8 @@ bool DBGeoWriterVisitor::visit(std::shared_ptr<AbstractGeoShape> shape, std::sha
         return saveTetraVolume(volume, *geo);
     if (std::dynamic_pointer_cast<GeoTriangleMesh>(shape))
         return saveTriangleMesh(shape, *geo);
+    if (const auto well = std::dynamic_pointer_cast<geo::Well>(geo))
+        return saveWell(shape, well);
     if (std::dynamic_pointer_cast<GeoPolylineCollection>(shape))
         return savePolylines(shape, *geo);
     if (std::dynamic_pointer_cast<GeoLabel>(shape))
@@ -73,6 +78,21 @@ bool DBGeoWriterVisitor::visit(std::shared_ptr<AbstractGeoShape> shape, std::sha
     if (std::dynamic_pointer_cast<GeoVertexShape>(shape))
         return saveVertexShape(shape, *geo);
     return false;
+}
+
+bool DBGeoWriterVisitor::saveWell(const std::shared_ptr<AbstractGeoShape>& shape, const std::shared_ptr<geo::Well>& well)
+{
+    // The data sets go first: writing them renews the identifiers that the
+    // well's record then stores.
+    bool saved = true;
+    if (!well->curves().dataNamesAll().isEmpty() || !well->markerData().dataNamesAll().isEmpty()) {
+        const QString folder = m_context->createGeoDir(well);
+        if (folder.isEmpty())
+            return false;
+        saved = well->curves().save(folder, false, nullptr, 100);
+        saved = well->markerData().save(folder, false, nullptr, 100) && saved;
+    }
+    return savePolylines(shape, *well) && saved;
 }
 
 bool DBGeoWriterVisitor::saveGeo(Geo& geo, GeoMessage& message)

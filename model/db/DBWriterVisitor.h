@@ -8,6 +8,10 @@
 
 #include "DBUtilities.pb.h"
 
+namespace nquarex::model::geo {
+class Well;
+}
+
 namespace nquarex::model::geo::geo_shapes {
 class GeoGrid;
 class GeoTetraVolume;
@@ -55,6 +59,8 @@ private:
     bool saveVertexShape(const std::shared_ptr<AbstractGeoShape>& shape, Geo& geo);
     bool saveTriangleMesh(const std::shared_ptr<AbstractGeoShape>& shape, Geo& geo);
     bool savePolylines(const std::shared_ptr<AbstractGeoShape>& shape, Geo& geo);
+    // A well's log and marker data sets go to files in its geo folder.
+    bool saveWell(const std::shared_ptr<AbstractGeoShape>& shape, const std::shared_ptr<geo::Well>& well);
     bool saveLabel(const std::shared_ptr<AbstractGeoShape>& shape, Geo& geo);
     bool saveGrid(const std::shared_ptr<geo::geo_shapes::GeoGrid>& grid, Geo& geo);
     bool saveTetraVolume(const std::shared_ptr<geo::geo_shapes::GeoTetraVolume>& volume, Geo& geo);

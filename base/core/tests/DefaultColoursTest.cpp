@@ -62,6 +62,20 @@ TEST(DefaultDatabase, ReadsTheInstalledColumn)
     EXPECT_EQ(c.colours[7], QColor(255, 128, 0));
 }
 
+TEST(DefaultDatabase, TheShippedFileGivesTheGeologicalPeriodsInOrder)
+{
+    // The file the build puts into the data folder beside the program.
+    Column c;
+    ASSERT_TRUE(rkUtils::loadDefaultStratColumn(
+        quarex_test::dataPath(QStringLiteral("../../data/DefaultDatabase.txt")), c.names, c.colours, c.values));
+    ASSERT_EQ(c.names.size(), 13u);
+    EXPECT_EQ(c.names.front(), "Quaternary");
+    EXPECT_EQ(c.names.back(), "Precambrian");
+    EXPECT_EQ(c.colours[3], QColor(127, 198, 78)) << "Cretaceous";
+    for (std::size_t i = 0; i < c.values.size(); ++i)
+        EXPECT_EQ(c.values[i], double(i + 1));
+}
+
 TEST(DefaultDatabase, EntryLines)
 {
     struct Case

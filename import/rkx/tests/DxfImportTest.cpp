@@ -213,11 +213,10 @@ TEST(DxfImport, ReadsTheFieldDrawingIntoSurfaceFaultAndPicks)
     EXPECT_EQ(verticesOf(kinds.find(Geo::eTypePolyLine)->second), 3u);
     ASSERT_EQ(kinds.count(Geo::eTypeVertexCloud), 1u);
     EXPECT_EQ(verticesOf(kinds.find(Geo::eTypeVertexCloud)->second), 3u);
-    ASSERT_EQ(kinds.count(Geo::eTypeLabel), 1u);
-    // The model library has no well builder yet: the summary says what was
-    // left out.
-    EXPECT_TRUE(run.summary.contains(QStringLiteral("Wells are not imported"))) << run.summary.toStdString();
-    EXPECT_FALSE(run.summary.contains(QStringLiteral("Texts are not imported")));
+    // The text becomes a label and the well a well: nothing is left out.
+    EXPECT_EQ(kinds.count(Geo::eTypeLabel), 1u) << run.summary.toStdString();
+    EXPECT_EQ(kinds.count(Geo::eTypeWell), 1u) << run.summary.toStdString();
+    EXPECT_FALSE(run.summary.contains(QStringLiteral("not imported"))) << run.summary.toStdString();
     EXPECT_TRUE(run.summary.contains(QStringLiteral(": <b>OK</b>")));
     EXPECT_TRUE(run.summary.contains(QStringLiteral("Loading Autocad version ")));
 }

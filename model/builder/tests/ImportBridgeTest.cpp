@@ -2,6 +2,8 @@
 // objects, and a reader of the readers library run through the import
 // framework's undoable insert command into a document's model.
 #include "model/geo/Label.h"
+#include "model/geo/Well.h"
+#include "model/geo/geo_shapes/GeoWell.h"
 #include "model/builder/VedraImpBuilder.h"
 #include "model/builder/tests/BuilderTestSupport.h"
 
@@ -319,15 +321,73 @@ TEST_F(ImportBridge, KindsWithoutABuilderAreLeftOutAndSaidSo)
 {
     {
         VedraImpBuilder bridge(open.id(), nullptr);
-        EXPECT_EQ(bridge.newWell(), -1);
-        EXPECT_EQ(bridge.addVertex(1, 1, 1), -1);
+        EXPECT_EQ(bridge.newStratColumn(), -1);
         EXPECT_EQ(bridge.insertAlong(100.0), -1);
-        EXPECT_EQ(bridge.newWell(), -1);
+        EXPECT_EQ(bridge.newStratColumn(), -1);
         const std::string errors = bridge.getErrorString();
-        EXPECT_EQ(errors, "Wells are not imported into the model; they were left out.\n");
+        EXPECT_EQ(errors, "Stratigraphic columns are not imported into the model; they were left out.\n");
         bridge.finishModel();
     }
     EXPECT_EQ(model.size(), 0u);
+}
+
+TEST_F(ImportBridge, WellsAreBuiltWithTheirTopsAndVerticesAlongThePath)
+{
+    {
+        VedraImpBuilder bridge(open.id(), nullptr);
+        EXPECT_EQ(bridge.insertAlong(10.0), -1) << "no well open";
+        const int id = bridge.newWell();
+        ASSERT_NE(id, -1);
+        EXPECT_EQ(bridge.getCurrentObject(), id);
+        bridge.setName("W1", false);
+        bridge.setWellTop(100, 200, 0);
+        EXPECT_NE(bridge.addVertex(100, 200, 0), -1);
+        EXPECT_NE(bridge.addVertex(100, 200, -1000), -1);
+        EXPECT_NE(bridge.insertAlong(500.0), -1);
+        EXPECT_EQ(bridge.insertAlong(1.0, 2.0, 3.0), -1);
+        bridge.finishModel();
+        EXPECT_TRUE(bridge.getErrorString().empty());
+    }
+    ASSERT_EQ(model.size(), 1u);
+    const auto well = std::dynamic_pointer_cast<geo::Well>(model.begin()->second);
+    ASSERT_TRUE(well);
+    EXPECT_EQ(well->name(), "W1");
+    const auto path = well->wellShape();
+    ASSERT_TRUE(path);
+    EXPECT_EQ(path->wellTop(), Point3<double>(100, 200, 0));
+    ASSERT_EQ(path->numberVertices(), 3u);
+    EXPECT_EQ(path->getVertexByIndex(1), Point3<double>(100, 200, -500));
+}
+
+TEST_F(ImportBridge, DirectionalWellsKeepTheirSurveyAsAttributesAndArePlacedOnFinish)
+{
+    {
+        VedraImpBuilder bridge(open.id(), nullptr);
+        bridge.setReadingDirectionalWells(0);
+        bridge.addWellSurveyAsAttributes();
+        bridge.setAllowDuplicateVertices(true);
+        ASSERT_NE(bridge.newWell(), -1);
+        bridge.setWellTop(10, 20, 50);
+        EXPECT_NE(bridge.addVertex(0.0, 0.0, 0.0), -1);
+        const int bottom = bridge.addVertex(0.0, 230.0, 100.0);
+        EXPECT_NE(bottom, -1);
+        bridge.finishModel();
+    }
+    ASSERT_EQ(model.size(), 1u);
+    const auto well = std::dynamic_pointer_cast<geo::Well>(model.begin()->second);
+    ASSERT_TRUE(well);
+    const auto path = well->wellShape();
+    EXPECT_EQ(path->wellSurveyType(), rkx::WELL_SURVEY_XYZ);
+    // A vertical survey drops straight down from the top by its depth.
+    EXPECT_NEAR(path->lastVertex().x(), 10.0, 1e-9);
+    EXPECT_NEAR(path->lastVertex().z(), -50.0, 1e-9);
+    const auto handler = well->attributes();
+    const std::uint64_t last = path->getVertexKeyFromIndex(path->numberVertices() - 1);
+    float md = 0, direction = 0;
+    EXPECT_TRUE(handler->attribute(AttributeHandler::VERTEX_ATTACHMENT, last, AttributeName::MEASURED_DEPTH, md));
+    EXPECT_TRUE(handler->attribute(AttributeHandler::VERTEX_ATTACHMENT, last, AttributeName::DIRECTION, direction));
+    EXPECT_FLOAT_EQ(md, 100.0f);
+    EXPECT_FLOAT_EQ(direction, 230.0f);
 }
 
 TEST_F(ImportBridge, TextsBecomeLabelsWhereTheirPointIs)

@@ -1,7 +1,13 @@
 #include "model/tests/store/StoreTestSupport.h"
 
 #include "model/geo/geo_shapes/GeoGrid.h"
+#include "model/geo/GeoAttributeContainer.h"
+#include "model/geo/Well.h"
+#include "model/inc/AttributeName.h"
+#include "model/geo/WellCurveContainer.h"
+#include "model/geo/WellMarkerDataContainer.h"
 #include "model/geo/geo_shapes/GeoLabel.h"
+#include "model/geo/geo_shapes/GeoWell.h"
 #include "model/geo/geo_shapes/GeoPin.h"
 #include "model/geo/geo_shapes/GeoPolylineCollection.h"
 #include "model/geo/geo_shapes/GeoTetraVolume.h"
@@ -76,6 +82,26 @@ void dumpAttributes(std::ostream& out, const Model& model, const AttributeHandle
     }
 }
 
+void dumpWellData(std::ostream& out, geo::WellDataContainer& container)
+{
+    QStringList names = container.dataNames().values();
+    names.sort();
+    for (const QString& name : names) {
+        out << "  data set '" << name.toStdString() << "'\n";
+        const auto data = container.getDataSet(name);
+        if (!data)
+            continue;
+        for (std::uint64_t r = 0; r < data->size(); ++r) {
+            out << "   row";
+            for (const QString& column : data->attributeNames()) {
+                const QVariant value = data->value(column.toStdString(), data->row_index(r));
+                out << " " << column.toStdString() << "=" << value.toString().toStdString();
+            }
+            out << "\n";
+        }
+    }
+}
+
 } // namespace
 
 void fillModel(Model& model, int cloudVertices)
@@ -120,6 +146,37 @@ void fillModel(Model& model, int cloudVertices)
     pin->addVertexEnd(1, Point3<double>(7, 8, -9), 0);
     add(model, pin, "Pin");
 
+    // A well with a parent relation and a marker data id: it is stored as
+    // lines and must come back as a well entity with its attributes.
+    auto wellPath = std::make_shared<GeoWell>();
+    wellPath->addVertexEnd(0, Point3<double>(500, 600, 10), 0);
+    wellPath->addVertexEnd(1, Point3<double>(505, 601, -400.5), 0);
+    wellPath->addVertexEnd(2, Point3<double>(520, 610, -900.25), 0);
+    auto well = std::make_shared<geo::Well>(wellPath, std::make_shared<AttributeHandler>(&registry));
+    well->set_object_attribute(std::string("Name"), QStringLiteral("Well A"));
+    model.insert(well);
+    well->setParentIWell(cloudGeo->id());
+    well->setWellMarkerDataId(std::string("Well_A_") + std::to_string(well->id().getId()));
+    well->attributes()->set_attribute(AttributeHandler::VERTEX_ATTACHMENT, 1, real, 12.5f);
+    // Its log and marker data live in files beside the store.
+    geo::GeoAttributeContainer log(&registry);
+    log.setRealProperty(AttributeName::MEASURED_DEPTH);
+    log.setRealProperty("Store Test Real");
+    for (int i = 0; i < 3; ++i) {
+        const std::uint64_t row = log.new_row(-1, true);
+        log.setRealProperty(AttributeName::MEASURED_DEPTH, row, 100.0 * i + 0.5);
+        if (i != 1)
+            log.setRealProperty("Store Test Real", row, 60.0 + i);
+    }
+    well->curves().addDataSet(QStringLiteral("Log 1"), log);
+    geo::GeoAttributeContainer markers(&registry);
+    markers.setRealProperty(AttributeName::MEASURED_DEPTH);
+    markers.setTextProperty(AttributeName::TYPE);
+    const std::uint64_t marker = markers.new_row(-1, true);
+    markers.setRealProperty(AttributeName::MEASURED_DEPTH, marker, 250.0);
+    markers.setTextProperty(AttributeName::TYPE, marker, QStringLiteral("Top"));
+    well->markerData().addDataSet(QStringLiteral("marker data 1"), markers);
+
 
     // A rotated grid with a hole and a node attribute, and a volume of two
     // tetrahedra with a cell attribute: both have stored forms of their own.
@@ -158,6 +215,13 @@ std::string canonicalDump(const Model& model)
     for (auto it = model.begin(); it != model.end(); ++it) {
         const Geo& geo = *it->second;
         out << "geo " << geo.id().getId() << " " << geo.geoTypeString() << " '" << geo.name() << "'\n";
+        if (const auto* well = dynamic_cast<const geo::Well*>(&geo)) {
+            out << "  well entity\n";
+            // Reading a data set loads it: the dump asks as a reader would.
+            auto& mutableWell = const_cast<geo::Well&>(*well);
+            dumpWellData(out, mutableWell.curves());
+            dumpWellData(out, mutableWell.markerData());
+        }
         if (const auto shape = geo.vertexShape()) {
             shape->visitVertices([&](quint64, quint64 key, const Point3<double>& p) {
                 out << "  v " << key << " " << number(p.x()) << " " << number(p.y()) << " " << number(p.z()) << "\n";

@@ -12,7 +12,7 @@
 // membership, document values) to compare a model with the one read back.
 namespace store_test {
 
-// A model with a vertex cloud, a triangle mesh, a polyline, a pin,
+// A model with a vertex cloud, a triangle mesh, a polyline, a pin, a well,
 // two sets, document attributes and two vertex properties (a real and a
 // flag) whose values sit between other values in the chunks.
 void fillModel(nquarex::model::Model& model, int cloudVertices = 5);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "model/geo/WellDataContainer.h"
+
+namespace nquarex::model::geo {
+
+class WellCurveContainer;
+
+// A snapshot of the stored log data sets of one well, taken with copy and put
+// into a container with paste (in place of what it held). Tables go in and
+// out as copies: the clipboard never shares one with a container.
+class WellCurveContainerClipboard
+{
+public:
+    WellCurveContainerClipboard();
+    virtual ~WellCurveContainerClipboard();
+
+    // Reads every stored data set of source; false when one has no table.
+    bool copy(WellCurveContainer& source);
+    // Replaces target's stored data sets; false when a name has no table.
+    bool paste(WellCurveContainer& target) const;
+
+private:
+    QSet<QString> m_dataNames;
+    QMap<QString, QMap<QString, WellDataContainer::DataAttributeType>> m_dataSetAttributeNames;
+    QMap<QString, WellDataContainer::DataSetPtr> m_dataSets;
+};
+
+} // namespace nquarex::model::geo
