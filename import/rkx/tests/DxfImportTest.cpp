@@ -401,11 +401,11 @@ TEST(DxfDialect, ObjectLayersBecomeTheirKindsWithUnitsAndLayerColours)
     ASSERT_EQ(reader.layer_table().size(), 3u);
     EXPECT_EQ(reader.layer_colour("AREAS"), (import::dxf::RkxDXFImport::Rgb {0, 255, 0}));
     EXPECT_EQ(reader.layer_colour("NONE"), (import::dxf::RkxDXFImport::Rgb {255, 255, 255}));
-    EXPECT_EQ(reader.left_out(), 1);
 
     const auto kinds = document.byType();
     EXPECT_EQ(kinds.count(Geo::eTypePolygon), 1u);
     EXPECT_EQ(kinds.count(Geo::eTypePin), 1u);
+    EXPECT_EQ(kinds.count(Geo::eTypeWell), 1u);
     ASSERT_EQ(kinds.count(Geo::eTypePolyLine), 2u);
     std::set<std::string> names;
     for (auto [it, end] = kinds.equal_range(Geo::eTypePolyLine); it != end; ++it)
@@ -530,7 +530,7 @@ TEST(DxfDialect, AFirstFileInTheDialectSendsEveryFileToItsReader)
     EXPECT_EQ(kinds.count(Geo::eTypeMeshSurface), 0u);
     EXPECT_EQ(run.summary.count(QStringLiteral(": <b>OK</b>")), 2) << run.summary.toStdString();
     EXPECT_EQ(kinds.count(Geo::eTypeLabel), 1u);
-    EXPECT_EQ(run.summary.count(QStringLiteral("1 wells are not imported")), 2) << run.summary.toStdString();
+    EXPECT_EQ(kinds.count(Geo::eTypeWell), 2u);
 }
 
 // ---- The wizard road of File > Open ----------------------------------------------------
@@ -659,5 +659,4 @@ TEST(DxfDialect, TextsOnTheLabelLayerBecomeLabelsAndOthersAreSkipped)
         names.insert(it->second->name());
     // A TEXT without a "  1" line keeps the name "Label".
     EXPECT_EQ(names, (std::set<std::string> {"Label", "Top Jurassic"}));
-    EXPECT_EQ(reader.left_out(), 0);
 }

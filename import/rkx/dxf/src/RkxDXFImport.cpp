@@ -11,6 +11,7 @@
 #include "model/builder/PolylineBuilder.h"
 #include "model/builder/Post2Builder.h"
 #include "model/builder/PropertyAttributeBuilder.h"
+#include "model/builder/WellBuilder.h"
 #include "model/inc/AttributeName.h"
 #include "utilities/Exception.h"
 #include "utilities/FileNaming.h"
@@ -290,7 +291,6 @@ bool RkxDXFImport::read(
     m_blankLineCount = 0;
     m_layerTable.clear();
     m_lastPercent = -1;
-    m_leftOut = 0;
     m_stream.open(QFile::encodeName(utilities::url_to_filesystem(url)).toStdString(), std::ios::binary);
     if (!m_stream.is_open())
         return false;
@@ -647,20 +647,16 @@ bool RkxDXFImport::read_polyline()
         layer = read_line();
         if (layer == "SHOTPOINTS" || layer == "IMAGEBOXS")
             return skip_entity();
-        if (layer == "WELLS") {
-            // Wells have no builder in the model library yet: the object is
-            // passed over, with its vertices, and counted.
-            ++m_leftOut;
-            return skip_polyline_entity();
-        }
         if (layer == "PINS") {
             builder = model::builder::Pin2Builder::create(m_document);
+        } else if (layer == "WELLS") {
+            builder = model::builder::WellBuilder::create(m_document);
         } else if (layer == "POSTS") {
             builder = model::builder::Post2Builder::create(m_document);
         } else if (layer == "AREAS") {
             builder = model::builder::PolygonBuilder::create(m_document);
         }
-        if (layer == "PINS" || layer == "POSTS" || layer == "AREAS") {
+        if (layer == "PINS" || layer == "POSTS" || layer == "AREAS" || layer == "WELLS") {
             apply_units(*builder);
             plainPolyline = false;
         }
@@ -724,20 +720,6 @@ bool RkxDXFImport::read_polyline()
         } else if (at_end()) {
             builder->finish();
             return false;
-        }
-    }
-}
-
-bool RkxDXFImport::skip_polyline_entity()
-{
-    // Through the VERTEX entities to the SEQEND that closes the polyline.
-    while (true) {
-        const std::string line = read_counted_line();
-        if (line == "SEQEND")
-            return skip_entity();
-        if (line == "EOF" || at_end()) {
-            m_stopReading = true;
-            return true;
         }
     }
 }
