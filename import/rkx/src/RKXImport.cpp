@@ -3,6 +3,7 @@
 #include "base/qt/archives/RKUnzip.h"
 #include "base/qt/progress/AbstractProgress.h"
 #include "docview/Document.h"
+#include "docview/gui/DocumentViewPresentation.h"
 #include "housekeeping/AbstractDataInformation.h"
 #include "housekeeping/ApplicationManager.h"
 #include "housekeeping/DataSource.h"
@@ -13,7 +14,6 @@
 #include "import/rkx/src/AbstractRKXParser.h"
 #include "import/rkx/src/QuarexCloneTask.h"
 #include "import/rkx/src/SAXAttributeValueFinder.h"
-#include "model/db/DBReader.h"
 #include "model/db/ModelDatabase.h"
 #include "model/inc/AttributeRegistry.h"
 #include "model/inc/Model.h"
@@ -24,6 +24,7 @@
 #include "utilities/FileExceptions.h"
 #include "utilities/FileNaming.h"
 #include "utilities/TemporaryDirectory.h"
+#include "vedra/vedra3D/src/DBViewReader.h"
 
 #include <QApplication>
 #include <QDir>
@@ -429,24 +430,40 @@ AbstractFileReader::ImportState RKXImport::openRKX20(std::shared_ptr<housekeepin
             }
         }
 
-        model::db::DBReader reader(model, projectFolder, major, minor, importing, progress);
+        vedra::vedra3d::DBViewReader reader(model, projectFolder, major, minor, importing, progress);
         if (reader.configure(clone)) {
-            const bool allowExpand = model.allow_bbox_to_expand();
-            const bool rounded = model.expand_bbox_to_rounded_extents();
+            // The model's box settings and the registry's signals come back
+            // however the loading ends.
+            struct LoadingState
+            {
+                model::Model& model;
+                const bool allowExpand = model.allow_bbox_to_expand();
+                const bool rounded = model.expand_bbox_to_rounded_extents();
+                const bool blocked = model.attribute_registry().blockSignals(true);
+                ~LoadingState()
+                {
+                    model.attribute_registry().blockSignals(blocked);
+                    model.set_allow_bbox_to_expand(allowExpand);
+                    model.set_expand_bbox_to_rounded_extents(rounded);
+                }
+            } state {model};
             model.set_allow_bbox_to_expand(false);
             model.set_expand_bbox_to_rounded_extents(false);
-            const bool blocked = model.attribute_registry().blockSignals(true);
             const bool loaded = reader.loadDocumentSettings(source) && reader.loadGeos() && reader.loadSets()
-                && reader.loadConnections();
+                && reader.loadConnections() && reader.loadViews();
             if (loaded) {
                 result = ImportSucceeded;
+                // A project saved without views opens with the default one.
+                auto* docview = dynamic_cast<docview::Document*>(&doc);
+                if (gui && docview && docview->gui_map().empty()) {
+                    if (auto* presentation = docview::gui::DocumentViewPresentation::instance())
+                        presentation->new_view(
+                            document, std::string(), {}, docview::gui::DocumentViewPresentation::Default);
+                }
                 if (QCoreApplication::instance())
                     QCoreApplication::processEvents();
                 reader.finalize(true, source);
             }
-            model.attribute_registry().blockSignals(blocked);
-            model.set_allow_bbox_to_expand(allowExpand);
-            model.set_expand_bbox_to_rounded_extents(rounded);
         }
         const QString details = reader.context().summary(false);
         m_summary = QStringLiteral("<p>") + details + QStringLiteral("</p>");

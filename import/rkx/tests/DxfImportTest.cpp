@@ -401,11 +401,11 @@ TEST(DxfDialect, ObjectLayersBecomeTheirKindsWithUnitsAndLayerColours)
     ASSERT_EQ(reader.layer_table().size(), 3u);
     EXPECT_EQ(reader.layer_colour("AREAS"), (import::dxf::RkxDXFImport::Rgb {0, 255, 0}));
     EXPECT_EQ(reader.layer_colour("NONE"), (import::dxf::RkxDXFImport::Rgb {255, 255, 255}));
-    EXPECT_EQ(reader.left_out(), 1);
 
     const auto kinds = document.byType();
     EXPECT_EQ(kinds.count(Geo::eTypePolygon), 1u);
     EXPECT_EQ(kinds.count(Geo::eTypePin), 1u);
+    EXPECT_EQ(kinds.count(Geo::eTypeWell), 1u);
     ASSERT_EQ(kinds.count(Geo::eTypePolyLine), 2u);
     std::set<std::string> names;
     for (auto [it, end] = kinds.equal_range(Geo::eTypePolyLine); it != end; ++it)
@@ -529,8 +529,8 @@ TEST(DxfDialect, AFirstFileInTheDialectSendsEveryFileToItsReader)
     EXPECT_EQ(kinds.count(Geo::eTypePolyLine), 2u);
     EXPECT_EQ(kinds.count(Geo::eTypeMeshSurface), 0u);
     EXPECT_EQ(run.summary.count(QStringLiteral(": <b>OK</b>")), 2) << run.summary.toStdString();
-    EXPECT_TRUE(run.summary.contains(QStringLiteral("1 wells and labels are not imported")));
-    EXPECT_TRUE(run.summary.contains(QStringLiteral("2 wells and labels are not imported")));
+    EXPECT_EQ(kinds.count(Geo::eTypeLabel), 1u);
+    EXPECT_EQ(kinds.count(Geo::eTypeWell), 2u);
 }
 
 // ---- The wizard road of File > Open ----------------------------------------------------
@@ -639,4 +639,24 @@ TEST(DxfOptions, TheUnitAndLocationPagesStartFromTheirKeyAndZero)
     for (rkBase::QUnitLineEdit* edit :
         {location.m_x1_edit, location.m_y1_edit, location.m_x2_edit, location.m_y2_edit})
         EXPECT_DOUBLE_EQ(edit->modelValue(), 0.0);
+}
+
+TEST(DxfDialect, TextsOnTheLabelLayerBecomeLabelsAndOthersAreSkipped)
+{
+    QTemporaryDir dir;
+    const QByteArray entities
+        = "  0\nTEXT\n  8\nLABELS\n 10\n5\n 20\n6\n 30\n-7\n 40\n2.5\n 72\n1\n  1\nTop Jurassic\n"
+          "  0\nTEXT\n  8\n0\n 10\n1\n 20\n1\n 30\n1\n  1\nIgnored\n"
+          "  0\nTEXT\n  8\nLABELS\n 10\n1\n 20\n2\n 30\n3\n";
+    writeFile(dir.filePath("labels.dxf"), dialectFile("", entities));
+    TestDocument document;
+    import::dxf::RkxDXFImport reader;
+    ASSERT_TRUE(reader.read(utilities::filesystem_to_url(dir.filePath("labels.dxf")), document.id, nullptr));
+    const auto kinds = document.byType();
+    ASSERT_EQ(kinds.count(Geo::eTypeLabel), 2u);
+    std::set<std::string> names;
+    for (auto [it, end] = kinds.equal_range(Geo::eTypeLabel); it != end; ++it)
+        names.insert(it->second->name());
+    // A TEXT without a "  1" line keeps the name "Label".
+    EXPECT_EQ(names, (std::set<std::string> {"Label", "Top Jurassic"}));
 }

@@ -80,12 +80,6 @@ AbstractFileReader::ImportState DXFImport::open(std::shared_ptr<housekeeping::Da
                     ProgressCancelHook::setFileProgress((90 / n) * i, 90.0);
                     const bool read = m_rkx.read(urls[i], document, progress);
                     judge(read, before, utilities::url_to_filesystem(urls[i]));
-                    if (m_rkx.left_out() > 0)
-                        register_comment(utilities::url_to_filesystem(urls[i]).toHtmlEscaped()
-                            + QStringLiteral(
-                                ": %1 wells and labels are not imported into the model; they were "
-                                "left out.")
-                                  .arg(m_rkx.left_out()));
                 }
             } else {
                 impOptions options;

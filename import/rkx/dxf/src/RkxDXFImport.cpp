@@ -4,12 +4,14 @@
 #include "housekeeping/ErrorHandler.h"
 #include "import/ImportException.h"
 #include "import/import.h"
+#include "model/builder/LabelBuilder.h"
 #include "model/builder/MeshBuilder.h"
 #include "model/builder/Pin2Builder.h"
 #include "model/builder/PolygonBuilder.h"
 #include "model/builder/PolylineBuilder.h"
 #include "model/builder/Post2Builder.h"
 #include "model/builder/PropertyAttributeBuilder.h"
+#include "model/builder/WellBuilder.h"
 #include "model/inc/AttributeName.h"
 #include "utilities/Exception.h"
 #include "utilities/FileNaming.h"
@@ -24,6 +26,7 @@
 
 #include <any>
 #include <array>
+#include <cstdlib>
 #include <iostream>
 #include <sstream>
 
@@ -288,7 +291,6 @@ bool RkxDXFImport::read(
     m_blankLineCount = 0;
     m_layerTable.clear();
     m_lastPercent = -1;
-    m_leftOut = 0;
     m_stream.open(QFile::encodeName(utilities::url_to_filesystem(url)).toStdString(), std::ios::binary);
     if (!m_stream.is_open())
         return false;
@@ -645,20 +647,16 @@ bool RkxDXFImport::read_polyline()
         layer = read_line();
         if (layer == "SHOTPOINTS" || layer == "IMAGEBOXS")
             return skip_entity();
-        if (layer == "WELLS") {
-            // Wells have no builder in the model library yet: the object is
-            // passed over, with its vertices, and counted.
-            ++m_leftOut;
-            return skip_polyline_entity();
-        }
         if (layer == "PINS") {
             builder = model::builder::Pin2Builder::create(m_document);
+        } else if (layer == "WELLS") {
+            builder = model::builder::WellBuilder::create(m_document);
         } else if (layer == "POSTS") {
             builder = model::builder::Post2Builder::create(m_document);
         } else if (layer == "AREAS") {
             builder = model::builder::PolygonBuilder::create(m_document);
         }
-        if (layer == "PINS" || layer == "POSTS" || layer == "AREAS") {
+        if (layer == "PINS" || layer == "POSTS" || layer == "AREAS" || layer == "WELLS") {
             apply_units(*builder);
             plainPolyline = false;
         }
@@ -722,20 +720,6 @@ bool RkxDXFImport::read_polyline()
         } else if (at_end()) {
             builder->finish();
             return false;
-        }
-    }
-}
-
-bool RkxDXFImport::skip_polyline_entity()
-{
-    // Through the VERTEX entities to the SEQEND that closes the polyline.
-    while (true) {
-        const std::string line = read_counted_line();
-        if (line == "SEQEND")
-            return skip_entity();
-        if (line == "EOF" || at_end()) {
-            m_stopReading = true;
-            return true;
         }
     }
 }
@@ -906,12 +890,27 @@ bool RkxDXFImport::read_line_entity()
 
 bool RkxDXFImport::read_text()
 {
-    // Labels have no builder in the model library yet: a TEXT on "LABELS" is
-    // passed over and counted; on any other layer it is skipped as before.
+    auto builder = model::builder::LabelBuilder::create(m_document);
+    std::string name = "Label";
+    int colourNumber = 256;
+    bool started = false;
+    double x = 0.0;
+    double y = 0.0;
+    double z = 0.0;
+    const auto finishLabel = [&] {
+        if (!started)
+            return true;
+        const Rgb colour = colourNumber == 256 ? layer_colour("LABELS") : aci_to_rgb(colourNumber);
+        builder->position(x, y, z);
+        builder->setColor(QColor(colour.red, colour.green, colour.blue, 255));
+        builder->setName(name);
+        builder->finish();
+        return true;
+    };
     while (true) {
         if (input_ended()) {
             m_stopReading = true;
-            return true;
+            return finishLabel();
         }
         const std::string line = read_line(511);
         if (line.empty()) {
@@ -925,15 +924,40 @@ bool RkxDXFImport::read_text()
         }
         m_blankLineCount = 0;
         if (line == "  8") {
-            const std::string layer = read_line(511);
-            if (layer == "LABELS")
-                ++m_leftOut;
-            return skip_entity();
-        }
-        if (is_zero(line))
-            return true;
-        if (at_end())
+            if (read_line(511) != "LABELS")
+                return skip_entity();
+            builder->start(model::GeoId::null());
+            started = true;
+        } else if (line == "  5") {
+            read_line(511);
+        } else if (line == " 62") {
+            colourNumber = read_integer();
+        } else if (line == " 72") {
+            const int value = std::atoi(read_line(511).c_str());
+            if (started)
+                builder->justification(value == 1 ? 2 : value == 2 ? 1 : 0);
+        } else if (line == "  1") {
+            const std::string text = read_line(511);
+            if (started)
+                builder->text(text);
+            name = text;
+        } else if (is_code(line, "10")) {
+            x = read_real();
+        } else if (is_code(line, "20")) {
+            y = read_real();
+        } else if (is_code(line, "30")) {
+            z = read_real();
+        } else if (is_code(line, "11") || is_code(line, "21") || is_code(line, "31")) {
+            read_real();
+        } else if (is_code(line, "40")) {
+            const double height = read_real();
+            if (started)
+                builder->height(height);
+        } else if (is_zero(line)) {
+            return finishLabel();
+        } else if (at_end()) {
             return false;
+        }
     }
 }
 

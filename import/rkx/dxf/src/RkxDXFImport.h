@@ -79,9 +79,6 @@ public:
     housekeeping::DataSource::Units xy_units() const { return m_xyUnits; }
     housekeeping::DataSource::Units z_units() const { return m_zUnits; }
     const std::vector<LayerRecord>& layer_table() const { return m_layerTable; }
-    // Objects of kinds the model library cannot build yet (wells, labels),
-    // passed over in the last file.
-    int left_out() const { return m_leftOut; }
 
 protected:
     bool parse_sections();
@@ -92,7 +89,6 @@ protected:
     bool skip_to_group_zero();
     bool read_entities_section();
     bool read_polyline();
-    bool skip_polyline_entity();
     bool read_polyline_vertices_2d(const Rgb& colour, model::builder::AbstractGeoVertexBuilder& builder);
     bool read_polyline_vertices_3d(
         const Rgb& colour, int originalLineSize, model::builder::AbstractGeoVertexBuilder& builder);
@@ -136,7 +132,6 @@ private:
     std::int64_t m_fileSize = 0;
     int m_lastPercent = -1;
     bool m_seismicMessageShown = false;
-    int m_leftOut = 0;
 };
 
 } // namespace nquarex::import::dxf
