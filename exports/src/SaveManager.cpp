@@ -370,7 +370,8 @@ void SaveManager::saveas_document(docview::Document& document, bool copy)
             auto* message = housekeeping::DocumentMessage::instance();
             message->id(document.id());
             message->doc_change_type(housekeeping::DocumentMessage::SavedAs);
-            message->dispatch();
+            // Delivers and deletes the message.
+            housekeeping::Message::dispatch(message);
         }
     } else if (!cancelled) {
         QMessageBox box(QMessageBox::Warning, productName(), tr("Unable to write data file %1").arg(chosen),
