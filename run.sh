@@ -1,13 +1,12 @@
 #!/usr/bin/env bash
-# Installs what the build needs, builds everything and starts the viewer with the given files.
+# Installs what the build needs, builds the viewer with the libraries it
+# loads and starts it with the given model files (.quarex, .quarexz, .rkx).
 set -euo pipefail
+caller=$(pwd)
 top=$(cd "$(dirname "$0")" && pwd)
 source "$top/scripts/configure.sh"
-cmake --build "$build" --parallel "$(nproc)"
+cmake --build "$build" --parallel "$(nproc)" --target QuarexViewer
 
-viewer="$build/bin/QuarexViewer"
-if [[ ! -x "$viewer" ]]; then
-  echo "The build is done; there is no viewer program yet."
-  exit 0
-fi
-exec "$viewer" "$@"
+# File names on the command line are taken relative to where run.sh was started.
+cd "$caller"
+exec "$build/bin/QuarexViewer" "$@"

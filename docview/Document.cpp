@@ -5,6 +5,7 @@
 #include "docview/AbstractDocumentSaver.h"
 #include "docview/AbstractToolManager.h"
 #include "docview/AbstractViewLauncher.h"
+#include "docview/tasks/RunDocumentTask.h"
 #include "housekeeping/AbstractDataInformation.h"
 #include "housekeeping/AbstractDocumentFactory.h"
 #include "housekeeping/AbstractModelFactory.h"
@@ -16,6 +17,7 @@
 #include "model/db/ModelDatabase.h"
 #include "model/inc/Model.h"
 #include "model/inc/ModelMessage.h"
+#include "model/tasks/ChangeModelCoordinateSystemTask.h"
 #include "utilities/FileNaming.h"
 #include "utilities/TConcreteFactory.h"
 #include "utilities/TemporaryDirectory.h"
@@ -23,6 +25,7 @@
 #include <ogr_spatialref.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QFile>
 #include <QMessageBox>
@@ -225,6 +228,11 @@ void Document::close_all_views()
     m_gui_map.clear();
     m_view_history.clear();
     m_active_view = nullptr;
+    // A document that outlives the application object (destroyed with the
+    // document manager at program end) must not touch its widgets any more:
+    // their window system is gone, and the process is ending anyway.
+    if (!QCoreApplication::instance())
+        return;
     for (const auto& [id, view] : views) {
         NQUAREX_CHECK_TEXT(view, "p_abstact_view");
         if (!view)
@@ -309,27 +317,6 @@ void Document::changeInsertedGeos(
     }
     if (all || any)
         housekeeping::Message::dispatch(message.release());
-}
-
-void Document::buildModel()
-{
-    AbstractDocument::buildModel();
-    changeAllGeos(model::ModelMessage::GeoRefreshed);
-}
-
-void Document::buildModelAfterImport(int)
-{
-    // The new objects are those the model holds but recordContext did not see.
-    std::set<model::GeoId> added;
-    for (const auto& [geoId, geo] : mdl())
-        if (!m_recorded_geos.count(geoId))
-            added.insert(geoId);
-    changeInsertedGeos(added, false, model::ModelMessage::GeoRefreshed);
-}
-
-void Document::buildModelAfterNewDocument()
-{
-    changeAllGeos(model::ModelMessage::GeoRefreshed);
 }
 
 const DocumentContextInformation& Document::context()
@@ -529,12 +516,14 @@ bool Document::test_coordinate_transform(const rkBase::RKCoordinateSystem& syste
     return true;
 }
 
-bool Document::transform_model(const rkBase::RKCoordinateSystem&)
+bool Document::transform_model(const rkBase::RKCoordinateSystem& system)
 {
-    // Moving every object into another system runs as a background model
-    // task; until that task exists no change between two defined systems is
-    // made, and the caller records that nothing was done.
-    return false;
+    model::Model& model = mdl();
+    model::tasks::ChangeModelCoordinateSystemTask task(model, m_coordinate_system, system);
+    tasks::runDocumentTask(task, model.id());
+    if (task.successful())
+        changeAllGeos(model::ModelMessage::GeoModified);
+    return task.successful();
 }
 
 void Document::new_journal()

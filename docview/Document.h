@@ -11,7 +11,10 @@
 
 #include <boost/any.hpp>
 
+#include <QColor>
+#include <QMap>
 #include <QMutex>
+#include <QStringList>
 
 #include <cstdint>
 #include <list>
@@ -23,6 +26,13 @@
 
 class QCursor;
 class QTemporaryFile;
+
+namespace nquarex::model {
+class Geo;
+namespace geo {
+class GeoSymbolsAttributeContainer;
+}
+} // namespace nquarex::model
 
 namespace nquarex::docview {
 
@@ -118,6 +128,35 @@ public:
     // A new work folder ("vedra..."), which the model store then works in.
     void setup_work_dir() override;
 
+    // Upkeep of the model. Section sets: parents from their attributes,
+    // checked ids, the top level and the children's order (the model
+    // browser is told what changed).
+    void organiseSectionSets();
+    // Section views refresh what time-depth settings change.
+    void updateTimeDepth();
+    void updateTimeDepthInSectionView(const model::GeoId& section);
+    // The files attached to the geos of the set (every geo for an empty set),
+    // in model order, duplicates kept.
+    QStringList attachments(const std::set<model::GeoId>& geos) const;
+    // 3D views learn which polygons lie on dog-leg sections.
+    void updateDoglegPolygonDisplaySettings();
+    // Wells show their horizon markers, respectively their top markers;
+    // changed wells are announced in one model message.
+    void show_well_horizon_markers(const std::set<model::GeoId>& geos, bool all);
+    void show_well_top_markers(const std::set<model::GeoId>& geos, bool all);
+
+    // Brings the symbol attributes of older objects up to date: those of
+    // the set, or every geo when all is true.
+    void updateSymbolAttributesForOlderRKXFiles(const std::set<model::GeoId>& geos, bool all);
+    // The same for one geo; the vertices with the listed keys get their style
+    // again even when they have one.
+    void updateSymbolAttributesForOlderRKXFiles(std::shared_ptr<model::Geo> geo,
+        std::shared_ptr<model::geo::GeoSymbolsAttributeContainer> wellMarkers, const std::vector<std::uint64_t>& keys,
+        bool visibleByDefault);
+    // Negative dips of a dip-data cloud in a section become positive with
+    // "2D Dip Direction" set; once per cloud.
+    void updateOldRkxDipDataCloudDipDirection(std::shared_ptr<model::Geo> geo);
+
     void addCameraBookmark(const CameraBookmark& bookmark);
     const std::vector<CameraBookmark>& cameraBookmarks() const { return m_camera_bookmarks; }
     void setCameraBookmark(std::uint64_t index, const CameraBookmark& bookmark);
@@ -129,6 +168,36 @@ protected:
     // Announces the geos of the set (every geo when all is true) in one model
     // message; nothing is sent when no geo was named.
     void changeInsertedGeos(const std::set<model::GeoId>& geos, bool all, model::ModelMessage::GeoChangedType kind);
+
+    // Seismic cubes follow files that moved with the document.
+    void connectCubes();
+    // The symbol tables of the model, made when missing.
+    void initialiseSymbolsDatabase(bool withWellMarkers);
+    // Stress properties are pressures.
+    void updateStressAttributeRegistry();
+    // Point clouds of older files that name a vertex attribute in
+    // "split_cloud_attribute" are split by its values (the attribute goes).
+    void splitVertexCloudAfterLoad(const std::set<model::GeoId>& geos, bool all);
+
+    // Colours of geos that came without any (geo selection: the set, or
+    // every geo when all is true). Each run that changes something sends one
+    // model message.
+    bool noColoursSetInModel(const std::set<model::GeoId>& geos, bool all) const;
+    bool setDefaultColoursBasedOnSets(
+        const std::string& type, const std::set<model::GeoId>& sets, const std::set<model::GeoId>& geos);
+    bool updateFromSetColourMap(const std::string& type, const QMap<std::string, QColor>& colours,
+        const std::set<model::GeoId>& geos, bool all);
+    bool updateFromStratColumn();
+    bool updateHorizonsFromColourMap(
+        const QMap<std::string, QColor>& colours, const std::set<model::GeoId>& geos, bool all);
+
+    // Display of dip data and well markers; changed geos are announced in
+    // one model message.
+    void show_vertexCloud_dipdata(const std::set<model::GeoId>& geos, bool all);
+    void show_well_markers(const std::set<model::GeoId>& geos, bool all);
+    // Wells show their top markers only, and of consecutive tops of one
+    // horizon only the first.
+    void simplifyTopBaseHorizonDisplay(const std::set<model::GeoId>& geos, bool all);
 
 private:
     void close_all_views();

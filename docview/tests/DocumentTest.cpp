@@ -393,14 +393,15 @@ TEST_F(DocumentTest, RecordedContextTellsTheImportedObjectsAndOnlyTheyAreAnnounc
 
     ModelMessageProbe probe;
     document.buildModelAfterImport(0);
-    ASSERT_EQ(probe.messages, 1);
+    // The last message announces the new objects; the symbol tables the
+    // upgrade made on the way were announced as they came.
     EXPECT_EQ(probe.last, (model::ModelMessage::GeoChangeMap {{a->id(), model::ModelMessage::GeoRefreshed},
                               {b->id(), model::ModelMessage::GeoRefreshed}}));
 
-    // A load announces every object.
+    // A load announces every object, the symbol tables among them.
     document.buildModel();
-    ASSERT_EQ(probe.messages, 2);
-    EXPECT_EQ(probe.last.size(), 3u);
+    EXPECT_EQ(probe.last.size(), mdl.size());
+    EXPECT_EQ(probe.last.count(old->id()), 1u);
 
     document.clearContext();
     EXPECT_TRUE(document.recordedGeos().empty());
@@ -469,10 +470,15 @@ TEST_F(DocumentTest, ANewEmptyDocumentIsAnnouncedButAnImportOfNothingIsNot)
     Document& document = newDocument();
     ModelMessageProbe probe;
     document.buildModelAfterNewDocument();
-    ASSERT_EQ(probe.messages, 1);
-    EXPECT_TRUE(probe.last.empty());
+    // The announcement comes last and names only the symbol tables the new
+    // document made for itself.
+    ASSERT_GE(probe.messages, 1);
+    EXPECT_EQ(probe.last.size(), modelOf(document).size());
+    for (const auto& [id, kind] : probe.last)
+        EXPECT_EQ(kind, model::ModelMessage::GeoRefreshed);
 
     addLine(document);
+    modelOf(document).updateOffset();
     document.recordContext();
     const int before = probe.messages;
     document.buildModelAfterImport(0);
@@ -552,6 +558,41 @@ TEST_F(DocumentTest, AModelWithAnUntransformableObjectKeepsItsCoordinateSystem)
     EXPECT_FALSE(document.test_coordinate_transform(utm32));
     EXPECT_FALSE(document.set_coordinate_system(utm32, true));
     EXPECT_EQ(document.coordinate_system(), utm31);
+}
+
+TEST_F(DocumentTest, AChangeBetweenDefinedSystemsMovesEveryObjectAndAnnouncesIt)
+{
+    const rkBase::RKCoordinateSystem utm31("+proj=utm +zone=31 +datum=WGS84 +units=m +no_defs");
+    const rkBase::RKCoordinateSystem utm32("+proj=utm +zone=32 +datum=WGS84 +units=m +no_defs");
+    Document& document = newDocument();
+    document.set_coordinate_system(utm31, false);
+    // A line where zone 31 holds real places, and a point cloud.
+    auto line = addLine(document);
+    auto placed = std::make_shared<model::geo::geo_shapes::GeoPolylineCollection>();
+    const double before = 500000.0;
+    placed->addVertex(model::Point3<double>(before, 5600000.0, 0));
+    placed->addVertex(model::Point3<double>(before + 10, 5600000.0, 0));
+    line->setShape(placed);
+    addCloud(document);
+
+    ModelMessageProbe probe;
+    EXPECT_TRUE(document.set_coordinate_system(utm32, true));
+    EXPECT_EQ(document.coordinate_system(), utm32);
+    EXPECT_LT(line->vertexShape()->getVertexByIndex(0).x(), before - 300000.0);
+    // The model's new offset has its own message before the announcement.
+    ASSERT_GE(probe.messages, 1);
+    ASSERT_EQ(probe.last.size(), 2u);
+    for (const auto& [id, kind] : probe.last)
+        EXPECT_EQ(kind, model::ModelMessage::GeoModified);
+    // The runner's busy mark is given back.
+    EXPECT_FALSE(housekeeping::DocumentManager::instance().document_busy(document.id()));
+
+    // The same system again still runs the (identity) transformation and
+    // announces every object.
+    const int before2 = probe.messages;
+    EXPECT_TRUE(document.set_coordinate_system(utm32, true));
+    EXPECT_EQ(probe.messages, before2 + 1);
+    EXPECT_EQ(probe.last.size(), 2u);
 }
 
 } // namespace nquarex

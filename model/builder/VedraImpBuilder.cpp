@@ -1,5 +1,7 @@
 #include "model/builder/VedraImpBuilder.h"
 
+#include "model/builder/LabelBuilder.h"
+
 #include "base/qt/units/UnitRegistry.h"
 #include "housekeeping/ErrorProtocol.h"
 #include "model/attribute/Pattern.h"
@@ -282,7 +284,12 @@ int VedraImpBuilder::newWell()
 
 int VedraImpBuilder::newText()
 {
-    return refuseObject(TextKind, "Texts");
+    finishObj();
+    if (!m_labelBuilder)
+        m_labelBuilder = LabelBuilder::create(m_document);
+    const int id = openObject(TextKind, m_labelBuilder);
+    setTimeDepth();
+    return id;
 }
 
 int VedraImpBuilder::newPolygon()
@@ -480,6 +487,12 @@ int VedraImpBuilder::addVertex(double x, double y, double z)
     // given for it by that number reach it.
     if (m_currentKind == GroupSurfaceKind && m_groupBuilder)
         m_currentVertexKey = m_groupBuilder->insert_vertex(x, y, z);
+    else if (m_currentKind == TextKind && m_labelBuilder) {
+        // A label has its one vertex from the start; the point the reader
+        // gives for it is where the label stands.
+        m_labelBuilder->position(x, y, z);
+        m_currentVertexKey = 0;
+    }
     else if (auto vertices = std::dynamic_pointer_cast<AbstractGeoVertexBuilder>(m_currentBuilder))
         m_currentVertexKey = vertices->insert_vertex(x, y, z);
     return m_currentVertexKey == NULL_KEY ? -1 : low32(m_currentVertexKey);
@@ -524,28 +537,39 @@ void VedraImpBuilder::setWellTop(double, double, double)
 {
 }
 
-int VedraImpBuilder::setText(const char*)
+int VedraImpBuilder::setText(const char* text)
 {
+    if (m_labelBuilder)
+        m_labelBuilder->text(text);
     return 1;
 }
 
-int VedraImpBuilder::setTextDirection(double, double, double)
+int VedraImpBuilder::setTextDirection(double x, double y, double z)
 {
+    if (m_labelBuilder)
+        m_labelBuilder->horizontal_plane(x, y, z);
     return 1;
 }
 
-int VedraImpBuilder::setTextNormal(double, double, double)
+int VedraImpBuilder::setTextNormal(double, double, double z)
 {
+    if (m_labelBuilder)
+        m_labelBuilder->vertical_plane(0.0, z == 1.0 ? 1.0 : 0.0, z == 1.0 ? 0.0 : 1.0);
     return 1;
 }
 
-int VedraImpBuilder::setTextHeight(double)
+int VedraImpBuilder::setTextHeight(double height)
 {
+    if (m_labelBuilder)
+        m_labelBuilder->height(height);
     return 1;
 }
 
-int VedraImpBuilder::setTextJustification(int)
+int VedraImpBuilder::setTextJustification(int justification)
 {
+    // The reader's codes 1 and 2 are the label's 2 and 1.
+    if (m_labelBuilder)
+        m_labelBuilder->justification(justification == 1 ? 2 : justification == 2 ? 1 : 0);
     return 1;
 }
 

@@ -30,6 +30,7 @@ namespace nquarex::model::builder {
 class AbstractGeoBuilder;
 class AbstractGeoVertexBuilder;
 class Grid2Builder;
+class LabelBuilder;
 class MeshBuilder;
 class PolygonBuilder;
 class PolylineBuilder;
@@ -275,6 +276,7 @@ private:
     std::shared_ptr<VertexCloudBuilder> m_vertexCloudBuilder;
     std::shared_ptr<PolygonBuilder> m_polygonBuilder;
     std::shared_ptr<PropertyAttributeBuilder> m_propertyBuilder;
+    std::shared_ptr<LabelBuilder> m_labelBuilder;
     housekeeping::DataSource::Units m_xyUnits = housekeeping::DataSource::Metres;
     housekeeping::DataSource::Units m_zUnits = housekeeping::DataSource::Metres;
     housekeeping::DataSource::Sign m_zSign = housekeeping::DataSource::Elevation;

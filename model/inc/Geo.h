@@ -313,6 +313,10 @@ public:
     // overwriting its values.
     void vertexAttributeAverageAtPosition(std::uint64_t key, const std::vector<std::uint64_t>& vertexKeys);
     // Removes the object attributes that draw a geo as a fault.
+    // The symbol size of a vertex of a cloud or well: the absolute value of
+    // its size attribute ("$SizeAttribute"; 1 without a value) mapped into
+    // the geo's symbol size range by its dip-data scaling.
+    float sizeFromVertexAttribute(std::uint64_t key);
     void removeFaultDisplayAttributes();
 
     // Vertex deletion keeping the vertex attributes, dip-data proxy and

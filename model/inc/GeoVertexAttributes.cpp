@@ -9,6 +9,7 @@
 #include "model/inc/AttributeName.h"
 #include "model/inc/AttributeRegistry.h"
 #include "model/inc/AttributeSet.h"
+#include "model/utilities/DipDataProxy.h"
 
 #include <cmath>
 
@@ -89,6 +90,27 @@ void Geo::vertexAttributeAverageAtPosition(std::uint64_t key, const std::vector<
         return;
     if (const auto vertexSet = attributes()->get_attribute_set(AttributeHandler::VERTEX_ATTACHMENT))
         vertexSet->paste(key, row, true, false);
+}
+
+float Geo::sizeFromVertexAttribute(std::uint64_t key)
+{
+    const auto handler = attributes();
+    float value = 1.0f;
+    if (!handler)
+        return value;
+    std::string name;
+    object_attribute(AttributeName::SIZE_ATTRIBUTE, name);
+    float scaleMin = 1.0f;
+    float scaleMax = 1.0f;
+    object_attribute(AttributeName::SIZE_SCALE_MIN, scaleMin);
+    object_attribute(AttributeName::SIZE_SCALE_MAX, scaleMax);
+    if (handler->registry_or_null())
+        handler->attribute(AttributeHandler::VERTEX_ATTACHMENT, key, handler->property_to_index(name), value);
+    value = std::fabs(value);
+    // A geo without dip data has no scaling: the size is the plain value.
+    if (const auto proxy = dipDataProxy())
+        proxy->scaleToRange(value, scaleMin, scaleMax);
+    return value;
 }
 
 void Geo::removeFaultDisplayAttributes()

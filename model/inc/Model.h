@@ -237,6 +237,8 @@ public:
     bool contains_objects_of_type(Geo::GeoType type) const;
     int numberOfType(const Geo::GeoType& type) const;
     int numberOfWells() const;
+    // Whether any seismic cube of the model can be shown as a volume.
+    bool has_seismic_volume_support() const;
     // Geos of the type whose valid box overlaps the given valid box in x and
     // y (closed intervals, z ignored), in ascending id order. The flag has
     // no effect.

@@ -57,6 +57,16 @@ std::shared_ptr<SegyCube> Model::cube(const GeoId& cubeId) const
     return std::dynamic_pointer_cast<SegyCube>(m_seismicCubes.find(cubeId));
 }
 
+bool Model::has_seismic_volume_support() const
+{
+    for (const auto& entry : m_seismicCubes) {
+        const auto cube = std::dynamic_pointer_cast<SegyCube>(m_seismicCubes.find(entry.first));
+        if (cube && cube->supportsVolumes())
+            return true;
+    }
+    return false;
+}
+
 bool bottomCornersOnOneSide(const BoundingBox<double>& box, const geo::geo_shapes::Plane3D& plane, double& side)
 {
     const double z = box.min.z();

@@ -124,6 +124,12 @@ TEST_F(ModelExtentsTest, CubesAreFoundOnlyAsCubes)
     EXPECT_EQ(model.cube(segy->id()), segy);
     // A model whose only content is a cube has a valid box to show.
     EXPECT_TRUE(model.has_geo_with_valid_bb());
+
+    // Volumes need a cube that can be read as a whole: a plain set or an
+    // unindexed file does not count; a cube held in memory does.
+    EXPECT_FALSE(model.has_seismic_volume_support());
+    segy->setInMemory(true);
+    EXPECT_TRUE(model.has_seismic_volume_support());
 }
 
 TEST_F(ModelExtentsTest, BoxOfListedGeosAndTheDataBox)

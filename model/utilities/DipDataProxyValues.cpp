@@ -310,20 +310,8 @@ bool DipDataProxy::isSizedByAttribute() const
 
 float DipDataProxy::metricSize(const_iterator it) const
 {
-    if (isSizedByAttribute()) {
-        std::string attribute;
-        m_geo->object_attribute(AttributeName::SIZE_ATTRIBUTE, attribute);
-        const int index = m_geo->attributes()->property_to_index(attribute);
-        float scaleMin = 1.0f;
-        float scaleMax = 1.0f;
-        m_geo->object_attribute(AttributeName::SIZE_SCALE_MIN, scaleMin);
-        m_geo->object_attribute(AttributeName::SIZE_SCALE_MAX, scaleMax);
-        float value = 1.0f;
-        m_geo->attributes()->attribute(kVertices, it->key, index, value);
-        value = std::fabs(value);
-        scaleToRange(value, scaleMin, scaleMax);
-        return value;
-    }
+    if (isSizedByAttribute())
+        return m_geo->sizeFromVertexAttribute(it->key);
     const auto table = dataTypeSymbolTable(it);
     std::uint64_t style = 0;
     return styleOf(it, table, style) ? float(table->getMetricSize(style)) : 50.0f;

@@ -2,12 +2,14 @@
 #include "docview/gui/tests/GuiTestSupport.h"
 
 #include "docview/BoxPreferences.h"
+#include "docview/ViewerMousePreferences.h"
 #include "housekeeping/gui/PreferencesDialog.h"
 
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QSettings>
@@ -102,6 +104,53 @@ TEST(BoxPreferencesTest, ThePreferencesDialogOffersThePage)
     for (auto* page : dialog->pages())
         found = found || dynamic_cast<BoxPreferences*>(page) != nullptr;
     EXPECT_TRUE(found);
+}
+
+} // namespace
+
+namespace {
+
+using nquarex::docview::ViewerMousePreferences;
+
+TEST(ViewerMousePreferencesTest, DefaultsAndTheSampleCountOfTheAntiAliasingChoice)
+{
+    clearSettings();
+    ViewerMousePreferences page;
+    EXPECT_EQ(ViewerMousePreferences::instance(), &page);
+    EXPECT_EQ(page.label(), QStringLiteral("Viewer && Display"));
+    EXPECT_TRUE(page.horizontalColourMap());
+    EXPECT_FALSE(page.zoomInOnMousePosition());
+    EXPECT_EQ(page.guideLineColour(), QColor(Qt::black));
+    EXPECT_EQ(page.guideLineStyle(), 3);
+    EXPECT_FLOAT_EQ(page.zExaggerationMax(), 25.0f);
+    EXPECT_EQ(page.msaaIndex(), 2);
+    EXPECT_EQ(page.getMSAASamples(), 4);
+    page.msaaBox()->setCurrentIndex(0);
+    EXPECT_EQ(page.getMSAASamples(), 1);
+}
+
+TEST(ViewerMousePreferencesTest, ControlsChangeTheValuesAtOnceAndApplyStoresThem)
+{
+    clearSettings();
+    {
+        ViewerMousePreferences page;
+        page.aboutToShow();
+        page.zoomOnMouseBox()->click();
+        EXPECT_TRUE(page.zoomInOnMousePosition());
+        QSignalSpy planes(&page, &ViewerMousePreferences::sectionPlaneSettingsChanged);
+        page.sectionPlaneBox()->click();
+        EXPECT_EQ(planes.count(), 1);
+        EXPECT_FALSE(page.showTempSectionPlane());
+        page.zExaggerationBox()->setValue(40);
+        EXPECT_FLOAT_EQ(page.zExaggerationMax(), 25.0f);
+        page.accept();
+        EXPECT_FLOAT_EQ(page.zExaggerationMax(), 40.0f);
+    }
+    QSettings settings;
+    EXPECT_TRUE(settings.value(QStringLiteral("viewer_options/zoom_in_on_mouse_position")).toBool());
+    ViewerMousePreferences reloaded;
+    EXPECT_TRUE(reloaded.zoomInOnMousePosition());
+    EXPECT_FLOAT_EQ(reloaded.zExaggerationMax(), 40.0f);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The import bridge: the import core's builder calls turned into model
 // objects, and a reader of the readers library run through the import
 // framework's undoable insert command into a document's model.
+#include "model/geo/Label.h"
 #include "model/builder/VedraImpBuilder.h"
 #include "model/builder/tests/BuilderTestSupport.h"
 
@@ -321,16 +322,32 @@ TEST_F(ImportBridge, KindsWithoutABuilderAreLeftOutAndSaidSo)
         EXPECT_EQ(bridge.newWell(), -1);
         EXPECT_EQ(bridge.addVertex(1, 1, 1), -1);
         EXPECT_EQ(bridge.insertAlong(100.0), -1);
-        EXPECT_EQ(bridge.newText(), -1);
-        EXPECT_EQ(bridge.setText("hello"), 1);
         EXPECT_EQ(bridge.newWell(), -1);
         const std::string errors = bridge.getErrorString();
-        EXPECT_EQ(errors,
-            "Wells are not imported into the model; they were left out.\n"
-            "Texts are not imported into the model; they were left out.\n");
+        EXPECT_EQ(errors, "Wells are not imported into the model; they were left out.\n");
         bridge.finishModel();
     }
     EXPECT_EQ(model.size(), 0u);
+}
+
+TEST_F(ImportBridge, TextsBecomeLabelsWhereTheirPointIs)
+{
+    {
+        VedraImpBuilder bridge(open.id(), nullptr);
+        EXPECT_NE(bridge.newText(), -1);
+        EXPECT_EQ(bridge.setText("Fault F1"), 1);
+        EXPECT_EQ(bridge.addVertex(100, 200, -30), 0);
+        EXPECT_EQ(bridge.setTextHeight(25), 1);
+        EXPECT_EQ(bridge.setTextJustification(1), 1);
+        bridge.finishModel();
+    }
+    ASSERT_EQ(model.size(), 1u);
+    const auto label = std::dynamic_pointer_cast<geo::Label>(model.begin()->second);
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->text(), "Fault F1");
+    EXPECT_EQ(label->position(), Point3<double>(100, 200, -30));
+    EXPECT_FLOAT_EQ(label->height(), 25.0f);
+    EXPECT_EQ(label->justification(), 2);
 }
 
 // Grids: the header opens the grid, values arrive by node index or as
@@ -716,7 +733,7 @@ TEST_F(ReadersIntoModel, ADrawingBecomesModelObjectsThatUndoTakesOut)
     auto command = insert(fixture());
     EXPECT_EQ(command->import_state(), import::AbstractFileReader::ImportSucceeded);
     EXPECT_TRUE(command->summary().contains("drawing-r12.dxf: <b>OK</b>")) << command->summary().toStdString();
-    EXPECT_TRUE(command->summary().contains("Texts are not imported")) << command->summary().toStdString();
+    EXPECT_FALSE(command->summary().contains("not imported")) << command->summary().toStdString();
     EXPECT_EQ(open.document().document_history().undoSize(), 1u);
 
     // The earlier line, the drawing's line and its closed 2D polyline.
@@ -757,9 +774,17 @@ TEST_F(ReadersIntoModel, ADrawingBecomesModelObjectsThatUndoTakesOut)
     auto faults = setOf("Layer", "Faults");
     ASSERT_TRUE(faults);
     EXPECT_EQ(std::vector<GeoId>(faults->begin(), faults->end()), std::vector<GeoId> {line->id()});
+    // The text on the horizons layer is a label where the drawing puts it.
+    const auto labels = ofType(Geo::eTypeLabel);
+    ASSERT_EQ(labels.size(), 1u);
+    const auto label = std::dynamic_pointer_cast<geo::Label>(labels[0]);
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->text(), "Top Reservoir");
+    EXPECT_EQ(label->position().x(), 5.0);
+    EXPECT_EQ(label->position().y(), 6.0);
     auto horizons = setOf("Layer", "Horizons");
     ASSERT_TRUE(horizons);
-    EXPECT_EQ(std::vector<GeoId>(horizons->begin(), horizons->end()), std::vector<GeoId> {ring->id()});
+    EXPECT_EQ(std::set<GeoId>(horizons->begin(), horizons->end()), (std::set<GeoId> {ring->id(), label->id()}));
     EXPECT_EQ(clouds[0]->name(), "Top_sand");
     EXPECT_TRUE(file->isMember(clouds[0]->id()));
     EXPECT_TRUE(file->isMember(surfaces[0]->id()));

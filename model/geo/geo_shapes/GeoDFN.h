@@ -18,6 +18,8 @@ public:
     ~GeoDFN() override = default;
 
     AbstractGeoShape* clone() const override { return new GeoDFN(*this); }
+    bool accept(GeoVisitor& visitor, std::shared_ptr<const Geo> geo) const override;
+    bool accept(GeoVisitor& visitor, std::shared_ptr<Geo> geo) override;
     GeoShapeType shapeType() const override { return GeoShapeType(GeoShapeType::GEOSHAPE_DFN); }
 
     std::uint64_t numberFractures() const { return numberVertices(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/geo/geo_shapes/GeoEdgeIteratorImpl.h"
+#include "model/geo/geo_shapes/GeoShapeIterator.h"
 
 #include <memory>
 
@@ -9,7 +10,7 @@ namespace nquarex::model::geo::geo_shapes {
 // A handle over the edges of a shape. The handle owns its implementation
 // object; a copy owns a clone of it, so every handle walks on its own and
 // each implementation object is destroyed exactly once.
-class GeoEdgeIterator
+class GeoEdgeIterator : public GeoShapeIterator
 {
 public:
     // Takes ownership of the implementation object.
@@ -29,7 +30,7 @@ public:
     }
     GeoEdgeIterator(GeoEdgeIterator&&) noexcept = default;
     GeoEdgeIterator& operator=(GeoEdgeIterator&&) noexcept = default;
-    virtual ~GeoEdgeIterator() = default;
+    ~GeoEdgeIterator() override = default;
 
     virtual KeyStraightLine currentEdge() { return m_impl->currentEdge(); }
     virtual void finalise() { m_impl->finalise(); }

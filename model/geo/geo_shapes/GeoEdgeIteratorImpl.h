@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/geo/geo_shapes/GeoShapeIteratorImpl.h"
 #include "model/geo/geo_shapes/KeyStraightLine.h"
 
 namespace nquarex::model::geo::geo_shapes {
@@ -7,12 +8,12 @@ namespace nquarex::model::geo::geo_shapes {
 // The implementation behind an edge iterator: a shape that hands out its
 // edges as pairs of vertex keys derives from it. clone lets iterator handles
 // be copied without two handles owning one implementation object.
-class GeoEdgeIteratorImpl
+class GeoEdgeIteratorImpl : public GeoShapeIteratorImpl
 {
 public:
     GeoEdgeIteratorImpl() = default;
     GeoEdgeIteratorImpl(const GeoEdgeIteratorImpl&) = default;
-    virtual ~GeoEdgeIteratorImpl() = default;
+    ~GeoEdgeIteratorImpl() override = default;
 
     virtual KeyStraightLine currentEdge() = 0;
     virtual void finalise() = 0;

@@ -1,7 +1,13 @@
 #include "model/geo/geo_shapes/GeoGrid.h"
 
-#include "housekeeping/ErrorProtocol.h"
+#include "model/geo/geo_shapes/ConstGeoGridVisitor.h"
+#include "model/geo/geo_shapes/GeoGridVertexIteratorImpl.h"
+#include "model/geo/geo_shapes/GeoGridVisitor.h"
+#include "model/geo/geo_shapes/GeoVertexIterator.h"
+#include "model/inc/GeoVisitor.h"
+#include "model/inc/NullDeleter.h"
 #include "model/inc/NullKey.h"
+#include "housekeeping/ErrorProtocol.h"
 
 #include <gdal_priv.h>
 
@@ -524,6 +530,53 @@ const Quadrilateral& GeoGridQuadrilateralIterator::currentQuadrilateral()
     m_corners[3] = m_grid->xyz(m_record.getVertex3());
     m_quadrilateral = Quadrilateral(m_corners[0], m_corners[1], m_corners[2], m_corners[3]);
     return m_quadrilateral;
+}
+
+bool GeoGrid::accept(GeoVisitor& visitor, std::shared_ptr<const Geo> geo) const
+{
+    if (auto* typed = dynamic_cast<ConstGeoGridVisitor*>(&visitor))
+        return typed->visit(std::shared_ptr<const GeoGrid>(this, NullDeleter()), std::move(geo));
+    return GeoVertexSurface::accept(visitor, std::move(geo));
+}
+
+bool GeoGrid::accept(GeoVisitor& visitor, std::shared_ptr<Geo> geo)
+{
+    if (auto* typed = dynamic_cast<GeoGridVisitor*>(&visitor))
+        return typed->visit(std::shared_ptr<GeoGrid>(this, NullDeleter()), std::move(geo));
+    return GeoVertexSurface::accept(visitor, std::move(geo));
+}
+
+namespace {
+
+GeoVertexIterator gridWalk(GeoGrid* grid, bool atEnd)
+{
+    auto* impl = new GeoGridVertexIteratorImpl(grid);
+    impl->initialise();
+    if (atEnd)
+        impl->finalise();
+    return GeoVertexIterator(impl);
+}
+
+} // namespace
+
+GeoVertexIterator GeoGrid::beginVertices() const
+{
+    return gridWalk(const_cast<GeoGrid*>(this), false);
+}
+
+GeoVertexIterator GeoGrid::beginVertices()
+{
+    return gridWalk(this, false);
+}
+
+GeoVertexIterator GeoGrid::endVertices() const
+{
+    return gridWalk(const_cast<GeoGrid*>(this), true);
+}
+
+GeoVertexIterator GeoGrid::endVertices()
+{
+    return gridWalk(this, true);
 }
 
 } // namespace nquarex::model::geo::geo_shapes

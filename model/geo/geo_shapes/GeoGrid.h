@@ -52,6 +52,15 @@ public:
     ~GeoGrid() override;
 
     AbstractGeoShape* clone() const override { return new GeoGrid(*this); }
+    // Hands the grid to a GeoGridVisitor (ConstGeoGridVisitor for the const
+    // form), otherwise to the dispatch of GeoVertexSurface.
+    bool accept(GeoVisitor& visitor, std::shared_ptr<const Geo> geo) const override;
+    bool accept(GeoVisitor& visitor, std::shared_ptr<Geo> geo) override;
+    // Walks the present nodes in the order they were listed.
+    GeoVertexIterator beginVertices() const override;
+    GeoVertexIterator beginVertices() override;
+    GeoVertexIterator endVertices() const override;
+    GeoVertexIterator endVertices() override;
     GeoShapeType shapeType() const override { return GeoShapeType(GeoShapeType::GEOSHAPE_GRID); }
     void boundingBoxInvalid() override;
 

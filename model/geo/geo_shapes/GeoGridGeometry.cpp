@@ -226,51 +226,28 @@ bool GeoGrid::boundaryLines(GeoPolylineCollection& lines, std::vector<GridEdge>&
     lines.boundingBoxInvalid();
     lines.setVertices(std::const_pointer_cast<GeoVertexShapeStorage>(getVertices()));
 
-    // Chain the edges into polylines: each walk starts at an unused edge and
-    // follows unused edges from its end while there are any.
-    std::map<std::uint64_t, std::vector<std::size_t>> atNode;
-    std::vector<std::pair<std::uint64_t, std::uint64_t>> keyEdges;
+    // Chain the edges into polylines the way every key-line outline is
+    // chained: each edge extends the polyline whose end it meets, or joins
+    // two of them, and a ring closes on its first key.
+    GeoPolylineCollection chained;
     for (const GridEdge& e : edges) {
         if (!e.getP().isValidGridPoint() || !e.getQ().isValidGridPoint())
             continue;
         const std::uint64_t kp = hashKey(e.getP()), kq = hashKey(e.getQ());
-        keyEdges.emplace_back(std::min(kp, kq), std::max(kp, kq));
-        atNode[keyEdges.back().first].push_back(keyEdges.size() - 1);
-        atNode[keyEdges.back().second].push_back(keyEdges.size() - 1);
+        chained.addEdgeAndJoinPolylines(KeyStraightLine(std::min(kp, kq), std::max(kp, kq)));
     }
-    std::vector<bool> used(keyEdges.size(), false);
-    std::vector<std::vector<std::uint64_t>> chains;
-    for (std::size_t start = 0; start < keyEdges.size(); ++start) {
-        if (used[start])
-            continue;
-        used[start] = true;
-        std::vector<std::uint64_t> chain {keyEdges[start].first, keyEdges[start].second};
-        for (bool extended = true; extended;) {
-            extended = false;
-            for (const std::size_t next : atNode[chain.back()]) {
-                if (used[next])
-                    continue;
-                used[next] = true;
-                const std::uint64_t other
-                    = keyEdges[next].first == chain.back() ? keyEdges[next].second : keyEdges[next].first;
-                // A ring ends where it began: the first key is not repeated.
-                if (other != chain.front())
-                    chain.push_back(other);
-                extended = other != chain.front();
-                break;
-            }
-        }
-        chains.push_back(std::move(chain));
+    int first = -1;
+    for (int i = 0; i < chained.numberPolylines() && first < 0; ++i) {
+        const auto& keys = chained.polylineKeys(i);
+        if (!keys.empty() && isLastValidBeforeEdge(keys.front()))
+            first = i;
     }
-    const auto first = std::find_if(chains.begin(), chains.end(),
-        [this](const std::vector<std::uint64_t>& c) { return !c.empty() && isLastValidBeforeEdge(c.front()); });
-    if (first == chains.end())
+    if (first < 0)
         return false;
-    std::rotate(chains.begin(), first, first + 1);
-    for (const std::vector<std::uint64_t>& chain : chains) {
-        const int polyline = lines.numberPolylines();
-        for (const std::uint64_t key : chain)
-            lines.addVertexEnd(key, storage().getVertexByKey(key), polyline);
+    lines.addPolyline(chained.getPolyline(first));
+    for (int i = 0; i < chained.numberPolylines(); ++i) {
+        if (i != first)
+            lines.addPolyline(chained.getPolyline(i));
     }
     return true;
 }

@@ -22,6 +22,13 @@ public:
     ~GeoHorizontalImage() override;
 
     AbstractGeoShape* clone() const override { return new GeoHorizontalImage(*this); }
+    bool accept(GeoVisitor& visitor, std::shared_ptr<const Geo> geo) const override;
+    bool accept(GeoVisitor& visitor, std::shared_ptr<Geo> geo) override;
+    // Read-only walks over the vertices computed from the shape's geometry.
+    GeoVertexIterator beginVertices() const override;
+    GeoVertexIterator beginVertices() override;
+    GeoVertexIterator endVertices() const override;
+    GeoVertexIterator endVertices() override;
     GeoShapeType shapeType() const override { return GeoShapeType(GeoShapeType::GEOSHAPE_HORIZONTAL_IMAGE); }
 
     const QRectF& extents() const { return m_extents; }

@@ -17,6 +17,13 @@ public:
     ~GeoPointReferencedImage() override;
 
     AbstractGeoShape* clone() const override { return new GeoPointReferencedImage(*this); }
+    bool accept(GeoVisitor& visitor, std::shared_ptr<const Geo> geo) const override;
+    bool accept(GeoVisitor& visitor, std::shared_ptr<Geo> geo) override;
+    // Read-only walks over the vertices computed from the shape's geometry.
+    GeoVertexIterator beginVertices() const override;
+    GeoVertexIterator beginVertices() override;
+    GeoVertexIterator endVertices() const override;
+    GeoVertexIterator endVertices() override;
     GeoShapeType shapeType() const override { return GeoShapeType(GeoShapeType::GEOSHAPE_POINT_REFERENCED_IMAGE); }
 
     const Point3<double>& getLocation() const { return m_location; }

@@ -41,6 +41,13 @@ public:
     ~GeoSegyImage() override;
 
     AbstractGeoShape* clone() const override { return new GeoSegyImage(*this); }
+    bool accept(GeoVisitor& visitor, std::shared_ptr<const Geo> geo) const override;
+    bool accept(GeoVisitor& visitor, std::shared_ptr<Geo> geo) override;
+    // Read-only walks over the vertices computed from the shape's geometry.
+    GeoVertexIterator beginVertices() const override;
+    GeoVertexIterator beginVertices() override;
+    GeoVertexIterator endVertices() const override;
+    GeoVertexIterator endVertices() override;
     GeoShapeType shapeType() const override { return GeoShapeType(GeoShapeType::GEOSHAPE_SEGY_IMAGE); }
 
     rkBase::SegyInfo& segYInfo() { return m_segyInfo; }

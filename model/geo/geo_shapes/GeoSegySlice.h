@@ -32,6 +32,13 @@ public:
     ~GeoSegySlice() override;
 
     AbstractGeoShape* clone() const override { return new GeoSegySlice(*this); }
+    bool accept(GeoVisitor& visitor, std::shared_ptr<const Geo> geo) const override;
+    bool accept(GeoVisitor& visitor, std::shared_ptr<Geo> geo) override;
+    // Read-only walks over the vertices computed from the shape's geometry.
+    GeoVertexIterator beginVertices() const override;
+    GeoVertexIterator beginVertices() override;
+    GeoVertexIterator endVertices() const override;
+    GeoVertexIterator endVertices() override;
     GeoShapeType shapeType() const override { return GeoShapeType(GeoShapeType::GEOSHAPE_SEGY_SLICE); }
 
     // Sets the corners; the lines stay until createPositionLine.

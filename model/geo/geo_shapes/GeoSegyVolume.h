@@ -20,6 +20,8 @@ public:
     ~GeoSegyVolume() override;
 
     AbstractGeoShape* clone() const override { return new GeoSegyVolume(*this); }
+    bool accept(GeoVisitor& visitor, std::shared_ptr<const Geo> geo) const override;
+    bool accept(GeoVisitor& visitor, std::shared_ptr<Geo> geo) override;
     GeoShapeType shapeType() const override { return GeoShapeType(GeoShapeType::GEOSHAPE_SEGY_VOLUME); }
 
     const BoundingBox<double>& location() const { return m_location; }

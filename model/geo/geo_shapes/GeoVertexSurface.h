@@ -9,9 +9,14 @@ namespace rkBase {
 class ContourSettings;
 }
 
+namespace nquarex::model {
+class Section;
+}
+
 namespace nquarex::model::geo::geo_shapes {
 
 class CutSurface;
+class GeoPolygon;
 class GeoPolylineCollection;
 
 // The base of the surface shapes made of keyed vertices (triangle meshes,
@@ -45,6 +50,42 @@ public:
     // per level.
     virtual std::vector<std::shared_ptr<GeoPolylineCollection>> contours(
         const rkBase::ContourSettings& settings) const = 0;
+
+    // The line laid onto the surface along direction: the cut of the
+    // surface by the wall the line sweeps along direction, simplified first
+    // and running the same way as the line unless the line is closed.
+    std::shared_ptr<GeoPolylineCollection> projectLine(
+        const std::shared_ptr<const GeoPolylineCollection>& line, const Point3<double>& direction, bool join) const;
+    std::shared_ptr<GeoPolylineCollection> projectPolygon(
+        const std::shared_ptr<const GeoPolygon>& polygon, const Point3<double>& direction) const;
+    // Slices every polyline of lines on its own; the slice of polyline i
+    // becomes polyline i of the result, which may therefore hold empty
+    // polylines. Never null.
+    std::shared_ptr<GeoPolylineCollection> sliceSurfaceWithPolylineCollection(
+        const std::shared_ptr<const GeoPolylineCollection>& lines, const Point3<double>& direction, bool trim,
+        bool join) const;
+    // The cut of the surface along the trace seen along direction: a
+    // straight trace by the wall through its two ends, a dog-leg trace
+    // segment by segment, pieces joined within 0.005. Null when the trace
+    // has fewer than two vertices or nothing is cut.
+    std::shared_ptr<GeoPolylineCollection> sliceSurfaceWithTrace(
+        const std::shared_ptr<const GeoPolylineCollection>& trace, const Point3<double>& direction, bool trim,
+        bool join) const;
+    // The same through a cut surface that keeps the records of the cut; it
+    // cuts along the straight segment between the trace's ends.
+    std::shared_ptr<GeoPolylineCollection> sliceSurfaceWithTrace(
+        const std::shared_ptr<const GeoPolylineCollection>& trace, const Point3<double>& direction, bool trim,
+        bool join, std::shared_ptr<CutSurface> cutSurface) const;
+    // Vertical slices, seen from above.
+    std::shared_ptr<GeoPolylineCollection> sliceSurfaceWithTrace(
+        const std::shared_ptr<const GeoPolylineCollection>& trace, bool trim, bool join) const;
+    std::shared_ptr<GeoPolylineCollection> sliceSurfaceWithTrace(
+        const std::shared_ptr<const GeoPolylineCollection>& trace, bool trim, bool join,
+        std::shared_ptr<CutSurface> cutSurface) const;
+    // The section's trace line, sliced vertically without trimming or joining.
+    std::shared_ptr<GeoPolylineCollection> sliceSurfaceWithSectionTrace(const std::shared_ptr<Section>& section) const;
+    std::shared_ptr<GeoPolylineCollection> sliceSurfaceWithSectionTrace(
+        const std::shared_ptr<Section>& section, std::shared_ptr<CutSurface> cutSurface) const;
 
     // The unit normal (b - a) x (c - a); (0, 0, 1) when that cross product
     // is within 1e-5 of zero length (collinear or coincident points).

@@ -1,6 +1,7 @@
 #include "model/geo/geo_shapes/ModelSnapServices.h"
 
 #include "model/builder/MeshBuilder.h"
+#include "model/algorithms/PolygonSurfacePatch.h"
 #include "model/builder/PolygonBuilder.h"
 #include "model/builder/PolylineBuilder.h"
 #include "model/geo/geo_shapes/GeoPolygon.h"
@@ -948,10 +949,26 @@ std::shared_ptr<SnapMeshBuilder> ModelSnapServices::mergeMeshes(
 }
 
 std::shared_ptr<SnapMeshBuilder> ModelSnapServices::project_polygon_to_surfaces(
-    const std::shared_ptr<SnapGeo>&, const std::vector<std::shared_ptr<SnapGeo>>&, bool)
+    const std::shared_ptr<SnapGeo>& polygon, const std::vector<std::shared_ptr<SnapGeo>>& surfaces, bool)
 {
-    // No polygon drape engine: the polygon is reported as covering nothing.
-    return nullptr;
+    const std::shared_ptr<SnapPolylines> lines = polygon ? polygon->lines() : nullptr;
+    const auto outline = lines ? std::dynamic_pointer_cast<GeoPolygon>(ModelSnapPolylines::collectionOf(lines)) : nullptr;
+    if (!outline)
+        return nullptr;
+    std::vector<std::shared_ptr<const GeoVertexSurface>> targets;
+    for (const auto& surface : surfaces) {
+        if (const std::shared_ptr<SnapMesh> mesh = surface ? surface->mesh() : nullptr)
+            targets.push_back(ModelSnapMesh::meshOf(*mesh));
+    }
+    const auto patch = algorithms::polygonPatchOnSurfaces(*outline, targets, nullptr);
+    if (!patch)
+        return nullptr;
+    std::shared_ptr<SnapMeshBuilder> builder = createMeshBuilder();
+    if (!builder)
+        return nullptr;
+    builder->start(GeoId::null());
+    builder->setShape(std::make_shared<ModelSnapMesh>(patch));
+    return builder;
 }
 
 std::shared_ptr<SnapMeshBuilder> ModelSnapServices::extendSurfaceToBBox(

@@ -261,6 +261,19 @@ TEST_F(DipDataProxyValuesTest, SizesScaleIntoTheRangeOfTheSizingAttribute)
     EXPECT_FLOAT_EQ(value, 3.0f);
 }
 
+TEST_F(DipDataProxyValuesTest, AVertexSymbolSizeComesFromItsOwnAttributeValue)
+{
+    const auto ages = column(*geo, AttributeName::AGE);
+    ages->setValue(keys[0], -10.0);
+    ages->setValue(keys[1], 20.0);
+    ASSERT_TRUE(geo->set_object_attribute(AttributeName::SIZE_ATTRIBUTE, AttributeName::AGE));
+    ASSERT_TRUE(geo->set_object_attribute(AttributeName::SIZE_SCALE_MIN, 2.0f));
+    ASSERT_TRUE(geo->set_object_attribute(AttributeName::SIZE_SCALE_MAX, 4.0f));
+    // The magnitude is mapped from the column's range [-10, 20] into [2, 4].
+    EXPECT_FLOAT_EQ(geo->sizeFromVertexAttribute(keys[0]), 2.0f + 2.0f * 20.0f / 30.0f);
+    EXPECT_FLOAT_EQ(geo->sizeFromVertexAttribute(keys[1]), 4.0f);
+}
+
 TEST_F(DipDataProxyValuesTest, SettersMakeMissingColumnsButColourNeedsOne)
 {
     DipDataProxy proxy(geo.get(), false);

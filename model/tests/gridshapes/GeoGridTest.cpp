@@ -345,7 +345,11 @@ TEST(GeoGridTest, OutlinePolylinesRingTheCompleteCellsOverTheGridNodes)
     outline.addVertexEnd(Point3<double>(7, 7, 7), 0);
     ASSERT_TRUE(grid.boundaryLines(outline, false, false));
     ASSERT_EQ(outline.numberPolylines(), 1);
-    EXPECT_EQ(outline.polylineKeys(0).size(), 8u) << "the old vertex is gone; the ring holds the 8 rim nodes";
+    // The old vertex is gone; the ring runs round the 8 rim nodes and closes
+    // on its first key, so that the last edge is drawn too.
+    EXPECT_EQ(outline.polylineKeys(0).size(), 9u);
+    EXPECT_EQ(outline.polylineKeys(0).front(), outline.polylineKeys(0).back());
+    EXPECT_FALSE(outline.getPolyline(0).isOpen());
     EXPECT_EQ(outline.getVertices(), grid.getVertices()) << "the outline shares the grid's nodes";
     grid.z(0, 0, 5.0);
     EXPECT_EQ(outline.getVertexByKey(0).z(), 5.0);
@@ -360,7 +364,7 @@ TEST(GeoGridTest, OutlinePolylinesRingTheCompleteCellsOverTheGridNodes)
     ASSERT_EQ(rings.numberPolylines(), 2);
     std::vector<std::size_t> sizes {rings.polylineKeys(0).size(), rings.polylineKeys(1).size()};
     std::sort(sizes.begin(), sizes.end());
-    EXPECT_EQ(sizes, (std::vector<std::size_t> {8u, 16u}));
+    EXPECT_EQ(sizes, (std::vector<std::size_t> {9u, 17u})) << "two closed rings of 8 and 16 edges";
 
     int count = -1;
     double cellArea = -1;
@@ -376,4 +380,41 @@ TEST(GeoGridTest, OutlinePolylinesRingTheCompleteCellsOverTheGridNodes)
     ASSERT_TRUE(holed.properties(count, cellArea, edge));
     EXPECT_EQ(count, 12);
     EXPECT_NEAR(cellArea, 1200.0, kTol);
+}
+
+TEST(GeoGridTest, VertexWalksKeepTheirOwnPointsAndWriteHeightsOnly)
+{
+    // Nodes listed out of lattice order: the walk follows the list.
+    GeoGrid grid(Point3<double>(0, 0, 0), 10.0, 10.0, 3, 2, 0.0);
+    grid.addVertex(2, 1, 5.0);
+    grid.addVertex(0, 0, 1.0);
+    grid.addVertex(1, 0, 2.0);
+
+    std::vector<std::uint64_t> keys;
+    auto a = grid.beginVertices();
+    auto b = grid.beginVertices();
+    ++b;
+    // Two walks at once: reading one never changes the other's vertex.
+    const Point3<double>& first = *a;
+    const Point3<double>& second = *b;
+    EXPECT_DOUBLE_EQ(first.z(), 5.0);
+    EXPECT_DOUBLE_EQ(second.z(), 1.0);
+    EXPECT_DOUBLE_EQ(first.x(), 20.0);
+    for (auto it = grid.beginVertices(); it != grid.endVertices(); ++it)
+        keys.push_back(it.currentKey());
+    EXPECT_EQ(keys, (std::vector<std::uint64_t>{5, 0, 1}));
+
+    // Writing through the walk moves the height, never the node.
+    auto w = grid.beginVertices();
+    w.setCurrentVertex(Point3<double>(999, 999, 7.5));
+    EXPECT_DOUBLE_EQ(grid.z(2, 1), 7.5);
+    EXPECT_DOUBLE_EQ(grid.xyz(2, 1).x(), 20.0);
+    EXPECT_DOUBLE_EQ(grid.getBoundingBox().max.z(), 7.5);
+
+    // The index follows a jump, and the base's key look-ups use the walk.
+    auto j = grid.beginVertices();
+    j.advance(2);
+    EXPECT_EQ(j.currentIndex(), 2u);
+    EXPECT_EQ(j.currentKey(), 1u);
+    EXPECT_EQ(grid.getVertexIndexFromKey(QSet<quint64>{0, 5}), (QSet<quint64>{0, 1}));
 }

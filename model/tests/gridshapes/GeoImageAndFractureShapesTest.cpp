@@ -2,10 +2,18 @@
 #include "model/geo/geo_shapes/GeoEdgeIterator.h"
 #include "model/geo/geo_shapes/GeoHorizontalImage.h"
 #include "model/geo/geo_shapes/GeoPointReferencedImage.h"
+#include "model/geo/geo_shapes/ConstGeoHorizontalImageVisitor.h"
+#include "model/geo/geo_shapes/ConstGeoSegySliceVisitor.h"
+#include "model/geo/geo_shapes/ConstGeoVertexShapeVisitor.h"
+#include "model/geo/geo_shapes/GeoSegySlice.h"
+#include "model/geo/geo_shapes/GeoVertexIterator.h"
+#include "model/inc/GeoVisitor.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 using nquarex::model::Matrix4x4;
 using nquarex::model::Point3;
@@ -131,4 +139,84 @@ TEST(GeoEdgeIteratorTest, CopiesWalkOnTheirOwnAndFreeTheirImplementationOnce)
         EXPECT_EQ(edges, 2);
     }
     EXPECT_EQ(alive, 0);
+}
+
+namespace {
+
+using nquarex::model::Geo;
+using nquarex::model::GeoVisitor;
+using namespace nquarex::model::geo::geo_shapes;
+
+// Answers as told and records which of its interfaces was called.
+class KindRecorder : public GeoVisitor,
+                     public ConstGeoHorizontalImageVisitor,
+                     public ConstGeoSegySliceVisitor,
+                     public ConstGeoVertexShapeVisitor
+{
+public:
+    explicit KindRecorder(bool answer)
+        : m_answer(answer)
+    {
+    }
+    bool visit(std::shared_ptr<const GeoHorizontalImage>, std::shared_ptr<const Geo>) override
+    {
+        last = "image";
+        return m_answer;
+    }
+    bool visit(std::shared_ptr<const GeoSegySlice>, std::shared_ptr<const Geo>) override
+    {
+        last = "slice";
+        return m_answer;
+    }
+    bool visit(std::shared_ptr<const GeoVertexShape>, std::shared_ptr<const Geo>) override
+    {
+        last = "vertex shape";
+        return m_answer;
+    }
+    std::string last;
+
+private:
+    bool m_answer;
+};
+
+} // namespace
+
+TEST(GeoImageShapesTest, ShapesMeetTheirOwnVisitorBeforeTheVertexShapeOne)
+{
+    const GeoHorizontalImage image(QRectF(0, 0, 10, 10), 1.0);
+    const GeoPointReferencedImage photo(1, 2, 3, 4);
+    const GeoSegySlice slice(Point3<double>(0, 0, 0), Point3<double>(10, 0, 0), Point3<double>(10, 0, -5),
+        Point3<double>(0, 0, -5));
+    KindRecorder no(false);
+    EXPECT_FALSE(image.accept(no, nullptr));
+    EXPECT_EQ(no.last, "image");
+    EXPECT_FALSE(photo.accept(no, nullptr));
+    EXPECT_EQ(no.last, "vertex shape") << "a photo has no interface of its own here";
+    // A slice counts as visited whatever its visitor answers.
+    EXPECT_TRUE(slice.accept(no, nullptr));
+    EXPECT_EQ(no.last, "slice");
+}
+
+TEST(GeoImageShapesTest, ImageCornersAreWalkedButNotEditedThroughTheWalk)
+{
+    GeoHorizontalImage image(QRectF(10, 20, 100, 50), 5.0);
+    std::vector<Point3<double>> corners;
+    std::vector<std::uint64_t> keys;
+    for (auto it = image.beginVertices(); it != image.endVertices(); ++it) {
+        corners.push_back(*it);
+        keys.push_back(it.currentKey());
+    }
+    EXPECT_EQ(keys, (std::vector<std::uint64_t>{0, 1, 2, 3}));
+    EXPECT_EQ(corners[2], Point3<double>(110, 70, 5));
+    auto it = image.beginVertices();
+    it.advance(3);
+    EXPECT_EQ(it.currentIndex(), 3u);
+    it.setCurrentVertex(Point3<double>(0, 0, 0));
+    EXPECT_EQ(image.getVertexByIndex(3), Point3<double>(10, 70, 5));
+
+    GeoPointReferencedImage photo(1, 2, 3, 4);
+    int count = 0;
+    for (auto p = photo.beginVertices(); p != photo.endVertices(); ++p)
+        ++count;
+    EXPECT_EQ(count, 1);
 }

@@ -3,6 +3,7 @@
 
 #include "model/builder/MeshBuilder.h"
 #include "model/builder/PolylineBuilder.h"
+#include "model/geo/geo_shapes/GeoPolygon.h"
 #include "model/geo/geo_shapes/GeoPolylineCollection.h"
 #include "model/geo/geo_shapes/GeoTriangleMesh.h"
 #include "model/geo/geo_shapes/ModelSnapServices.h"
@@ -192,10 +193,37 @@ TEST_F(SnapOnProduct, ProjectionsThatFindNoSurfaceFailAndLeaveTheResultAlone)
     EXPECT_FALSE(modelless.projectHorizontalLineOntoTargetSurface(
         std::make_shared<ModelSnapMesh>(target), Point3<double>(), line({{0.5, 0.5, 0}}), result));
     EXPECT_EQ(result->numberVertices(), 1u);
-    // The polygon drape has no engine: it reports failure, never success.
+}
+
+TEST_F(SnapOnProduct, PolygonOnATargetsAngledPlaneBecomesAPatchOfTheTarget)
+{
+    // A plane dipping along y; the square is drawn in the plane's own
+    // coordinates (strike, up-dip) around the target's centroid.
+    const auto targetMesh
+        = gridMesh(0, 0, 1, 10, 10, [](double x, double y) { return Point3<double>(x, y, 0.5 * y + 2); });
+    SnapToSurface snap(&model, nullptr);
     std::shared_ptr<SnapMeshBuilder> mesh = std::make_shared<ModelSnapMeshBuilder>(builder::MeshBuilder::create(&model));
-    const auto square = line({{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}});
-    EXPECT_FALSE(snap.projectAngledPolygonOntoTargetSurface(square, meshGeo(target), mesh));
+    auto square = std::make_shared<ModelSnapPolylines>(std::make_shared<GeoPolygon>());
+    for (const auto& p : std::vector<Point3<double>>{{-1.5, -1.5, 0}, {1.5, -1.5, 0}, {1.5, 1.5, 0}, {-1.5, 1.5, 0}})
+        square->addVertex(p);
+    ASSERT_TRUE(snap.projectAngledPolygonOntoTargetSurface(square, meshGeo(targetMesh), mesh));
+    const auto patch = ModelSnapMesh::meshOf(*mesh->finish_unattached()->mesh());
+    ASSERT_GT(patch->numberMeshTriangles(), 0u);
+    // Every vertex lies on the target and the patch covers the square: 3 by
+    // 3 in the plane.
+    patch->visitVertices([](quint64, quint64, const Point3<double>& p) {
+        EXPECT_NEAR(p.z(), 0.5 * p.y() + 2, 1e-6);
+        return false;
+    });
+    EXPECT_NEAR(patch->area(), 9.0, 1e-6);
+
+    // A polygon that crosses itself once draped is refused.
+    auto bowTie = std::make_shared<ModelSnapPolylines>(std::make_shared<GeoPolygon>());
+    for (const auto& p : std::vector<Point3<double>>{{-1.5, -1.5, 0}, {1.5, 1.5, 0}, {1.5, -1.5, 0}, {-1.5, 1.5, 0}})
+        bowTie->addVertex(p);
+    std::shared_ptr<SnapMeshBuilder> refused
+        = std::make_shared<ModelSnapMeshBuilder>(builder::MeshBuilder::create(&model));
+    EXPECT_FALSE(snap.projectAngledPolygonOntoTargetSurface(bowTie, meshGeo(targetMesh), refused));
 }
 
 TEST_F(SnapOnProduct, SourceEdgeFacingAWallIsTheEdgeTowardsIt)

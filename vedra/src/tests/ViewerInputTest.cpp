@@ -5,6 +5,7 @@
 #include "docview/Document.h"
 #include "housekeeping/AbstractQuickHelpEntry.h"
 #include "housekeeping/ApplicationManager.h"
+#include "housekeeping/DocumentManager.h"
 #include "housekeeping/QmlButtonController.h"
 #include "vedra/render/src/OSGGeoViewItem.h"
 #include "vedra/render/src/osgViewItemGroup.h"
@@ -13,6 +14,9 @@
 #include "platform/osgearth/GDALOptions.h"
 #include "platform/osgearth/MapNode.h"
 #include "vedra/src/LightSettings.h"
+#include "vedra/src/OSGPoster.h"
+#include "vedra/src/OSGRKXViewerManager.h"
+#include "vedra/src/QQuickOsgCompositeViewer.h"
 #include "vedra/src/QQuickViewOsg.h"
 
 #include <osg/ClipPlane>
@@ -21,6 +25,8 @@
 #include <osg/Light>
 #include <osg/LightSource>
 #include <osg/PositionAttitudeTransform>
+#include <osgGA/EventQueue>
+#include <osgViewer/GraphicsWindow>
 #include <osgGA/GUIEventAdapter>
 
 #include <QCoreApplication>
@@ -29,6 +35,7 @@
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QWheelEvent>
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QSignalSpy>
@@ -379,6 +386,139 @@ TEST_F(ViewerInputTest, QuickHelpShowsOnlyForTheActiveView)
     for (const auto& [preset, entries] : viewer->mouseModeHelp())
         for (auto* entry : entries)
             EXPECT_FALSE(entry->visible());
+}
+
+TEST_F(ViewerInputTest, ActiveViewShowsTheMouseHelpOfThePreset)
+{
+    nquarex::housekeeping::DocumentManager::instance().current_document(open.id());
+    open.document().active_view(view);
+    viewer->handleActivated(true);
+    const auto shown = [&](int preset) {
+        for (const auto& [mode, entries] : viewer->mouseModeHelp())
+            for (auto* entry : entries)
+                if (entry->visible() != (mode == preset))
+                    return false;
+        return true;
+    };
+    EXPECT_TRUE(shown(0));
+    ApplicationManager::instance().setMouseMode(MouseMode(3));
+    EXPECT_TRUE(shown(3));
+    // Each preset lists the wheel, then the left and right buttons.
+    EXPECT_EQ(viewer->mouseModeHelp().at(MouseMode(3)).size(), 3);
+}
+
+TEST_F(ViewerInputTest, KeysReachTheSceneGraphQueueButRepeatedReleasesDoNot)
+{
+    osgGA::EventQueue* queue = viewer->graphicsWindow()->getEventQueue();
+    osgGA::EventQueue::Events events;
+    queue->takeEvents(events);
+    events.clear();
+
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_F5, Qt::ShiftModifier);
+    QCoreApplication::sendEvent(viewer, &press);
+    QKeyEvent repeated(QEvent::KeyRelease, Qt::Key_F5, Qt::ShiftModifier, QString(), true);
+    QCoreApplication::sendEvent(viewer, &repeated);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_F5, Qt::ShiftModifier);
+    QCoreApplication::sendEvent(viewer, &release);
+    queue->takeEvents(events);
+
+    std::vector<std::pair<int, int>> keys;
+    for (const auto& event : events) {
+        const osgGA::GUIEventAdapter* adapter = event->asGUIEventAdapter();
+        if (adapter && (adapter->getEventType() == osgGA::GUIEventAdapter::KEYDOWN
+                || adapter->getEventType() == osgGA::GUIEventAdapter::KEYUP)) {
+            keys.emplace_back(adapter->getEventType(), adapter->getKey());
+            EXPECT_EQ(adapter->getModKeyMask(), 3u);
+        }
+    }
+    const std::vector<std::pair<int, int>> expected{
+        {osgGA::GUIEventAdapter::KEYDOWN, osgGA::GUIEventAdapter::KEY_F5},
+        {osgGA::GUIEventAdapter::KEYUP, osgGA::GUIEventAdapter::KEY_F5}};
+    EXPECT_EQ(keys, expected);
+}
+
+// Mouse drags and the wheel reach the camera through the scene graph's event
+// traversal, as the window's redraw tick drives it.
+TEST_F(ViewerInputTest, DragsAndWheelMoveTheCamera)
+{
+    viewer->setModelBounds(osg::BoundingBoxImpl<osg::Vec3f>(-10, -10, -10, 10, 10, 10));
+    auto* m = viewer->getCameraManipulator();
+    m->setCenter(osg::Vec3d());
+    m->setRotation(osg::Quat());
+    m->setDistance(100.0);
+    auto* composite = nquarex::vedra::OSGRKXViewerManager::instance().viewer();
+    ASSERT_NE(composite, nullptr);
+    const auto drag = [&](Qt::MouseButton button, QPoint from, QPoint to) {
+        mouse(QEvent::MouseButtonPress, from, button);
+        for (int step = 1; step <= 4; ++step)
+            mouse(QEvent::MouseMove, from + (to - from) * step / 4, button);
+        mouse(QEvent::MouseButtonRelease, to, button);
+        composite->processEvents();
+    };
+
+    // The first preset rotates with the right button about the centre...
+    drag(Qt::RightButton, QPoint(60, 60), QPoint(100, 60));
+    EXPECT_NE(m->getRotation(), osg::Quat());
+    EXPECT_NEAR(m->getCenter().length(), 0.0, 1e-9);
+    EXPECT_NEAR(m->getDistance(), 100.0, 1e-9);
+
+    // ...pans with the left one...
+    m->finishAnimation();
+    m->setRotation(osg::Quat());
+    drag(Qt::LeftButton, QPoint(60, 60), QPoint(100, 60));
+    EXPECT_GT(m->getCenter().length(), 0.1);
+    EXPECT_NEAR(m->getCenter().z(), 0.0, 1e-6);
+
+    // ...and zooms with the wheel.
+    m->finishAnimation();
+    const double before = m->getDistance();
+    QWheelEvent wheel(QPointF(80, 60), viewer->mapToGlobal(QPoint(80, 60)), QPoint(), QPoint(0, 120),
+        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(viewer, &wheel);
+    composite->processEvents();
+    EXPECT_NEAR(m->getDistance(), before * 0.9, 1e-3);
+}
+
+TEST_F(ViewerInputTest, HiddenFeedbackTakesTheAxisCrossAway)
+{
+    view->resize(300, 300);
+    viewer->resize(300, 300);
+    QResizeEvent resize(QSize(300, 300), QSize());
+    QCoreApplication::sendEvent(viewer, &resize);
+    ASSERT_NE(viewer->axisCrossCamera(), nullptr);
+    EXPECT_TRUE(viewer->osgActualRoot()->containsNode(viewer->axisCrossCamera()));
+    viewer->feedback_visibility(false);
+    EXPECT_FALSE(viewer->osgActualRoot()->containsNode(viewer->axisCrossCamera()));
+    // Resizes and updates leave it away while hidden.
+    QCoreApplication::sendEvent(viewer, &resize);
+    viewer->update();
+    EXPECT_FALSE(viewer->osgActualRoot()->containsNode(viewer->axisCrossCamera()));
+    viewer->feedback_visibility(true);
+    EXPECT_TRUE(viewer->osgActualRoot()->containsNode(viewer->axisCrossCamera()));
+}
+
+TEST(PosterTest, APosterBeyondItsSizeLimitIsNotMade)
+{
+    osg::ref_ptr<osg::GraphicsContext::Traits> traits = new osg::GraphicsContext::Traits;
+    traits->width = 20000;
+    traits->height = 100;
+    osg::ref_ptr<osgViewer::GraphicsWindowEmbedded> window = new osgViewer::GraphicsWindowEmbedded(traits.get());
+    osg::ref_ptr<osg::Camera> camera = new osg::Camera;
+    camera->setGraphicsContext(window.get());
+    QTemporaryDir folder;
+    osg::ref_ptr<nquarex::vedra::OSGPoster> poster = new nquarex::vedra::OSGPoster;
+    poster->setFileName(folder.path() + "/poster.png");
+    // 40000 pixels do not fit the poster's 16-bit size.
+    poster->setPosterSizeRatio(2.0);
+    poster->setTakeScreenshotNextFrame(true);
+    osg::RenderInfo info;
+    info.pushCamera(camera.get());
+    (*poster)(info);
+    EXPECT_FALSE(poster->getTakeScreenshotNextFrame());
+    EXPECT_FALSE(QFile::exists(folder.path() + "/poster.png"));
+
+    // Tiles of the default 1024 pixels over a 4000 x 2400 poster.
+    EXPECT_EQ(nquarex::vedra::OSGPoster::tileCounts(4000, 2400, 1024), std::make_pair(4, 3));
 }
 
 struct AxisCrossCase
