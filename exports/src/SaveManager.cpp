@@ -328,7 +328,7 @@ void SaveManager::saveas_document(docview::Document& document, bool copy)
     if (model.selection() && !model.selection()->empty()) {
         QMessageBox box(QMessageBox::Question, productName(),
             QStringLiteral("Save all objects or those that are selected?"), QMessageBox::NoButton, mainWindow());
-        QPushButton* all = box.addButton(tr("All objects"), QMessageBox::ActionRole);
+        box.addButton(tr("All objects"), QMessageBox::ActionRole);
         QPushButton* selected = box.addButton(tr("Selected objects only"), QMessageBox::ActionRole);
         QPushButton* cancel = box.addButton(tr("Cancel"), QMessageBox::RejectRole);
         box.setEscapeButton(cancel);
@@ -336,7 +336,6 @@ void SaveManager::saveas_document(docview::Document& document, bool copy)
         if (box.clickedButton() == cancel)
             return;
         selectedOnly = box.clickedButton() == selected;
-        (void)all;
     }
     if (QFileInfo(chosen).suffix().isEmpty())
         chosen += QStringLiteral(".quarex");
@@ -370,7 +369,8 @@ void SaveManager::saveas_document(docview::Document& document, bool copy)
             auto* message = housekeeping::DocumentMessage::instance();
             message->id(document.id());
             message->doc_change_type(housekeeping::DocumentMessage::SavedAs);
-            message->dispatch();
+            // Delivers and deletes the message.
+            housekeeping::Message::dispatch(message);
         }
     } else if (!cancelled) {
         QMessageBox box(QMessageBox::Warning, productName(), tr("Unable to write data file %1").arg(chosen),

@@ -166,7 +166,8 @@ TEST_F(ModelExporterTest, GeosGoThroughTheirExportersAndKindsWithoutOneAreLeftOu
     docview::Document& document = newDocument();
     model::Model& model = modelOf(document);
     const auto first = addLine(document, "A & B");
-    const auto cloud = addCloud(document, "Cloud");
+    // A point cloud has no exporter in this test.
+    addCloud(document, "Cloud");
     const auto third = addLine(document, "");
     first->setColor(QColor(255, 0, 0));
     first->set_object_attribute(model::AttributeName::IN_TIME, true);
@@ -206,7 +207,6 @@ TEST_F(ModelExporterTest, GeosGoThroughTheirExportersAndKindsWithoutOneAreLeftOu
     }
     EXPECT_EQ(geoCounters, (std::vector<int> { 0, 2 }));
     EXPECT_EQ(geoNames, (std::vector<std::string> { "A & B", "" }));
-    (void)cloud;
 }
 
 TEST_F(ModelExporterTest, ARestrictionWritesOnlyTheChosenGeosWithTheirCountersInTheWalk)

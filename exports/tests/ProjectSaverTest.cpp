@@ -191,7 +191,7 @@ TEST_F(ProjectSaverTest, AFailedSaveOverAnExistingProjectKeepsThatProject)
     ASSERT_EQ(keysBefore.count(model::db::DBGeoKey(kept->id()).data()), 1u);
 
     docview::Document& later = newDocument();
-    const auto other = addLine(later, "Other");
+    addLine(later, "Other");
     const auto run = exports_test::runSaveWizard(
         std::make_shared<DocumentSaver22>(), url("p.quarex"), later, false, false, true);
     EXPECT_FALSE(run.success);
@@ -202,7 +202,6 @@ TEST_F(ProjectSaverTest, AFailedSaveOverAnExistingProjectKeepsThatProject)
     EXPECT_EQ(storeKeys(path("p.quarexd/db")), keysBefore);
     EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
         (QStringList { QStringLiteral("p.quarex"), QStringLiteral("p.quarexd") }));
-    (void)other;
 }
 
 TEST_F(ProjectSaverTest, BadTargetsAreRefusedBeforeAnythingIsWritten)
