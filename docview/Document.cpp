@@ -5,6 +5,7 @@
 #include "docview/AbstractDocumentSaver.h"
 #include "docview/AbstractToolManager.h"
 #include "docview/AbstractViewLauncher.h"
+#include "docview/tasks/RunDocumentTask.h"
 #include "housekeeping/AbstractDataInformation.h"
 #include "housekeeping/AbstractDocumentFactory.h"
 #include "housekeeping/AbstractModelFactory.h"
@@ -17,7 +18,6 @@
 #include "model/inc/Model.h"
 #include "model/inc/ModelMessage.h"
 #include "model/tasks/ChangeModelCoordinateSystemTask.h"
-#include "model/utilities/AbstractTaskRunner.h"
 #include "utilities/FileNaming.h"
 #include "utilities/TConcreteFactory.h"
 #include "utilities/TemporaryDirectory.h"
@@ -514,11 +514,7 @@ bool Document::transform_model(const rkBase::RKCoordinateSystem& system)
 {
     model::Model& model = mdl();
     model::tasks::ChangeModelCoordinateSystemTask task(model, m_coordinate_system, system);
-    // The main window's runner shows the task's progress once the main
-    // window exists; until then the plain runner marks the document busy and
-    // keeps the event loop running while the task computes.
-    model::mdl_utilities::AbstractTaskRunner runner(model.id(), nullptr);
-    runner.run(&task);
+    tasks::runDocumentTask(task, model.id());
     if (task.successful())
         changeAllGeos(model::ModelMessage::GeoModified);
     return task.successful();

@@ -140,6 +140,10 @@ public:
     QStringList attachments(const std::set<model::GeoId>& geos) const;
     // 3D views learn which polygons lie on dog-leg sections.
     void updateDoglegPolygonDisplaySettings();
+    // Wells show their horizon markers, respectively their top markers;
+    // changed wells are announced in one model message.
+    void show_well_horizon_markers(const std::set<model::GeoId>& geos, bool all);
+    void show_well_top_markers(const std::set<model::GeoId>& geos, bool all);
 
     // Brings the symbol attributes of older objects up to date: those of
     // the set, or every geo when all is true.
@@ -171,6 +175,9 @@ protected:
     void initialiseSymbolsDatabase(bool withWellMarkers);
     // Stress properties are pressures.
     void updateStressAttributeRegistry();
+    // Point clouds of older files that name a vertex attribute in
+    // "split_cloud_attribute" are split by its values (the attribute goes).
+    void splitVertexCloudAfterLoad(const std::set<model::GeoId>& geos, bool all);
 
     // Colours of geos that came without any (geo selection: the set, or
     // every geo when all is true). Each run that changes something sends one
@@ -188,6 +195,9 @@ protected:
     // one model message.
     void show_vertexCloud_dipdata(const std::set<model::GeoId>& geos, bool all);
     void show_well_markers(const std::set<model::GeoId>& geos, bool all);
+    // Wells show their top markers only, and of consecutive tops of one
+    // horizon only the first.
+    void simplifyTopBaseHorizonDisplay(const std::set<model::GeoId>& geos, bool all);
 
 private:
     void close_all_views();

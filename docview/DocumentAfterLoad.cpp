@@ -6,6 +6,7 @@
 #include "docview/Document.h"
 
 #include "docview/ModelReference.h"
+#include "docview/gui/DocumentViewPresentation.h"
 #include "housekeeping/DocumentManager.h"
 #include "model/geo/StratColumnContainer.h"
 #include "model/geo/WellAttributePrefixes.h"
@@ -182,6 +183,13 @@ void Document::buildModelAfterImport(int kind)
     std::set<model::GeoId> sets;
     newObjects(model, m_recorded_geos, m_recorded_sets, geos, sets);
 
+    // Objects imported into a document without a view get one of the
+    // user's default kind before anything is examined.
+    if (m_gui_map.empty()) {
+        if (auto* presentation = gui::DocumentViewPresentation::instance())
+            presentation->new_view(presentation->default_view_key(), gui::DocumentViewPresentation::Default);
+    }
+
     const std::set<model::GeoId> fractures = fractureSetMembers(model, sets, false);
     auto surfaceMessage = std::make_unique<model::ModelMessage>();
     surfaceMessage->document_id(id());
@@ -207,6 +215,9 @@ void Document::buildModelAfterImport(int kind)
         setDefaultColoursBasedOnSets(model::Set::HORIZON_SET_TYPE, sets, geos);
         setDefaultColoursBasedOnSets(model::Set::FAULT_SET_TYPE, sets, geos);
     }
+    show_well_horizon_markers(geos, false);
+    show_well_top_markers(geos, false);
+    simplifyTopBaseHorizonDisplay(geos, false);
     if (kind == 5)
         show_vertexCloud_dipdata(geos, false);
 
@@ -222,6 +233,7 @@ void Document::buildModelAfterImport(int kind)
         changeAllGeos(model::ModelMessage::GeoModified);
     else
         changeInsertedGeos(geos, false, model::ModelMessage::GeoRefreshed);
+    splitVertexCloudAfterLoad(geos, false);
 
     manager.document_busy(id(), false);
     m_recorded_geos.clear();

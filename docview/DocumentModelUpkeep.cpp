@@ -5,6 +5,7 @@
 #include "docview/Document.h"
 
 #include "docview/ModelReference.h"
+#include "docview/SplitOperation.h"
 #include "housekeeping/DataSource.h"
 #include "model/geo/geo_shapes/GeoPolylineCollection.h"
 #include "model/inc/AttributeName.h"
@@ -109,6 +110,26 @@ void Document::updateStressAttributeRegistry()
     }
 }
 
+void Document::splitVertexCloudAfterLoad(const std::set<model::GeoId>& geos, bool all)
+{
+    const std::string& attribute = model::AttributeName::SPLIT_CLOUD_ATTRIBUTE;
+    std::vector<std::pair<std::shared_ptr<model::Geo>, std::string>> clouds;
+    for (const auto& [geoId, geo] : mdl()) {
+        if (!all && !geos.count(geoId))
+            continue;
+        if (!geo->isVertexCloud() || !geo->object_attribute_defined(attribute))
+            continue;
+        std::string name;
+        geo->object_attribute(attribute, name);
+        geo->remove_object_attribute(attribute);
+        if (!name.empty())
+            clouds.emplace_back(geo, name);
+    }
+    SplitOperation operation;
+    for (const auto& [geo, name] : clouds)
+        operation.getSplitGeoByAttribute(geo, name, true);
+}
+
 void Document::updateTimeDepth()
 {
     for (const auto& [viewId, view] : ViewMap(m_gui_map))
@@ -209,6 +230,77 @@ void Document::show_well_markers(const std::set<model::GeoId>& geos, bool all)
             marker = true;
         }
         return marker;
+    });
+}
+
+namespace {
+
+// Makes the well's marker entries that the test picks visible; true when one
+// of them was hidden. The entries are those of the well's own dip-data view.
+bool showWellEntries(model::Geo& geo,
+    const std::function<bool(const model::mdl_utilities::DipDataProxy&, model::mdl_utilities::DipDataProxy::iterator)>&
+        picks)
+{
+    if (!geo.isWell())
+        return false;
+    auto proxy = geo.dipDataProxy();
+    if (!proxy)
+        return false;
+    bool changed = false;
+    for (auto it = proxy->begin(); it != proxy->end(); ++it) {
+        if (!picks(*proxy, it) || proxy->visible(it))
+            continue;
+        proxy->setVisible(it, true);
+        changed = true;
+    }
+    return changed;
+}
+
+} // namespace
+
+void Document::show_well_horizon_markers(const std::set<model::GeoId>& geos, bool all)
+{
+    switchDisplay(mdl(), id(), geos, all, [](model::Geo& geo) {
+        return showWellEntries(geo, [](const auto& proxy, auto it) { return proxy.isHorizon(it); });
+    });
+}
+
+void Document::show_well_top_markers(const std::set<model::GeoId>& geos, bool all)
+{
+    switchDisplay(mdl(), id(), geos, all, [](model::Geo& geo) {
+        return showWellEntries(geo, [](const auto& proxy, auto it) { return proxy.isTop(it); });
+    });
+}
+
+void Document::simplifyTopBaseHorizonDisplay(const std::set<model::GeoId>& geos, bool all)
+{
+    switchDisplay(mdl(), id(), geos, all, [](model::Geo& geo) {
+        if (!geo.isWell())
+            return false;
+        auto proxy = geo.dipDataProxy();
+        if (!proxy)
+            return false;
+        bool changed = false;
+        std::string previousTop;
+        bool previousWasTop = false;
+        for (auto it = proxy->begin(); it != proxy->end(); ++it) {
+            if (!proxy->isMarker(it) && !proxy->isTop(it))
+                continue;
+            bool show = false;
+            if (proxy->isTop(it)) {
+                const std::string horizon = proxy->horizonName(it);
+                show = !(previousWasTop && horizon == previousTop);
+                previousTop = horizon;
+                previousWasTop = true;
+            } else {
+                previousWasTop = false;
+            }
+            if (proxy->visible(it) == show)
+                continue;
+            proxy->setVisible(it, show);
+            changed = true;
+        }
+        return changed;
     });
 }
 

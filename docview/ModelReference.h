@@ -22,6 +22,7 @@ namespace nquarex::model {
 class AttributeSet;
 class Geo;
 class Model;
+class ModifyGeosCommand;
 namespace geo {
 class FaultSymbolsAttributeContainer;
 class FieldNoteBookSymbolAttributeContainer;
@@ -103,6 +104,20 @@ public:
     // The model's stratigraphic column; an existing empty one is filled with
     // the default column, a missing one is made only when create is true.
     std::shared_ptr<model::geo::StratColumnContainer> getStratCol(bool create);
+
+    // Projected wells: a well shown in a section is a copy linked to the
+    // well it was made from by its "Original_well_id".
+    // Remembers in the command every projected copy of the well's family
+    // head (its parent, or the well itself); the head is not remembered.
+    void addChildWellsToCommand(std::shared_ptr<model::Geo> well, std::shared_ptr<model::ModifyGeosCommand>& command);
+    // Cuts the link of the selected projected wells as one undoable step
+    // "Disconnect From Parent Well" (none when nothing was linked) and
+    // clears the selection.
+    void disconnectFromParentWell();
+    // Cuts the link of the listed projected wells, remembering each in the
+    // command first; true when a well was disconnected.
+    bool disconnectFromParentWell(
+        const std::vector<model::GeoId>& ids, std::shared_ptr<model::ModifyGeosCommand> command);
 
 protected:
     QStringList attributeListNumericValues(const std::vector<model::GeoId>& ids,

@@ -235,7 +235,8 @@ void DocumentViewPresentation::handle_message(housekeeping::DocumentMessage& mes
     if (!guiApp())
         return;
     MainWindow* window = mainWindow();
-    switch (message.doc_change_type()) {
+    // Change type 3 is not named by the message class; it is handled like 15.
+    switch (static_cast<int>(message.doc_change_type())) {
     case housekeeping::DocumentMessage::Created:
         updateCameraBookmarksMenu();
         break;

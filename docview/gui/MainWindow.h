@@ -51,9 +51,12 @@ class ViewMessage;
 // Abstract: the concrete main window builds its user interface in build_ui
 // (calling build_main_ui and build_docks_and_control_panel), supplies the
 // page areas, the docks, cut/copy/paste and the home-area bindings, and
-// fills the action members, which this class only holds and hands out.
-// Exactly one exists; the document presentation creates it and calls
-// initialize and finalize. GUI thread only, except defaultOSGFont.
+// fills the action members, which this class only holds and hands out. Its
+// build_ui also sends the main-window messages through which the libraries
+// place their actions: kind 6 (MainWindowReady, m_mainWindow set) first,
+// then kind 0 (MenuBar, m_widget the menu bar). Exactly one exists; the
+// program's presentation (derived from DocumentViewPresentation) creates it
+// in create_main_window and calls initialize and finalize. GUI thread only.
 class MainWindow : public housekeeping::gui::AbstractMainWindow
 {
     Q_OBJECT

@@ -42,6 +42,8 @@ MainWindowProgress::MainWindowProgress(MainWindow* window)
     : m_window(window)
     , m_owner_thread(QThread::currentThread())
 {
+    // The window owns its progress.
+    setParent(window);
 }
 
 MainWindowProgress::~MainWindowProgress() = default;

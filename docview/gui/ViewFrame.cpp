@@ -69,11 +69,14 @@ void addGap(QVBoxLayout* layout)
     layout->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Fixed));
 }
 
-// A default action keeps the button's own non-empty tool tip.
+// A default action keeps the button's own non-empty tool tip; an action
+// without icon takes the button's, so that the side bar shows pictures.
 void setDefaultActionKeepingTip(QToolButton* button, QAction* action)
 {
     if (!action)
         return;
+    if (action->icon().isNull() && !button->icon().isNull())
+        action->setIcon(button->icon());
     const QString tip = button->toolTip();
     button->setDefaultAction(action);
     if (!tip.isEmpty())
@@ -278,8 +281,11 @@ void ViewFrame::createUI(const housekeeping::DocumentId& document, QWidget* view
     MainWindow* window = MainWindow::instance();
     if (window) {
         setDefaultActionKeepingTip(f.m_invertSelection, window->invertSelectionAction());
-        if (QAction* switchMode = window->switchSelectionModeAction())
+        if (QAction* switchMode = window->switchSelectionModeAction()) {
+            if (switchMode->icon().isNull())
+                switchMode->setIcon(f.m_anyAllToggleButton->icon());
             f.m_anyAllToggleButton->setDefaultAction(switchMode);
+        }
         auto* modeMenu = new QMenu(f.m_anyAllToggleButton);
         if (QAction* all = window->allSelectionModeAction())
             modeMenu->addAction(all);

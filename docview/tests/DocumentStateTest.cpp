@@ -23,7 +23,16 @@
 #include "model/inc/ModelMessage.h"
 #include "model/inc/PointDataTypes.h"
 #include "model/inc/Section.h"
+#include "model/inc/SegyCube.h"
+#include "housekeeping/DataSource.h"
+#include "utilities/FileNaming.h"
+#include <QFile>
+#include <QTemporaryDir>
+#include "model/inc/Selection.h"
 #include "model/inc/Set.h"
+#include "model/utilities/ModifyGeosCommand.h"
+#include "housekeeping/AbstractDocumentHistory.h"
+#include "housekeeping/CommandManager.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +61,9 @@ struct Protected : Document {
     static constexpr auto stressRegistry = &Protected::updateStressAttributeRegistry;
     static constexpr auto showDipData = &Protected::show_vertexCloud_dipdata;
     static constexpr auto showMarkers = &Protected::show_well_markers;
+    static constexpr auto simplify = &Protected::simplifyTopBaseHorizonDisplay;
     static constexpr auto symbols = &Protected::initialiseSymbolsDatabase;
+    static constexpr auto cubes = &Protected::connectCubes;
 };
 
 class ModelMessages : public QObject
@@ -570,6 +581,34 @@ TEST_F(DocumentStateTest, AGeoJoinsTheHorizonSetWhoseColourMatchesFirstByName)
 // ---------------------------------------------------------------------------
 // Upkeep and display
 
+TEST_F(DocumentStateTest, CubesFollowTheirFilesIntoTheDocumentsFolder)
+{
+    Document& document = newDocument();
+    model::Model& mdl = modelOf(document);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    document.datasource(std::make_shared<housekeeping::DataSource>(
+        utilities::filesystem_to_url(folder.filePath("model.quarex").toStdString()), nullptr));
+    QFile beside(folder.filePath("moved.sgy"));
+    ASSERT_TRUE(beside.open(QIODevice::WriteOnly));
+    beside.write(QByteArray(3600, '\0'));
+    beside.close();
+
+    auto moved = std::make_shared<model::SegyCube>();
+    moved->setName("Moved");
+    moved->setBaseFileName("moved.sgy");
+    auto lost = std::make_shared<model::SegyCube>();
+    lost->setName("Lost");
+    lost->setFileName(folder.filePath("gone/lost.sgy"));
+    ASSERT_TRUE(mdl.seismic_cubes().addSegyCube(moved, nullptr));
+    ASSERT_TRUE(mdl.seismic_cubes().addSegyCube(lost, nullptr));
+
+    (document.*Protected::cubes)();
+    EXPECT_EQ(moved->fileName(), folder.filePath("moved.sgy"));
+    EXPECT_TRUE(lost->fileName().isEmpty());
+    EXPECT_EQ(lost->baseFileName(), "lost.sgy");
+}
+
 TEST_F(DocumentStateTest, OnlyTheRegisteredStressPropertiesBecomePressures)
 {
     Document& document = newDocument();
@@ -730,6 +769,102 @@ TEST_F(DocumentStateTest, MarkersOfALargeLoadStartHidden)
     // hidden default of a large load.
     EXPECT_TRUE(visible->value(keyAt(*well, 0)).toBool());
     EXPECT_FALSE(visible->value(keyAt(*well, 1)).toBool());
+}
+
+TEST_F(DocumentStateTest, WellsShowTheirTopsAndKeepOnlyTheFirstOfRepeatedTops)
+{
+    Document& document = newDocument();
+    auto well = addWell(document, "W");
+    auto horizons = well->attributes()->create_vertex_attribute_container(AttributeName::HORIZON, "", QColor(), "");
+    auto types = well->attributes()->create_vertex_attribute_container(AttributeName::TYPE, "", QColor(), "");
+    auto shown = well->attributes()->create_vertex_attribute_container(AttributeName::VISIBILITY, "", QColor(), "");
+    auto dataTypes = well->attributes()->create_vertex_attribute_container(AttributeName::DATA_TYPE, "", QColor(), "");
+    const char* kinds[] = {"Top", "Top", "Base"};
+    for (std::uint64_t i = 0; i < 3; ++i) {
+        dataTypes->setValue(keyAt(*well, i), model::WELL_MARKER_DATA_TYPE);
+        horizons->setValue(keyAt(*well, i), QString("Chalk"));
+        types->setValue(keyAt(*well, i), QString(kinds[i]));
+        shown->setValue(keyAt(*well, i), false);
+    }
+    well->resetDipDataProxy();
+    auto visible = [&](std::uint64_t i) { return shown->value(keyAt(*well, i)).toBool(); };
+
+    ModelMessages messages;
+    document.show_well_top_markers({}, true);
+    ASSERT_EQ(messages.changes.size(), 1u);
+    EXPECT_EQ(messages.changes.back().count(well->id()), 1u);
+    EXPECT_TRUE(visible(0));
+    EXPECT_TRUE(visible(1));
+    EXPECT_FALSE(visible(2));
+    // Shown already: nothing recorded, nothing sent.
+    document.show_well_top_markers({}, true);
+    EXPECT_EQ(messages.changes.size(), 1u);
+    document.show_well_horizon_markers({}, true);
+    EXPECT_EQ(messages.changes.size(), 2u);
+    EXPECT_TRUE(visible(2));
+
+    // Two tops of one horizon and a base: only the first top stays shown.
+    (document.*Protected::simplify)({well->id()}, false);
+    EXPECT_TRUE(visible(0));
+    EXPECT_FALSE(visible(1));
+    EXPECT_FALSE(visible(2));
+    EXPECT_EQ(messages.changes.size(), 3u);
+    (document.*Protected::simplify)({well->id()}, false);
+    EXPECT_EQ(messages.changes.size(), 3u);
+}
+
+// ---------------------------------------------------------------------------
+// Well links
+
+TEST_F(DocumentStateTest, AWellFamilysCopiesAreRememberedButNotItsHead)
+{
+    Document& document = newDocument();
+    model::Model& mdl = modelOf(document);
+    auto parent = addWell(document, "W1");
+    auto lonely = addWell(document, "W2");
+    std::vector<std::shared_ptr<model::Geo>> copies;
+    for (int i = 0; i < 2; ++i) {
+        auto copy = addWell(document, "W1 projected");
+        copy->set_object_attribute(AttributeName::ORIGINAL_WELL_ID, parent->id());
+        copies.push_back(copy);
+    }
+    ModelReference reference(document.id());
+    auto command = std::make_shared<model::ModifyGeosCommand>(mdl, false, true, false, "Edit", false);
+    reference.addChildWellsToCommand(copies.front(), command);
+    EXPECT_EQ(command->modifiedGeoIDs(), (std::vector<GeoId>{copies[0]->id(), copies[1]->id()}));
+
+    auto none = std::make_shared<model::ModifyGeosCommand>(mdl, false, true, false, "Edit", false);
+    reference.addChildWellsToCommand(lonely, none);
+    EXPECT_EQ(none->size(), 0u);
+}
+
+TEST_F(DocumentStateTest, DisconnectingTheSelectionIsOneUndoableStep)
+{
+    Document& document = newDocument();
+    model::Model& mdl = modelOf(document);
+    auto parent = addWell(document, "W1");
+    auto copy = addWell(document, "W1 projected");
+    copy->set_object_attribute(AttributeName::ORIGINAL_WELL_ID, parent->id());
+    auto surface = addLine(document, "surface");
+    ModelReference reference(document.id());
+    const auto& history = document.document_history();
+
+    // Nothing linked: no step, the selection is emptied all the same.
+    mdl.selection()->select(surface->id());
+    const auto before = history.undoSize();
+    reference.disconnectFromParentWell();
+    EXPECT_EQ(history.undoSize(), before);
+    EXPECT_EQ(mdl.selection()->geos_begin(), mdl.selection()->geos_end());
+
+    mdl.selection()->select(std::vector<GeoId>{copy->id(), surface->id()});
+    reference.disconnectFromParentWell();
+    EXPECT_EQ(history.undoSize(), before + 1);
+    EXPECT_FALSE(copy->object_attribute_defined(AttributeName::ORIGINAL_WELL_ID));
+
+    housekeeping::CommandManager::instance().undo(document.id());
+    GeoId linked;
+    ASSERT_TRUE(copy->object_attribute(AttributeName::ORIGINAL_WELL_ID, linked));
+    EXPECT_EQ(linked, parent->id());
 }
 
 } // namespace nquarex

@@ -9,6 +9,29 @@
 #include "exports/rkx/src/QUAREXExportDataInformation.h"
 #include "exports/rkx/src/RKXExportDataInformation.h"
 #include "exports/src/ExportDataInformation.h"
+#include "exports/src/SaveController.h"
+#include "housekeeping/AbstractControllerFactory.h"
+#include "utilities/TConcreteFactory.h"
+
+namespace nquarex::exports {
+
+class SaveControllerFactory
+    : public utilities::TConcreteFactory<housekeeping::AbstractControllerFactory, SaveController>
+{
+public:
+    SaveControllerFactory()
+        : TConcreteFactory("SaveController")
+    {
+    }
+};
+
+namespace {
+
+const SaveControllerFactory s_saveControllerFactory;
+
+} // namespace
+
+} // namespace nquarex::exports
 
 namespace nquarex::exports::rkx {
 

@@ -6,6 +6,7 @@
 #include "docview/AbstractDocumentSaver.h"
 #include "docview/AbstractView.h"
 #include "docview/Document.h"
+#include "docview/gui/DocumentViewPresentation.h"
 #include "exports/src/QSaveAsImageProperties.h"
 #include "exports/src/QSaveWizard.h"
 #include "housekeeping/AbstractDataInformationFactory.h"
@@ -46,6 +47,12 @@ QWidget* mainWindow()
 {
     return housekeeping::gui::AbstractMainWindow::hasInstance() ? housekeeping::gui::AbstractMainWindow::instance()
                                                                  : nullptr;
+}
+
+void rebuildDocumentTabs()
+{
+    if (auto* presentation = docview::gui::DocumentViewPresentation::instance())
+        presentation->rebuild_document_tabs();
 }
 
 QString productName()
@@ -281,6 +288,7 @@ void SaveManager::save_document(docview::Document& document)
     }
     if (success) {
         document.modified(false);
+        rebuildDocumentTabs();
         return;
     }
     // The user stopped the save: nothing more is asked.
@@ -370,6 +378,8 @@ void SaveManager::saveas_document(docview::Document& document, bool copy)
         box.addButton(tr("&OK"), QMessageBox::AcceptRole);
         box.exec();
     }
+    if (!copy)
+        rebuildDocumentTabs();
 }
 
 void SaveManager::onSaveImage()

@@ -10,7 +10,11 @@
 #include "housekeeping/DataSource.h"
 #include "housekeeping/DocumentManager.h"
 #include "model/db/DBEntityKeys.h"
+#include "model/db/DBKeyValue.h"
 #include "model/db/ModelDatabase.h"
+#include "model/inc/Section.h"
+#include "model/inc/Selection.h"
+#include "model/inc/Set.h"
 #include "utilities/FileNaming.h"
 
 #include <QDir>
@@ -121,13 +125,18 @@ TEST_P(ProjectVersions, ASaveWritesTheIndexFileItsCopyAndEveryGeoIntoTheStore)
     const auto keys = storeKeys(path("demo.quarexd/db"));
     EXPECT_EQ(keys.count(model::db::DBGeoKey(line->id()).data()), 1u);
     EXPECT_EQ(keys.count(model::db::DBGeoKey(cloud->id()).data()), 1u);
+    // The saved views are written with the project, none here.
+    EXPECT_EQ(keys.count(model::db::DBViewDetailsKey().data()), 1u);
+    // A finished save leaves no mark of a save in progress.
+    EXPECT_EQ(keys.count(model::db::DBSaveInProgressKey::key()), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(ProjectSavers, ProjectVersions,
     ::testing::Values(VersionCase { [] { return std::shared_ptr<DocumentSaver20>(std::make_shared<DocumentSaver20>()); },
                           "QUAREX20", 0 },
         VersionCase { [] { return std::shared_ptr<DocumentSaver20>(std::make_shared<DocumentSaver21>()); }, "QUAREX21", 1 },
-        VersionCase { [] { return std::shared_ptr<DocumentSaver20>(std::make_shared<DocumentSaver22>()); }, "QUAREX22", 2 }));
+        VersionCase { [] { return std::shared_ptr<DocumentSaver20>(std::make_shared<DocumentSaver22>()); }, "QUAREX22", 2 }),
+    [](const ::testing::TestParamInfo<VersionCase>& info) { return std::string(info.param.key); });
 
 TEST_F(ProjectSaverTest, TheDefaultSaverIsTheNewestProjectSaver)
 {
@@ -245,6 +254,46 @@ TEST_F(ProjectSaverTest, OnlyACurrentProjectWhoseIndexExistsIsSavedInPlace)
     document.datasource(std::make_shared<housekeeping::DataSource>(
         url("gone.quarex"), housekeeping::AbstractDataInformationFactory::create("RKX16")));
     EXPECT_FALSE(saver.ok_to_save(document));
+}
+
+TEST_F(ProjectSaverTest, SelectedObjectsOnlyWritesTheSelectionAndLeavesTheDocumentAlone)
+{
+    docview::Document& document = newDocument();
+    const auto chosen = addLine(document, "Chosen");
+    const auto left = addLine(document, "Left");
+    modelOf(document).selection()->select(chosen->id());
+    document.modified(true);
+    const auto run = exports_test::runSaveWizard(
+        std::make_shared<DocumentSaver22>(), url("part.quarex"), document, true, false);
+    ASSERT_TRUE(run.success) << run.summary.toStdString();
+    EXPECT_TRUE(document.modified());
+    // The document stays with the store it had: none.
+    EXPECT_EQ(modelOf(document).modelDatabase().projectDB(), nullptr);
+    const auto keys = storeKeys(path("part.quarexd/db"));
+    EXPECT_EQ(keys.count(model::db::DBGeoKey(chosen->id()).data()), 1u);
+    EXPECT_EQ(keys.count(model::db::DBGeoKey(left->id()).data()), 0u);
+}
+
+TEST_F(ProjectSaverTest, AChosenSectionMemberBringsTheSectionsTraceLine)
+{
+    docview::Document& document = newDocument();
+    model::Model& model = modelOf(document);
+    const auto member = addLine(document, "Member");
+    const auto trace = addLine(document, "Trace");
+    const auto other = addLine(document, "Other");
+    const auto set = model.geosets().create("Section A", model::Set::SECTION_SET_TYPE, model::GeoId::null());
+    auto section = std::dynamic_pointer_cast<model::Section>(set);
+    ASSERT_TRUE(section);
+    section->insert(member->id(), nullptr);
+    section->setTraceLine(trace);
+
+    DocumentSaver22 saver;
+    std::set<model::GeoId> ids { member->id() };
+    EXPECT_TRUE(saver.update_selected_sections(ids, model));
+    EXPECT_EQ(ids, (std::set<model::GeoId> { member->id(), trace->id() }));
+    std::set<model::GeoId> unrelated { other->id() };
+    EXPECT_FALSE(saver.update_selected_sections(unrelated, model));
+    EXPECT_EQ(unrelated.size(), 1u);
 }
 
 TEST(ProjectSaverNames, CorrectSaveNameEndsInTheProjectSuffix)

@@ -1,7 +1,10 @@
 #include "exports/src/QSaveWizard.h"
 #include "exports/src/QSaveWizardSummarySheet.h"
+#include "exports/src/SaveController.h"
 #include "exports/src/SaveManager.h"
+#include "housekeeping/AbstractControllerFactory.h"
 #include "exports/tests/ExportTestSupport.h"
+#include "exports/tests/ImageTestView.h"
 
 #include "housekeeping/AbstractDataInformation.h"
 #include "housekeeping/DataSource.h"
@@ -14,6 +17,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEventLoop>
+#include <QImage>
 #include <QFile>
 #include <QFileDialog>
 #include <QMenu>
@@ -123,6 +128,16 @@ protected:
 };
 
 } // namespace
+
+// Programs that load the library make the controllers before the main
+// window; the save controller is among them and brings the manager along.
+TEST(SaveController, IsRegisteredForTheStartOfEveryProgram)
+{
+    const auto keys = housekeeping::AbstractControllerFactory::products();
+    EXPECT_NE(std::find(keys.begin(), keys.end(), "SaveController"), keys.end());
+    const auto controller = housekeeping::AbstractControllerFactory::create("SaveController");
+    EXPECT_TRUE(std::dynamic_pointer_cast<SaveController>(controller));
+}
 
 TEST_F(SaveManagerTest, SaveAsWritesAProjectAndTheDocumentTakesItAsItsSource)
 {
@@ -246,6 +261,41 @@ TEST_F(SaveManagerTest, TheActionsGoIntoTheFileMenuAndFollowTheDocuments)
     newDocument();
     EXPECT_TRUE(manager.saveAction()->isEnabled());
     EXPECT_TRUE(manager.viewSaveAction()->isEnabled());
+}
+
+TEST_F(SaveManagerTest, SaveImageWritesTheActiveViewAtOnceOrWhenItArrives)
+{
+    docview::Document& document = newDocument();
+    auto* view = new exports_test::ImageTestView(&document);
+    document.add_view(view);
+    document.active_view(view);
+    {
+        ModalAnswerer answers({ path("now.png") }, {});
+        SaveManager::instance().onSaveImage();
+    }
+    QImage now(path("now.png"));
+    ASSERT_FALSE(now.isNull());
+    EXPECT_EQ(now.size(), QSize(200, 100));
+    // Without the properties dialog the picture carries 72 dots per metre.
+    EXPECT_EQ(now.dotsPerMeterX(), 72);
+    EXPECT_FLOAT_EQ(view->lastScale, 1.0f);
+    QSettings settings;
+    EXPECT_EQ(settings.value(QStringLiteral("last_save_as_image_file_path/path")).toString(), m_folder.path());
+    EXPECT_EQ(settings.value(QStringLiteral("last_save_as_image_file_path/pixelHeight")).toInt(), 100);
+
+    view->asynchronous = true;
+    QEventLoop arrived;
+    QObject::connect(view, &docview::AbstractView::imageReady, &arrived, &QEventLoop::quit, Qt::QueuedConnection);
+    QTimer::singleShot(10000, &arrived, &QEventLoop::quit);
+    {
+        // The name gets the suffix of the chosen file type.
+        ModalAnswerer answers({ path("later") }, {});
+        SaveManager::instance().onSaveImage();
+    }
+    arrived.exec();
+    QImage later(path("later.png"));
+    ASSERT_FALSE(later.isNull());
+    EXPECT_EQ(later.size(), QSize(200, 100));
 }
 
 #include "SaveManagerTest.moc"

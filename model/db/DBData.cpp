@@ -148,6 +148,37 @@ bool DBGeoTriangleDetailsChunk::add(quint64 key, const quint64 (&keys)[6])
     return elementWritten();
 }
 
+DBGeoTetrahedraDetailsChunk::DBGeoTetrahedraDetailsChunk(DBWriterContext* context, const GeoId& id,
+    std::shared_ptr<const AttributeSet> attributes, AbstractKeyValueStore::Batch* batch)
+    : DBGeoDetailsChunk(context, id, "cell", batch)
+    , m_attributes(std::move(attributes))
+{
+}
+
+bool DBGeoTetrahedraDetailsChunk::add(quint64 key, const quint64 (&keys)[8])
+{
+    m_stream << quint64(key);
+    for (quint64 k : keys)
+        m_stream << k;
+    savePartAttributes(m_stream, m_attributes.get(), key, m_context->model().attribute_registry(), m_context);
+    return elementWritten();
+}
+
+DBGeoGridDetailsChunk::DBGeoGridDetailsChunk(DBWriterContext* context, const GeoId& id,
+    std::shared_ptr<const AttributeSet> attributes, AbstractKeyValueStore::Batch* batch)
+    : DBGeoDetailsChunk(context, id, "grid", batch)
+    , m_attributes(std::move(attributes))
+{
+}
+
+bool DBGeoGridDetailsChunk::add(int i, int j, double z, quint64 item)
+{
+    // Node indices are written as signed 32-bit values widened to 64 bits.
+    m_stream << quint64(qint64(i)) << quint64(qint64(j)) << z;
+    savePartAttributes(m_stream, m_attributes.get(), item, m_context->model().attribute_registry(), m_context);
+    return elementWritten();
+}
+
 // ---- Reading ----
 
 quint64 DBGeoPartSink::insertVertex(quint64, double, double, double)
@@ -156,6 +187,16 @@ quint64 DBGeoPartSink::insertVertex(quint64, double, double, double)
 }
 
 quint64 DBGeoPartSink::insertTriangle(quint64, quint64, quint64, quint64)
+{
+    return NULL_KEY;
+}
+
+quint64 DBGeoPartSink::insertCell(quint64, quint64, quint64, quint64, quint64)
+{
+    return NULL_KEY;
+}
+
+quint64 DBGeoPartSink::insertGridNode(int, int, double)
 {
     return NULL_KEY;
 }
@@ -450,6 +491,45 @@ bool loadTriangleChunks(DBReaderContext& context, const GeoId& id, DBGeoPartSink
         return true;
     });
     return walk(context, id, "triangle", walker);
+}
+
+bool loadTetrahedraChunks(DBReaderContext& context, const GeoId& id, DBGeoPartSink& sink, quint64 expected)
+{
+    DBPartAttributeReader attributes(context, sink, AttributeHandler::CELL_ATTACHMENT, expected);
+    ChunkWalker walker(context, [&](QDataStream& in) {
+        quint64 key = 0;
+        quint64 keys[8] = {};
+        in >> key;
+        for (quint64& k : keys)
+            in >> k;
+        if (key == NULL_KEY)
+            return true;
+        // The neighbour links are rebuilt by the volume after loading.
+        const quint64 item = sink.insertCell(key, keys[0], keys[1], keys[2], keys[3]);
+        if (!attributes.read(in, item)) {
+            reportInvalidAttribute(context, sink);
+            return false;
+        }
+        return true;
+    });
+    return walk(context, id, "cell", walker);
+}
+
+bool loadGridChunks(DBReaderContext& context, const GeoId& id, DBGeoPartSink& sink, quint64 expected)
+{
+    DBPartAttributeReader attributes(context, sink, AttributeHandler::VERTEX_ATTACHMENT, expected);
+    ChunkWalker walker(context, [&](QDataStream& in) {
+        quint64 i = 0, j = 0;
+        double z = 0;
+        in >> i >> j >> z;
+        const quint64 item = sink.insertGridNode(int(qint64(i)), int(qint64(j)), z);
+        if (!attributes.read(in, item)) {
+            reportInvalidAttribute(context, sink);
+            return false;
+        }
+        return true;
+    });
+    return walk(context, id, "grid", walker);
 }
 
 } // namespace nquarex::model::db

@@ -102,6 +102,32 @@ private:
     std::shared_ptr<const AttributeSet> m_attributes;
 };
 
+// Tetrahedra of a volume, attribute set of attachment 2: the key, the four
+// corners and the four neighbour links.
+class DBGeoTetrahedraDetailsChunk : public DBGeoDetailsChunk
+{
+public:
+    DBGeoTetrahedraDetailsChunk(DBWriterContext* context, const GeoId& id,
+        std::shared_ptr<const AttributeSet> attributes, AbstractKeyValueStore::Batch* batch = nullptr);
+    bool add(quint64 key, const quint64 (&keys)[8]);
+
+private:
+    std::shared_ptr<const AttributeSet> m_attributes;
+};
+
+// Nodes of a grid, vertex attribute set: the column, the row and the
+// height; the attributes of a node are held under its node index.
+class DBGeoGridDetailsChunk : public DBGeoDetailsChunk
+{
+public:
+    DBGeoGridDetailsChunk(DBWriterContext* context, const GeoId& id,
+        std::shared_ptr<const AttributeSet> attributes, AbstractKeyValueStore::Batch* batch = nullptr);
+    bool add(int i, int j, double z, quint64 item);
+
+private:
+    std::shared_ptr<const AttributeSet> m_attributes;
+};
+
 // What the chunk readers fill: the shape under construction and its
 // attributes. The builders of the model will take this place; until then
 // the shape kinds below are filled directly.
@@ -115,6 +141,10 @@ public:
     virtual quint64 insertVertex(quint64 key, double x, double y, double z);
     // The attribute item of the new triangle (its key).
     virtual quint64 insertTriangle(quint64 key, quint64 v0, quint64 v1, quint64 v2);
+    // The attribute item of the new tetrahedron (its key).
+    virtual quint64 insertCell(quint64 key, quint64 v0, quint64 v1, quint64 v2, quint64 v3);
+    // Adds a grid node; the attribute item is the node index.
+    virtual quint64 insertGridNode(int i, int j, double z);
     // Starts the next polyline of a line shape.
     virtual void newPart();
     virtual std::string typeString() const { return std::string(); }
@@ -145,5 +175,7 @@ bool loadVertexChunks(DBReaderContext& context, const GeoId& id, DBGeoPartSink& 
 bool loadPolylineVertexChunks(DBReaderContext& context, const GeoId& id, DBGeoPartSink& sink,
     const std::vector<quint64>& lineSizes);
 bool loadTriangleChunks(DBReaderContext& context, const GeoId& id, DBGeoPartSink& sink, quint64 expected);
+bool loadTetrahedraChunks(DBReaderContext& context, const GeoId& id, DBGeoPartSink& sink, quint64 expected);
+bool loadGridChunks(DBReaderContext& context, const GeoId& id, DBGeoPartSink& sink, quint64 expected);
 
 } // namespace nquarex::model::db

@@ -4,10 +4,12 @@
 #include "housekeeping/ErrorProtocol.h"
 #include "model/db/DBData.h"
 #include "model/db/DBReader.h"
+#include "model/geo/geo_shapes/GeoGrid.h"
 #include "model/geo/geo_shapes/GeoLabel.h"
 #include "model/geo/geo_shapes/GeoPin.h"
 #include "model/geo/geo_shapes/GeoPolygon.h"
 #include "model/geo/geo_shapes/GeoPost.h"
+#include "model/geo/geo_shapes/GeoTetraVolume.h"
 #include "model/geo/geo_shapes/GeoTriangleMesh.h"
 #include "model/geo/geo_shapes/GeoVertexCloud.h"
 #include "model/inc/AttributeName.h"
@@ -46,6 +48,18 @@ public:
     {
         return m_mesh ? m_mesh->addTriangle(key, v0, v1, v2) : NULL_KEY;
     }
+    quint64 insertCell(quint64 key, quint64 v0, quint64 v1, quint64 v2, quint64 v3) override
+    {
+        auto volume = std::dynamic_pointer_cast<GeoTetraVolume>(m_shape);
+        return volume ? volume->addTetrahedron(key, v0, v1, v2, v3) : NULL_KEY;
+    }
+    quint64 insertGridNode(int i, int j, double z) override
+    {
+        auto grid = std::dynamic_pointer_cast<GeoGrid>(m_shape);
+        if (!grid || grid->addVertex(i, j, z) == NULL_KEY)
+            return NULL_KEY;
+        return quint64(grid->getISize()) * quint64(j) + quint64(i);
+    }
     void newPart() override { ++m_part; }
     std::string typeString() const override { return m_type; }
     int part() const { return m_part; }
@@ -76,6 +90,8 @@ std::shared_ptr<GeoVertexShape> shapeOf(int type)
         return std::make_shared<GeoPost>();
     case GeoMessage::LABEL:
         return std::make_shared<GeoLabel>();
+    case GeoMessage::TETRAVOLUME:
+        return std::make_shared<GeoTetraVolume>();
     default:
         return nullptr;
     }
@@ -88,6 +104,8 @@ bool complete(DBReaderContext& context, const GeoId& id, const GeoMessage& messa
     bool whole = !message.has_numvertices() || shape.numberVertices() == message.numvertices();
     if (const auto* mesh = dynamic_cast<const GeoTriangleMesh*>(&shape))
         whole = whole && (!message.has_numfaces() || mesh->numberMeshTriangles() == message.numfaces());
+    if (const auto* volume = dynamic_cast<const GeoTetraVolume*>(&shape))
+        whole = whole && (!message.has_numcells() || volume->numberTetrahedra() == message.numcells());
     if (!whole) {
         context.addWarning(WarnPartiallyLoadedObjects,
             QStringLiteral("%1 [%2] was partially loaded due to corrupt data")
@@ -127,7 +145,11 @@ LoaderGeoResult LoadGeoStruct::operator()(const std::string&, const std::string&
     case GeoMessage::VERTEXCLOUD:
     case GeoMessage::MESHSURFACE:
     case GeoMessage::LABEL:
+    case GeoMessage::TETRAVOLUME:
         ok = loadVertexGeo(id, message);
+        break;
+    case GeoMessage::GRID2:
+        ok = loadGridGeo(id, message);
         break;
     case GeoMessage::POLYLINE:
     case GeoMessage::POLYGON:
@@ -171,6 +193,11 @@ bool LoadGeoStruct::loadVertexGeo(const GeoId& id, const GeoMessage& message) co
             if (ok)
                 std::static_pointer_cast<GeoTriangleMesh>(shape)->updateAdjacencyData(false);
         }
+        if (ok && message.geotype() == GeoMessage::TETRAVOLUME) {
+            ok = loadTetrahedraChunks(context, id, sink, message.numcells());
+            if (ok)
+                std::static_pointer_cast<GeoTetraVolume>(shape)->updateAdjacencyData(true);
+        }
     }
     if (message.geotype() == GeoMessage::LABEL && shape->numberVertices() == 0) {
         const auto& details = message.labeldetails();
@@ -188,6 +215,43 @@ bool LoadGeoStruct::loadVertexGeo(const GeoId& id, const GeoMessage& message) co
             QStringLiteral("Vertex Cloud [%1] was partially loaded due to corrupt data")
                 .arg(static_cast<qulonglong>(id.getId())));
     }
+    geo->bounding_box_invalid();
+    return context.finish(id, geo);
+}
+
+bool LoadGeoStruct::loadGridGeo(const GeoId& id, const GeoMessage& message) const
+{
+    DBReaderContext& context = m_reader->context();
+    if (!message.has_griddetails()) {
+        context.addError(ErrCorruptGeoDetails, QStringLiteral("Grid [%1] has no lattice").arg(qulonglong(id.getId())));
+        return false;
+    }
+    const auto& lattice = message.griddetails();
+    // A lattice that no grid could have is a damaged record, not a grid.
+    const qint64 nodes = qint64(lattice.sizei()) * qint64(lattice.sizej());
+    if (lattice.sizei() > 1000000 || lattice.sizej() > 1000000 || nodes > 400000000) {
+        context.addError(ErrCorruptGeoDetails,
+            QStringLiteral("Grid [%1] has an impossible lattice of %2 x %3 nodes")
+                .arg(qulonglong(id.getId()))
+                .arg(lattice.sizei())
+                .arg(lattice.sizej()));
+        return false;
+    }
+    const auto grid = std::make_shared<GeoGrid>(Point3<double>(lattice.originex(), lattice.originey(), lattice.originez()),
+        lattice.spacingi(), lattice.spacingj(), int(lattice.sizei()), int(lattice.sizej()), double(lattice.orientation()));
+    auto handler = std::make_shared<AttributeHandler>(&context.model().attribute_registry());
+    auto geo = std::make_shared<Geo>(grid, handler);
+    _loadAttributes(&context, message, *geo);
+    ShapeSink sink(grid, handler, message.geotypename());
+    if (message.has_numvertices() && message.numvertices() > 0) {
+        if (!message.usechunks()) {
+            context.addError(ErrDeprecatedFormat, QStringLiteral("Failed to load vertices in deprecated format."));
+            return false;
+        }
+        if (!loadGridChunks(context, id, sink, message.numvertices()))
+            return false;
+    }
+    complete(context, id, message, *grid);
     geo->bounding_box_invalid();
     return context.finish(id, geo);
 }

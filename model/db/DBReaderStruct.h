@@ -34,6 +34,7 @@ struct LoadGeoStruct : public KeyValueStoreVisitor
 private:
     bool loadVertexGeo(const GeoId& id, const RKXProtoBuffers::Geo& message) const;
     bool loadLineGeo(const GeoId& id, const RKXProtoBuffers::Geo& message) const;
+    bool loadGridGeo(const GeoId& id, const RKXProtoBuffers::Geo& message) const;
 };
 
 } // namespace nquarex::model::db

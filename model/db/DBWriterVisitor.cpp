@@ -58,11 +58,12 @@ bool DBGeoWriterVisitor::visit(std::shared_ptr<AbstractGeoShape> shape, std::sha
 {
     if (!shape || !geo)
         return false;
-    // Grids and tetrahedral volumes have stored forms of their own (grid
-    // nodes, tetrahedra); written as plain vertices they would come back as
-    // clouds, so they are left to the fallback until those forms exist.
-    if (std::dynamic_pointer_cast<GeoGrid>(shape) || std::dynamic_pointer_cast<GeoTetraVolume>(shape))
-        return false;
+    // Grids and tetrahedral volumes have stored forms of their own: written
+    // as plain vertices they would come back as clouds.
+    if (const auto grid = std::dynamic_pointer_cast<GeoGrid>(shape))
+        return saveGrid(grid, *geo);
+    if (const auto volume = std::dynamic_pointer_cast<GeoTetraVolume>(shape))
+        return saveTetraVolume(volume, *geo);
     if (std::dynamic_pointer_cast<GeoTriangleMesh>(shape))
         return saveTriangleMesh(shape, *geo);
     if (std::dynamic_pointer_cast<GeoPolylineCollection>(shape))
@@ -100,6 +101,8 @@ bool DBGeoWriterVisitor::saveGeo(Geo& geo, GeoMessage& message)
         message.set_numvertices(vertices->numberVertices());
         if (const auto mesh = std::dynamic_pointer_cast<GeoTriangleMesh>(vertices))
             message.set_numfaces(mesh->numberMeshTriangles());
+        if (const auto volume = std::dynamic_pointer_cast<GeoTetraVolume>(vertices))
+            message.set_numcells(volume->numberTetrahedra());
     }
     std::string bytes;
     if (!message.SerializeToString(&bytes)) {
@@ -168,6 +171,57 @@ bool DBGeoWriterVisitor::saveTriangleMesh(const std::shared_ptr<AbstractGeoShape
         const auto& t = it->second;
         const quint64 keys[6] = {t.mV0, t.mV1, t.mV2, t.mT0, t.mT1, t.mT2};
         if (!chunk.add(it->first, keys))
+            return false;
+    }
+    return true;
+}
+
+bool DBGeoWriterVisitor::saveTetraVolume(const std::shared_ptr<GeoTetraVolume>& volume, Geo& geo)
+{
+    GeoMessage message;
+    if (!saveGeo(geo, message) || !exportVertices(volume, geo))
+        return false;
+    if (volume->numberTetrahedra() == 0)
+        return true;
+    std::shared_ptr<const AttributeSet> set;
+    if (const auto handler = geo.attributes())
+        set = std::const_pointer_cast<const AttributeHandler>(handler)->get_attribute_set(
+            AttributeHandler::CELL_ATTACHMENT);
+    DBGeoTetrahedraDetailsChunk chunk(m_context, geo.id(), set, &m_batch);
+    for (auto it = volume->beginTetrahedra(); it != volume->endTetrahedra(); ++it) {
+        const auto& t = it->second;
+        const quint64 keys[8] = {t.getV0Key(), t.getV1Key(), t.getV2Key(), t.getV3Key(), t.getT0Key(), t.getT1Key(),
+            t.getT2Key(), t.getT3Key()};
+        if (!chunk.add(it->first, keys))
+            return false;
+    }
+    return true;
+}
+
+bool DBGeoWriterVisitor::saveGrid(const std::shared_ptr<GeoGrid>& grid, Geo& geo)
+{
+    GeoMessage message;
+    GeoMessage::GridDetails* details = message.mutable_griddetails();
+    details->set_originex(grid->getOrigin().x());
+    details->set_originey(grid->getOrigin().y());
+    details->set_originez(grid->getOrigin().z());
+    details->set_orientation(float(grid->getOrientation()));
+    details->set_spacingi(grid->getISpacing());
+    details->set_spacingj(grid->getJSpacing());
+    details->set_sizei(quint32(grid->getISize()));
+    details->set_sizej(quint32(grid->getJSize()));
+    if (!saveGeo(geo, message))
+        return false;
+    if (grid->numberVertices() == 0)
+        return true;
+    std::shared_ptr<const AttributeSet> set;
+    if (const auto handler = geo.attributes())
+        set = std::const_pointer_cast<const AttributeHandler>(handler)->get_attribute_set(
+            AttributeHandler::VERTEX_ATTACHMENT);
+    DBGeoGridDetailsChunk chunk(m_context, geo.id(), set, &m_batch);
+    for (const GridPair& node : grid->gridPairs()) {
+        const quint64 index = quint64(grid->getISize()) * quint64(node.j) + quint64(node.i);
+        if (!chunk.add(node.i, node.j, grid->z(node), index))
             return false;
     }
     return true;

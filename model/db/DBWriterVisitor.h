@@ -8,6 +8,11 @@
 
 #include "DBUtilities.pb.h"
 
+namespace nquarex::model::geo::geo_shapes {
+class GeoGrid;
+class GeoTetraVolume;
+} // namespace nquarex::model::geo::geo_shapes
+
 namespace nquarex::model::db {
 
 class DBWriterContext;
@@ -51,6 +56,8 @@ private:
     bool saveTriangleMesh(const std::shared_ptr<AbstractGeoShape>& shape, Geo& geo);
     bool savePolylines(const std::shared_ptr<AbstractGeoShape>& shape, Geo& geo);
     bool saveLabel(const std::shared_ptr<AbstractGeoShape>& shape, Geo& geo);
+    bool saveGrid(const std::shared_ptr<geo::geo_shapes::GeoGrid>& grid, Geo& geo);
+    bool saveTetraVolume(const std::shared_ptr<geo::geo_shapes::GeoTetraVolume>& volume, Geo& geo);
     bool exportVertices(const std::shared_ptr<AbstractGeoShape>& shape, Geo& geo);
 
     DBWriterContext* m_context;

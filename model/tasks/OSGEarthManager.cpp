@@ -7,6 +7,7 @@
 #include "housekeeping/DocumentManager.h"
 #include "housekeeping/DocumentMessage.h"
 #include "platform/osgearth/Map.h"
+#include "platform/osgearth/MapNode.h"
 #include "utilities/FileNaming.h"
 #include "utilities/TemporaryDirectory.h"
 
@@ -57,6 +58,7 @@ OSGEarthManager::OSGEarthManager()
 OSGEarthManager::~OSGEarthManager()
 {
     QMutexLocker guard(&m_lock);
+    m_map_nodes.clear();
     m_maps.clear();
 }
 
@@ -108,13 +110,37 @@ void OSGEarthManager::setMap(const housekeeping::DocumentId& id, osgEarth::Map* 
 void OSGEarthManager::clearAllMaps()
 {
     QMutexLocker guard(&m_lock);
+    m_map_nodes.clear();
     m_maps.clear();
+}
+
+void OSGEarthManager::setMapNode(const housekeeping::DocumentId& id, std::uint64_t viewId, osgEarth::MapNode* node)
+{
+    QMutexLocker guard(&m_lock);
+    if (m_maps.find(id) == m_maps.end())
+        return;
+    if (node)
+        m_map_nodes[id][viewId] = node;
+    else if (auto found = m_map_nodes.find(id); found != m_map_nodes.end())
+        found->second.erase(viewId);
+}
+
+osgEarth::MapNode* OSGEarthManager::getMapNode(const housekeeping::DocumentId& id, std::uint64_t viewId) const
+{
+    QMutexLocker guard(&m_lock);
+    const auto document = m_map_nodes.find(id);
+    if (document == m_map_nodes.end())
+        return nullptr;
+    const auto view = document->second.find(viewId);
+    return view == document->second.end() ? nullptr : view->second.get();
 }
 
 void OSGEarthManager::handle_message(housekeeping::DocumentMessage& message)
 {
-    if (message.doc_change_type() == housekeeping::DocumentMessage::Closing)
+    if (message.doc_change_type() == housekeeping::DocumentMessage::Closing) {
+        m_map_nodes.erase(message.id());
         m_maps.erase(message.id());
+    }
 }
 
 void OSGEarthManager::adjustMapBounds(const housekeeping::DocumentId& id, osgEarth::TerrainLayer* layer)

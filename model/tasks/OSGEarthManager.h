@@ -8,12 +8,14 @@
 
 #include <osg/ref_ptr>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 
 namespace osgEarth {
 class Map;
+class MapNode;
 class TerrainLayer;
 } // namespace osgEarth
 
@@ -62,6 +64,12 @@ public:
     // heights -418 to 8848 m. Empty for a layer without a profile. Makes the
     // document's map when it has none.
     BoundingBox<double> getLayerBounds(const housekeeping::DocumentId& id, osgEarth::TerrainLayer* layer);
+    // Records the map node that a view of the document draws its map with,
+    // holding a reference; a null node forgets the view's. Nothing for a
+    // document that has no map here.
+    void setMapNode(const housekeeping::DocumentId& id, std::uint64_t viewId, osgEarth::MapNode* node);
+    // The view's map node; null when none is recorded.
+    osgEarth::MapNode* getMapNode(const housekeeping::DocumentId& id, std::uint64_t viewId) const;
 
 public slots:
     // Forgets the map of a document that has been destroyed.
@@ -79,6 +87,7 @@ private:
 
     mutable QMutex m_lock {QMutex::Recursive};
     std::map<housekeeping::DocumentId, osg::ref_ptr<osgEarth::Map>> m_maps;
+    std::map<housekeeping::DocumentId, std::map<std::uint64_t, osg::ref_ptr<osgEarth::MapNode>>> m_map_nodes;
 };
 
 } // namespace nquarex::model::mdl_utilities

@@ -90,10 +90,46 @@ void Task::run()
         thread->quit();
 }
 
+QString Task::get_fail_message() const
+{
+    QMutexLocker lock(&m_messageLock);
+    return m_failMessage;
+}
+
+QString Task::get_summary_message() const
+{
+    QMutexLocker lock(&m_messageLock);
+    return m_summaryMessage;
+}
+
+void Task::set_fail_message(const QString& message)
+{
+    QMutexLocker lock(&m_messageLock);
+    m_failMessage = message;
+}
+
+void Task::append_fail_message(const QString& message)
+{
+    QMutexLocker lock(&m_messageLock);
+    m_failMessage += message;
+}
+
+void Task::set_summary_message(const QString& message)
+{
+    QMutexLocker lock(&m_messageLock);
+    m_summaryMessage = message;
+}
+
+void Task::append_summary_message(const QString& message)
+{
+    QMutexLocker lock(&m_messageLock);
+    m_summaryMessage += message;
+}
+
 void Task::mark_cancelled()
 {
     m_cancelled = true;
-    m_failMessage = QStringLiteral("Cancelled");
+    set_fail_message(QStringLiteral("Cancelled"));
     m_successful = false;
     emit task_cancelled();
 }

@@ -3,6 +3,7 @@
 #include "housekeeping/DocumentId.h"
 #include "utilities/AbstractProgress.h"
 
+#include <QMutex>
 #include <QString>
 
 #include <atomic>
@@ -47,8 +48,8 @@ public:
     virtual bool doesUserWishToCancel(const QString& message);
 
     housekeeping::DocumentId get_doc_id() const { return m_documentId; }
-    QString get_fail_message() const { return m_failMessage; }
-    QString get_summary_message() const { return m_summaryMessage; }
+    QString get_fail_message() const;
+    QString get_summary_message() const;
     bool successful() const { return m_successful; }
 
     static bool isTaskAbandoned();
@@ -79,18 +80,26 @@ protected slots:
 protected:
     // Cancelled, "Cancelled" and not successful, as a cancel from the user.
     void mark_cancelled();
+    // The messages are written by the computation on the worker thread and
+    // by a cancel on the caller's thread, so they are only reached under a
+    // lock.
+    void set_fail_message(const QString& message);
+    void append_fail_message(const QString& message);
+    void set_summary_message(const QString& message);
+    void append_summary_message(const QString& message);
 
     int m_rangeMinimum = 0;
     int m_rangeMaximum = 0;
     std::atomic<bool> m_successful{false};
-    QString m_failMessage;
-    QString m_summaryMessage;
     std::atomic<bool> m_cancelled{false};
 
 private:
     // Stores and announces a progress value while the progress is determinate.
     void store_progress(int value);
 
+    mutable QMutex m_messageLock;
+    QString m_failMessage;
+    QString m_summaryMessage;
     std::atomic<int> m_progress{0};
     std::atomic<bool> m_started{false};
     housekeeping::DocumentId m_documentId;

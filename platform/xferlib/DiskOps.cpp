@@ -16,14 +16,16 @@ QString local(const std::string& path)
 std::string findBelow(const QDir& dir, const QString& name, bool filePath)
 {
     // Breadth first, so that a file at the top wins over a deeper one.
-    QList<QDir> level { dir };
+    QList<QDir> level {dir};
     while (!level.isEmpty()) {
         QList<QDir> next;
         for (const QDir& d : level) {
             const QFileInfo candidate(d.filePath(name));
             if (candidate.isFile())
-                return QFile::encodeName(filePath ? candidate.absoluteFilePath() : d.absolutePath()).toStdString();
-            const QFileInfoList subs = d.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+                return QFile::encodeName(filePath ? candidate.absoluteFilePath() : d.absolutePath())
+                    .toStdString();
+            const QFileInfoList subs
+                = d.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
             for (const QFileInfo& sub : subs) {
                 if (!sub.isSymLink())
                     next.append(QDir(sub.absoluteFilePath()));

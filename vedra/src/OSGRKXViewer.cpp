@@ -2,6 +2,7 @@
 
 #include "docview/AbstractView.h"
 #include "docview/Document.h"
+#include "docview/gui/MainWindow.h"
 #include "housekeeping/ApplicationManager.h"
 #include "housekeeping/DocumentManager.h"
 #include "housekeeping/ErrorProtocol.h"
@@ -11,6 +12,10 @@
 #include "housekeeping/QuickHelpMouseWheelEntry.h"
 #include "model/inc/Model.h"
 #include "model/inc/Selection.h"
+#include "model/tasks/OSGEarthManager.h"
+#include "platform/osgearth/MapNode.h"
+#include "platform/osgearth/PhongLightingEffect.h"
+#include "platform/osgearth/VirtualProgram.h"
 #include "vedra/render/src/RenderUtilities.h"
 #include "vedra/src/AxisCrossTransform.h"
 #include "vedra/src/LightSettings.h"
@@ -126,6 +131,9 @@ OSGRKXViewer::OSGRKXViewer(docview::AbstractView* view, QWidget*, QSurfaceFormat
 
 OSGRKXViewer::~OSGRKXViewer()
 {
+    if (m_view && m_view->document())
+        model::mdl_utilities::OSGEarthManager::instance().setMapNode(
+            m_view->document()->id(), m_view->id().getId(), nullptr);
     OSGRKXViewerManager::instance().removeView(this);
     if (m_graphics_window.valid() && m_graphics_window->getEventQueue())
         m_graphics_window->getEventQueue()->closeWindow(m_graphics_window->getEventQueue()->getTime());
@@ -199,6 +207,8 @@ void OSGRKXViewer::init(QSurfaceFormat& format)
 
     connect(this, &OSGRKXViewer::update_earth_map_signal, this, &OSGRKXViewer::updateEarthMap);
     connect(this, &OSGRKXViewer::zoom_rect_signal, this, &OSGRKXViewer::zoom);
+    if (docview::gui::MainWindow* window = docview::gui::MainWindow::instance())
+        connect(window, &docview::gui::MainWindow::mainWindowMoved, this, &OSGRKXViewer::onMainWindowMoved);
     connect(this, &OSGRKXViewer::cameraUpdatedByManipulator, this, &OSGRKXViewer::onCameraUpdatedByManipulator);
 
     m_hud_group = new osg::Group;
@@ -212,7 +222,29 @@ void OSGRKXViewer::init(QSurfaceFormat& format)
     OSGRKXWindowingSystem::instance().setWindow(m_graphics_window.get());
     m_earth_map_transform = new osg::PositionAttitudeTransform;
     m_terrain_opacity = new osg::Uniform("TerrainOpacity", 1.0f - m_earth_map_transparency);
-    m_earth_map_transform->getOrCreateStateSet()->addUniform(m_terrain_opacity.get());
+    osg::StateSet* holder = m_earth_map_transform->getOrCreateStateSet();
+    holder->addUniform(m_terrain_opacity.get());
+    // The map is cut by the section clip plane and faded by the opacity.
+    osg::ref_ptr<osgEarth::VirtualProgram> program = new osgEarth::VirtualProgram(~0u);
+    program->setFunction("calc_clip_distance",
+        "uniform vec4 u_clip_plane;\n"
+        "varying float clip_distance;\n"
+        "void calc_clip_distance(inout vec4 vertexView)\n"
+        "{\n"
+        "    clip_distance = dot(vertexView, u_clip_plane);\n"
+        "}\n",
+        osgEarth::ShaderComp::LOCATION_VERTEX_VIEW, 1.0f);
+    program->setFunction("apply_trans",
+        "uniform float TerrainOpacity;\n"
+        "varying float clip_distance;\n"
+        "void apply_trans(inout vec4 color)\n"
+        "{\n"
+        "    if (clip_distance < 0.0)\n"
+        "        discard;\n"
+        "    color *= TerrainOpacity;\n"
+        "}\n",
+        osgEarth::ShaderComp::LOCATION_FRAGMENT_COLORING, 1.0f);
+    holder->setAttributeAndModes(program.get(), osg::StateAttribute::ON);
     updateEarthMap();
     setAttribute(Qt::WA_AcceptTouchEvents);
 
@@ -502,6 +534,14 @@ void OSGRKXViewer::resizeEvent(QResizeEvent* e)
     state->removeUniform("osg_viewport");
     state->addUniform(new osg::Uniform("osg_viewport", osg::Vec4(0, d, viewWidth, viewHeight)));
     setStandardProjectionForCurrentMode();
+}
+
+void OSGRKXViewer::onMainWindowMoved()
+{
+    if (devicePixelRatioF() == m_pixel_ratio)
+        return;
+    QResizeEvent resize(size(), size());
+    resizeEvent(&resize);
 }
 
 void OSGRKXViewer::moveEvent(QMoveEvent* e)

@@ -46,6 +46,10 @@ class GraphicsWindow;
 class GraphicsWindowEmbedded;
 class View;
 } // namespace osgViewer
+namespace osgEarth {
+class MapNode;
+class PhongLightingEffect;
+} // namespace osgEarth
 namespace nquarex::docview {
 class AbstractView;
 }
@@ -221,7 +225,13 @@ public:
     osg::PositionAttitudeTransform* activityIndicator() const { return m_activity_indicator.get(); }
     // Earth map: the requests of the map-layer render items.
     void requestUpdateEarthMap();
+    // Only stores the flag; updateEarthMapVisibility applies it.
     void setEarthMapVisibility(bool visible) { m_earth_map_visible = visible; }
+    // Shows the map node when the flag says so; without an elevation layer
+    // among the view's map layers the flag follows the image layers.
+    void updateEarthMapVisibility();
+    osgEarth::MapNode* mapNode() const;
+    osg::PositionAttitudeTransform* earthMapHolder() const { return m_earth_map_transform.get(); }
     bool earthMapVisibility() const { return m_earth_map_visible; }
     float earthMapTransparency() const { return m_earth_map_transparency; }
     // 0 opaque .. 1 invisible.
@@ -303,6 +313,9 @@ public slots:
 
 protected slots:
     void updateEarthMap();
+    // Lays the picture out again when the main window moved to a screen of
+    // another pixel ratio.
+    void onMainWindowMoved();
     void onMouseButtonsPreferencesChanged(const housekeeping::MouseMode& preset);
 
 protected:
@@ -367,7 +380,8 @@ private:
     osg::ref_ptr<osg::Group> m_hud_group;
     osg::ClipPlane* m_clip_plane = nullptr;
     osg::ref_ptr<osg::PositionAttitudeTransform> m_earth_map_transform;
-    osg::ref_ptr<osg::Node> m_map_node;
+    osg::ref_ptr<osgEarth::MapNode> m_map_node;
+    osg::ref_ptr<osgEarth::PhongLightingEffect> m_earth_lighting;
     osg::ref_ptr<osg::PositionAttitudeTransform> m_activity_indicator;
     float m_earth_map_transparency = 0.0f;
     bool m_earth_map_visible = true;

@@ -3,7 +3,12 @@
 
 #include "docview/AbstractView.h"
 #include "docview/Document.h"
+#include "model/geo/geo_shapes/GeoOSGEarthLayer.h"
 #include "model/tasks/OSGEarthManager.h"
+#include "platform/osgearth/MPTerrainEngineOptions.h"
+#include "platform/osgearth/MapNode.h"
+#include "platform/osgearth/PhongLightingEffect.h"
+#include "vedra/render/src/OSGGeoViewItem.h"
 #include "vedra/src/MarkerSphere.h"
 #include "vedra/src/OSGTextureManager.h"
 #include "vedra/src/SceneFrameLock.h"
@@ -78,6 +83,11 @@ void OSGRKXViewer::requestUpdateEarthMap()
     emit update_earth_map_signal();
 }
 
+osgEarth::MapNode* OSGRKXViewer::mapNode() const
+{
+    return m_map_node.get();
+}
+
 void OSGRKXViewer::updateEarthMap()
 {
     QMutexLocker frame(&sceneFrameLock());
@@ -85,13 +95,73 @@ void OSGRKXViewer::updateEarthMap()
     QMutexLocker render(earth.getRenderLock());
     if (!m_view || !m_view->document() || !m_earth_map_transform.valid())
         return;
-    if (!earth.getMap(m_view->document()->id(), false, nullptr))
+    const housekeeping::DocumentId document = m_view->document()->id();
+    osgEarth::Map* map = earth.getMap(document, false, nullptr);
+    if (!map)
         return;
     // The map lies in the model's frame: the scene is drawn about the offset.
     const auto& offset = m_view->model_offset();
     m_earth_map_transform->setPosition(osg::Vec3d(-static_cast<float>(offset.x()), -static_cast<float>(offset.y()),
         -static_cast<float>(offset.z())));
+
+    if (m_map_node.valid() && m_map_node->getMap() != map) {
+        m_earth_map_transform->removeChild(m_map_node.get());
+        m_map_node = nullptr;
+        m_earth_lighting = nullptr;
+    }
+    if (!m_map_node.valid() && (map->getNumElevationLayers() > 0 || map->getNumImageLayers() > 0)
+        && map->getProfile()) {
+        osgEarth::Drivers::MPTerrainEngine::MPTerrainEngineOptions terrain{osgEarth::Config()};
+        terrain.rangeMode("PIXEL_SIZE_ON_SCREEN");
+        terrain.tilePixelSize(32);
+        terrain.quickReleaseGLObjects(false);
+        terrain.enableLighting(true);
+        terrain.enableBlending(true);
+        m_map_node = new osgEarth::MapNode(map, osgEarth::MapNodeOptions(terrain));
+        m_map_node->setNodeMask(0x10001);
+        earth.setMapNode(document, m_view->id().getId(), m_map_node.get());
+        if (osgEarth::TerrainEngineNode* engine = m_map_node->getTerrainEngine())
+            engine->getOrCreateStateSet()->setMode(GL_CULL_FACE, osg::StateAttribute::OFF);
+        m_earth_lighting = new osgEarth::PhongLightingEffect;
+        m_earth_lighting->setCreateLightingUniform(false);
+        m_earth_lighting->attach(m_map_node->getOrCreateStateSet());
+        updateEarthMapTransparency(m_earth_map_transparency);
+    }
+    updateEarthMapVisibility();
     m_osg_view->requestRedraw();
+}
+
+void OSGRKXViewer::updateEarthMapVisibility()
+{
+    auto& earth = model::mdl_utilities::OSGEarthManager::instance();
+    QMutexLocker render(earth.getRenderLock());
+    if (!m_view || !m_view->document() || !m_map_node.valid())
+        return;
+    osgEarth::Map* map = earth.getMap(m_view->document()->id(), false, nullptr);
+    if (!map)
+        return;
+    bool elevationInView = false;
+    for (std::uint64_t i = 0; i < m_view->items_in_view() && !elevationInView; ++i) {
+        auto item = std::dynamic_pointer_cast<render::OSGGeoViewItem>(m_view->get_view_item(i));
+        if (!item || item->type() != "OSGEarthLayer")
+            continue;
+        auto layer = std::dynamic_pointer_cast<model::geo::geo_shapes::GeoOSGEarthLayer>(item->getShape());
+        elevationInView = layer && layer->elevationLayer();
+    }
+    // With terrain heights in the view the layer items decide; otherwise the
+    // map shows while any of its images does.
+    if (!elevationInView) {
+        osgEarth::ImageLayerVector images;
+        map->getImageLayers(images);
+        m_earth_map_visible = false;
+        for (const auto& image : images)
+            m_earth_map_visible = m_earth_map_visible || image->getVisible();
+    }
+    const bool shown = m_earth_map_transform->containsNode(m_map_node.get());
+    if (m_earth_map_visible && !shown)
+        m_earth_map_transform->addChild(m_map_node.get());
+    else if (!m_earth_map_visible && shown)
+        m_earth_map_transform->removeChild(m_map_node.get());
 }
 
 void OSGRKXViewer::updateEarthMapTransparency(float transparency)

@@ -5,6 +5,8 @@
 #include "docview/AbstractToolManager.h"
 #include "docview/AbstractToolManagerFactory.h"
 #include "docview/AbstractView.h"
+#include "docview/gui/DocumentViewPresentation.h"
+#include "docview/gui/ViewFrame.h"
 #include "housekeeping/ApplicationManager.h"
 #include "model/inc/Model.h"
 #include "model/inc/Selection.h"
@@ -76,6 +78,13 @@ const std::map<int, int>& keyMap()
         return m;
     }();
     return map;
+}
+
+// The frame that holds the view in the main window; null without one.
+docview::gui::ViewFrame* frameOf(docview::AbstractView* view)
+{
+    auto* presentation = docview::gui::DocumentViewPresentation::instance();
+    return presentation && view ? presentation->getViewFrame(view) : nullptr;
 }
 
 // The tool library's manager, or null in a process without one.
@@ -250,6 +259,16 @@ void OSGRKXViewer::keyPressEvent(QKeyEvent* e)
         if (m == Qt::NoModifier)
             map_view();
         break;
+    case Qt::Key_T:
+        if (m == Qt::NoModifier) {
+            if (docview::gui::ViewFrame* frame = frameOf(m_view))
+                frame->toggleToolbars();
+        }
+        break;
+    case Qt::Key_F11:
+        if (docview::gui::ViewFrame* frame = frameOf(m_view))
+            frame->goFullScreen();
+        break;
     case Qt::Key_Up:
         arrow(&OSGRKXViewer::rotate_north, &OSGRKXViewer::north, OSGRKManipulator::SPIN_UP);
         break;
@@ -325,6 +344,8 @@ void OSGRKXViewer::mousePressEvent(QMouseEvent* e)
 {
     if (!m_graphics_window.valid())
         return;
+    if (auto* presentation = docview::gui::DocumentViewPresentation::instance())
+        presentation->set_current_view(m_view);
     osgGA::EventQueue* queue = m_graphics_window->getEventQueue();
     const float x = static_cast<float>(e->x() * m_pixel_ratio);
     const float y = static_cast<float>(e->y() * m_pixel_ratio);
@@ -674,9 +695,18 @@ void OSGRKXViewer::reset_draw_mode()
     QMutexLocker locker(&sceneFrameLock());
     // Idle before the presentation hears of it, so the reset its answer
     // triggers finds nothing left to end.
+    const Mode ended = m_draw_mode;
     m_draw_mode = MODE_NONE;
     m_rect_zooming = false;
     m_click_count = 0;
+    if (auto* presentation = docview::gui::DocumentViewPresentation::instance()) {
+        if (ended == MODE_RECT)
+            presentation->pickRect(false);
+        else if (ended == MODE_ORIENTATED_RECT)
+            presentation->pickRectOriented(false);
+        else if (ended == MODE_LOOP)
+            presentation->pickLoop(false);
+    }
     if (m_draw_geode.valid() && m_hud_camera.valid() && m_hud_camera->containsNode(m_draw_geode.get()))
         m_hud_camera->removeChild(m_draw_geode.get());
     m_draw_geode = nullptr;

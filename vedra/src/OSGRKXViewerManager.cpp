@@ -65,8 +65,8 @@ void OSGRKXViewerManager::removeView(OSGRKXViewer* viewer)
     auto found = std::find(m_viewers.begin(), m_viewers.end(), viewer);
     if (found == m_viewers.end())
         return;
-    if (viewer->osgView() && viewer->osgView()->getEventQueue())
-        viewer->osgView()->getEventQueue()->clear();
+    // Held buttons and a running flight or spin end with the viewer.
+    viewer->stop_animating();
     if (m_composite_viewer.valid())
         m_composite_viewer->safeRemoveView(viewer->osgView());
     if (m_viewers.size() == 1) {

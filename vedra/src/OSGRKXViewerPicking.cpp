@@ -10,6 +10,7 @@
 #include "model/inc/Model.h"
 #include "model/inc/PointDataTypes.h"
 #include "model/inc/Selection.h"
+#include "platform/osgearth/MapNode.h"
 #include "vedra/render/src/OSGGeoViewItem.h"
 #include "vedra/render/src/osgViewItemGroup.h"
 #include "vedra/src/SceneFrameLock.h"

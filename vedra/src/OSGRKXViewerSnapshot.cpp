@@ -2,6 +2,8 @@
 #include "vedra/src/OSGRKXViewer.h"
 
 #include "docview/AbstractView.h"
+#include "docview/gui/DocumentViewPresentation.h"
+#include "docview/gui/ViewFrame.h"
 #include "housekeeping/QmlButtonController.h"
 #include "vedra/src/QQuickViewOsg.h"
 
@@ -122,8 +124,9 @@ void OSGRKXViewer::resizeOverlayWidget(QWidget* widget, QSize size)
 
 void OSGRKXViewer::onShowTBClicked()
 {
-    // The view frame that owns the tool bars is reached through the
-    // document presentation, which this library does not see yet.
+    auto* presentation = docview::gui::DocumentViewPresentation::instance();
+    if (docview::gui::ViewFrame* frame = presentation && m_view ? presentation->getViewFrame(m_view) : nullptr)
+        frame->showToolbars();
 }
 
 } // namespace nquarex::vedra

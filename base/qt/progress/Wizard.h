@@ -10,6 +10,10 @@
 
 class QAction;
 
+namespace nquarex::model::mdl_utilities {
+class QRKWizardTaskRunner;
+}
+
 namespace rkBase {
 
 class AbstractSheet;
@@ -93,6 +97,8 @@ private slots:
 
 private:
     friend class WizardProgress;
+    // The task runner of wizards reports a task's progress to the page.
+    friend class nquarex::model::mdl_utilities::QRKWizardTaskRunner;
 
     std::unique_ptr<WizardProgress> m_progress;
     QMutex m_progressLock;

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QMdiArea>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -94,6 +95,34 @@ TEST_F(MainWindowTest, ACloseRequestIsIgnoredWhileAnOperationRuns)
     EXPECT_TRUE(mainWindow()->isVisible());
     mainWindow()->decement_allow_close();
     EXPECT_TRUE(mainWindow()->allow_close());
+}
+
+TEST_F(MainWindowTest, AnAcceptedCloseClosesEveryDocument)
+{
+    presentation()->new_document(true, false);
+    presentation()->new_document(true, false);
+    QCloseEvent event;
+    QApplication::sendEvent(mainWindow(), &event);
+    EXPECT_TRUE(event.isAccepted());
+    EXPECT_EQ(housekeeping::DocumentManager::instance().num_documents(), 0u);
+    dvgui_test::settle();
+    EXPECT_TRUE(mainWindow()->viewContainer()->subWindowList().isEmpty());
+}
+
+TEST_F(MainWindowTest, ABusyDocumentKeepsTheWindowOpenAndTheOthersClose)
+{
+    presentation()->new_document(true, false);
+    const housekeeping::DocumentId busy = housekeeping::DocumentManager::instance().current_document_id();
+    presentation()->new_document(true, false);
+    housekeeping::DocumentManager::instance().document_busy(busy, true);
+    dv_test::BoxAnswerer ok(QMessageBox::Ok);
+    QCloseEvent event;
+    QApplication::sendEvent(mainWindow(), &event);
+    EXPECT_FALSE(event.isAccepted());
+    EXPECT_EQ(ok.answered(), 1);
+    EXPECT_EQ(housekeeping::DocumentManager::instance().num_documents(), 1u);
+    EXPECT_TRUE(housekeeping::DocumentManager::instance().document_exists(busy));
+    housekeeping::DocumentManager::instance().document_busy(busy, false);
 }
 
 TEST_F(MainWindowTest, OnlyProjectFilesAreAcceptedByDragging)

@@ -212,6 +212,21 @@ TEST_F(PresentationTest, ClosingTheViewWindowClosesTheView)
     EXPECT_EQ(area()->subWindowList().size(), 1);
 }
 
+TEST_F(PresentationTest, ClosingTheLastViewWindowClosesItsDocument)
+{
+    presentation()->new_document(true, false);
+    presentation()->new_document(true, false);
+    ASSERT_EQ(area()->subWindowList().size(), 2);
+    ViewFrame* frame = presentation()->getViewFrame(current().active_view());
+    ASSERT_NE(frame, nullptr);
+    dynamic_cast<QWidget*>(frame->frameContainer())->close();
+    dvgui_test::settle();
+    EXPECT_EQ(manager().num_documents(), 1u);
+    EXPECT_EQ(area()->subWindowList().size(), 1);
+    EXPECT_TRUE(presentation()->frames().size() == 1u);
+    EXPECT_TRUE(mainWindow()->documentList()->isHidden());
+}
+
 TEST_F(PresentationTest, FloatingAndDockingKeepTheFrame)
 {
     housekeeping::ApplicationManager::instance().setUseTriPanelViewFrame(false);

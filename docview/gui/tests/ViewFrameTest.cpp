@@ -4,6 +4,7 @@
 
 #include "docview/Document.h"
 #include "docview/gui/SelectionSettingsDialog.h"
+#include "docview/gui/AbstractViewFrameContainer.h"
 #include "docview/gui/TriViewFrame.h"
 #include "docview/gui/ViewBarSliderWidget.h"
 #include "docview/gui/ViewBarToolButton.h"
@@ -236,6 +237,8 @@ TEST_F(TriViewFrameTest, RemovingThe3DViewMovesTheSectionViewIntoFreshSplitters)
     EXPECT_EQ(tri->innerSplitter()->count(), 0);
     EXPECT_EQ(presentation()->current_view(), section);
     EXPECT_TRUE(tri->releaseView(section->id()));
+    // As the presentation does with a frame left without views.
+    tri->frameContainer()->closeFrame();
     delete threeD;
 }
 

@@ -230,8 +230,9 @@ void AbstractGeoExporter::exportObjectAttributes()
     const auto handler = m_Geo->attributes();
     const model::AttributeRegistry& registry = m_Geo->registry();
     writer().startElement(m_attributeToObjectTag);
+    // The table is ordered by its lower-case keys; the names keep their case.
     for (auto it = registry.properties_begin(); it != registry.properties_end(); ++it) {
-        const std::string& name = it->first;
+        const std::string& name = registry.property_name(it);
         const int index = it->second;
         if (!handler->object_attribute_defined(index))
             continue;

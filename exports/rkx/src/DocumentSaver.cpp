@@ -9,6 +9,7 @@
 #include "housekeeping/DataSource.h"
 #include "housekeeping/DocumentManager.h"
 #include "housekeeping/ErrorHandler.h"
+#include "model/inc/AttributeName.h"
 #include "model/inc/Geo.h"
 #include "model/inc/Model.h"
 #include "model/inc/Section.h"
@@ -100,6 +101,14 @@ bool DocumentSaver::update_selected_sections(std::set<model::GeoId>& ids, const 
         for (auto it = ids.begin(); it != ids.end(); ++it) {
             if (!set->isMember(*it))
                 continue;
+            // A well projected onto the section needs the well it came from.
+            const auto found = model.find(*it);
+            if (found != model.end() && found->second && found->second->isWell()) {
+                model::GeoId parent;
+                if (found->second->object_attribute(model::AttributeName::ORIGINAL_WELL_ID, parent)
+                    && parent != model::GeoId::null())
+                    ids.insert(parent);
+            }
             if (section && section->traceLine())
                 ids.insert(section->traceLine()->id());
         }
@@ -197,7 +206,7 @@ QString DocumentSaver::unsupportedDetailsWarning()
                           "<li>DEM layers</li>"
                           "<li>Section animations</li>"
                           "<li>Connection details for data retrieved from Petrel</li>"
-                          "</ul><br />Please consult release notes or contact support@kestrane.com for more "
+                          "</ul><br />Please consult release notes or contact support@kestrane.example for more "
                           "information.");
 }
 

@@ -21,6 +21,7 @@
 #include "utilities/FileExceptions.h"
 #include "utilities/FileNaming.h"
 #include "utilities/FileSystem.h"
+#include "vedra/vedra3D/src/DBViewWriter.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -259,10 +260,10 @@ bool DocumentSaver20::save_document(
     bool success = false;
     bool reported = false;
     QString summary;
-    std::unique_ptr<model::db::DBWriter> writer;
+    std::unique_ptr<vedra::vedra3d::DBViewWriter> writer;
     std::set<model::GeoId> geoSet;
     try {
-        writer = std::make_unique<model::db::DBWriter>(model, folderPath, saveWizard);
+        writer = std::make_unique<vedra::vedra3d::DBViewWriter>(model, folderPath, saveWizard);
         writer->context().majorVersion = m_major;
         writer->context().minorVersion = m_minor;
 
@@ -295,8 +296,13 @@ bool DocumentSaver20::save_document(
             else
                 ok = writer->saveModifiedGeos();
         }
-        ok = ok && writer->saveSets() && writer->saveGuideLineSets() && writer->saveCubes()
-            && writer->saveConnections();
+        ok = ok && writer->saveSets() && writer->saveGuideLineSets() && writer->saveCubes();
+        if (ok && !writer->saveViews()) {
+            ok = false;
+            if (!writer->failMessage().isEmpty())
+                writer->context().addError(model::db::ErrWriteDatabase, writer->failMessage());
+        }
+        ok = ok && writer->saveConnections();
         if (ok) {
             model::db::DBAnimationWriter scenarios(model, folderPath, animations, QString());
             ok = scenarios.saveAnimationScenario();

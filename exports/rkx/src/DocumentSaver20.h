@@ -17,6 +17,9 @@ namespace nquarex::exports::rkx {
 // ("name.quarexd") with the model store, and a copy of the index inside the
 // folder ("index.quarex").
 //
+// The store is written by the view writer of the views library, so that the
+// document's saved views travel with the project.
+//
 // A save of the document's own, current project writes only the changed
 // geos into it; any other save writes every geo (or the chosen ones) into a
 // cleared or new folder, and a failure then removes what it wrote and

@@ -39,7 +39,7 @@ namespace {
 
 // The namespace of the format's schema files; the reader of the format
 // names the same.
-const char* const schemaBase = "http://www.kestrane.com/schemas/rkx/";
+const char* const schemaBase = "http://www.kestrane.example/schema/";
 
 std::int32_t low32(const model::GeoId& id)
 {
@@ -241,8 +241,30 @@ bool ModelExporter::writeDocument(xferlib::BIOStream* stream)
         "schemaVersion=\"" + versionText + "\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns=\""
             + schemaBase + schemaFile + "\"");
 
+    if (!m_cancelled) {
+        progress(0, 0, std::string());
+        write_culture_data();
+        if (m_version >= 13)
+            write_coordinate_system();
+        if (!m_cancelled && m_version > 15) {
+            progress(16, 0, std::string());
+            write_utm_bounding_box();
+        }
+        writePropertyToSystem();
+        write_survey_coordinates();
+        if (!m_cancelled && m_version > 15) {
+            progress(16, 0, std::string());
+            write_survey_bounding_boxes();
+        }
+    }
     if (!m_cancelled)
         writeGeos();
+    // The views follow the geos; the sets and seismic cubes have their
+    // place beside them once their exporters are built.
+    if (!m_cancelled) {
+        progress(16, 0, std::string());
+        write_views();
+    }
 
     m_writer->endElement("GeoList");
     m_writer->endDocument();
@@ -302,7 +324,7 @@ std::string ModelExporter::file_name_from_geo(const std::shared_ptr<const model:
 std::vector<int> ModelExporter::imagesDrapingGeo(const std::shared_ptr<const model::Geo>& geo) const
 {
     std::vector<int> images;
-    if (!geo)
+    if (!geo || write_images_as_objects())
         return images;
     const auto range = m_drapeMap.equal_range(low32(geo->id()));
     for (auto it = range.first; it != range.second; ++it)

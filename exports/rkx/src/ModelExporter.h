@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class rkSurveyCoordinates;
+
 namespace xferlib {
 class BIOStream;
 class BString;
@@ -19,10 +21,14 @@ class TemporaryDirectory;
 }
 
 namespace nquarex::docview {
+class AbstractView;
+class AbstractViewItem;
 class Document;
 }
 
 namespace nquarex::model {
+template<class T>
+class BoundingBox;
 class AttributeRegistry;
 class Geo;
 class Model;
@@ -94,7 +100,8 @@ public:
     // schema 1.2 and 1.3.
     std::string file_name_from_geo(const std::shared_ptr<const model::Geo>& geo) const;
     bool write_images_as_objects() const { return m_version != 12 && m_version != 13; }
-    bool imageDraped(int imageId) const { return m_drapedImages.count(imageId) != 0; }
+    // The drapes belong to schema 1.2 and 1.3; later schemas have none.
+    bool imageDraped(int imageId) const { return !write_images_as_objects() && m_drapedImages.count(imageId) != 0; }
     std::vector<int> imagesDrapingGeo(const std::shared_ptr<const model::Geo>& geo) const;
 
 protected:
@@ -102,8 +109,27 @@ protected:
     // Splits "<text>_<first>_<second>.<extension>".
     virtual bool getPartsFromName(const std::string& name, std::string& text, std::uint64_t& first,
         std::uint64_t& second) const;
+    virtual void writePropertyToSystem();
     virtual void writeGeos();
     virtual void formatPath(std::string& path) const;
+
+    // The header sections, written before the first geo.
+    void write_culture_data();
+    void write_coordinate_system();
+    void write_utm_bounding_box();
+    void write_survey_coordinates();
+    void write_survey_coordinates(const rkSurveyCoordinates& survey);
+    void write_survey_bounding_boxes();
+    void write_survey_bounding_box(const model::BoundingBox<double>& box);
+
+    // The views section, written after the geos.
+    void write_views();
+    void write_view(docview::AbstractView* view);
+    void start_view_element(docview::AbstractView* view);
+    void write_view_bounding_box(docview::AbstractView* view);
+    void write_appearance_tag_for_geo(const docview::AbstractViewItem& item);
+    void write_colormap_list(const docview::AbstractViewItem& item);
+    void write_view_cameras(docview::AbstractView* view);
 
     int geoIdFromImageFileName(const std::string& name) const;
     bool isValidImageName(const std::string& name) const;

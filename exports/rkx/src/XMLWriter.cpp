@@ -12,6 +12,42 @@
 
 namespace nquarex::exports::rkx {
 
+namespace {
+
+// The length of the well-formed UTF-8 sequence at text (2 to 4 bytes), or 0.
+int utf8SequenceLength(const unsigned char* text, int available)
+{
+    const unsigned char lead = text[0];
+    int length = 0;
+    unsigned char low = 0x80, high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0)
+            low = 0xA0;
+        else if (lead == 0xED)
+            high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0)
+            low = 0x90;
+        else if (lead == 0xF4)
+            high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (available < length || text[1] < low || text[1] > high)
+        return 0;
+    for (int i = 2; i < length; ++i) {
+        if (text[i] < 0x80 || text[i] > 0xBF)
+            return 0;
+    }
+    return length;
+}
+
+} // namespace
+
 XMLWriter::XMLWriter(xferlib::BIOStream* stream)
     : m_stream(stream)
     , m_indent(100, '\t')
@@ -246,18 +282,31 @@ void XMLWriter::doWrite(const char* text, int length)
         int out = 0;
         int taken = 0;
         while (consumed + taken < length && taken < UTF8BUFFERSIZE) {
-            const unsigned char byte = in[consumed + taken];
-            const int need = byte >= 0x80 ? 2 : 1;
-            if (out + need > UTF8BUFFERSIZE)
-                break;
-            if (byte >= 0x80) {
-                m_buffer[out++] = static_cast<unsigned char>(0xC0 | (byte >> 6));
-                m_buffer[out++] = static_cast<unsigned char>(0x80 | (byte & 0x3F));
-            } else if (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r') {
-                m_buffer[out++] = ' ';
-            } else {
-                m_buffer[out++] = byte;
+            const int at = consumed + taken;
+            const unsigned char byte = in[at];
+            if (byte < 0x80) {
+                if (out + 1 > UTF8BUFFERSIZE)
+                    break;
+                const bool control = byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r';
+                m_buffer[out++] = control ? ' ' : byte;
+                ++taken;
+                continue;
             }
+            // Texts inside the program are UTF-8 and pass unchanged; a byte
+            // that starts no valid sequence is taken as ISO 8859-1.
+            const int sequence = utf8SequenceLength(in + at, length - at);
+            if (sequence > 0) {
+                if (out + sequence > UTF8BUFFERSIZE)
+                    break;
+                std::memcpy(m_buffer + out, in + at, static_cast<std::size_t>(sequence));
+                out += sequence;
+                taken += sequence;
+                continue;
+            }
+            if (out + 2 > UTF8BUFFERSIZE)
+                break;
+            m_buffer[out++] = static_cast<unsigned char>(0xC0 | (byte >> 6));
+            m_buffer[out++] = static_cast<unsigned char>(0x80 | (byte & 0x3F));
             ++taken;
         }
         consumed += taken;

@@ -10,8 +10,10 @@ class BIOStream;
 namespace nquarex::exports::rkx {
 
 // Turns element calls into indented XML text (one tab per level) and writes
-// it straight to a stream, converted from ISO 8859-1 to UTF-8 through one
-// fixed 8192-byte buffer, so memory does not grow with the document. It
+// it straight to a stream as UTF-8 through one fixed 8192-byte buffer, so
+// memory does not grow with the document. Texts are UTF-8 and pass as they
+// are; a byte that starts no valid UTF-8 sequence is read as ISO 8859-1 and
+// converted, and control bytes other than tab and line ends become blanks. It
 // checks nothing about nesting. The stream is not owned: the caller opens,
 // closes and deletes it. Texts handed in as attribute text are written as
 // given; values of the list forms and one-line texts are escaped here.

@@ -29,8 +29,8 @@ LocationImportOptionsSheet::LocationImportOptionsSheet(QImportWizard* wizard)
         field->setModelValue(0, false);
         return field;
     };
-    const char* rows[] = { "Start", "End" };
-    rkBase::QUnitLineEdit** fields[2][2] = { { &m_x1_edit, &m_y1_edit }, { &m_x2_edit, &m_y2_edit } };
+    const char* rows[] = {"Start", "End"};
+    rkBase::QUnitLineEdit** fields[2][2] = {{&m_x1_edit, &m_y1_edit}, {&m_x2_edit, &m_y2_edit}};
     for (int row = 0; row < 2; ++row) {
         grid->addWidget(new QLabel(tr(rows[row]), m_locationGroupBox), row, 0);
         grid->addWidget(new QLabel(QStringLiteral("x"), m_locationGroupBox), row, 1);

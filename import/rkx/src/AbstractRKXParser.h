@@ -42,7 +42,8 @@ public:
 
     // Parses the file at the URL for the schema version text; progress may be
     // null. True on success; otherwise the summary holds the failure.
-    virtual bool parse(const std::string& url, const std::string& version, rkBase::AbstractProgress* progress) = 0;
+    virtual bool parse(const std::string& url, const std::string& version, rkBase::AbstractProgress* progress)
+        = 0;
     // The folder that holds the unpacked files.
     virtual void temp_directory(std::shared_ptr<utilities::TemporaryDirectory> directory) = 0;
     // Marks the parse as an import into an existing document.

@@ -13,7 +13,7 @@
 namespace nquarex::import::rkx {
 
 QuarexCloneTask::QuarexCloneTask(const housekeeping::DocumentId& document, const QString& projectFolder)
-    : m_document(document)
+    : Task(document, true)
     , m_projectFolder(projectFolder)
 {
 }
@@ -22,15 +22,11 @@ QuarexCloneTask::~QuarexCloneTask() = default;
 
 void QuarexCloneTask::compute()
 {
-    const auto setCaption = [this](const QString& text) {
-        if (caption)
-            caption(text);
-    };
-    const auto isCancelled = [this] { return cancelled && cancelled(); };
-    setCaption(QStringLiteral("Preparing to clone..."));
+    m_successful = false;
+    set_caption(QStringLiteral("Preparing to clone..."));
 
     const QString source = QDir::fromNativeSeparators(QFileInfo(m_projectFolder).absoluteFilePath());
-    QStringList work { QString() };
+    QStringList work {QString()};
     std::map<QString, QStringList> files;
     qint64 total = 0;
     while (!work.isEmpty()) {
@@ -41,13 +37,14 @@ void QuarexCloneTask::compute()
             return;
         }
         if (!here.isDir()) {
-            housekeeping::ErrorProtocol::instance().log_assert("false", __PRETTY_FUNCTION__, __FILE__, __LINE__);
+            housekeeping::ErrorProtocol::instance().log_assert(
+                "false", __PRETTY_FUNCTION__, __FILE__, __LINE__);
             continue;
         }
         QStringList& names = files[relative];
         const QFileInfoList entries = QDir(here.absoluteFilePath())
-                                          .entryInfoList(QDir::Files | QDir::AllDirs | QDir::Hidden | QDir::System
-                                                  | QDir::NoDotAndDotDot,
+                                          .entryInfoList(QDir::Files | QDir::AllDirs | QDir::Hidden
+                                                  | QDir::System | QDir::NoDotAndDotDot,
                                               QDir::DirsFirst | QDir::Name);
         for (const QFileInfo& entry : entries) {
             if (entry.isDir()) {
@@ -67,8 +64,14 @@ void QuarexCloneTask::compute()
         }
     }
 
-    setCaption(QStringLiteral("Cloning..."));
-    m_clone = std::make_shared<utilities::TemporaryDirectory>("vedra");
+    set_caption(QStringLiteral("Cloning..."));
+    try {
+        m_clone = std::make_shared<utilities::TemporaryDirectory>("vedra");
+    } catch (...) {
+        // Exceptions must not leave a task's computation.
+        m_failMessage = QStringLiteral("Failed to create directory '%1'").arg(QDir::tempPath());
+        return;
+    }
     QString target = QDir::fromNativeSeparators(m_clone->path());
     if (target.endsWith(QLatin1Char('/')))
         target.chop(1);
@@ -88,15 +91,16 @@ void QuarexCloneTask::compute()
             }
             QFile::setPermissions(to, QFile::permissions(from) | QFile::WriteOwner);
             copied += QFileInfo(to).size();
-            if (progress && total > 0)
-                progress(static_cast<int>(static_cast<double>(copied) / static_cast<double>(total) * 100.0));
-            if (isCancelled())
+            if (total > 0)
+                set_progress(
+                    static_cast<int>(static_cast<double>(copied) / static_cast<double>(total) * 100.0));
+            if (is_cancelled())
                 break;
         }
-        if (isCancelled())
+        if (is_cancelled())
             break;
     }
-    m_success = true;
+    m_successful = true;
 }
 
 } // namespace nquarex::import::rkx

@@ -2,12 +2,12 @@
 
 #include "base/qt/archives/RKUnzip.h"
 #include "base/qt/progress/AbstractProgress.h"
+#include "docview/Document.h"
 #include "housekeeping/AbstractDataInformation.h"
 #include "housekeeping/ApplicationManager.h"
 #include "housekeeping/DataSource.h"
 #include "housekeeping/DocumentManager.h"
 #include "housekeeping/ErrorHandler.h"
-#include "docview/Document.h"
 #include "import/QImportWizard.h"
 #include "import/rkx/rkx_1_2/src/RKXParserContext.h"
 #include "import/rkx/src/AbstractRKXParser.h"
@@ -18,6 +18,7 @@
 #include "model/inc/AttributeRegistry.h"
 #include "model/inc/Model.h"
 #include "model/inc/Set.h"
+#include "model/utilities/AbstractTaskRunner.h"
 #include "platform/xferlib/DiskOps.h"
 #include "utilities/Exception.h"
 #include "utilities/FileExceptions.h"
@@ -64,7 +65,8 @@ QString helpDeskTitle()
 
 model::Model& modelOf(const housekeeping::DocumentId& document)
 {
-    return dynamic_cast<model::Model&>(housekeeping::DocumentManager::instance().document_from_id(document).model());
+    return dynamic_cast<model::Model&>(
+        housekeeping::DocumentManager::instance().document_from_id(document).model());
 }
 
 } // namespace
@@ -91,7 +93,7 @@ std::string RKXImport::dialog_filter()
 
 std::vector<std::string> RKXImport::supported_extentions() const
 {
-    return { "rkx", "quarex", "quarexz" };
+    return {"rkx", "quarex", "quarexz"};
 }
 
 AbstractFileReader::Verification RKXImport::verify(const std::string& url, QString&)
@@ -131,7 +133,8 @@ QString RKXImport::failure_message(const char* title, const char* details)
 }
 
 AbstractFileReader::ImportState RKXImport::open(std::shared_ptr<housekeeping::DataSource> source,
-    const housekeeping::DocumentId& document, bool importing, rkBase::AbstractProgress* progress, bool inserting)
+    const housekeeping::DocumentId& document, bool importing, rkBase::AbstractProgress* progress,
+    bool inserting)
 {
     ImportState result = ImportFailed;
     try {
@@ -144,8 +147,8 @@ AbstractFileReader::ImportState RKXImport::open(std::shared_ptr<housekeeping::Da
             // A project archive is no model archive: read as one it would
             // only report missing model data.
             m_summary += failure_message(LoadFailed,
-                "Project archives (.quarexz) cannot be restored by this program yet. Unpack the archive and "
-                "open the index.quarex of the project inside it.");
+                "A project archive (.quarexz) is restored before its project is read: open it through the "
+                "import wizard, which restores it.");
         } else {
             QString error;
             bool ok = false;
@@ -167,7 +170,8 @@ AbstractFileReader::ImportState RKXImport::open(std::shared_ptr<housekeeping::Da
         result = ImportFailed;
     } catch (const std::exception& exception) {
         m_summary += failure_message(LoadFailed,
-            QStringLiteral("A program exception was caught while loading file: ") + QString::fromUtf8(exception.what()));
+            QStringLiteral("A program exception was caught while loading file: ")
+                + QString::fromUtf8(exception.what()));
         housekeeping::ErrorHandler::instance().report_exception(exception);
         result = ImportFailed;
     } catch (...) {
@@ -195,8 +199,9 @@ void RKXImport::fixArchive(const QString& folder)
     xferlib::DiskOps::copy(found, topPath);
 }
 
-bool RKXImport::openRKX(std::shared_ptr<housekeeping::DataSource> source, const housekeeping::DocumentId& document,
-    rkBase::RKUnzip& archive, bool importing, rkBase::AbstractProgress* progress, bool inserting)
+bool RKXImport::openRKX(std::shared_ptr<housekeeping::DataSource> source,
+    const housekeeping::DocumentId& document, rkBase::RKUnzip& archive, bool importing,
+    rkBase::AbstractProgress* progress, bool inserting)
 {
     bool outcome = false;
     try {
@@ -206,7 +211,8 @@ bool RKXImport::openRKX(std::shared_ptr<housekeeping::DataSource> source, const 
             folderPath += QLatin1Char('/');
         if (!archive.extract(folderPath, nullptr, nullptr)) {
             m_summary += failure_message("Failed to unpack the contents of RKX file.",
-                "Error extracting the contents of the RKX zip file archive to temporary directory. Please ensure "
+                "Error extracting the contents of the RKX zip file archive to temporary directory. Please "
+                "ensure "
                 "that you have enough free disk space. However it is possible the RKX file's data has been "
                 "corrupted.");
             archive.close();
@@ -220,8 +226,8 @@ bool RKXImport::openRKX(std::shared_ptr<housekeeping::DataSource> source, const 
             archive.close();
             return false;
         }
-        std::string version
-            = SAXAttributeValueFinder::attribute_value(QFile::encodeName(mainXml).toStdString(), "schemaVersion");
+        std::string version = SAXAttributeValueFinder::attribute_value(
+            QFile::encodeName(mainXml).toStdString(), "schemaVersion");
         if (version == "1.1")
             version = "1.0";
 
@@ -259,7 +265,8 @@ bool RKXImport::openRKX(std::shared_ptr<housekeeping::DataSource> source, const 
             model.set_allow_bbox_to_expand(allowExpand);
             model.set_expand_bbox_to_rounded_extents(rounded);
 
-            m_summary = QStringLiteral("<p>") + QString::fromStdString(parser->summary()) + QStringLiteral("</p>");
+            m_summary
+                = QStringLiteral("<p>") + QString::fromStdString(parser->summary()) + QStringLiteral("</p>");
             if (QFileInfo(folderPath + QStringLiteral("journal.txt")).isFile()) {
                 if (auto* docview = dynamic_cast<docview::Document*>(&doc))
                     docview->journal_read(folderPath + QStringLiteral("journal.txt"));
@@ -271,8 +278,9 @@ bool RKXImport::openRKX(std::shared_ptr<housekeeping::DataSource> source, const 
                     model.mergeDatabase(database);
                 else
                     model.setupDatabase(folderPath);
-                m_summary += QStringLiteral("<p>Some information on projection links was discarded. Reproject "
-                                            "original data to re-establish the links.</p>");
+                m_summary
+                    += QStringLiteral("<p>Some information on projection links was discarded. Reproject "
+                                      "original data to re-establish the links.</p>");
             }
             if (parsed) {
                 AbstractRKXParser::ModelType type;
@@ -299,13 +307,14 @@ bool RKXImport::openRKX(std::shared_ptr<housekeeping::DataSource> source, const 
         } catch (const xercesc::SAXException& exception) {
             const std::string message = narrow(exception.getMessage());
             housekeeping::ErrorHandler::instance().report_exception(message);
-            m_summary += failure_message(
-                helpDeskTitle(), QStringLiteral("Error parsing XML model data: ") + QString::fromStdString(message));
+            m_summary += failure_message(helpDeskTitle(),
+                QStringLiteral("Error parsing XML model data: ") + QString::fromStdString(message));
             outcome = false;
         }
     } catch (utilities::TemporaryDirectoryException& exception) {
         m_summary += failure_message(LoadFailed,
-            "Error creating a temporary directory to unarchive data too. Please ensure that you have enough free "
+            "Error creating a temporary directory to unarchive data too. Please ensure that you have enough "
+            "free "
             "disk space or contact your system administrator to help you resolve this problem.");
         exception.caught_here(__FILE__, __LINE__);
         housekeeping::ErrorHandler::instance().report_exception(exception);
@@ -341,7 +350,8 @@ void RKXImport::setTopSectionParentIndices(RKXParserContext& context, model::Mod
 }
 
 AbstractFileReader::ImportState RKXImport::openRKX20(std::shared_ptr<housekeeping::DataSource> source,
-    const housekeeping::DocumentId& document, bool importing, rkBase::AbstractProgress* progress, bool inserting)
+    const housekeeping::DocumentId& document, bool importing, rkBase::AbstractProgress* progress,
+    bool inserting)
 {
     const QString givenPath = utilities::url_to_filesystem(source->url());
     QString projectFolder = givenPath;
@@ -352,8 +362,8 @@ AbstractFileReader::ImportState RKXImport::openRKX20(std::shared_ptr<housekeepin
             projectFolder = QFileInfo(givenPath).absolutePath();
     }
     if (!QFileInfo(projectFolder).isDir()) {
-        m_summary += failure_message(
-            "Failed to locate .quarexd folder", QStringLiteral("Project directory was not found: %1").arg(projectFolder));
+        m_summary += failure_message("Failed to locate .quarexd folder",
+            QStringLiteral("Project directory was not found: %1").arg(projectFolder));
         return ImportFailed;
     }
 
@@ -382,12 +392,14 @@ AbstractFileReader::ImportState RKXImport::openRKX20(std::shared_ptr<housekeepin
             }
             QuarexCloneTask task(document, projectFolder);
             if (progress) {
-                task.progress = [progress](int percent) { progress->set_progress(percent); };
-                task.caption = [progress](const QString& text) { progress->set_caption(text); };
-                task.cancelled = [progress] { return progress->is_cancelled(); };
+                QObject::connect(&task, &model::mdl_utilities::Task::progress_changed, &task,
+                    [progress](int percent) { progress->set_progress(percent); });
+                QObject::connect(&task, &model::mdl_utilities::Task::caption_changed, &task,
+                    [progress](const QString& text) { progress->set_caption(text); });
             }
-            task.compute();
-            if (progress && progress->is_cancelled())
+            model::mdl_utilities::AbstractTaskRunner runner(document, nullptr);
+            runner.run(&task);
+            if (task.is_cancelled() || (progress && progress->is_cancelled()))
                 return ImportCanceled;
             if (!task.successful()) {
                 m_summary += failure_message("Project could not be cloned", task.get_fail_message());
@@ -395,7 +407,8 @@ AbstractFileReader::ImportState RKXImport::openRKX20(std::shared_ptr<housekeepin
             }
             projectFolder = task.cloneFolder()->path();
             doc.work_dir(task.cloneFolder());
-            doc.datasource(std::make_shared<housekeeping::DataSource>(std::string(), source->data_information()));
+            doc.datasource(
+                std::make_shared<housekeeping::DataSource>(std::string(), source->data_information()));
             doc.modified(true);
             clone = true;
         }
@@ -435,11 +448,16 @@ AbstractFileReader::ImportState RKXImport::openRKX20(std::shared_ptr<housekeepin
             model.set_allow_bbox_to_expand(allowExpand);
             model.set_expand_bbox_to_rounded_extents(rounded);
         }
-        m_summary = QStringLiteral("<p>") + reader.context().summary(false) + QStringLiteral("</p>");
+        const QString details = reader.context().summary(false);
+        m_summary = QStringLiteral("<p>") + details + QStringLiteral("</p>");
+        if (result != ImportSucceeded && details.trimmed().isEmpty())
+            m_summary += failure_message("Failed to open the project.",
+                QStringLiteral("The project's store could not be read: %1").arg(projectFolder));
     } catch (const Exception& exception) {
         // The opening ends where it broke off; what was loaded stays, and the
         // summary says why the rest is missing.
-        m_summary += failure_message("Failed to open the project.", QString::fromStdString(exception.message()));
+        m_summary
+            += failure_message("Failed to open the project.", QString::fromStdString(exception.message()));
     } catch (const std::exception& exception) {
         m_summary += failure_message("Failed to open the project.", exception.what());
     } catch (...) {

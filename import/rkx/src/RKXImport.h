@@ -33,8 +33,9 @@ public:
     ~RKXImport() override;
 
     std::string name() override;
-    ImportState open(std::shared_ptr<housekeeping::DataSource> source, const housekeeping::DocumentId& document,
-        bool importing, rkBase::AbstractProgress* progress, bool inserting) override;
+    ImportState open(std::shared_ptr<housekeeping::DataSource> source,
+        const housekeeping::DocumentId& document, bool importing, rkBase::AbstractProgress* progress,
+        bool inserting) override;
     std::string dialog_filter() override;
     std::vector<std::string> supported_extentions() const override;
     // Bit Recognised for a path ending ".rkx", ".quarex" or ".quarexz" (case kept).
@@ -54,8 +55,9 @@ public:
 private:
     bool openRKX(std::shared_ptr<housekeeping::DataSource> source, const housekeeping::DocumentId& document,
         rkBase::RKUnzip& archive, bool importing, rkBase::AbstractProgress* progress, bool inserting);
-    ImportState openRKX20(std::shared_ptr<housekeeping::DataSource> source, const housekeeping::DocumentId& document,
-        bool importing, rkBase::AbstractProgress* progress, bool inserting);
+    ImportState openRKX20(std::shared_ptr<housekeeping::DataSource> source,
+        const housekeeping::DocumentId& document, bool importing, rkBase::AbstractProgress* progress,
+        bool inserting);
     void setParentSections(RKXParserContext& context, model::Model& model);
     void setTopSectionParentIndices(RKXParserContext& context, model::Model& model, int count);
 

@@ -49,6 +49,10 @@ protected:
     // The loading; afterwards warns when the first rendering of much 2D
     // seismic in a 3D view will take a while.
     void do_loading() override;
+    // Restores a project archive into a temporary folder that the target
+    // document keeps, and gives the URL of its index file; throws the
+    // import exception when it cannot.
+    std::string restore_archive(const QString& path);
     void create_importer(const std::vector<std::string>& urls, std::shared_ptr<AbstractFileReader>& reader,
         std::shared_ptr<housekeeping::AbstractDataInformation>& information,
         std::shared_ptr<housekeeping::DataSource>& source) override;

@@ -41,7 +41,7 @@ public:
     {
         for (XMLSize_t i = 0; i < attributes.getLength(); ++i) {
             if (narrow(attributes.getLocalName(i)) == m_name)
-                throw SValException { narrow(attributes.getValue(i)) };
+                throw SValException {narrow(attributes.getValue(i))};
         }
     }
 

@@ -69,8 +69,8 @@ protected:
 private:
     [[noreturn]] static void noFactories()
     {
-        throw std::runtime_error(
-            "Abstract factory has no registered concrete factory classes. Please contact Kestrane with a bug-report.");
+        throw std::runtime_error("Abstract factory has no registered concrete factory classes. Please "
+                                 "contact Kestrane with a bug-report.");
     }
 
     static TRKXParserFactory& find(const std::string& key)

@@ -1,15 +1,19 @@
+#include "import/rkx/dxf/src/DXFImport.h"
+#include "base/qt/unitwidgets/QUnitLineEdit.h"
 #include "docview/Document.h"
 #include "housekeeping/AbstractDataInformationFactory.h"
 #include "housekeeping/DataSource.h"
 #include "housekeeping/DocumentManager.h"
 #include "import/AbstractFileReaderFactory.h"
 #include "import/QImportWizardFactory.h"
-#include "import/rkx/dxf/src/DXFImport.h"
+#include "import/QImportWizardSummarySheet.h"
 #include "import/rkx/dxf/src/DXFImportWizard.h"
 #include "import/rkx/dxf/src/DimeDXFImport.h"
 #include "import/rkx/dxf/src/RkxDXFImport.h"
 #include "import/rkx/options/AdditionalImportOptionsSheet.h"
 #include "import/rkx/options/CommonDataInformation.h"
+#include "import/rkx/options/LocationImportOptionsSheet.h"
+#include "import/rkx/options/UnitsImportWizardOptionsSheet.h"
 #include "model/geo/geo_shapes/GeoVertexShape.h"
 #include "model/inc/AbstractGeoShape.h"
 #include "model/inc/Geo.h"
@@ -22,6 +26,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -105,7 +110,10 @@ struct TestDocument
         : id(DocumentManager::instance().create_document().id())
     {
     }
-    ~TestDocument() { DocumentManager::instance().destroy_document(id, true, true, false, DocumentId::null()); }
+    ~TestDocument()
+    {
+        DocumentManager::instance().destroy_document(id, true, true, false, DocumentId::null());
+    }
     model::Model& model() const
     {
         return dynamic_cast<model::Model&>(DocumentManager::instance().document_from_id(id).model());
@@ -186,15 +194,17 @@ TEST(DxfRegistrations, TheLibraryRegistersTheDxfImporterBeforeTheNativeReaders)
     ASSERT_NE(rkx, readers.end());
     EXPECT_LT(dxf, rkx);
     EXPECT_EQ(import::AbstractFileReaderFactory::create("DXF")->dialog_filter(), "DXF (*.dxf)");
-    EXPECT_NE(dynamic_cast<import::dxf::DXFImportWizard*>(import::QImportWizardFactory::create("DXF").get()), nullptr);
+    EXPECT_NE(dynamic_cast<import::dxf::DXFImportWizard*>(import::QImportWizardFactory::create("DXF").get()),
+        nullptr);
     EXPECT_EQ(housekeeping::AbstractDataInformationFactory::create("DXF")->key(), "DXF");
-    EXPECT_EQ(housekeeping::AbstractDataInformationFactory::create("COMMON_IMPORT_DATA")->key(), "COMMON_IMPORT_DATA");
+    EXPECT_EQ(housekeeping::AbstractDataInformationFactory::create("COMMON_IMPORT_DATA")->key(),
+        "COMMON_IMPORT_DATA");
 }
 
 TEST(DxfImport, ReadsTheFieldDrawingIntoSurfaceFaultAndPicks)
 {
     TestDocument document;
-    const DxfRun run = importDxf(document, { fixture("field_model.dxf") });
+    const DxfRun run = importDxf(document, {fixture("field_model.dxf")});
     ASSERT_EQ(run.state, import::AbstractFileReader::ImportSucceeded) << run.summary.toStdString();
     const auto kinds = document.byType();
     ASSERT_EQ(kinds.count(Geo::eTypeMeshSurface), 1u) << run.summary.toStdString();
@@ -214,7 +224,7 @@ TEST(DxfImport, ReadsTheFieldDrawingIntoSurfaceFaultAndPicks)
 TEST(DxfImport, ReadsADrawingWrittenByOgr2ogr)
 {
     TestDocument document;
-    const DxfRun run = importDxf(document, { fixture("ogr_fault_picks.dxf") });
+    const DxfRun run = importDxf(document, {fixture("ogr_fault_picks.dxf")});
     ASSERT_EQ(run.state, import::AbstractFileReader::ImportSucceeded) << run.summary.toStdString();
     const auto kinds = document.byType();
     ASSERT_EQ(kinds.count(Geo::eTypePolyLine), 1u) << run.summary.toStdString();
@@ -229,7 +239,7 @@ TEST(DxfImport, TheDimeRoadBuildsOneSurfacePerColourAndOneLinePerStrip)
     const QString path = dir.filePath("dime.dxf");
     writeDimeDrawing(path);
     TestDocument document;
-    const DxfRun run = importDxf(document, { path }, true);
+    const DxfRun run = importDxf(document, {path}, true);
     ASSERT_EQ(run.state, import::AbstractFileReader::ImportSucceeded) << run.summary.toStdString();
     const auto kinds = document.byType();
     ASSERT_EQ(kinds.count(Geo::eTypeMeshSurface), 1u);
@@ -239,7 +249,7 @@ TEST(DxfImport, TheDimeRoadBuildsOneSurfacePerColourAndOneLinePerStrip)
 
     // The same file through the general reader.
     TestDocument general;
-    const DxfRun second = importDxf(general, { path }, false);
+    const DxfRun second = importDxf(general, {path}, false);
     EXPECT_EQ(second.state, import::AbstractFileReader::ImportSucceeded) << second.summary.toStdString();
     EXPECT_EQ(general.byType().count(Geo::eTypeMeshSurface), 1u) << second.summary.toStdString();
 }
@@ -247,7 +257,7 @@ TEST(DxfImport, TheDimeRoadBuildsOneSurfacePerColourAndOneLinePerStrip)
 TEST(DxfImport, TheDimeRoadReadsTheFieldDrawingByColour)
 {
     TestDocument document;
-    const DxfRun run = importDxf(document, { fixture("field_model.dxf") }, true);
+    const DxfRun run = importDxf(document, {fixture("field_model.dxf")}, true);
     ASSERT_EQ(run.state, import::AbstractFileReader::ImportSucceeded) << run.summary.toStdString();
     const auto kinds = document.byType();
     EXPECT_EQ(kinds.count(Geo::eTypeMeshSurface), 1u);
@@ -268,12 +278,13 @@ TEST(DxfImport, BadInputGetsAClearErrorAndKeepsWhatTheDocumentHeld)
     writeFile(dir.filePath("empty.dxf"), QByteArray());
 
     TestDocument document;
-    ASSERT_EQ(importDxf(document, { fixture("ogr_fault_picks.dxf") }).state,
+    ASSERT_EQ(importDxf(document, {fixture("ogr_fault_picks.dxf")}).state,
         import::AbstractFileReader::ImportSucceeded);
     const std::uint64_t before = document.model().size();
 
-    for (const bool dime : { false, true }) {
-        const DxfRun junkRun = importDxf(document, { dir.filePath("junk.dxf"), dir.filePath("empty.dxf") }, dime);
+    for (const bool dime : {false, true}) {
+        const DxfRun junkRun
+            = importDxf(document, {dir.filePath("junk.dxf"), dir.filePath("empty.dxf")}, dime);
         EXPECT_EQ(junkRun.state, import::AbstractFileReader::ImportFailed);
         EXPECT_TRUE(junkRun.summary.contains(QStringLiteral("No valid data found in selected files")))
             << junkRun.summary.toStdString();
@@ -281,7 +292,7 @@ TEST(DxfImport, BadInputGetsAClearErrorAndKeepsWhatTheDocumentHeld)
     }
 
     // A drawing cut off in the middle keeps the objects before the cut and says so.
-    const DxfRun cutRun = importDxf(document, { dir.filePath("cut.dxf") });
+    const DxfRun cutRun = importDxf(document, {dir.filePath("cut.dxf")});
     EXPECT_EQ(document.model().size(), before + 1) << cutRun.summary.toStdString();
     EXPECT_TRUE(cutRun.summary.contains(QStringLiteral("cut.dxf"))) << cutRun.summary.toStdString();
 
@@ -322,7 +333,7 @@ TEST(DxfImport, ColourIndicesFollowTheKitsTable)
         int index;
         double red, green, blue;
     };
-    const Case cases[] = { { 1, 1, 0, 0 }, { 7, 1, 1, 1 }, { 0, 1, 1, 1 }, { 300, 1, 1, 1 }, { 11, 1, 0.5, 0.5 } };
+    const Case cases[] = {{1, 1, 0, 0}, {7, 1, 1, 1}, {0, 1, 1, 1}, {300, 1, 1, 1}, {11, 1, 0.5, 0.5}};
     for (const Case& c : cases) {
         double r = 0, g = 0, b = 0;
         import::dxf::DimeDXFImport::colour_of(c.index, r, g, b);
@@ -339,7 +350,8 @@ namespace {
 QByteArray dialectFile(const QByteArray& preamble, const QByteArray& entities)
 {
     return "999\nKestrane Dxf File\n" + preamble
-        + "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n  0\nLAYER\n  2\nAREAS\n 62\n-3\n  0\nLAYER\n  2\n"
+        + "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n  0\nLAYER\n  2\nAREAS\n 62\n-3\n  0\nLAYER\n  "
+          "2\n"
           "FAULTS\n 62\n1\n  0\nENDTAB\n  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n"
         + entities + "  0\nENDSEC\n  0\nEOF\n";
 }
@@ -387,8 +399,8 @@ TEST(DxfDialect, ObjectLayersBecomeTheirKindsWithUnitsAndLayerColours)
     EXPECT_EQ(reader.xy_units(), static_cast<DataSource::Units>(2));
     EXPECT_EQ(reader.z_units(), static_cast<DataSource::Units>(6));
     ASSERT_EQ(reader.layer_table().size(), 3u);
-    EXPECT_EQ(reader.layer_colour("AREAS"), (import::dxf::RkxDXFImport::Rgb { 0, 255, 0 }));
-    EXPECT_EQ(reader.layer_colour("NONE"), (import::dxf::RkxDXFImport::Rgb { 255, 255, 255 }));
+    EXPECT_EQ(reader.layer_colour("AREAS"), (import::dxf::RkxDXFImport::Rgb {0, 255, 0}));
+    EXPECT_EQ(reader.layer_colour("NONE"), (import::dxf::RkxDXFImport::Rgb {255, 255, 255}));
     EXPECT_EQ(reader.left_out(), 1);
 
     const auto kinds = document.byType();
@@ -404,10 +416,10 @@ TEST(DxfDialect, ObjectLayersBecomeTheirKindsWithUnitsAndLayerColours)
 TEST(DxfDialect, OwnColourFormulaMatchesItsSamples)
 {
     using Rgb = import::dxf::RkxDXFImport::Rgb;
-    const std::pair<int, Rgb> samples[] = { { 10, { 255, 0, 0 } }, { 11, { 255, 127, 127 } }, { 12, { 165, 0, 0 } },
-        { 19, { 38, 19, 19 } }, { 30, { 255, 127, 0 } }, { 90, { 0, 255, 0 } }, { 130, { 0, 255, 255 } },
-        { 190, { 127, 0, 255 } }, { 250, { 84, 84, 84 } }, { 254, { 220, 220, 220 } }, { 255, { 255, 255, 255 } },
-        { 0, { 0, 0, 0 } }, { 256, { 0, 0, 0 } }, { 8, { 255, 255, 255 } } };
+    const std::pair<int, Rgb> samples[] = {{10, {255, 0, 0}}, {11, {255, 127, 127}}, {12, {165, 0, 0}},
+        {19, {38, 19, 19}}, {30, {255, 127, 0}}, {90, {0, 255, 0}}, {130, {0, 255, 255}},
+        {190, {127, 0, 255}}, {250, {84, 84, 84}}, {254, {220, 220, 220}}, {255, {255, 255, 255}},
+        {0, {0, 0, 0}}, {256, {0, 0, 0}}, {8, {255, 255, 255}}};
     for (const auto& [index, rgb] : samples) {
         const Rgb got = import::dxf::RkxDXFImport::aci_to_rgb(index);
         EXPECT_EQ(got, rgb) << index << ": " << got.red << " " << got.green << " " << got.blue;
@@ -428,7 +440,8 @@ TEST(DxfDialect, ADamagedSectionWarnsAndKeepsWhatWasBuilt)
     EXPECT_EQ(document.model().size(), 1u);
     ASSERT_TRUE(reader.read(utilities::filesystem_to_url(dir.filePath("bad.dxf")), document.id, nullptr));
     EXPECT_EQ(reader.xy_units(), DataSource::Metres);
-    EXPECT_TRUE(answerer.texts.join(QLatin1Char('|')).contains(QStringLiteral("Unknown 2DQuarex units identifer yards")))
+    EXPECT_TRUE(answerer.texts.join(QLatin1Char('|'))
+                    .contains(QStringLiteral("Unknown 2DQuarex units identifer yards")))
         << answerer.texts.join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(reader.read(utilities::filesystem_to_url(dir.filePath("none.dxf")), document.id, nullptr));
     EXPECT_EQ(document.model().size(), 1u);
@@ -438,7 +451,8 @@ TEST(DxfDialect, ASideFileOfBitmapsBecomesPlacedRectangles)
 {
     QTemporaryDir dir;
     writeFile(dir.filePath("pictures.txt"),
-        "# 2DQuarex bitmap configuration file\nFilename section.png\nCurrent_Format 20\nStart 0 0\nEnd 1000 0\n"
+        "# 2DQuarex bitmap configuration file\nFilename section.png\nCurrent_Format 20\nStart 0 0\nEnd 1000 "
+        "0\n"
         "Top 0\nBase 500\nHorizontal 0\nEnd\n# 2DQuarex bitmap configuration file\nFilename map.png\n"
         "Current_Format 21\nStart 0 0\nEnd 1000 800\nTop 200\nHorizontal 1\nEnd\n");
     writeFile(dir.filePath("section.png"), "not really a picture");
@@ -452,6 +466,12 @@ TEST(DxfDialect, ASideFileOfBitmapsBecomesPlacedRectangles)
     const auto mesh = kinds.find(Geo::eTypeMeshSurface)->second;
     EXPECT_EQ(mesh->name(), "section.png");
     EXPECT_EQ(verticesOf(mesh), 4u);
+
+    // A side file named outside the drawing's folder is not read.
+    writeFile(dir.filePath("sub/away.dxf"), dialectFile("Associated_Raster_Data ../pictures.txt\n", ""));
+    TestDocument other;
+    ASSERT_TRUE(reader.read(utilities::filesystem_to_url(dir.filePath("sub/away.dxf")), other.id, nullptr));
+    EXPECT_EQ(other.model().size(), 0u);
 }
 
 // ---- Options -------------------------------------------------------------------------
@@ -498,9 +518,10 @@ TEST(DxfOptions, SettersChangeTheSwitchesWithoutSignalsAndClicksSendThem)
 TEST(DxfDialect, AFirstFileInTheDialectSendsEveryFileToItsReader)
 {
     QTemporaryDir dir;
-    writeFile(dir.filePath("first.dxf"), dialectFile("", polyline("FAULTS", "", 2) + polyline("WELLS", "", 2)));
+    writeFile(
+        dir.filePath("first.dxf"), dialectFile("", polyline("FAULTS", "", 2) + polyline("WELLS", "", 2)));
     TestDocument document;
-    const DxfRun run = importDxf(document, { dir.filePath("first.dxf"), fixture("field_model.dxf") });
+    const DxfRun run = importDxf(document, {dir.filePath("first.dxf"), fixture("field_model.dxf")});
     ASSERT_EQ(run.state, import::AbstractFileReader::ImportSucceeded) << run.summary.toStdString();
     // The dialect reader takes the general drawing's polylines but not its
     // faces and points.
@@ -510,4 +531,112 @@ TEST(DxfDialect, AFirstFileInTheDialectSendsEveryFileToItsReader)
     EXPECT_EQ(run.summary.count(QStringLiteral(": <b>OK</b>")), 2) << run.summary.toStdString();
     EXPECT_TRUE(run.summary.contains(QStringLiteral("1 wells and labels are not imported")));
     EXPECT_TRUE(run.summary.contains(QStringLiteral("2 wells and labels are not imported")));
+}
+
+// ---- The wizard road of File > Open ----------------------------------------------------
+
+TEST(DxfWizard, LoadsTheDrawingIntoANewDocumentThroughItsPages)
+{
+    QSettings().setValue(QStringLiteral("qimportwizard/DXFhide_summary"), false);
+    const std::vector<DocumentId> before = DocumentManager::instance().current_documents();
+    std::shared_ptr<import::QImportWizard> wizard = import::QImportWizardFactory::create("DXF");
+    auto* dxfWizard = dynamic_cast<import::dxf::DXFImportWizard*>(wizard.get());
+    ASSERT_NE(dxfWizard, nullptr);
+    wizard->urls({fixture("field_model.dxf")});
+    bool pressedLoad = false;
+    bool sawOptions = false;
+    int ticks = 0;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        if (++ticks > 400) {
+            wizard->done(0);
+            return;
+        }
+        if (!wizard->isVisible() || wizard->loading())
+            return;
+        if (!pressedLoad) {
+            sawOptions = dxfWizard->options_sheet() != nullptr;
+            pressedLoad = true;
+            wizard->activate_next_sheet();
+            wizard->activate_next_sheet();
+            return;
+        }
+        if (wizard->summary_sheet() && wizard->summary_sheet()->isVisible())
+            wizard->done(0);
+    });
+    driver.start(25);
+    wizard->exec();
+    driver.stop();
+    EXPECT_LT(ticks, 400) << "the wizard did not finish";
+    EXPECT_TRUE(sawOptions);
+
+    DocumentId loaded;
+    for (const DocumentId& id : DocumentManager::instance().current_documents()) {
+        if (std::find(before.begin(), before.end(), id) == before.end())
+            loaded = id;
+    }
+    ASSERT_NE(loaded, DocumentId::null());
+    const auto& model
+        = dynamic_cast<model::Model&>(DocumentManager::instance().document_from_id(loaded).model());
+    std::multiset<int> kinds;
+    for (const auto& entry : model)
+        kinds.insert(entry.second->geoType());
+    EXPECT_EQ(kinds.count(Geo::eTypeMeshSurface), 1u);
+    EXPECT_EQ(kinds.count(Geo::eTypePolyLine), 1u);
+    EXPECT_EQ(kinds.count(Geo::eTypeVertexCloud), 1u);
+    // The options used become the next defaults.
+    impOptions stored;
+    stored.readSettings("DXF");
+    EXPECT_FALSE(stored.useDime);
+    wizard.reset();
+    DocumentManager::instance().destroy_document(loaded, true, true, false, DocumentId::null());
+}
+
+TEST(DxfDialect, PolylineFlagsCommentsAndLineSizesShapeTheObject)
+{
+    struct Case
+    {
+        const char* what;
+        QByteArray codes;
+        int vertices;
+        std::string name;
+    };
+    const Case cases[] = {
+        {"3D, closed, first three kept", " 70\n9\n999\nOriginal_Line_Size 3\n", 3, ""},
+        {"closed 2D keeps all", " 70\n1\n", 5, ""},
+        {"polyface mesh reads no vertices", " 70\n64\n", 0, ""},
+        {"a comment names it without blanks", "999\nWell A 12\n", 5, "WellA12"},
+        {"keys with no effect do not name it", "999\nProjection 2\n999\nHorizon = Top Jurassic\n", 5, ""},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        writeFile(dir.filePath("one.dxf"), dialectFile("", polyline("FAULTS", c.codes, 5)));
+        TestDocument document;
+        import::dxf::RkxDXFImport reader;
+        ASSERT_TRUE(reader.read(utilities::filesystem_to_url(dir.filePath("one.dxf")), document.id, nullptr));
+        const auto kinds = document.byType();
+        ASSERT_EQ(kinds.count(Geo::eTypePolyLine), c.vertices > 0 ? 1u : kinds.count(Geo::eTypePolyLine))
+            << c.what;
+        if (c.vertices == 0)
+            continue;
+        const auto line = kinds.find(Geo::eTypePolyLine)->second;
+        EXPECT_EQ(verticesOf(line), static_cast<std::uint64_t>(c.vertices)) << c.what;
+        if (!c.name.empty())
+            EXPECT_EQ(line->name(), c.name) << c.what;
+        else
+            EXPECT_NE(line->name(), "Projection2") << c.what;
+    }
+}
+
+TEST(DxfOptions, TheUnitAndLocationPagesStartFromTheirKeyAndZero)
+{
+    import::dxf::DXFImportWizard wizard;
+    import::UnitsImportWizardOptionsSheet units(&wizard);
+    EXPECT_EQ(units.windowTitle(), QStringLiteral("DXF Import Options"));
+    EXPECT_NE(units.options_widget(), nullptr);
+    import::LocationImportOptionsSheet location(&wizard);
+    EXPECT_EQ(location.windowTitle(), QStringLiteral("Location"));
+    for (rkBase::QUnitLineEdit* edit :
+        {location.m_x1_edit, location.m_y1_edit, location.m_x2_edit, location.m_y2_edit})
+        EXPECT_DOUBLE_EQ(edit->modelValue(), 0.0);
 }

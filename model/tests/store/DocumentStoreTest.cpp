@@ -14,6 +14,7 @@
 #include "model/db/DBWriter.h"
 #include "model/db/ModelDatabase.h"
 #include "model/geo/geo_shapes/GeoVertexCloud.h"
+#include "model/geo/geo_shapes/GeoSegyVolume.h"
 #include "model/geo/geo_shapes/GeoTetraVolume.h"
 #include "model/geo/OrientationSymbolsContainer.h"
 #include "model/inc/AttributeContainer.h"
@@ -797,8 +798,8 @@ TEST_F(DocumentStore, ASelectionSaveWritesOnlyTheSelectedGeosAndTheirSets)
 // save goes on and counts it as done.
 TEST_F(DocumentStore, AGeoOfAKindWithoutAStoredFormIsReportedAndSkipped)
 {
-    auto volume = std::make_shared<nquarex::model::geo::geo_shapes::GeoTetraVolume>();
-    volume->addVertex(0, Point3<double>(1, 2, 3));
+    auto volume = std::make_shared<nquarex::model::geo::geo_shapes::GeoSegyVolume>(
+        BoundingBox<double>(Point3<double>(0, 0, -100), Point3<double>(10, 10, 0)));
     auto geo = std::make_shared<Geo>(volume, std::make_shared<AttributeHandler>(&m_model.attribute_registry()));
     geo->set_object_attribute(std::string("Name"), QStringLiteral("Volume"));
     m_model.insert(geo);

@@ -1,8 +1,10 @@
 #include "model/tests/store/StoreTestSupport.h"
 
+#include "model/geo/geo_shapes/GeoGrid.h"
 #include "model/geo/geo_shapes/GeoLabel.h"
 #include "model/geo/geo_shapes/GeoPin.h"
 #include "model/geo/geo_shapes/GeoPolylineCollection.h"
+#include "model/geo/geo_shapes/GeoTetraVolume.h"
 #include "model/geo/geo_shapes/GeoTriangleMesh.h"
 #include "model/geo/geo_shapes/GeoVertexCloud.h"
 #include "model/attribute/Color.h"
@@ -119,6 +121,27 @@ void fillModel(Model& model, int cloudVertices)
     add(model, pin, "Pin");
 
 
+    // A rotated grid with a hole and a node attribute, and a volume of two
+    // tetrahedra with a cell attribute: both have stored forms of their own.
+    auto grid = std::make_shared<GeoGrid>(Point3<double>(1000.5, 2000.25, 0), 25.0, 12.5, 3, 2, 0.5);
+    for (int j = 0; j < 2; ++j)
+        for (int i = 0; i < 3; ++i)
+            if (!(i == 1 && j == 1))
+                grid->addVertex(i, j, 10.0 * i - j + 0.125);
+    auto gridGeo = add(model, grid, "Grid");
+    gridGeo->attributes()->set_attribute(AttributeHandler::VERTEX_ATTACHMENT, 5, real, 1.5f);
+
+    auto volume = std::make_shared<GeoTetraVolume>();
+    volume->addVertex(0, Point3<double>(0, 0, 0));
+    volume->addVertex(1, Point3<double>(1, 0, 0));
+    volume->addVertex(2, Point3<double>(0, 1, 0));
+    volume->addVertex(3, Point3<double>(0, 0, 1));
+    volume->addVertex(4, Point3<double>(1, 1, 1));
+    volume->addTetrahedron(7, 0, 1, 2, 3);
+    volume->addTetrahedron(9, 1, 2, 3, 4);
+    auto volumeGeo = add(model, volume, "Volume");
+    volumeGeo->attributes()->set_attribute(AttributeHandler::CELL_ATTACHMENT, 9, integer, 5);
+
     auto horizon = model.geosets().create("Top", "Horizon", GeoId::null());
     horizon->insert(cloudGeo->id(), nullptr);
     horizon->insert(meshGeo->id(), nullptr);
@@ -145,6 +168,15 @@ std::string canonicalDump(const Model& model)
                     out << "  t " << t->first << " " << t->second.mV0 << " " << t->second.mV1 << " "
                         << t->second.mV2 << "\n";
             }
+            if (const auto volume = std::dynamic_pointer_cast<const GeoTetraVolume>(shape)) {
+                for (auto c = volume->beginTetrahedra(); c != volume->endTetrahedra(); ++c)
+                    out << "  c " << c->first << " " << c->second.getV0Key() << " " << c->second.getV1Key() << " "
+                        << c->second.getV2Key() << " " << c->second.getV3Key() << "\n";
+            }
+            if (const auto grid = std::dynamic_pointer_cast<const GeoGrid>(shape))
+                out << "  lattice " << number(grid->getOrigin().x()) << " " << number(grid->getOrigin().y()) << " "
+                    << number(grid->getISpacing()) << " " << number(grid->getJSpacing()) << " " << grid->getISize()
+                    << "x" << grid->getJSize() << " " << number(double(float(grid->getOrientation()))) << "\n";
             if (const auto lines = std::dynamic_pointer_cast<const GeoPolylineCollection>(shape)) {
                 for (int a = 0; a < lines->numberPolylines(); ++a) {
                     out << "  line";

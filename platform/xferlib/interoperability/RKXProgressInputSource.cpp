@@ -50,7 +50,8 @@ private:
     {
         if (!m_source.m_progressFunction || m_size == 0)
             return;
-        const int percent = static_cast<int>(100.0 * static_cast<double>(m_position) / static_cast<double>(m_size));
+        const int percent
+            = static_cast<int>(100.0 * static_cast<double>(m_position) / static_cast<double>(m_size));
         if (percent == m_lastPercent)
             return;
         m_lastPercent = percent;

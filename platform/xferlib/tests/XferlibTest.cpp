@@ -182,8 +182,8 @@ namespace {
 class CountingHandler : public xferlib::interoperability::SPIXercesParser
 {
 public:
-    void startElement(const XMLCh* const, const XMLCh* const, const XMLCh* const,
-        const xercesc::Attributes&) override
+    void startElement(
+        const XMLCh* const, const XMLCh* const, const XMLCh* const, const xercesc::Attributes&) override
     {
         ++elements;
     }
@@ -260,7 +260,8 @@ TEST(XferlibInputSource, AMissingFileFailsTheParse)
 {
     XercesScope xerces;
     QTemporaryDir dir;
-    xferlib::interoperability::RKXProgressInputSource source(local(dir.filePath("none.xml")), nullptr, nullptr);
+    xferlib::interoperability::RKXProgressInputSource source(
+        local(dir.filePath("none.xml")), nullptr, nullptr);
     CountingHandler handler;
     std::unique_ptr<xercesc::SAX2XMLReader> reader(xercesc::XMLReaderFactory::createXMLReader());
     reader->setContentHandler(&handler);

@@ -9,6 +9,9 @@
 #include "housekeeping/ApplicationManager.h"
 #include "vedra/src/QQuickOsgCompositeViewer.h"
 #include "vedra/src/QQuickViewOsg.h"
+#include "model/tasks/OSGEarthManager.h"
+#include "platform/osgearth/GDALOptions.h"
+#include "platform/osgearth/MapNode.h"
 
 #include <osg/Geode>
 #include <osg/Geometry>
@@ -18,8 +21,12 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QPixmap>
 #include <QSignalSpy>
+
+#include <gdal_priv.h>
+#include <ogr_spatialref.h>
 
 #include <gtest/gtest.h>
 
@@ -250,6 +257,73 @@ TEST_F(ViewerTest, SnapshotIsTheSceneAtScaleWithItsLegends)
     EXPECT_NE(background, QColor(Qt::black));
     EXPECT_EQ(poster.pixelColor(1100, 10), background);
     EXPECT_EQ(poster.pixelColor(1100, poster.height() - 10), background);
+}
+
+// A red north-up GeoTIFF over the unit square, written by GDAL itself.
+std::string writeRedRaster(const QString& path)
+{
+    GDALAllRegister();
+    GDALDriver* driver = GetGDALDriverManager()->GetDriverByName("GTiff");
+    GDALDataset* ds = driver->Create(path.toStdString().c_str(), 4, 4, 3, GDT_Byte, nullptr);
+    double gt[6] = {0, 0.25, 0, 1, 0, -0.25};
+    ds->SetGeoTransform(gt);
+    OGRSpatialReference srs;
+    srs.importFromEPSG(32631);
+    ds->SetSpatialRef(&srs);
+    const unsigned char rgb[3] = {255, 0, 0};
+    for (int band = 0; band < 3; ++band) {
+        std::vector<unsigned char> values(16, rgb[band]);
+        EXPECT_EQ(ds->GetRasterBand(band + 1)->RasterIO(GF_Write, 0, 0, 4, 4, values.data(), 4, 4, GDT_Byte, 0, 0),
+            CE_None);
+    }
+    GDALClose(ds);
+    return path.toStdString();
+}
+
+TEST_F(ViewerTest, EarthMapIsDrawnUnderTheModelAndFadesAway)
+{
+    QTemporaryDir folder;
+    osgEarth::Drivers::GDALOptions gdal;
+    gdal.url(writeRedRaster(folder.path() + "/red.tif"));
+    osg::ref_ptr<osgEarth::Map> map = new osgEarth::Map;
+    map->addImageLayer(new osgEarth::ImageLayer("red", gdal));
+    auto& earth = nquarex::model::mdl_utilities::OSGEarthManager::instance();
+    earth.setMap(open.id(), map.get());
+
+    // An empty model scene with its group named "root" for the map.
+    osg::ref_ptr<osg::Group> root = new osg::Group;
+    osg::ref_ptr<osg::Group> layer = new osg::Group;
+    layer->setName("root");
+    root->addChild(layer);
+    viewer->setRoot(root);
+    viewer->requestUpdateEarthMap();
+    ASSERT_NE(viewer->mapNode(), nullptr);
+
+    view->QWidget::show();
+    auto* manipulator = viewer->getCameraManipulator();
+    manipulator->setCenter(osg::Vec3d(0.5, 0.5, 0.0));
+    manipulator->setRotation(osg::Quat());
+    manipulator->setDistance(5.0);
+    auto* render = viewer->quickView()->findChild<nquarex::vedra::GLRender*>();
+    ASSERT_NE(render, nullptr);
+    const auto centre = [&] {
+        const int before = render->framesDrawn();
+        viewer->scheduleRedraw();
+        EXPECT_TRUE(waitUntil([&] { return render->framesDrawn() > before + 1; }));
+        const QImage picture = viewer->quickView()->grabWindow();
+        return picture.pixelColor(picture.width() / 2, picture.height() / 2);
+    };
+    // Lit by the view's head light, so not quite full red.
+    const QColor lit = centre();
+    EXPECT_GT(lit.red(), 150);
+    EXPECT_LT(lit.green(), 30);
+    EXPECT_LT(lit.blue(), 30);
+
+    // Fully transparent, the background shows through.
+    const QColor background = nquarex::housekeeping::ApplicationManager::const_instance().viewBackgroundColour();
+    viewer->updateEarthMapTransparency(1.0f);
+    EXPECT_EQ(centre(), background);
+    earth.setMap(open.id(), nullptr);
 }
 
 } // namespace

@@ -5,11 +5,19 @@
 #include "docview/Document.h"
 #include "housekeeping/AbstractQuickHelpEntry.h"
 #include "housekeeping/ApplicationManager.h"
+#include "housekeeping/DocumentManager.h"
 #include "housekeeping/QmlButtonController.h"
 #include "vedra/render/src/OSGGeoViewItem.h"
 #include "vedra/render/src/osgViewItemGroup.h"
 #include "vedra/render/tests/RenderTestDocument.h"
+#include "model/tasks/OSGEarthManager.h"
+#include "platform/osgearth/GDALOptions.h"
+#include "platform/osgearth/MapNode.h"
 #include "vedra/src/LightSettings.h"
+#include "vedra/src/OSGPoster.h"
+#include "vedra/src/OSGRKXViewerManager.h"
+#include "vedra/src/QQuickOsgCompositeViewer.h"
+#include "vedra/src/QQuickViewOsg.h"
 
 #include <osg/ClipPlane>
 #include <osg/Geode>
@@ -17,9 +25,17 @@
 #include <osg/Light>
 #include <osg/LightSource>
 #include <osg/PositionAttitudeTransform>
+#include <osgGA/EventQueue>
+#include <osgViewer/GraphicsWindow>
 #include <osgGA/GUIEventAdapter>
 
 #include <QCoreApplication>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QWheelEvent>
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QSignalSpy>
@@ -372,6 +388,139 @@ TEST_F(ViewerInputTest, QuickHelpShowsOnlyForTheActiveView)
             EXPECT_FALSE(entry->visible());
 }
 
+TEST_F(ViewerInputTest, ActiveViewShowsTheMouseHelpOfThePreset)
+{
+    nquarex::housekeeping::DocumentManager::instance().current_document(open.id());
+    open.document().active_view(view);
+    viewer->handleActivated(true);
+    const auto shown = [&](int preset) {
+        for (const auto& [mode, entries] : viewer->mouseModeHelp())
+            for (auto* entry : entries)
+                if (entry->visible() != (mode == preset))
+                    return false;
+        return true;
+    };
+    EXPECT_TRUE(shown(0));
+    ApplicationManager::instance().setMouseMode(MouseMode(3));
+    EXPECT_TRUE(shown(3));
+    // Each preset lists the wheel, then the left and right buttons.
+    EXPECT_EQ(viewer->mouseModeHelp().at(MouseMode(3)).size(), 3);
+}
+
+TEST_F(ViewerInputTest, KeysReachTheSceneGraphQueueButRepeatedReleasesDoNot)
+{
+    osgGA::EventQueue* queue = viewer->graphicsWindow()->getEventQueue();
+    osgGA::EventQueue::Events events;
+    queue->takeEvents(events);
+    events.clear();
+
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_F5, Qt::ShiftModifier);
+    QCoreApplication::sendEvent(viewer, &press);
+    QKeyEvent repeated(QEvent::KeyRelease, Qt::Key_F5, Qt::ShiftModifier, QString(), true);
+    QCoreApplication::sendEvent(viewer, &repeated);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_F5, Qt::ShiftModifier);
+    QCoreApplication::sendEvent(viewer, &release);
+    queue->takeEvents(events);
+
+    std::vector<std::pair<int, int>> keys;
+    for (const auto& event : events) {
+        const osgGA::GUIEventAdapter* adapter = event->asGUIEventAdapter();
+        if (adapter && (adapter->getEventType() == osgGA::GUIEventAdapter::KEYDOWN
+                || adapter->getEventType() == osgGA::GUIEventAdapter::KEYUP)) {
+            keys.emplace_back(adapter->getEventType(), adapter->getKey());
+            EXPECT_EQ(adapter->getModKeyMask(), 3u);
+        }
+    }
+    const std::vector<std::pair<int, int>> expected{
+        {osgGA::GUIEventAdapter::KEYDOWN, osgGA::GUIEventAdapter::KEY_F5},
+        {osgGA::GUIEventAdapter::KEYUP, osgGA::GUIEventAdapter::KEY_F5}};
+    EXPECT_EQ(keys, expected);
+}
+
+// Mouse drags and the wheel reach the camera through the scene graph's event
+// traversal, as the window's redraw tick drives it.
+TEST_F(ViewerInputTest, DragsAndWheelMoveTheCamera)
+{
+    viewer->setModelBounds(osg::BoundingBoxImpl<osg::Vec3f>(-10, -10, -10, 10, 10, 10));
+    auto* m = viewer->getCameraManipulator();
+    m->setCenter(osg::Vec3d());
+    m->setRotation(osg::Quat());
+    m->setDistance(100.0);
+    auto* composite = nquarex::vedra::OSGRKXViewerManager::instance().viewer();
+    ASSERT_NE(composite, nullptr);
+    const auto drag = [&](Qt::MouseButton button, QPoint from, QPoint to) {
+        mouse(QEvent::MouseButtonPress, from, button);
+        for (int step = 1; step <= 4; ++step)
+            mouse(QEvent::MouseMove, from + (to - from) * step / 4, button);
+        mouse(QEvent::MouseButtonRelease, to, button);
+        composite->processEvents();
+    };
+
+    // The first preset rotates with the right button about the centre...
+    drag(Qt::RightButton, QPoint(60, 60), QPoint(100, 60));
+    EXPECT_NE(m->getRotation(), osg::Quat());
+    EXPECT_NEAR(m->getCenter().length(), 0.0, 1e-9);
+    EXPECT_NEAR(m->getDistance(), 100.0, 1e-9);
+
+    // ...pans with the left one...
+    m->finishAnimation();
+    m->setRotation(osg::Quat());
+    drag(Qt::LeftButton, QPoint(60, 60), QPoint(100, 60));
+    EXPECT_GT(m->getCenter().length(), 0.1);
+    EXPECT_NEAR(m->getCenter().z(), 0.0, 1e-6);
+
+    // ...and zooms with the wheel.
+    m->finishAnimation();
+    const double before = m->getDistance();
+    QWheelEvent wheel(QPointF(80, 60), viewer->mapToGlobal(QPoint(80, 60)), QPoint(), QPoint(0, 120),
+        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(viewer, &wheel);
+    composite->processEvents();
+    EXPECT_NEAR(m->getDistance(), before * 0.9, 1e-3);
+}
+
+TEST_F(ViewerInputTest, HiddenFeedbackTakesTheAxisCrossAway)
+{
+    view->resize(300, 300);
+    viewer->resize(300, 300);
+    QResizeEvent resize(QSize(300, 300), QSize());
+    QCoreApplication::sendEvent(viewer, &resize);
+    ASSERT_NE(viewer->axisCrossCamera(), nullptr);
+    EXPECT_TRUE(viewer->osgActualRoot()->containsNode(viewer->axisCrossCamera()));
+    viewer->feedback_visibility(false);
+    EXPECT_FALSE(viewer->osgActualRoot()->containsNode(viewer->axisCrossCamera()));
+    // Resizes and updates leave it away while hidden.
+    QCoreApplication::sendEvent(viewer, &resize);
+    viewer->update();
+    EXPECT_FALSE(viewer->osgActualRoot()->containsNode(viewer->axisCrossCamera()));
+    viewer->feedback_visibility(true);
+    EXPECT_TRUE(viewer->osgActualRoot()->containsNode(viewer->axisCrossCamera()));
+}
+
+TEST(PosterTest, APosterBeyondItsSizeLimitIsNotMade)
+{
+    osg::ref_ptr<osg::GraphicsContext::Traits> traits = new osg::GraphicsContext::Traits;
+    traits->width = 20000;
+    traits->height = 100;
+    osg::ref_ptr<osgViewer::GraphicsWindowEmbedded> window = new osgViewer::GraphicsWindowEmbedded(traits.get());
+    osg::ref_ptr<osg::Camera> camera = new osg::Camera;
+    camera->setGraphicsContext(window.get());
+    QTemporaryDir folder;
+    osg::ref_ptr<nquarex::vedra::OSGPoster> poster = new nquarex::vedra::OSGPoster;
+    poster->setFileName(folder.path() + "/poster.png");
+    // 40000 pixels do not fit the poster's 16-bit size.
+    poster->setPosterSizeRatio(2.0);
+    poster->setTakeScreenshotNextFrame(true);
+    osg::RenderInfo info;
+    info.pushCamera(camera.get());
+    (*poster)(info);
+    EXPECT_FALSE(poster->getTakeScreenshotNextFrame());
+    EXPECT_FALSE(QFile::exists(folder.path() + "/poster.png"));
+
+    // Tiles of the default 1024 pixels over a 4000 x 2400 poster.
+    EXPECT_EQ(nquarex::vedra::OSGPoster::tileCounts(4000, 2400, 1024), std::make_pair(4, 3));
+}
+
 struct AxisCrossCase
 {
     int width, height;
@@ -489,6 +638,114 @@ TEST_F(ViewerInputTest, ActivityGlobeSitsBesideTheCompass)
     const auto* geode = globe->getChild(0)->asGeode();
     ASSERT_NE(geode, nullptr);
     EXPECT_NE(geode->getDrawable(0)->getStateSet()->getTextureAttribute(0, osg::StateAttribute::TEXTURE), nullptr);
+}
+
+// An image layer over a stated extent; its raster need not exist.
+osg::ref_ptr<osgEarth::ImageLayer> mapLayer(const std::string& name)
+{
+    osgEarth::Drivers::GDALOptions gdal;
+    gdal.url("/nonexistent/" + name + ".tif");
+    osgEarth::ProfileOptions profile;
+    profile.srsString("EPSG:32631");
+    profile.bounds(osgEarth::Bounds(500000, 6000000, 500300, 6000600));
+    gdal.profile(profile);
+    return new osgEarth::ImageLayer(name, gdal);
+}
+
+TEST_F(ViewerInputTest, DocumentMapIsShownWhileOneOfItsImagesIs)
+{
+    auto& earth = nquarex::model::mdl_utilities::OSGEarthManager::instance();
+    viewer->requestUpdateEarthMap();
+    EXPECT_EQ(viewer->mapNode(), nullptr);
+
+    // A map without layers draws nothing.
+    osg::ref_ptr<osgEarth::Map> map = new osgEarth::Map;
+    earth.setMap(open.id(), map.get());
+    viewer->requestUpdateEarthMap();
+    EXPECT_EQ(viewer->mapNode(), nullptr);
+
+    osg::ref_ptr<osgEarth::ImageLayer> image = mapLayer("photo");
+    map->addImageLayer(image.get());
+    viewer->requestUpdateEarthMap();
+    osgEarth::MapNode* node = viewer->mapNode();
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->getNodeMask(), 0x10001u);
+    EXPECT_TRUE(viewer->earthMapHolder()->containsNode(node));
+    EXPECT_EQ(earth.getMapNode(open.id(), view->id().getId()), node);
+
+    // All images hidden: the map leaves the scene; shown again, it returns.
+    image->setVisible(false);
+    viewer->updateEarthMapVisibility();
+    EXPECT_FALSE(viewer->earthMapHolder()->containsNode(node));
+    EXPECT_FALSE(viewer->earthMapVisibility());
+    image->setVisible(true);
+    viewer->updateEarthMapVisibility();
+    EXPECT_TRUE(viewer->earthMapHolder()->containsNode(node));
+
+    viewer->updateEarthMapTransparency(0.25f);
+    EXPECT_EQ(node->getStateSet()->getRenderingHint(), osg::StateSet::TRANSPARENT_BIN);
+
+    // A new map replaces the node, which is registered in its place.
+    osg::ref_ptr<osgEarth::Map> other = new osgEarth::Map;
+    other->addImageLayer(mapLayer("other").get());
+    earth.setMap(open.id(), other.get());
+    viewer->requestUpdateEarthMap();
+    ASSERT_NE(viewer->mapNode(), nullptr);
+    EXPECT_NE(viewer->mapNode(), node);
+    EXPECT_EQ(viewer->mapNode()->getMap(), other.get());
+    EXPECT_EQ(viewer->earthMapHolder()->getNumChildren(), 1u);
+    EXPECT_EQ(earth.getMapNode(open.id(), view->id().getId()), viewer->mapNode());
+    earth.setMap(open.id(), nullptr);
+}
+
+// A view that records the files dropped on it.
+class DropView : public render_test::KindView
+{
+public:
+    using KindView::KindView;
+    void dropped(std::vector<std::string>& urls) override { drops.push_back(urls); }
+    std::vector<std::vector<std::string>> drops;
+};
+
+TEST(ViewerDropTest, ModelFilesAreTakenAndFoldersLeftOut)
+{
+    render_test::OpenModel open;
+    auto* view = new DropView(&open.document(), "3DViewOSG");
+    open.document().add_view(view);
+    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    auto* viewer = new OSGRKXViewer(view, nullptr, format);
+    QTemporaryDir folder;
+    const QString model = folder.path() + "/Model.RKX";
+    QFile(model).open(QIODevice::WriteOnly);
+
+    const auto enter = [&](const QString& name) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(name)});
+        QDragEnterEvent event(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        event.ignore();
+        QCoreApplication::sendEvent(viewer->quickView(), &event);
+        return event.isAccepted();
+    };
+    // The suffix counts in any case; other files are not taken.
+    EXPECT_TRUE(enter(model));
+    EXPECT_FALSE(enter(folder.path() + "/notes.txt"));
+
+    const auto drop = [&](const QList<QUrl>& urls) {
+        QMimeData data;
+        data.setUrls(urls);
+        QDropEvent event(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewer->quickView(), &event);
+    };
+    drop({QUrl::fromLocalFile(folder.path()), QUrl::fromLocalFile(model)});
+    ASSERT_EQ(view->drops.size(), 1u);
+    ASSERT_EQ(view->drops[0].size(), 1u);
+    EXPECT_NE(view->drops[0][0].find("Model.RKX"), std::string::npos);
+    drop({QUrl::fromLocalFile(folder.path())});
+    EXPECT_EQ(view->drops.size(), 1u);
+
+    delete viewer;
+    open.document().remove_view(view->id());
+    delete view;
 }
 
 } // namespace

@@ -2,10 +2,18 @@
 
 #include "base/qt/units/DisplayUnitManager.h"
 #include "docview/Document.h"
+#include "docview/gui/MainWindow.h"
+#include "docview/gui/QCoordinatesStatusModel.h"
 #include "docview/gui/ViewMessage.h"
 #include "housekeeping/DocumentManager.h"
 #include "housekeeping/ErrorProtocol.h"
+#include "model/geo/geo_shapes/GeoVertexShape.h"
+#include "model/inc/AttributeContainer.h"
+#include "model/inc/AttributeHandler.h"
+#include "model/inc/AttributeName.h"
 #include "model/inc/Geo.h"
+#include "model/inc/ModelMessage.h"
+#include "model/inc/SelectionItemList.h"
 #include "model/inc/GeoSetHandler.h"
 #include "model/inc/Model.h"
 #include "model/inc/Selection.h"
@@ -58,6 +66,22 @@ bool holdsAPoint(const model::BoundingBox<double>& box)
 }
 
 } // namespace
+
+void AbstractGeoView::setVertexVisibility(model::Geo& geo, bool all, const QSet<quint64>& shown)
+{
+    auto shape = std::dynamic_pointer_cast<model::geo::geo_shapes::GeoVertexShape>(geo.shape());
+    auto handler = geo.attributes();
+    if (!shape || !handler)
+        return;
+    auto container = handler->create_vertex_attribute_container(model::AttributeName::VISIBILITY, "", QColor(), "");
+    if (!container)
+        return;
+    const auto count = shape->numberVertices();
+    for (std::uint64_t index = 0; index < count; ++index)
+        container->setValue(shape->getVertexKeyFromIndex(index), QVariant(all));
+    for (const auto key : shown)
+        container->setValue(key, QVariant(true));
+}
 
 AbstractGeoView::AbstractGeoView(docview::Document* document, QWidget* parent)
     : PickableView(document, parent)
@@ -542,8 +566,9 @@ void AbstractGeoView::handle_message(docview::gui::ViewMessage& message)
         return;
     switch (message.m_kind) {
     case 3:
-        // The status bar's 3D information belongs to the main window, which
-        // refreshes it from the active view itself.
+        if (auto* window = docview::gui::MainWindow::instance())
+            if (auto* status_model = window->statusBarModel())
+                status_model->show3DViewInfo();
         break;
     case 6:
         for (const auto& geo : message.m_geos)
@@ -639,9 +664,24 @@ void AbstractGeoView::visibility_pass(Rule rule)
 void AbstractGeoView::show_all()
 {
     BusyScope busy(document());
-    visibility_pass([](const model::GeoId&, const std::shared_ptr<GeoViewItem>& item) {
+    if (!document())
+        return;
+    model::ModelMessage* clouds = nullptr;
+    visibility_pass([&](const model::GeoId& id, const std::shared_ptr<GeoViewItem>& item) {
+        // Every vertex of a cloud is shown again, whether the cloud was.
+        auto geo = model_geo(id);
+        if (geo && geo->isVertexCloud()) {
+            setVertexVisibility(*geo, true, {});
+            if (!clouds) {
+                clouds = model::ModelMessage::instance();
+                clouds->document_id(document()->id());
+            }
+            clouds->insert_geo_change(id, static_cast<model::ModelMessage::GeoChangedType>(4));
+        }
         return item->visible() ? -1 : 1;
     });
+    if (clouds)
+        clouds->dispatch();
 }
 
 void AbstractGeoView::hide_all()
@@ -672,8 +712,27 @@ void AbstractGeoView::hide_non_selected()
     if (!document())
         return;
     auto selection = model().selection();
+    // Selected vertices of clouds: the clouds show those vertices alone.
+    std::set<model::GeoId> clouds;
+    const auto& parts = selection->selection(model::Selection::PART_VERTEX);
+    if (!parts.empty()) {
+        auto* message = model::ModelMessage::instance();
+        message->document_id(document()->id());
+        for (const auto& part : parts) {
+            auto geo = model_geo(part.id);
+            if (!geo || !geo->isVertexCloud())
+                continue;
+            clouds.insert(part.id);
+            message->insert_geo_change(part.id, static_cast<model::ModelMessage::GeoChangedType>(4));
+            QSet<quint64> shown;
+            for (const auto key : selection->part_keys(part.id, model::Selection::PART_VERTEX))
+                shown.insert(key);
+            setVertexVisibility(*geo, false, shown);
+        }
+        message->dispatch();
+    }
     visibility_pass([&](const model::GeoId& id, const std::shared_ptr<GeoViewItem>& item) {
-        if (id == model::GeoId::null())
+        if (id == model::GeoId::null() || clouds.count(id))
             return -1;
         const bool selected = selection->selected(id);
         if (item->visible() && !selected)

@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QMap>
+#include <QSet>
 #include <QRecursiveMutex>
 #include <QString>
 
@@ -184,6 +185,10 @@ protected:
     void contourSettingsChange();
     // The diagram is told whether the selection may take a horizon.
     void setStratigraphyDiagramSelectable();
+
+    // The per-vertex visibility of a vertex cloud: every vertex to all, then
+    // the given keys shown.
+    static void setVertexVisibility(model::Geo& geo, bool all, const QSet<quint64>& shown);
 
     // The geo of the view's model; null when the model does not hold it.
     std::shared_ptr<model::Geo> model_geo(const model::GeoId& id) const;

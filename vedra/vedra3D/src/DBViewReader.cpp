@@ -5,6 +5,7 @@
 #include "base/qt/progress/AbstractProgress.h"
 #include "docview/CameraBookmark.h"
 #include "docview/Document.h"
+#include "docview/gui/DocumentViewPresentation.h"
 #include "housekeeping/ApplicationManager.h"
 #include "housekeeping/DocumentManager.h"
 #include "housekeeping/ErrorProtocol.h"
@@ -299,8 +300,13 @@ bool DBViewReader::loadViews()
         return false;
     DBViewLoaderVisitor views(*this);
     store->visit(from, to, views);
-    if (auto* active = views.activeView())
-        document->active_view(active);
+    auto* presentation = docview::gui::DocumentViewPresentation::instance();
+    if (auto* active = views.activeView()) {
+        if (presentation)
+            presentation->set_current_view(active);
+        else
+            document->active_view(active);
+    }
     return true;
 }
 

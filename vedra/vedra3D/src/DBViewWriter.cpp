@@ -8,6 +8,8 @@
 #include "housekeeping/DocumentManager.h"
 #include "model/db/DBWriterContext.h"
 #include "model/inc/Model.h"
+#include "vedra/src/LightSettings.h"
+#include "vedra/src/OSGRKManipulator.h"
 #include "vedra/src/OSGRKXViewer.h"
 #include "vedra/vedra3D/src/DBViewKeys.h"
 #include "vedra/vedra3D/src/DBViewMetaDetailsValue.h"
@@ -16,7 +18,6 @@
 #include "vedra/vedra3D/src/ViewQBStereo3DOSG.h"
 
 #include <osg/Camera>
-#include <osgGA/OrbitManipulator>
 #include <osgViewer/View>
 
 namespace nquarex::vedra::vedra3d {
@@ -31,22 +32,10 @@ using RKXProtoBuffers::GeoViewItem;
 void fillCamera(View3DOSG& view, GeoView::Camera& camera)
 {
     auto* viewer = view.viewer();
-    osg::Vec3d eye;
-    osg::Quat rotation;
-    double distance = 0.0;
-    auto* osg_view = viewer->osgView();
-    if (auto* orbit = osg_view ? dynamic_cast<osgGA::OrbitManipulator*>(osg_view->getCameraManipulator()) : nullptr) {
-        rotation = orbit->getRotation();
-        distance = orbit->getDistance();
-        eye = orbit->getCenter() + rotation * osg::Vec3d(0, 0, distance);
-    } else {
-        const osg::Matrixd inverse = viewer->getCamera()->getInverseViewMatrix();
-        rotation = inverse.getRotate();
-        eye = inverse.getTrans();
-        docview::CameraBookmark mark;
-        if (view.getCameraBookmark(mark))
-            distance = mark.distance();
-    }
+    auto* manipulator = viewer->getCameraManipulator();
+    const osg::Vec3d eye = manipulator->getEyePos();
+    const osg::Quat rotation = manipulator->getRotation();
+    const double distance = manipulator->getDistance();
     double angle = 0.0;
     osg::Vec3d axis(0, 0, 1);
     rotation.getRotate(angle, axis);
@@ -84,8 +73,28 @@ bool fillViewKind(docview::AbstractView& view, GeoView& record)
         record.set_view3dshowsurveygrid(survey_grid);
         record.set_view3dperspectiveview(perspective);
         record.set_showprojectionlines(projection);
-        if (view3d->viewer() && view3d->viewer()->getCamera())
+        if (view3d->viewer() && view3d->viewer()->getCameraManipulator())
             fillCamera(*view3d, *record.add_camera());
+        if (view3d->viewer() && view3d->viewer()->lightSettings()) {
+            const auto& light = *view3d->viewer()->lightSettings();
+            auto* stored = record.mutable_lightsettings();
+            stored->set_azimuth(light.azimuth);
+            stored->set_dip(light.dip);
+            stored->set_posx(light.pos_x);
+            stored->set_posy(light.pos_y);
+            stored->set_posz(light.pos_z);
+            stored->set_posset(light.pos_set);
+            stored->set_mode(light.mode);
+            stored->set_indicatorvisible(light.indicator_visible);
+            auto colour = [](const QColor& from, RKXProtoBuffers::FloatColour* to) {
+                to->set_r(static_cast<float>(from.redF()));
+                to->set_g(static_cast<float>(from.greenF()));
+                to->set_b(static_cast<float>(from.blueF()));
+                to->set_a(static_cast<float>(from.alphaF()));
+            };
+            colour(light.light_colour, stored->mutable_lightcolour());
+            colour(light.ambient_colour, stored->mutable_ambientcolour());
+        }
         return true;
     }
     case docview::AbstractView::VIEW_WEB_MAP:
@@ -231,7 +240,7 @@ bool DBViewWriter::saveViews()
         record.set_zexageration(view->z_exaggeration());
         if (view->snapshot_id() != model::GeoId::null())
             record.set_snapshotid(view->snapshot_id().getId());
-        // Views live in frames of their own until the tri-view frame exists.
+        // The presentation places every view in a frame of its own.
         record.set_intriview(false);
         record.set_active(document->active_view() == view);
         DBViewKey key(view->id(), QString());

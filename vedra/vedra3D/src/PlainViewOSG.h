@@ -8,8 +8,11 @@
 #include <osg/ref_ptr>
 
 #include <QImage>
+#include <QList>
+#include <QString>
 
 #include <memory>
+#include <set>
 
 namespace osg {
 class Camera;
@@ -18,6 +21,11 @@ class Uniform;
 } // namespace osg
 
 class QColormapWidget;
+
+namespace rkBase {
+class UnitManager;
+}
+class QPrinter;
 
 namespace nquarex::vedra {
 class OSGRKXViewer;
@@ -51,11 +59,18 @@ public:
         ~RootPat() override;
     };
 
-    // A picture of the view asked for and not yet delivered.
+    // The state of a picture of the view under way: what a clipboard copy
+    // hid and unselected, the title, and the last picture.
     struct SnapshotRequest {
-        bool pending = false;
-        float scale = 1.0f;
+        QList<model::GeoId> objects_to_show;
+        QList<model::GeoId> objects_to_select;
+        PlainViewOSG* view = nullptr;
+        bool objects_hidden = false;
+        bool show_title = false;
+        QString title;
+        bool compose_title = false;
         QImage image;
+        QPrinter* printer = nullptr;
     };
 
     PlainViewOSG(docview::Document* document, QWidget* parent);
@@ -67,14 +82,74 @@ public:
     osg::ref_ptr<osg::Group> root() const { return m_root; }
     osg::ref_ptr<RootPat> rootPat() const { return m_p_root_pat; }
     osg::Vec3d cameraPosition() const;
-    // Places the camera: rotation about axis by angle (radians), looking at
-    // centre from distance. Cancels a pending fit to the scene.
-    void setCamera(const osg::Vec3f& axis, float angle, const osg::Vec3f& centre, float distance);
+    // Places the camera at eye, turned about axis by angle (radians), with
+    // its focus the distance in front of it. Cancels a pending fit.
+    void setCamera(const osg::Vec3f& axis, float angle, const osg::Vec3f& eye, float distance);
 
     void z_exaggeration(float exaggeration) override;
     float z_exaggeration() const override { return static_cast<float>(m_z_exaggeration); }
     docview::ZType zType() override { return isElevationSet() ? docview::ELEVATION : docview::DEPTH; }
     std::string view_type() override { return {}; }
+
+    // Picking: a point under the mouse, or the parts inside a drawn region.
+    bool pick(int x, int y, int kind, PickDetail& detail) override;
+    bool pickLiberal(int x, int y, int kind, PickDetail& detail);
+    using PickableView::pickFaces;
+    using PickableView::pickObjects;
+    using PickableView::pickPoints;
+    model::SelectionItemList pickFaces(const osg::Geometry* region, bool flag, int kind,
+        const std::set<model::GeoId>& geos, Qt::ItemSelectionMode mode) override;
+    model::SelectionItemList pickObjects(const osg::Geometry* region, bool flag, int kind,
+        const std::set<model::GeoId>& geos, Qt::ItemSelectionMode mode) override;
+    model::SelectionItemList pickPoints(
+        const osg::Geometry* region, bool flag, int kind, const std::set<model::GeoId>& geos) override;
+    void invalidateCachedPickingData() override;
+
+    // The colour legend of the attribute that colours the objects.
+    void displayColormapLegend(std::shared_ptr<utilities::Colormap> colormap, int attribute, QString title,
+        std::shared_ptr<render::GeoViewItem> item) override;
+    void clearColormapLegend() override;
+    bool showProjectionLines() override { return m_show_projection_lines; }
+    QColormapWidget* horizontalColormap() const { return m_p_colormap_horizontal; }
+    QColormapWidget* verticalColormap() const { return m_p_colormap_vertical; }
+    QWidget* horizontalLegendArea() const { return m_p_colormap_horizontal_area; }
+    QWidget* verticalLegendArea() const { return m_p_colormap_vertical_area; }
+    QWidget* stratigraphyArea() const { return m_p_stratigraphy_area; }
+
+    // Pictures arrive asynchronously through imageReady.
+    bool imageSnapshotScaleable() override { return true; }
+    QImage* image(float) override { return nullptr; }
+    void requestImage(float scale) override;
+    void updatePrintPreview(const QImage& image) override;
+    bool print(QPrinter* printer, docview::gui::PageSetupOptions& options) override;
+    void copyToClipBoard(docview::gui::PageSetupOptions& options) override;
+    const SnapshotRequest& snapshotRequest() const { return m_snapshot_request; }
+    bool copyPending() const { return m_copy_pending; }
+    // Fits the camera to the selected objects and parts.
+    void examineSelection() override;
+    bool hasSelection() override;
+
+public slots:
+    bool start_rect_draw_mode() override;
+    // The rectangle serves as a zoom rectangle when zoom is set.
+    virtual bool start_rect_draw_mode(bool zoom);
+    bool start_orientated_rect_draw_mode() override;
+    bool start_loop_draw_mode() override;
+    void reset_draw_mode() override;
+    void copy_to_clipboard() override;
+    void onFinishSavingImage(const QImage& image);
+    void onDisplayStratigraphyDiagram(bool bShow);
+    void onStratigraphySizeUpdated();
+    void onShowProjectionLinesToggle(bool show);
+    void onColormapHorizontal(bool show);
+    void onColormapVertical(bool show);
+    void onColormapUnit(Qt::Orientation qOrientation);
+    void modifyScreenshotBeforePrint(bool clearPrinter);
+    void modifyScreenshotBeforePrint() { modifyScreenshotBeforePrint(true); }
+
+protected slots:
+    // Switches the viewer's draw mode from the document's actions.
+    void handle_message(model::SelectionModeMessage& message) override;
 
 protected:
     void init_view() override;
@@ -87,8 +162,11 @@ protected:
     void update(bool force) override;
     using AbstractGeoView::update;
 
-    // The settings of group "viewer_options" that the 3D views read.
-    static QVariant viewerOption(const QString& key, const QVariant& fallback);
+    void init_colormap(QWidget* container, QColormapWidget* bar, Qt::Orientation orientation);
+    void setColormap(std::shared_ptr<utilities::Colormap> colormap, QColormapWidget* bar, const QString& title,
+        int attribute, std::shared_ptr<rkBase::UnitManager> units, Qt::Orientation orientation);
+    bool legendShowsColormap() const;
+
 
     QWidget* m_p_form_frame = nullptr;
     QWidget* m_p_drawing_area = nullptr;
@@ -114,6 +192,8 @@ protected:
 
 private:
     void build_form();
+    // Hides what is not selected and starts the picture for the clipboard.
+    void start_copy(bool compose_title);
 };
 
 } // namespace nquarex::vedra::vedra3d

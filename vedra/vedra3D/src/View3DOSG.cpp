@@ -1,15 +1,24 @@
 #include "vedra/vedra3D/src/View3DOSG.h"
 
+#include "base/qt/units/DisplayUnitManager.h"
+#include "base/core/rkSurveyCoordinates.h"
+#include "docview/BoxPreferences.h"
 #include "docview/CameraBookmark.h"
 #include "docview/Document.h"
+#include "docview/gui/MainWindow.h"
+#include "docview/gui/QCoordinatesStatusImpl.h"
+#include "docview/gui/QCoordinatesStatusModel.h"
 #include "docview/gui/ViewMessage.h"
 #include "housekeeping/DocumentManager.h"
 #include "housekeeping/DocumentMessage.h"
+#include "housekeeping/ErrorHandler.h"
 #include "housekeeping/ErrorProtocol.h"
 #include "model/inc/AttributeContainer.h"
 #include "model/inc/AttributeHandler.h"
 #include "model/inc/AttributeName.h"
+#include "model/inc/AttributeRegistry.h"
 #include "model/inc/Geo.h"
+#include "model/inc/GeoSetHandler.h"
 #include "model/inc/Model.h"
 #include "model/inc/Section.h"
 #include "model/inc/ModelMessage.h"
@@ -25,9 +34,13 @@
 #include "vedra/render/src/osgViewItemGroup.h"
 #include "vedra/src/PickDetail.h"
 #include "vedra/src/osgIntersection.h"
+#include "vedra/src/OSGRKManipulator.h"
 #include "vedra/src/OSGRKXViewer.h"
 #include "vedra/src/OSGRKXViewerManager.h"
 #include "vedra/src/QQuickOsgCompositeViewer.h"
+#include "vedra/vedra3D/src/BoundingBoxRendererOSG.h"
+#include "vedra/vedra3D/src/RenderUtilitiesBoundingBoxOSG.h"
+#include "vedra/vedra3D/src/ViewerOptions.h"
 
 #include <osg/Camera>
 #include <osg/ClipNode>
@@ -37,7 +50,6 @@
 #include <osg/MatrixTransform>
 #include <osg/Uniform>
 #include <osgDB/WriteFile>
-#include <osgGA/OrbitManipulator>
 #include <osgUtil/IntersectionVisitor>
 #include <osgUtil/LineSegmentIntersector>
 #include <osgViewer/View>
@@ -46,9 +58,12 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QMutexLocker>
+#include <QSettings>
+#include <QSignalBlocker>
 #include <QThread>
 
 #include <cmath>
+#include <iostream>
 
 namespace nquarex::vedra::vedra3d {
 
@@ -83,24 +98,6 @@ private:
 };
 
 constexpr const char* kLayerNames[3] = {"TEXTURED_LAYER", "DEFAULT_LAYER", "LINES_LAYER"};
-
-// Sets the per-vertex visibility of a vertex cloud: every vertex to all,
-// then the keys given to true.
-void setVertexVisibility(model::Geo& geo, bool all, const QSet<quint64>& shown)
-{
-    auto shape = std::dynamic_pointer_cast<model::geo::geo_shapes::GeoVertexShape>(geo.shape());
-    auto handler = geo.attributes();
-    if (!shape || !handler)
-        return;
-    auto container = handler->create_vertex_attribute_container(model::AttributeName::VISIBILITY, "", QColor(), "");
-    if (!container)
-        return;
-    const auto count = shape->numberVertices();
-    for (std::uint64_t index = 0; index < count; ++index)
-        container->setValue(shape->getVertexKeyFromIndex(index), QVariant(all));
-    for (const auto key : shown)
-        container->setValue(key, QVariant(true));
-}
 
 QSet<quint64> toKeys(const QSet<std::uint64_t>& keys)
 {
@@ -146,6 +143,17 @@ View3DOSG::~View3DOSG()
         m_view_items.clear();
     }
     m_closing = true;
+    {
+        FrameLock lock;
+        for (auto* renderer : {m_bbox_renderer_osg.get(), m_surveybox_renderer_osg.get()})
+            if (renderer && m_root)
+                m_root->removeChild(renderer->root());
+    }
+    m_bbox_renderer_osg.reset();
+    m_surveybox_renderer_osg.reset();
+    if (m_p_coordinates_status)
+        if (auto* window = docview::gui::MainWindow::instance())
+            window->removeViewPages(id());
     if (m_render_manager) {
         m_render_manager->complete_manager();
         delete m_render_manager;
@@ -160,6 +168,13 @@ osg::Group* View3DOSG::layer(int index) const
 
 void View3DOSG::init_view()
 {
+    // The view's page of the coordinates status bar.
+    if (auto* window = docview::gui::MainWindow::instance()) {
+        if (auto* status_model = window->statusBarModel()) {
+            m_p_coordinates_status = new docview::gui::QCoordinatesStatusImpl(status_model, this, id());
+            window->addViewPages(this, nullptr, nullptr, nullptr, m_p_coordinates_status);
+        }
+    }
     PlainViewOSG::init_view();
     for (int index = 0; index < 3; ++index) {
         m_root_groups[static_cast<std::size_t>(index)] = new osg::Group;
@@ -174,16 +189,40 @@ void View3DOSG::init_view()
     {
         FrameLock lock;
         connectToDisplayUnitManager();
+        m_bbox_renderer_osg = std::make_unique<BoundingBoxRendererOSG>(model(), property_name(), false);
+        NQUAREX_CHECK(m_bbox_renderer_osg);
+        if (auto* units = model().displayUnitManager())
+            connect(units, &rkBase::DisplayUnitManager::displayChanged, this, &View3DOSG::schedule_redraw);
+        m_bbox_dirty = true;
+        m_root->addChild(m_bbox_renderer_osg->root());
+        m_surveybox_renderer_osg = std::make_unique<BoundingBoxRendererOSG>(model(), "", true);
+        NQUAREX_CHECK(m_surveybox_renderer_osg);
+        m_surveybox_dirty = model().survey_coordinates_defined();
+        m_root->addChild(m_surveybox_renderer_osg->root());
     }
     m_near_clip_percent = 0;
     init_view_reps();
+    if (auto* boxes = docview::BoxPreferences::instance()) {
+        connect(boxes, &docview::BoxPreferences::utm_grid_settings_changed, this,
+            &View3DOSG::slot_utm_grid_settings_changed);
+        connect(boxes, &docview::BoxPreferences::survey_grid_settings_changed, this,
+            &View3DOSG::slot_survey_grid_settings_changed);
+        connect(boxes, &docview::BoxPreferences::elevation_depth_setting_changed, this,
+            &View3DOSG::slot_bounding_box_depth_setting_changed);
+    }
+    if (auto* window = docview::gui::MainWindow::instance()) {
+        connect(m_render_manager, &render::AbstractRenderManager::started_rendering, window,
+            &docview::gui::MainWindow::start_indicator);
+        connect(m_render_manager, &render::AbstractRenderManager::finished_rendering, window,
+            &docview::gui::MainWindow::stop_indicator);
+    }
     if (m_p_viewer && m_p_viewer->getDisplaySettings()) {
         auto* settings = m_p_viewer->getDisplaySettings();
-        settings->setScreenWidth(viewerOption("stereo_screen_width", settings->getScreenWidth()).toFloat());
-        settings->setScreenHeight(viewerOption("stereo_screen_height", settings->getScreenHeight()).toFloat());
-        settings->setScreenDistance(viewerOption("stereo_screen_distance", settings->getScreenDistance()).toFloat());
-        settings->setEyeSeparation(static_cast<float>(
-            viewerOption("stereo_eye_separation", settings->getEyeSeparation()).toDouble() * m_stereo_factor));
+        const ViewerOptions options = viewerOptions();
+        settings->setScreenWidth(options.stereoScreenWidth);
+        settings->setScreenHeight(options.stereoScreenHeight);
+        settings->setScreenDistance(options.stereoScreenDistance);
+        settings->setEyeSeparation(static_cast<float>(options.stereoEyeSeparation * m_stereo_factor));
     }
 }
 
@@ -209,8 +248,14 @@ void View3DOSG::setup_interactive_view()
     if (!document())
         return;
     const auto& box = model().bounding_box();
-    if (box.valid())
-        viewAll(0.35);
+    if (box.valid()) {
+        if (!m_p_viewer) {
+            std::cerr << "View3D::init_view m_p_viewer error" << std::endl;
+        } else {
+            set_bbox();
+            viewAll(0.35);
+        }
+    }
 }
 
 void View3DOSG::setupRootNodeState()
@@ -227,36 +272,13 @@ void View3DOSG::setZType(const docview::ZType& type)
 
 void View3DOSG::setDefaultElevationDepthSetting()
 {
-    m_elevation = true;
+    m_elevation = useElevation();
 }
 
-void View3DOSG::viewAll(double margin)
+void View3DOSG::viewAll(double duration)
 {
-    if (!m_p_viewer || !m_p_root_pat)
-        return;
-    osg::ComputeBoundsVisitor bounds;
-    {
-        FrameLock lock;
-        m_p_root_pat->accept(bounds);
-    }
-    const osg::BoundingBox& box = bounds.getBoundingBox();
-    if (!box.valid())
-        return;
-    const osg::Vec3d centre = box.center();
-    const double radius = std::max(static_cast<double>(box.radius()), 1e-6) * (1.0 + margin);
-    const double half_fov = osg::DegreesToRadians(m_p_viewer->perspectiveFOV() / 2.0);
-    const double distance = radius / std::sin(half_fov);
-    // Seen from above, north up.
-    const osg::Vec3d eye = centre + osg::Vec3d(0, 0, distance);
-    FrameLock lock;
-    auto* view = m_p_viewer->osgView();
-    if (auto* orbit = view ? dynamic_cast<osgGA::OrbitManipulator*>(view->getCameraManipulator()) : nullptr) {
-        orbit->setTransformation(eye, centre, osg::Vec3d(0, 1, 0));
-    } else {
-        m_p_viewer->getCamera()->setViewMatrixAsLookAt(eye, centre, osg::Vec3d(0, 1, 0));
-        m_p_viewer->setStandardProjectionForCurrentMode();
-    }
-    m_p_viewer->scheduleRedraw();
+    if (m_p_viewer)
+        m_p_viewer->viewAll(static_cast<float>(duration));
 }
 
 void View3DOSG::schedule_redraw()
@@ -325,6 +347,10 @@ void View3DOSG::render_all()
     m_rendered = true;
     AbstractGeoView::render_all();
     setupRootNodeState();
+    set_bbox();
+    render_bbox();
+    set_survey_bbox();
+    render_survey_bbox();
     if (m_view_all_pending) {
         m_view_all_pending = false;
         viewAll(0.35);
@@ -338,6 +364,14 @@ void View3DOSG::render_defered()
         m_render_deferred = false;
         render_all();
         return;
+    }
+    if (m_bbox_dirty && set_bbox())
+        render_bbox();
+    else
+        m_bbox_dirty = false;
+    if (m_surveybox_dirty) {
+        set_survey_bbox();
+        render_survey_bbox();
     }
     if (m_view_all_pending) {
         m_view_all_pending = false;
@@ -408,6 +442,8 @@ void View3DOSG::remove_view_item(std::shared_ptr<AbstractViewItem> item)
             osg_item->release();
         }
     }
+    m_bbox_dirty = true;
+    m_surveybox_dirty = true;
     schedule_redraw();
 }
 
@@ -422,6 +458,8 @@ void View3DOSG::handle_geo_added(const docview::GeoDocId& geo)
     if (!document() || !m_render_manager)
         return;
     AbstractGeoView::handle_geo_added(geo);
+    m_bbox_dirty = true;
+    m_surveybox_dirty = true;
 }
 
 void View3DOSG::handle_geo_changed(const docview::GeoDocId& geo)
@@ -460,8 +498,50 @@ void View3DOSG::handle_message(housekeeping::DocumentMessage& message)
             viewAll(0.35);
         break;
     case 7:
+        m_bbox_dirty = true;
+        m_surveybox_dirty = true;
+        set_bbox();
+        render_bbox();
         m_view_all_pending = true;
         schedule_redraw();
+        break;
+    case 9:
+        m_bbox_build_labels = false;
+        break;
+    case 10:
+        m_bbox_dirty = true;
+        if (!m_render_deferred) {
+            set_bbox();
+            render_bbox();
+            schedule_redraw();
+        }
+        break;
+    case 11:
+        m_bbox_dirty = true;
+        m_bbox_build_labels = true;
+        if (!m_render_deferred) {
+            render_bbox();
+            schedule_redraw();
+        }
+        break;
+    case 12:
+        m_surveybox_build_labels = false;
+        break;
+    case 13:
+        m_surveybox_dirty = true;
+        if (!m_render_deferred) {
+            set_survey_bbox();
+            render_survey_bbox();
+            schedule_redraw();
+        }
+        break;
+    case 14:
+        m_surveybox_dirty = true;
+        m_surveybox_build_labels = true;
+        if (!m_render_deferred) {
+            render_survey_bbox();
+            schedule_redraw();
+        }
         break;
     default:
         break;
@@ -509,6 +589,8 @@ void View3DOSG::handle_message(model::ModelMessage& message)
         case 1:
         case 4:
             handle_geo_changed(geo);
+            m_bbox_dirty = true;
+            m_surveybox_dirty = true;
             break;
         default:
             break;
@@ -516,6 +598,8 @@ void View3DOSG::handle_message(model::ModelMessage& message)
     }
     if (textures)
         update_viewbar_from_selection();
+    if (m_p_viewer)
+        m_p_viewer->invalidateCachedPickingData();
     if (message.model_offset_updated())
         m_view_all_pending = true;
 }
@@ -544,8 +628,8 @@ void View3DOSG::handle_message(model::SelectionMessage& message)
         if (!batch.empty() && m_render_manager)
             m_render_manager->render_geos(batch);
         schedule_redraw();
-        if (m_zoom_to_selection)
-            viewAll(0.35);
+        if (m_zoom_to_selection && m_p_viewer)
+            m_p_viewer->zoomselectedbuttonClicked();
         if (!selection->selectionGeosId().empty())
             m_legend_refresh_pending = true;
     }
@@ -585,14 +669,45 @@ void View3DOSG::handle_message(model::SelectionPartMessage& message)
     update_viewbar_from_selection();
 }
 
-void View3DOSG::handle_message(model::SelectionSetMessage&) {}
+void View3DOSG::handle_message(model::SelectionSetMessage& message)
+{
+    if (!document() || message.document_id() != document()->id())
+        return;
+    GeoViewItemContainer batch;
+    {
+        QMutexLocker lock(&m_mutex);
+        for (const auto& [set_id, type] : message.selected_sets_map()) {
+            auto section = std::dynamic_pointer_cast<model::Section>(model().geosets().find(set_id));
+            if (!section || !section->traceLine())
+                continue;
+            auto item = item_of(section->traceLine()->id());
+            const bool selected = type == model::SelectionSetMessage::SetSelected;
+            if (!item || item->selected() == selected)
+                continue;
+            // The trace line of a selected section shows as selected.
+            item->selected(selected);
+            mark(item, AbstractViewItem::UPDATE_SELECTION, batch);
+        }
+    }
+    if (!batch.empty() && m_render_manager)
+        m_render_manager->render_geos(batch);
+    update_viewbar_from_selection();
+}
 
 void View3DOSG::handle_message(docview::gui::CoCursorMessage& message)
 {
     if (!document() || message.m_document_id != document()->id())
         return;
-    if (message.m_kind == 2 || message.m_kind == 4 || message.m_kind == 5)
+    if (!m_bbox_renderer_osg)
+        return;
+    if (message.m_kind == 2 || message.m_kind == 5) {
+        m_bbox_renderer_osg->hideCoCursor();
         schedule_redraw();
+    } else if (message.m_kind == 4) {
+        m_bbox_renderer_osg->setCoCursor(
+            model::Point3<double>(message.m_x, message.m_y, message.m_z), isElevationSet());
+        schedule_redraw();
+    }
 }
 
 void View3DOSG::handle_message(docview::gui::ViewMessage& message)
@@ -909,10 +1024,10 @@ void View3DOSG::getDisplaySettings(bool&, bool& showBox, bool& showBoxGrid, bool
 {
     projectionLines = m_show_projection_lines;
     perspective = m_p_viewer ? m_p_viewer->isUsingPerspectiveCamera() : m_perspective;
-    showBox = m_show_box;
-    showBoxGrid = m_show_box_grid;
-    showSurveyBox = m_show_survey_box;
-    showSurveyGrid = m_show_survey_grid;
+    showBox = m_bbox_renderer_osg && m_bbox_renderer_osg->is_bbox_on();
+    showBoxGrid = m_bbox_renderer_osg && m_bbox_renderer_osg->is_bbox_grid();
+    showSurveyBox = m_surveybox_renderer_osg && m_surveybox_renderer_osg->is_bbox_on();
+    showSurveyGrid = m_surveybox_renderer_osg && m_surveybox_renderer_osg->is_bbox_grid();
 }
 
 void View3DOSG::setDisplaySettings(bool, bool showBox, bool showBoxGrid, bool showSurveyBox, bool showSurveyGrid,
@@ -922,66 +1037,50 @@ void View3DOSG::setDisplaySettings(bool, bool showBox, bool showBoxGrid, bool sh
     if (m_p_viewer && m_p_viewer->isUsingPerspectiveCamera() != perspective)
         m_p_viewer->perspective_camera(perspective);
     m_show_projection_lines = projectionLines;
-    m_show_box = showBox;
-    m_show_box_grid = showBoxGrid;
+    if (m_bbox_renderer_osg) {
+        m_bbox_renderer_osg->bbox_on(showBox);
+        m_bbox_renderer_osg->bbox_grid(showBoxGrid);
+    }
+    m_bbox_dirty = true;
     update_bounding_box_visiblity(showBox);
-    m_show_survey_box = showSurveyBox;
-    m_show_survey_grid = showSurveyGrid;
+    if (m_surveybox_renderer_osg) {
+        m_surveybox_renderer_osg->bbox_on(showSurveyBox);
+        m_surveybox_renderer_osg->bbox_grid(showSurveyGrid);
+    }
+    m_surveybox_dirty = true;
     update_survey_bounding_box_visiblity(showSurveyBox);
 }
 
 bool View3DOSG::getCameraBookmark(docview::CameraBookmark& bookmark)
 {
-    if (!m_p_viewer || !m_p_viewer->getCamera())
+    auto* manipulator = m_p_viewer ? m_p_viewer->getCameraManipulator() : nullptr;
+    if (!manipulator)
         return false;
-    osg::Vec3d eye, centre, up;
-    osg::Quat rotation;
-    double distance = 0.0;
-    auto* view = m_p_viewer->osgView();
-    if (auto* orbit = view ? dynamic_cast<osgGA::OrbitManipulator*>(view->getCameraManipulator()) : nullptr) {
-        centre = orbit->getCenter();
-        rotation = orbit->getRotation();
-        distance = orbit->getDistance();
-    } else {
-        // Without a manipulator the camera itself is the truth: the focus
-        // lies along the viewing direction at the distance of the scene.
-        const osg::Matrixd inverse = m_p_viewer->getCamera()->getInverseViewMatrix();
-        rotation = inverse.getRotate();
-        eye = inverse.getTrans();
-        distance = m_p_root_pat ? (osg::Vec3d(m_p_root_pat->getBound().center()) - eye).length() : 1.0;
-        centre = eye + rotation * osg::Vec3d(0, 0, -distance);
-    }
+    const osg::Vec3d centre = manipulator->getCenter();
+    const osg::Quat rotation = manipulator->getRotation();
     bookmark.setName("3D");
     bookmark.setViewType(viewType());
     bookmark.setFocus(model::Point3<double>(static_cast<float>(centre.x()), static_cast<float>(centre.y()),
         static_cast<float>(centre.z())));
     bookmark.setRotation(model::Rotation(rotation.x(), rotation.y(), rotation.z(), rotation.w()));
-    bookmark.setDistance(distance);
+    bookmark.setDistance(manipulator->getDistance());
     return true;
 }
 
 bool View3DOSG::setCameraBookmark(const docview::CameraBookmark& bookmark)
 {
-    if (!m_p_viewer || bookmark.viewType() != viewType())
+    auto* manipulator = m_p_viewer ? m_p_viewer->getCameraManipulator() : nullptr;
+    if (!manipulator || bookmark.viewType() != viewType())
         return false;
     const auto& r = bookmark.rotation();
-    const osg::Quat rotation(r.x(), r.y(), r.z(), r.w());
-    const osg::Vec3d centre(static_cast<float>(bookmark.focus()[0]), static_cast<float>(bookmark.focus()[1]),
+    const osg::Vec3f focus(static_cast<float>(bookmark.focus()[0]), static_cast<float>(bookmark.focus()[1]),
         static_cast<float>(bookmark.focus()[2]));
-    const double distance = bookmark.distance();
     m_view_all_pending = false;
-    FrameLock lock;
-    auto* view = m_p_viewer->osgView();
-    if (auto* orbit = view ? dynamic_cast<osgGA::OrbitManipulator*>(view->getCameraManipulator()) : nullptr) {
-        orbit->setCenter(centre);
-        orbit->setRotation(rotation);
-        orbit->setDistance(distance);
-    } else {
-        osg::Matrixd inverse = osg::Matrixd::translate(0, 0, distance) * osg::Matrixd::rotate(rotation)
-            * osg::Matrixd::translate(centre);
-        m_p_viewer->getCamera()->setViewMatrix(osg::Matrixd::inverse(inverse));
+    {
+        FrameLock lock;
+        manipulator->smooth_to_target(osg::Quat(r.x(), r.y(), r.z(), r.w()), focus, bookmark.distance(), 0.35f);
     }
-    m_p_viewer->scheduleRedraw();
+    schedule_redraw();
     return true;
 }
 
@@ -990,8 +1089,77 @@ void View3DOSG::stereo_value(int value)
     m_stereo_factor = std::pow(value / 50.0, 2.0);
     if (m_p_viewer && m_p_viewer->getDisplaySettings())
         m_p_viewer->getDisplaySettings()->setEyeSeparation(
-            static_cast<float>(viewerOption("stereo_eye_separation", 0.05).toDouble() * m_stereo_factor));
+            static_cast<float>(viewerOptions().stereoEyeSeparation * m_stereo_factor));
     schedule_redraw();
+}
+
+void View3DOSG::stereo_option(int option)
+{
+    if (option >= 0 && option <= 4)
+        NQUAREX_CHECK(m_p_viewer);
+    schedule_redraw();
+}
+
+void View3DOSG::stereo_anti_aliasing(bool)
+{
+    NQUAREX_CHECK(m_p_viewer);
+    schedule_redraw();
+}
+
+void View3DOSG::increase_stereo_offset()
+{
+    NQUAREX_CHECK(m_p_viewer);
+}
+
+void View3DOSG::default_stereo_offset()
+{
+    NQUAREX_CHECK(m_p_viewer);
+}
+
+void View3DOSG::decrease_stereo_offset()
+{
+    NQUAREX_CHECK(m_p_viewer);
+}
+
+void View3DOSG::zero_offset_minus()
+{
+    NQUAREX_CHECK(m_p_viewer);
+    schedule_redraw();
+}
+
+void View3DOSG::zero_offset_default()
+{
+    NQUAREX_CHECK(m_p_viewer);
+    schedule_redraw();
+}
+
+void View3DOSG::zero_offset_plus()
+{
+    NQUAREX_CHECK(m_p_viewer);
+    schedule_redraw();
+}
+
+void View3DOSG::onAutoSpinDirectionChanged(int direction)
+{
+    if (!m_p_viewer)
+        return;
+    {
+        const QSignalBlocker quiet(m_p_viewer);
+        m_p_viewer->stop_animating();
+    }
+    m_p_viewer->spin(static_cast<OSGRKManipulator::SpinDirection>(direction));
+}
+
+void View3DOSG::onAutoSpinSpeedChanged(int)
+{
+    // The speed is the view bar's; a running spin restarts in the stored
+    // direction so that it takes the new speed.
+    auto* manipulator = m_p_viewer ? m_p_viewer->getCameraManipulator() : nullptr;
+    if (!manipulator || manipulator->isAnimationComplete())
+        return;
+    QSettings settings;
+    settings.beginGroup("autoSpinSettings");
+    onAutoSpinDirectionChanged(settings.value("autoSpinDirection", 0).toInt());
 }
 
 void View3DOSG::setHideDipDataMarkers(bool hide)
@@ -1017,8 +1185,8 @@ void View3DOSG::setHideDipDataMarkers(bool hide)
 void View3DOSG::onZoomToSelectedObjectsActivated(bool on)
 {
     m_zoom_to_selection = on;
-    if (on)
-        viewAll(0.35);
+    if (on && m_p_viewer)
+        m_p_viewer->zoomselectedbuttonClicked();
 }
 
 void View3DOSG::write_osg_to_ascii()
@@ -1033,61 +1201,579 @@ void View3DOSG::write_osg_to_ascii()
     osgDB::writeNodeFile(*m_root, file.toLatin1().toStdString(), options.get());
 }
 
-// Picking.
+// Boxes.
 
-bool View3DOSG::pick(int x, int y, int mask, PickDetail& detail)
+bool View3DOSG::set_bbox()
 {
-    detail.reset();
-    if (!m_p_viewer || !m_p_viewer->getCamera() || !m_root)
+    if (!document() || document()->is_closing())
         return false;
-    osg::Camera* camera = m_p_viewer->getCamera();
-    const osg::Viewport* viewport = camera->getViewport();
-    if (!viewport)
+    NQUAREX_CHECK(m_bbox_renderer_osg);
+    if (!m_bbox_renderer_osg)
         return false;
-    // Widget coordinates run down from the top, window coordinates up.
-    const double ratio = devicePixelRatioF();
-    const double wx = x * ratio;
-    const double wy = viewport->height() - y * ratio;
-    osg::ref_ptr<osgUtil::LineSegmentIntersector> intersector
-        = new osgUtil::LineSegmentIntersector(osgUtil::Intersector::WINDOW, wx, wy);
-    osgUtil::IntersectionVisitor visitor(intersector.get());
-    visitor.setTraversalMask(static_cast<osg::Node::NodeMask>(mask));
+    auto& mdl = model();
+    if (mdl.bounding_box_requires_update())
+        mdl.updateOffset();
+    const auto& box = mdl.bounding_box();
+    const auto& offset = model_offset();
+    if (!m_bbox_renderer_osg->is_bbox_update_required(box, offset[0], offset[1], offset[2]))
+        return false;
+    const bool accepted = m_bbox_renderer_osg->bbox(box);
+    double x0, x1, dx, y0, y1, dy, z0, z1, dz;
+    m_bbox_renderer_osg->axis_parameters(x0, x1, dx, y0, y1, dy, z0, z1, dz);
+    bounding_box(x0, x1, y0, y1, z0, z1, dx, dy, dz);
+    if (accepted) {
+        m_bbox_renderer_osg->set_offset(offset[0], offset[1], offset[2]);
+        set_bbox_using_saved_settings();
+    }
+    if (m_p_viewer)
+        m_p_viewer->setModelBounds(osg::BoundingBoxImpl<osg::Vec3f>(static_cast<float>(x0 - offset[0]),
+            static_cast<float>(y0 - offset[1]), static_cast<float>(z0 - offset[2]), static_cast<float>(x1 - offset[0]),
+            static_cast<float>(y1 - offset[1]), static_cast<float>(z1 - offset[2])));
+    for (auto& [set, plane] : m_section_plane_items) {
+        plane->m_needs_rebuild = true;
+        plane->setUpdateReason(AbstractViewItem::UPDATE_REBUILD);
+        update_view_item(plane, false);
+    }
+    return true;
+}
+
+void View3DOSG::set_survey_bbox()
+{
+    if (!document() || document()->is_closing() || !m_surveybox_renderer_osg)
+        return;
+    rkSurveyCoordinates survey;
+    if (!model().active_survey_coordinates(survey))
+        return;
+    const bool accepted = m_surveybox_renderer_osg->bbox(model().survey_bounding_box());
+    double x0, x1, dx, y0, y1, dy, z0, z1, dz;
+    m_surveybox_renderer_osg->axis_parameters(x0, x1, dx, y0, y1, dy, z0, z1, dz);
+    survey_bounding_box(x0, x1, y0, y1, z0, z1, dx, dy, dz);
+    if (accepted) {
+        const auto& offset = model_offset();
+        m_surveybox_renderer_osg->set_offset(offset[0], offset[1], offset[2]);
+        set_surveybox_using_saved_settings();
+    }
+}
+
+void View3DOSG::set_bbox_using_saved_settings()
+{
+    if (!m_bbox_saved_settings_applied && bounding_box_set()) {
+        if (bounding_box().visible) {
+            boundingbox_style(m_bbox_renderer_osg.get(), 0);
+            m_bbox_dirty = true;
+            render_bbox();
+        } else if (m_bbox_renderer_osg) {
+            m_bbox_renderer_osg->bbox_on(false);
+            update_bounding_box_visiblity(false);
+        }
+    }
+    m_bbox_saved_settings_applied = true;
+}
+
+void View3DOSG::set_surveybox_using_saved_settings()
+{
+    if (!m_surveybox_saved_settings_applied && survey_bounding_box_set() && survey_bounding_box().visible) {
+        surveybox_style(m_surveybox_renderer_osg.get(), 0);
+        m_surveybox_dirty = true;
+        render_survey_bbox();
+    }
+    m_surveybox_saved_settings_applied = true;
+}
+
+void View3DOSG::render_bbox()
+{
+    NQUAREX_CHECK(m_root);
+    if (m_bbox_dirty && m_bbox_renderer_osg && m_bbox_renderer_osg->is_bbox_on()) {
+        m_bbox_renderer_osg->update_switch(m_bbox_build_labels);
+        m_bbox_dirty = false;
+    }
+}
+
+void View3DOSG::render_survey_bbox()
+{
+    NQUAREX_CHECK(m_root);
+    try {
+        if (m_surveybox_dirty && m_surveybox_renderer_osg && document()
+            && model().active_survey_coordinate_index() >= 0 && m_surveybox_renderer_osg->is_bbox_on()) {
+            m_surveybox_renderer_osg->update_switch(m_surveybox_build_labels);
+            m_surveybox_dirty = false;
+        }
+        if (auto* window = docview::gui::MainWindow::instance())
+            if (auto* status_model = window->statusBarModel())
+                status_model->setSurveyVisible();
+    } catch (const std::exception& e) {
+        housekeeping::ErrorHandler::instance().fatal_error(std::string(e.what()));
+    }
+}
+
+void View3DOSG::boundingbox_style(BoundingBoxRendererOSG* renderer, int)
+{
+    NQUAREX_CHECK_TEXT(renderer, "bbr");
+    if (!renderer || !document())
+        return;
+    const BoxOptions options = boxOptions(false);
+    const bool grid = options.grid;
+    const bool labels = options.labels;
+    const bool directions = options.direction;
+    renderer->bbox_grid(grid);
+    renderer->bbox_label(labels);
+    renderer->bbox_directions(directions);
+    renderer->depth_mode(m_elevation ? 64 : 128);
+    const bool on = options.shown && (!bounding_box_set() || bounding_box().visible);
+    update_bounding_box_settings(grid, labels, directions, on);
+    auto& registry = model().attribute_registry();
+    renderer->units_mode(registry.getXyUnitManager(), registry.getElevationUnitManager());
+    renderer->bbox_on(on);
+}
+
+void View3DOSG::surveybox_style(BoundingBoxRendererOSG* renderer, int)
+{
+    NQUAREX_CHECK_TEXT(renderer, "bbr");
+    if (!renderer || !document())
+        return;
+    const BoxOptions options = boxOptions(true);
+    const bool grid = options.grid;
+    const bool labels = options.labels;
+    const bool directions = options.direction;
+    renderer->bbox_grid(grid);
+    renderer->bbox_label(labels);
+    renderer->bbox_directions(directions);
+    renderer->depth_mode(m_elevation ? 64 : 128);
+    const bool on = options.shown;
+    update_survey_bounding_box_settings(grid, labels, directions, on);
+    auto& registry = model().attribute_registry();
+    renderer->units_mode(registry.getXyUnitManager(), registry.getElevationUnitManager());
+    renderer->bbox_on(on);
+}
+
+void View3DOSG::boundingbox_style(int style)
+{
+    boundingbox_style(m_bbox_renderer_osg.get(), style);
+    m_bbox_dirty = true;
+    if (style & 1)
+        render_bbox();
+    schedule_redraw();
+    if (document()) {
+        auto* message = docview::gui::ViewMessage::instance();
+        message->m_document_id = document()->id();
+        message->m_view_id = id();
+        message->m_kind = docview::gui::ViewMessage::view_axis_changed;
+        message->dispatch();
+    }
+}
+
+void View3DOSG::surveybox_style(int style)
+{
+    surveybox_style(m_surveybox_renderer_osg.get(), style);
+    m_surveybox_dirty = true;
+    if (style & 1)
+        render_survey_bbox();
+    schedule_redraw();
+}
+
+void View3DOSG::boundingbox_toggle(bool on)
+{
+    NQUAREX_CHECK(m_bbox_renderer_osg);
+    if (!m_bbox_renderer_osg || !m_surveybox_renderer_osg || !document())
+        return;
+    auto& model_box = *m_bbox_renderer_osg;
+    auto& survey_box = *m_surveybox_renderer_osg;
+    auto show = [&](bool model_on, bool survey_on) {
+        model_box.bbox_on(model_on);
+        update_bounding_box_visiblity(model_on);
+        survey_box.bbox_on(survey_on);
+        update_survey_bounding_box_visiblity(survey_on);
+        if (model_on) {
+            m_bbox_dirty = true;
+            render_bbox();
+        }
+        if (survey_on) {
+            m_surveybox_dirty = true;
+            render_survey_bbox();
+        }
+    };
+    if (model().survey_coordinates_defined()) {
+        const bool u = boxOptions(false).shown;
+        const bool v = boxOptions(true).shown;
+        const bool m = model_box.is_bbox_on();
+        const bool s = survey_box.is_bbox_on();
+        if (m && v && !s)
+            show(true, true);
+        else if (m && v && s)
+            show(false, true);
+        else if (m)
+            show(false, false);
+        else if (s)
+            show(false, false);
+        else if (u)
+            show(true, false);
+        else
+            show(false, true);
+    } else {
+        const bool visible = on && boxOptions(false).shown;
+        model_box.bbox_on(visible);
+        update_bounding_box_visiblity(visible);
+        if (visible) {
+            m_bbox_dirty = true;
+            render_bbox();
+        }
+    }
+    schedule_redraw();
+}
+
+void View3DOSG::surveybox_toggle(bool on)
+{
+    NQUAREX_CHECK(m_surveybox_renderer_osg);
+    if (!m_surveybox_renderer_osg)
+        return;
+    m_surveybox_renderer_osg->bbox_on(on);
+    if (on) {
+        m_surveybox_dirty = true;
+        render_survey_bbox();
+    }
+    schedule_redraw();
+}
+
+void View3DOSG::gridline_toggle(bool on)
+{
+    NQUAREX_CHECK(m_bbox_renderer_osg);
+    if (!m_bbox_renderer_osg || !m_surveybox_renderer_osg || !document())
+        return;
+    auto& model_box = *m_bbox_renderer_osg;
+    auto& survey_box = *m_surveybox_renderer_osg;
+    const bool m = boxOptions(false).grid && model_box.is_bbox_on();
+    const bool s = boxOptions(true).grid && survey_box.is_bbox_on();
+    if (model().survey_coordinates_defined()) {
+        const bool model_shown = model_box.is_bbox_grid() && model_box.is_bbox_on();
+        const bool survey_shown = survey_box.is_bbox_grid() && survey_box.is_bbox_on();
+        bool next_model = false;
+        bool next_survey = false;
+        if (model_shown && s && survey_shown)
+            next_survey = true;
+        else if (model_shown && s)
+            next_model = next_survey = true;
+        else if (model_shown || survey_shown)
+            ;
+        else if (m)
+            next_model = true;
+        else
+            next_survey = true;
+        model_box.bbox_grid(next_model);
+        survey_box.bbox_grid(next_survey);
+    } else {
+        model_box.bbox_grid(on && m);
+    }
+    schedule_redraw();
+}
+
+void View3DOSG::switchBoundingbox()
+{
+    if (m_bbox_renderer_osg)
+        boundingbox_toggle(!m_bbox_renderer_osg->is_bbox_on());
+}
+
+void View3DOSG::switchGridline()
+{
+    if (!m_bbox_renderer_osg)
+        return;
+    gridline_toggle(!(m_bbox_renderer_osg->is_bbox_on() && m_bbox_renderer_osg->is_bbox_grid()));
+}
+
+void View3DOSG::slot_utm_grid_settings_changed()
+{
+    m_bbox_saved_settings_applied = false;
+    m_bbox_dirty = true;
+    set_bbox();
+    if (m_bbox_renderer_osg)
+        m_bbox_renderer_osg->bbox_on(boxOptions(false).shown);
+    render_bbox();
+}
+
+void View3DOSG::slot_survey_grid_settings_changed()
+{
+    m_surveybox_saved_settings_applied = false;
+    m_surveybox_dirty = true;
+    set_survey_bbox();
+    render_survey_bbox();
+}
+
+void View3DOSG::slot_bounding_box_depth_setting_changed()
+{
+    boundingbox_style(m_bbox_renderer_osg.get(), 1);
+    boundingbox_style(m_surveybox_renderer_osg.get(), 1);
+    m_bbox_dirty = true;
+    render_bbox();
+    m_surveybox_dirty = true;
+    render_survey_bbox();
+}
+
+void View3DOSG::slot_active_survey_changed()
+{
+    if (!document() || !m_surveybox_renderer_osg)
+        return;
+    if (model().active_survey_coordinate_index() >= 0) {
+        m_surveybox_renderer_osg->bbox_on(true);
+        m_surveybox_dirty = true;
+        set_survey_bbox();
+        render_survey_bbox();
+        if (surveybox_visibility() && boxOptions(true).shown)
+            surveybox_style(m_surveybox_renderer_osg.get(), 1);
+        else
+            m_surveybox_renderer_osg->bbox_on(false);
+    } else {
+        m_surveybox_renderer_osg->bbox_on(false);
+    }
+    schedule_redraw();
+}
+
+void View3DOSG::slot_show_utm_min_corner(bool min_active)
+{
+    if (!m_bbox_renderer_osg)
+        return;
+    m_bbox_renderer_osg->minimum_corner_live(min_active);
+    m_bbox_dirty = true;
+    render_bbox();
+    schedule_redraw();
+}
+
+void View3DOSG::slot_show_survey_min_corner(bool min_active)
+{
+    if (!m_surveybox_renderer_osg)
+        return;
+    m_surveybox_renderer_osg->minimum_corner_live(min_active);
+    m_surveybox_dirty = true;
+    render_survey_bbox();
+    schedule_redraw();
+}
+
+void View3DOSG::toggle_utm_corner_indicator(bool on)
+{
+    if (!m_bbox_renderer_osg)
+        return;
+    m_bbox_renderer_osg->bbox_corner_indicator(on);
+    render_bbox();
+    schedule_redraw();
+}
+
+void View3DOSG::toggle_survey_corner_indicator(bool on)
+{
+    if (!m_surveybox_renderer_osg)
+        return;
+    m_surveybox_renderer_osg->bbox_corner_indicator(on);
+    render_survey_bbox();
+    schedule_redraw();
+}
+
+// Clipping.
+
+// Keeps the camera-aligned plane facing the camera about the scene's centre
+// and hands the shaders the plane in the coordinates they clip in.
+class View3DOSG::OSGClippingUpdateCallback : public osg::NodeCallback
+{
+public:
+    explicit OSGClippingUpdateCallback(View3DOSG* view)
+        : m_view(view)
+    {
+    }
+
+    void operator()(osg::Node* node, osg::NodeVisitor* visitor) override
+    {
+        auto* transform = dynamic_cast<osg::MatrixTransform*>(node);
+        osg::Camera* camera = m_view->m_p_viewer ? m_view->m_p_viewer->getCamera() : nullptr;
+        osg::Matrixd m;
+        if (m_view->m_clipping_active && camera && transform) {
+            m.setRotate(camera->getInverseViewMatrix().getRotate());
+            m.setTrans(osg::Vec3d(m_view->m_root->getBound().center()));
+            transform->setMatrix(m);
+        }
+        if (m_view->m_clip_plane && camera) {
+            const osg::Vec4f plane(m_view->m_clip_plane->getClipPlane());
+            const osg::Matrixd u = camera->getInverseViewMatrix() * osg::Matrixd::inverse(m);
+            const osg::Vec4f value = u * plane;
+            (m_view->m_selective_clipping ? m_view->m_selected_clip_uniform : m_view->m_clip_uniform)->set(value);
+        }
+        osg::NodeCallback::operator()(node, visitor);
+    }
+
+private:
+    View3DOSG* m_view;
+};
+
+float View3DOSG::clip_position_for(int percent) const
+{
+    const osg::BoundingSphere sphere = m_root ? m_root->getBound() : osg::BoundingSphere();
+    const float r = 1.2f * sphere.radius();
+    const float span = 2.0f * 1.2f * sphere.radius();
+    return static_cast<float>((sphere.center().z() - r) + static_cast<double>(span) / 100.0 * percent);
+}
+
+void View3DOSG::attach_clipping(bool selectedClipping)
+{
+    m_clip_transform = new osg::MatrixTransform;
+    m_clip_node = new osg::ClipNode;
+    m_clip_plane = new osg::ClipPlane(0);
+    m_clip_node->addClipPlane(m_clip_plane);
+    m_clip_node->setCullingActive(false);
+    m_clip_transform->addChild(m_clip_node);
+    m_clip_transform->setCullCallback(new OSGClippingUpdateCallback(this));
+    if (selectedClipping) {
+        m_selected_clipping_group->setStateSet(m_clip_node->getOrCreateStateSet());
+        m_selected_clipping_group->getOrCreateStateSet()->addUniform(m_selected_clip_uniform, osg::StateAttribute::ON);
+        m_selected_clipping_group->addChild(m_clip_transform);
+    } else {
+        m_root->setStateSet(m_clip_node->getOrCreateStateSet());
+        setupRootNodeState();
+        m_root->addChild(m_clip_transform);
+    }
+}
+
+void View3DOSG::detach_clipping(bool selectedClipping)
+{
+    if (!m_clip_node)
+        return;
+    m_clip_node->removeClipPlane(m_clip_plane.get());
+    m_clip_node->setLocalStateSetModes(osg::StateAttribute::OFF);
+    osg::Group* target = selectedClipping ? m_selected_clipping_group.get() : m_root.get();
+    (selectedClipping ? m_selected_clip_uniform : m_clip_uniform)->set(osg::Vec4f(0, 0, 0, 0));
+    if (!selectedClipping) {
+        m_root->setStateSet(new osg::StateSet);
+        setupRootNodeState();
+    }
+    if (target && m_clip_transform && target->containsNode(m_clip_transform.get())) {
+        m_clip_transform->removeChild(m_clip_node.get());
+        m_clip_node = nullptr;
+        target->removeChild(m_clip_transform.get());
+        m_clip_transform = nullptr;
+    }
+}
+
+void View3DOSG::activateClippingPlane(bool on, bool selectedClipping)
+{
+    if (!m_root)
+        return;
     {
         FrameLock lock;
-        camera->accept(visitor);
+        if (on) {
+            m_clipping_active = true;
+            attach_clipping(selectedClipping);
+            m_clip_position = clip_position_for(m_near_clip_percent);
+        } else {
+            detach_clipping(selectedClipping);
+            if (m_p_viewer)
+                m_p_viewer->getCamera()->setComputeNearFarMode(osg::CullSettings::COMPUTE_NEAR_FAR_USING_BOUNDING_VOLUMES);
+            m_clipping_active = false;
+        }
     }
-    for (const auto& hit : intersector->getIntersections()) {
-        OSGGeoViewItem* item = render::osgViewItemGroup::itemOnPath(hit.nodePath);
-        if (!item || !item->visible())
-            continue;
-        if (item->get_pickdetails(osgIntersection(hit, m_z_exaggeration), detail))
-            return detail.valid;
+    if (on)
+        nearClipPlane(m_near_clip_percent);
+    else
+        schedule_redraw();
+}
+
+void View3DOSG::nearClipPlane(int percent)
+{
+    m_near_clip_percent = percent;
+    const float d = clip_position_for(percent);
+    m_clip_position = d;
+    if (m_clip_plane) {
+        FrameLock lock;
+        m_clip_plane->setClipPlane(0.0, 0.0, -1.0, -static_cast<double>(d));
     }
-    return false;
+    schedule_redraw();
+}
+
+void View3DOSG::activateInteractiveClippingPlane(QPointF xy_pos, double, bool on, bool selectedClipping)
+{
+    if (!m_root)
+        return;
+    {
+        FrameLock lock;
+        if (on) {
+            m_interactive_clipping_active = true;
+            attach_clipping(selectedClipping);
+            m_clip_position = static_cast<float>(xy_pos.y() + 5.0);
+            if (m_clip_plane)
+                m_clip_plane->setClipPlane(0.0, -1.0, 0.0, m_clip_position - (document() ? model_offset()[1] : 0.0));
+            if (m_p_viewer)
+                m_p_viewer->setClipPlane(m_clip_plane.get());
+        } else {
+            detach_clipping(selectedClipping);
+            if (m_p_viewer) {
+                m_p_viewer->setClipPlane(nullptr);
+                m_p_viewer->getCamera()->setComputeNearFarMode(osg::CullSettings::COMPUTE_NEAR_FAR_USING_BOUNDING_VOLUMES);
+            }
+            m_interactive_clipping_active = false;
+        }
+    }
+    schedule_redraw();
+}
+
+void View3DOSG::interactiveClipPlane(const model::Point3<double>& point, double strikeAngle, double azimuthAngle)
+{
+    const model::Point3<double> offset = document() ? model_offset() : model::Point3<double>(0, 0, 0);
+    m_clip_position = static_cast<float>(point[1] + 5.0);
+    const osg::Vec4f plane(0.0f, -1.0f, 0.0f, static_cast<float>(m_clip_position - offset[1]));
+    const osg::Quat q1((strikeAngle - 90.0) * osg::PI / 180.0, osg::Vec3d(0, 0, 1));
+    const osg::Quat q2((azimuthAngle - 90.0) * osg::PI / 180.0, osg::Vec3d(1, 0, 0));
+    const osg::Vec3f p(static_cast<float>(point[0] - offset[0]), static_cast<float>(point[1] - offset[1]),
+        static_cast<float>(point[2] - offset[2]));
+    const osg::Matrixf m = osg::Matrixf::translate(-p) * osg::Matrixf::rotate(q1) * osg::Matrixf::rotate(q2)
+        * osg::Matrixf::translate(p);
+    const osg::Vec4f moved = m * plane;
+    if (m_clip_plane) {
+        FrameLock lock;
+        m_clip_plane->setClipPlane(osg::Vec4d(moved));
+    }
+    schedule_redraw();
+}
+
+void View3DOSG::switchToSelectiveClipping(bool on)
+{
+    if (!m_root || !m_selected_clipping_group)
+        return;
+    FrameLock lock;
+    m_selective_clipping = on;
+    if (on) {
+        if (m_clip_transform && m_root->containsNode(m_clip_transform.get())) {
+            m_root->removeChild(m_clip_transform.get());
+            m_clip_uniform->set(osg::Vec4f(0, 0, 0, 0));
+            m_root->setStateSet(new osg::StateSet);
+            setupRootNodeState();
+            m_selected_clipping_group->addChild(m_clip_transform);
+            m_selected_clipping_group->setStateSet(m_clip_node->getOrCreateStateSet());
+            m_selected_clipping_group->getOrCreateStateSet()->addUniform(m_selected_clip_uniform, osg::StateAttribute::ON);
+        }
+    } else if (m_clip_transform && m_selected_clipping_group->containsNode(m_clip_transform.get())) {
+        m_selected_clipping_group->removeChild(m_clip_transform.get());
+        m_selected_clip_uniform->set(osg::Vec4f(0, 0, 0, 0));
+        m_selected_clipping_group->setStateSet(new osg::StateSet);
+        m_root->addChild(m_clip_transform);
+        m_root->setStateSet(m_clip_node->getOrCreateStateSet());
+        setupRootNodeState();
+    }
+}
+
+void View3DOSG::updateSelectedClippingGroup(osg::Group* node, bool addToGroup)
+{
+    if (!node || !m_selected_clipping_group)
+        return;
+    FrameLock lock;
+    const bool holds = m_selected_clipping_group->containsNode(node);
+    if (addToGroup && !holds)
+        m_selected_clipping_group->addChild(node);
+    else if (!addToGroup && holds)
+        m_selected_clipping_group->removeChild(node);
+    node->setStateSet(nullptr);
 }
 
 // Pictures and legends.
 
-void View3DOSG::requestImage(float) {}
-
-bool View3DOSG::print(QPrinter*, docview::gui::PageSetupOptions&)
+void View3DOSG::displayColormapLegend(std::shared_ptr<utilities::Colormap> colormap, int attribute, QString title,
+    std::shared_ptr<render::GeoViewItem> item)
 {
-    return false;
-}
-
-void View3DOSG::copy_to_clipboard() {}
-
-void View3DOSG::displayColormapLegend(
-    std::shared_ptr<utilities::Colormap> colormap, int, QString, std::shared_ptr<render::GeoViewItem> item)
-{
-    m_current_colormap = colormap;
+    PlainViewOSG::displayColormapLegend(colormap, attribute, title, item);
     if (item)
         m_legend_geo = item->m_geodocid.m_geo_id;
-}
-
-void View3DOSG::clearColormapLegend()
-{
-    m_current_colormap.reset();
 }
 
 } // namespace nquarex::vedra::vedra3d

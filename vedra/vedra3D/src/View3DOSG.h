@@ -10,6 +10,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <memory>
 #include <vector>
 
 class QCloseEvent;
@@ -39,6 +40,8 @@ struct OSGGeoViewItem;
 }
 
 namespace nquarex::vedra::vedra3d {
+
+class BoundingBoxRendererOSG;
 
 // The 3D view of a document, under the launcher key "3DViewOSG" (the
 // default view): the document's model as a scene of render items, sorted
@@ -88,15 +91,9 @@ public:
     // Hands a geo's node to a tool (take) or takes it back; null without item.
     virtual osg::ref_ptr<osg::Group> highjack(const model::GeoId& geo, bool take);
 
-    // Images: the pictures come asynchronously through imageReady.
-    QImage* image(float) override { return nullptr; }
-    void requestImage(float scale) override;
-    bool imageSnapshotScaleable() override { return true; }
-    bool print(QPrinter* printer, docview::gui::PageSetupOptions& options) override;
 
     void displayColormapLegend(std::shared_ptr<utilities::Colormap> colormap, int attribute, QString title,
         std::shared_ptr<render::GeoViewItem> item) override;
-    void clearColormapLegend() override;
 
     // The seven display settings that saved views keep; hidePoints is
     // neither read nor written.
@@ -108,17 +105,36 @@ public:
     bool setCameraBookmark(const docview::CameraBookmark& bookmark) override;
     using docview::AbstractView::getCameraBookmark;
 
-    // The nearest drawn render item under the widget position (x, y).
-    bool pick(int x, int y, int mask, PickDetail& detail) override;
+    // Boxes: the model's box and the box of its active survey.
+    virtual bool set_bbox();
+    virtual void set_survey_bbox();
+    virtual void set_bbox_using_saved_settings();
+    virtual void set_surveybox_using_saved_settings();
+    virtual void render_bbox();
+    virtual void render_survey_bbox();
+    void boundingbox_style(BoundingBoxRendererOSG* renderer, int style);
+    void surveybox_style(BoundingBoxRendererOSG* renderer, int style);
+    // Keys B and G of the tools.
+    void switchBoundingbox();
+    void switchGridline();
+    BoundingBoxRendererOSG* modelBoxRenderer() const { return m_bbox_renderer_osg.get(); }
+    BoundingBoxRendererOSG* surveyBoxRenderer() const { return m_surveybox_renderer_osg.get(); }
+    using docview::AbstractView::bounding_box;
+    using docview::AbstractView::survey_bounding_box;
+
+    // Clipping.
+    osg::ref_ptr<osg::Group> clipping_root() const { return m_selected_clipping_group; }
+    float clipPosition() const { return m_clip_position; }
+    osg::ClipPlane* clipPlane() const { return m_clip_plane.get(); }
+    bool clippingActive() const { return m_clipping_active; }
 
     double pixelModelWidth() const { return 0.0; }
     double stereoFactor() const { return m_stereo_factor; }
     // The layer group of an index: 0 textured, 1 default, 2 lines.
     osg::Group* layer(int index) const;
     void setupRootNodeState() override;
-    // Fits the camera to what the scene shows, leaving margin (fraction of
-    // the scene's radius) around it.
-    void viewAll(double margin);
+    // Fits the camera to the scene, moving there in duration seconds.
+    void viewAll(double duration);
 
 public slots:
     void schedule_redraw() override;
@@ -135,9 +151,39 @@ public slots:
     void invisibility_change(bool invisible);
     void setHideDipDataMarkers(bool hide);
     void stereo_value(int value);
+    // The stereo options and offsets only redraw; the geometry follows the
+    // preferences and the slider.
+    void stereo_option(int option);
+    void stereo_anti_aliasing(bool on);
+    void increase_stereo_offset();
+    void default_stereo_offset();
+    void decrease_stereo_offset();
+    void zero_offset_minus();
+    void zero_offset_default();
+    void zero_offset_plus();
+    void onAutoSpinDirectionChanged(int direction);
+    void onAutoSpinSpeedChanged(int speed);
     void write_osg_to_ascii();
     void onZoomToSelectedObjectsActivated(bool on);
-    void copy_to_clipboard() override;
+    void boundingbox_style(int style);
+    void surveybox_style(int style);
+    void boundingbox_toggle(bool on);
+    void surveybox_toggle(bool on);
+    void gridline_toggle(bool on);
+    void slot_utm_grid_settings_changed();
+    void slot_survey_grid_settings_changed();
+    void slot_bounding_box_depth_setting_changed();
+    void slot_active_survey_changed();
+    void slot_show_utm_min_corner(bool min_active);
+    void slot_show_survey_min_corner(bool min_active);
+    void toggle_utm_corner_indicator(bool on);
+    void toggle_survey_corner_indicator(bool on);
+    void activateClippingPlane(bool on, bool selectedClipping = false);
+    void activateInteractiveClippingPlane(QPointF xy_pos, double rot_angle, bool on, bool selectedClipping);
+    void nearClipPlane(int percent);
+    void interactiveClipPlane(const model::Point3<double>& point, double strikeAngle, double azimuthAngle);
+    void switchToSelectiveClipping(bool selectiveClippingOn);
+    void updateSelectedClippingGroup(osg::Group* node, bool addToGroup);
     void handle_message(model::SelectionMessage& message);
     void handle_message(model::SelectionPartMessage& message);
     void handle_message(housekeeping::DocumentMessage& message);
@@ -156,6 +202,24 @@ protected:
     void report_visibility(const QList<model::GeoId>& geos, bool always);
     virtual void update_viewbar_from_selection() {}
 
+    class OSGClippingUpdateCallback;
+
+    // Builds the clip transform, node and plane under the chosen group.
+    void attach_clipping(bool selectedClipping);
+    void detach_clipping(bool selectedClipping);
+    // (z0 - 1.2 r) + 2.4 r / 100 x percent over the scene's bounding sphere.
+    float clip_position_for(int percent) const;
+
+    std::unique_ptr<BoundingBoxRendererOSG> m_bbox_renderer_osg;
+    bool m_bbox_dirty = false;
+    bool m_bbox_build_labels = true;
+    std::unique_ptr<BoundingBoxRendererOSG> m_surveybox_renderer_osg;
+    bool m_surveybox_dirty = false;
+    bool m_surveybox_build_labels = true;
+    bool m_bbox_saved_settings_applied = false;
+    bool m_surveybox_saved_settings_applied = false;
+    // A widget of the main window's status bar; the window owns it.
+    QWidget* m_p_coordinates_status = nullptr;
     std::map<int, int> m_texture_assignments;
     bool m_selective_clipping = false;
     bool m_clipping_active = false;
@@ -180,10 +244,6 @@ protected:
     bool m_closing = false;
     bool m_elevation = true;
     bool m_perspective = true;
-    bool m_show_box = true;
-    bool m_show_box_grid = true;
-    bool m_show_survey_box = true;
-    bool m_show_survey_grid = true;
 
 private:
     // Whether the item's node may be attached: a geo item whose geo the

@@ -2,16 +2,16 @@
 
 #include "base/qt/product/rkProductInfo.h"
 #include "docview/Document.h"
+#include "docview/gui/DocumentViewPresentation.h"
 #include "docview/gui/ViewMessage.h"
 #include "housekeeping/DocumentManager.h"
 #include "model/inc/Model.h"
 #include "utilities/Colormap.h"
 #include "vedra/src/LightSettings.h"
+#include "vedra/src/OSGRKXViewer.h"
 #include "vedra/vedra3D/src/AbstractGeoView.h"
 #include "vedra/vedra3D/src/PlainViewOSG.h"
 #include "vedra/vedra3D/src/View3DOSG.h"
-
-#include <osg/Quat>
 
 #include <cmath>
 #include <vector>
@@ -27,7 +27,7 @@ ViewBuilder::~ViewBuilder() = default;
 
 docview::AbstractView* ViewBuilder::start_view(const std::string& given_key, docview::ZType z_type,
     const std::string& first_argument, double z_exaggeration, const model::GeoId& snapshot,
-    const std::string& section_name, bool)
+    const std::string& section_name, bool in_tri_view)
 {
     auto& documents = housekeeping::DocumentManager::instance();
     if (!documents.document_exists(document_id()))
@@ -62,7 +62,12 @@ docview::AbstractView* ViewBuilder::start_view(const std::string& given_key, doc
         if (!section_name.empty())
             args.emplace_back(section_name);
         // A key without launcher ("3DView") gets the default view, the 3D view.
-        m_view = document->create_view(key, args);
+        if (auto* presentation = docview::gui::DocumentViewPresentation::instance())
+            m_view = presentation->new_view(document->id(), key, args,
+                in_tri_view ? docview::gui::DocumentViewPresentation::Default
+                            : docview::gui::DocumentViewPresentation::ViewState(1));
+        else
+            m_view = document->create_view(key, args);
     }
     if (!m_view)
         return nullptr;
@@ -76,8 +81,13 @@ docview::AbstractView* ViewBuilder::start_view(const std::string& given_key, doc
         for (const auto& [id, view] : document->gui_map())
             if (view != m_view)
                 others.push_back(view);
-        for (auto* other : others)
-            delete other;
+        auto* presentation = docview::gui::DocumentViewPresentation::instance();
+        for (auto* other : others) {
+            if (presentation)
+                presentation->destroyView(other->id());
+            else
+                delete other;
+        }
     }
     m_first_view = false;
     return m_view;
@@ -151,12 +161,10 @@ void ViewBuilder::camera(const std::string&, double x, double y, double z, doubl
     auto* view = dynamic_cast<PlainViewOSG*>(m_view);
     if (!view)
         return;
-    // The record holds the eye; the camera looks at the point the focal
-    // distance in front of it, along the rotated viewing direction.
-    const osg::Vec3d axis(axis_x, axis_y, axis_z);
-    const osg::Quat rotation(angle, axis);
-    const osg::Vec3d centre = osg::Vec3d(x, y, z) - rotation * osg::Vec3d(0, 0, focal);
-    view->setCamera(osg::Vec3f(axis), static_cast<float>(angle), osg::Vec3f(centre), static_cast<float>(focal));
+    // The record holds the eye; the focus lies the focal distance in front.
+    view->setCamera(osg::Vec3f(static_cast<float>(axis_x), static_cast<float>(axis_y), static_cast<float>(axis_z)),
+        static_cast<float>(angle), osg::Vec3f(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)),
+        static_cast<float>(focal));
 }
 
 void ViewBuilder::display_settings_3d(bool hidePoints, bool showBox, bool showGrid, bool showSurveyBox,
@@ -167,9 +175,11 @@ void ViewBuilder::display_settings_3d(bool hidePoints, bool showBox, bool showGr
             hidePoints, showBox, showGrid, showSurveyBox, showSurveyGrid, perspective, projectionLines);
 }
 
-void ViewBuilder::setLightSettings(const LightSettings&)
+void ViewBuilder::setLightSettings(const LightSettings& light)
 {
-    // The viewer keeps its own light until it can take a saved one.
+    auto* view = dynamic_cast<PlainViewOSG*>(m_view);
+    if (view && view->viewer())
+        view->viewer()->setLightSettings(&light);
 }
 
 void ViewBuilder::set_centre_and_scale(const QPointF& centre, double scale)

@@ -4,7 +4,11 @@
 #include "docview/Document.h"
 #include "docview/gui/ViewMessage.h"
 #include "model/geo/geo_shapes/GeoVertexCloud.h"
+#include "model/geo/geo_shapes/GeoVertexShape.h"
+#include "model/inc/AttributeContainer.h"
 #include "model/inc/AttributeHandler.h"
+#include "model/inc/AttributeName.h"
+#include "model/inc/Selection.h"
 #include "model/inc/Geo.h"
 #include "model/inc/Model.h"
 #include "model/inc/Set.h"
@@ -361,6 +365,39 @@ TEST_F(GeoViewBaseTest, VisibilityPassesHideShowAndReportOnlyChanges)
     view->resetVisibility(snapshot);
     EXPECT_TRUE(view->is_visible(a));
     EXPECT_FALSE(view->is_visible(b));
+}
+
+TEST_F(GeoViewBaseTest, HidingTheUnselectedKeepsTheSelectedVerticesOfACloud)
+{
+    using nquarex::model::Selection;
+    const GeoId cloud = open.addCloud("cloud", 10);
+    const GeoId other = open.addCloud("other");
+    const GeoId hidden = open.addCloud("picked");
+    view->init_view_reps();
+    view->item(hidden)->setVisible(false);
+    auto geo = open.model().find(cloud)->second;
+    auto shape = std::dynamic_pointer_cast<nquarex::model::geo::geo_shapes::GeoVertexShape>(geo->shape());
+    const auto k3 = shape->getVertexKeyFromIndex(3);
+    const auto k7 = shape->getVertexKeyFromIndex(7);
+    auto selection = open.model().selection();
+    selection->replace_selection(std::vector<GeoId> {hidden});
+    selection->replace_selection(cloud, Selection::PART_VERTEX, {k3, k7}, false, false);
+
+    view->hide_non_selected();
+    EXPECT_TRUE(view->is_visible(cloud)) << "the cloud keeps its item visibility";
+    EXPECT_FALSE(view->is_visible(other));
+    EXPECT_TRUE(view->is_visible(hidden)) << "a selected hidden geo is shown";
+    auto visibility = geo->attributes()->get_vertex_attribute_container(nquarex::model::AttributeName::VISIBILITY);
+    ASSERT_TRUE(visibility);
+    for (std::uint64_t i = 0; i < 10; ++i) {
+        const auto key = shape->getVertexKeyFromIndex(i);
+        EXPECT_EQ(visibility->value(key).toBool(), key == k3 || key == k7) << i;
+    }
+
+    view->show_all();
+    for (std::uint64_t i = 0; i < 10; ++i)
+        EXPECT_TRUE(visibility->value(shape->getVertexKeyFromIndex(i)).toBool()) << i;
+    EXPECT_TRUE(view->is_visible(other));
 }
 
 } // namespace

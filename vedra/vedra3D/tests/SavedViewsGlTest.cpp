@@ -2,6 +2,8 @@
 #include "vedra/vedra3D/src/DBViewWriter.h"
 
 #include "docview/CameraBookmark.h"
+#include "model/db/AbstractKeyValueStore.h"
+#include "model/db/DBWriterContext.h"
 #include "docview/Document.h"
 #include "housekeeping/ApplicationManager.h"
 #include "housekeeping/DocumentManager.h"
@@ -60,11 +62,13 @@ View3DOSG* only3DView(const Document& document)
 }
 
 // Everything in the order the project saver drives the writer.
-bool save(nquarex::model::Model& model, const QString& folder, QString& report)
+// A damaged view record goes in first when asked: the reader must skip it.
+bool save(nquarex::model::Model& model, const QString& folder, QString& report, bool damaged = false)
 {
     nquarex::vedra::vedra3d::DBViewWriter writer(model, folder, nullptr);
     const bool ok = writer.configure(false) && writer.saveDocumentSettings() && writer.saveAllGeos()
         && writer.saveSets() && writer.saveGuideLineSets() && writer.saveCubes() && writer.saveViews()
+        && (!damaged || writer.context().m_db->writeValue("view|00000", std::string("\x12\x05broken")))
         && writer.saveConnections();
     report = writer.context().summary() + writer.failMessage();
     if (!ok) {
@@ -89,7 +93,9 @@ TEST(SavedViewsGlTest, AReopenedProjectShowsTheSameViewCameraAndItems)
     auto clouds = cloudItemsIfMissing();
     auto& app = nquarex::housekeeping::ApplicationManager::instance();
     const bool was_gui = app.isGuiApp();
+    const bool animate = app.animateCameraJumps();
     app.setGuiApp(true);
+    app.setAnimateCameraJumps(false);
     QTemporaryDir folder;
     const QString project = folder.filePath("views.quarexd") + "/";
 
@@ -113,7 +119,7 @@ TEST(SavedViewsGlTest, AReopenedProjectShowsTheSameViewCameraAndItems)
     first.document().addCameraBookmark(CameraBookmark("other", nquarex::docview::AbstractView::VIEW_WEB_MAP, 7, 8, 9));
 
     QString report;
-    ASSERT_TRUE(save(first.model(), project, report)) << report.toStdString();
+    ASSERT_TRUE(save(first.model(), project, report, true)) << report.toStdString();
     // The project's store is released with its document.
     DocumentManager::instance().destroy_document(first.id(), true, true, false, nquarex::housekeeping::DocumentId::null());
 
@@ -121,9 +127,10 @@ TEST(SavedViewsGlTest, AReopenedProjectShowsTheSameViewCameraAndItems)
     auto& model = nquarex::model::Model::instance(second.id());
     ASSERT_TRUE(open(model, project, report)) << report.toStdString();
     app.setGuiApp(was_gui);
+    app.setAnimateCameraJumps(animate);
 
     auto* back = only3DView(second);
-    ASSERT_TRUE(back) << "one 3D view is restored";
+    ASSERT_TRUE(back) << "one 3D view is restored, the damaged record skipped";
     ASSERT_EQ(back->items_in_view(), 2u);
     GeoId back_shown, back_hidden;
     for (const auto& [id, geo] : model)

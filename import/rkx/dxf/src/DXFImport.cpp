@@ -30,7 +30,7 @@ std::string DXFImport::dialog_filter()
 
 std::vector<std::string> DXFImport::supported_extentions() const
 {
-    return { "dxf" };
+    return {"dxf"};
 }
 
 AbstractFileReader::Verification DXFImport::verify(const std::string& url, QString& message)
@@ -82,13 +82,15 @@ AbstractFileReader::ImportState DXFImport::open(std::shared_ptr<housekeeping::Da
                     judge(read, before, utilities::url_to_filesystem(urls[i]));
                     if (m_rkx.left_out() > 0)
                         register_comment(utilities::url_to_filesystem(urls[i]).toHtmlEscaped()
-                            + QStringLiteral(": %1 wells and labels are not imported into the model; they were "
-                                             "left out.")
+                            + QStringLiteral(
+                                ": %1 wells and labels are not imported into the model; they were "
+                                "left out.")
                                   .arg(m_rkx.left_out()));
                 }
             } else {
                 impOptions options;
-                if (auto common = std::dynamic_pointer_cast<CommonDataInformation>(source->data_information()))
+                if (auto common
+                    = std::dynamic_pointer_cast<CommonDataInformation>(source->data_information()))
                     options = common->get_options();
                 options.writeSettings("DXF");
                 ProgressCancelHook hook(progress);
@@ -147,23 +149,27 @@ AbstractFileReader::ImportState DXFImport::open(std::shared_ptr<housekeeping::Da
                 + (n > 1 ? QStringLiteral(" files.") : QStringLiteral(" file.")));
         if (newerVersion)
             register_comment(n < 2
-                    ? QStringLiteral("The file is of a newer version than Quarex fully supports. Not all data may "
-                                     "be loaded. We advise using Autocad R13 format where possible.")
-                    : QStringLiteral("One or more files are of a newer version than Quarex fully supports. Not "
-                                     "all data may be loaded. We advise using Autocad R13 format where possible."));
+                    ? QStringLiteral(
+                        "The file is of a newer version than Quarex fully supports. Not all data may "
+                        "be loaded. We advise using Autocad R13 format where possible.")
+                    : QStringLiteral(
+                        "One or more files are of a newer version than Quarex fully supports. Not "
+                        "all data may be loaded. We advise using Autocad R13 format where possible."));
         if (document_size(document) == s0)
             register_failure(QStringLiteral("No valid data found in selected files"), QString());
         else if (someGaveNoData)
             register_failure(QStringLiteral("No valid data found some of the selected files"), QString());
     } catch (const Exception& exception) {
-        register_failure(
-            QStringLiteral("DXF import stopped"), QString::fromStdString(exception.message()).toHtmlEscaped());
+        register_failure(QStringLiteral("DXF import stopped"),
+            QString::fromStdString(exception.message()).toHtmlEscaped());
         return ImportFailed;
     } catch (const std::exception& exception) {
-        register_failure(QStringLiteral("DXF import stopped"), QString::fromUtf8(exception.what()).toHtmlEscaped());
+        register_failure(
+            QStringLiteral("DXF import stopped"), QString::fromUtf8(exception.what()).toHtmlEscaped());
         return ImportFailed;
     } catch (...) {
-        register_failure(QStringLiteral("DXF import stopped"), QStringLiteral("An unknown error ended the reading."));
+        register_failure(
+            QStringLiteral("DXF import stopped"), QStringLiteral("An unknown error ended the reading."));
         return ImportFailed;
     }
     if (cancelled)

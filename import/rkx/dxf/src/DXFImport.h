@@ -21,8 +21,9 @@ public:
     ~DXFImport() override;
 
     std::string name() override;
-    ImportState open(std::shared_ptr<housekeeping::DataSource> source, const housekeeping::DocumentId& document,
-        bool importing, rkBase::AbstractProgress* progress, bool inserting) override;
+    ImportState open(std::shared_ptr<housekeeping::DataSource> source,
+        const housekeeping::DocumentId& document, bool importing, rkBase::AbstractProgress* progress,
+        bool inserting) override;
     std::string dialog_filter() override;
     std::vector<std::string> supported_extentions() const override;
     // Bit Recognised for a ".dxf" file (any case) that the dialect test or

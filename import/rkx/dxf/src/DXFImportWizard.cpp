@@ -28,7 +28,8 @@ DXFImportSheet::DXFImportSheet(QImportWizard* wizard)
 DXFImportSheet::~DXFImportSheet() = default;
 
 DXFImportWizard::DXFImportWizard()
-    : QImportWizard("DXF", nullptr, Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QImportWizard(
+        "DXF", nullptr, Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
 }
 
@@ -67,7 +68,8 @@ DXFWizardLoaderSheet::DXFWizardLoaderSheet(QImportWizard* wizard)
 DXFWizardLoaderSheet::~DXFWizardLoaderSheet() = default;
 
 void DXFWizardLoaderSheet::create_importer(const std::vector<std::string>& urls,
-    std::shared_ptr<AbstractFileReader>& reader, std::shared_ptr<housekeeping::AbstractDataInformation>& information,
+    std::shared_ptr<AbstractFileReader>& reader,
+    std::shared_ptr<housekeeping::AbstractDataInformation>& information,
     std::shared_ptr<housekeeping::DataSource>& source)
 {
     if (m_wizard && m_wizard->import_key() != "DXF")

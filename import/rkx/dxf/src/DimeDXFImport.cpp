@@ -43,7 +43,7 @@ std::vector<std::any> colourValues(int index)
     double green = 0.0;
     double blue = 0.0;
     DimeDXFImport::colour_of(index, red, green, blue);
-    return { static_cast<float>(red), static_cast<float>(green), static_cast<float>(blue) };
+    return {static_cast<float>(red), static_cast<float>(green), static_cast<float>(blue)};
 }
 
 } // namespace
@@ -138,7 +138,8 @@ bool DimeDXFImport::read(const std::string& url, const housekeeping::DocumentId&
     return true;
 }
 
-bool DimeDXFImport::read_surface(dxfConverter& converter, const int& colour, const int&, const dimeModel& model)
+bool DimeDXFImport::read_surface(
+    dxfConverter& converter, const int& colour, const int&, const dimeModel& model)
 {
     dxfLayerData* data = converter.getLayerData(colour);
     auto builder = model::builder::MeshBuilder::create(m_document);

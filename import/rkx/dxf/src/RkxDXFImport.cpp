@@ -73,9 +73,8 @@ std::string RkxDXFImport::read_line(std::size_t limit)
     std::size_t end = line.size();
     while (end > 1 && line[end - 1] == ' ')
         --end;
+    // A line of blanks keeps its first one.
     line.resize(end);
-    if (line == " ")
-        return line;
     return line;
 }
 
@@ -153,9 +152,9 @@ bool RkxDXFImport::skip_entity()
 RkxDXFImport::Rgb RkxDXFImport::aci_to_rgb(int n)
 {
     if (n < 1 || n > 255)
-        return { 0, 0, 0 };
-    static const Rgb basic[9] = { { 255, 0, 0 }, { 255, 255, 0 }, { 0, 255, 0 }, { 0, 255, 255 }, { 0, 0, 255 },
-        { 255, 0, 255 }, { 255, 255, 255 }, { 255, 255, 255 }, { 255, 255, 255 } };
+        return {0, 0, 0};
+    static const Rgb basic[9] = {{255, 0, 0}, {255, 255, 0}, {0, 255, 0}, {0, 255, 255}, {0, 0, 255},
+        {255, 0, 255}, {255, 255, 255}, {255, 255, 255}, {255, 255, 255}};
     if (n <= 9)
         return basic[n - 1];
     float a = 0.0f;
@@ -163,7 +162,7 @@ RkxDXFImport::Rgb RkxDXFImport::aci_to_rgb(int n)
     float g = 1.0f;
     float b = 1.0f;
     if (n <= 249) {
-        static const float brightness[5] = { 1.0f, 0.65f, 0.5f, 0.3f, 0.15f };
+        static const float brightness[5] = {1.0f, 0.65f, 0.5f, 0.3f, 0.15f};
         a = brightness[(n % 10) / 2];
         const float h = (n % 10) % 2 == 1 ? 0.5f : 1.0f;
         const float s = static_cast<float>((n - 10) / 10) * 0.25f;
@@ -204,16 +203,17 @@ RkxDXFImport::Rgb RkxDXFImport::aci_to_rgb(int n)
     } else {
         a = static_cast<float>(n - 250) * 0.134f + 0.33f;
     }
-    return { static_cast<int>(a * r * 255.0f), static_cast<int>(a * g * 255.0f), static_cast<int>(a * b * 255.0f) };
+    return {
+        static_cast<int>(a * r * 255.0f), static_cast<int>(a * g * 255.0f), static_cast<int>(a * b * 255.0f)};
 }
 
 RkxDXFImport::Rgb RkxDXFImport::layer_colour(const std::string& name) const
 {
     for (const LayerRecord& record : m_layerTable) {
         if (record.name == name)
-            return { record.red, record.green, record.blue };
+            return {record.red, record.green, record.blue};
     }
-    return { 255, 255, 255 };
+    return {255, 255, 255};
 }
 
 housekeeping::DataSource::Units RkxDXFImport::set_units_from_name(const std::string& word)
@@ -247,8 +247,8 @@ void RkxDXFImport::apply_units(model::builder::AbstractGeoBuilder& builder) cons
 void RkxDXFImport::attachColour(model::builder::AbstractEntityBuilder& builder, const Rgb& colour) const
 {
     builder.attach_vector_attribute_to_object("Color", builder.property_to_id(model::AttributeName::COLOUR),
-        { static_cast<float>(colour.red) / 255.0f, static_cast<float>(colour.green) / 255.0f,
-            static_cast<float>(colour.blue) / 255.0f });
+        {static_cast<float>(colour.red) / 255.0f, static_cast<float>(colour.green) / 255.0f,
+            static_cast<float>(colour.blue) / 255.0f});
 }
 
 // ---- Recognition and reading ----------------------------------------------------
@@ -323,8 +323,10 @@ void RkxDXFImport::report_progress()
 {
     if (m_fileSize <= 0)
         return;
-    const std::streamoff position = m_stream.good() ? static_cast<std::streamoff>(m_stream.tellg()) : m_fileSize;
-    const int percent = static_cast<int>(static_cast<float>(position) / static_cast<float>(m_fileSize) * 100.0f);
+    const std::streamoff position
+        = m_stream.good() ? static_cast<std::streamoff>(m_stream.tellg()) : m_fileSize;
+    const int percent
+        = static_cast<int>(static_cast<float>(position) / static_cast<float>(m_fileSize) * 100.0f);
     if (percent == m_lastPercent)
         return;
     m_lastPercent = percent;
@@ -499,9 +501,9 @@ bool RkxDXFImport::skip_to_group_zero()
 
 bool RkxDXFImport::read_entities_section()
 {
-    static const char* const skipped[] = { "ARC", "ATTRIB", "ATTDEF", "BLOCK", "BODY", "CIRCLE", "DTEXT", "DIMENSION",
-        "ELLIPSE", "INSERT", "LEADER", "MLINE", "MTEXT", "OLEFRAME", "RAY", "REGION", "SHAPE", "SPLINE", "SOLID",
-        "TOLERANCE", "TRACE", "XLINE", "3DLINE", "3DSOLID", "3DFACE" };
+    static const char* const skipped[] = {"ARC", "ATTRIB", "ATTDEF", "BLOCK", "BODY", "CIRCLE", "DTEXT",
+        "DIMENSION", "ELLIPSE", "INSERT", "LEADER", "MLINE", "MTEXT", "OLEFRAME", "RAY", "REGION", "SHAPE",
+        "SPLINE", "SOLID", "TOLERANCE", "TRACE", "XLINE", "3DLINE", "3DSOLID", "3DFACE"};
     bool yesToAll = false;
     while (true) {
         report_progress();
@@ -583,8 +585,8 @@ bool RkxDXFImport::read_entities_section()
 
 // ---- Entities -------------------------------------------------------------------
 
-void RkxDXFImport::applyComment(const std::string& comment, AbstractGeoVertexBuilder& builder, bool plainPolyline,
-    bool onAreas, int& originalLineSize, std::string& name)
+void RkxDXFImport::applyComment(const std::string& comment, AbstractGeoVertexBuilder& builder,
+    bool plainPolyline, bool onAreas, int& originalLineSize, std::string& name)
 {
     std::istringstream words(comment);
     std::string key;
@@ -604,8 +606,8 @@ void RkxDXFImport::applyComment(const std::string& comment, AbstractGeoVertexBui
         words >> value;
         builder.attach_vector_attribute_to_object("Color",
             builder.property_to_id(model::AttributeName::BACKGROUND_COLOUR),
-            { static_cast<float>(value & 255) / 255.0f, static_cast<float>((value >> 8) & 255) / 255.0f,
-                static_cast<float>((value >> 16) & 255) / 255.0f });
+            {static_cast<float>(value & 255) / 255.0f, static_cast<float>((value >> 8) & 255) / 255.0f,
+                static_cast<float>((value >> 16) & 255) / 255.0f});
     } else if (key == "Pattern") {
         int pattern = 0;
         words >> pattern;
@@ -801,7 +803,8 @@ bool RkxDXFImport::read_polyline_vertices_2d(const Rgb& colour, AbstractGeoVerte
     }
 }
 
-bool RkxDXFImport::read_polyline_vertices_3d(const Rgb& colour, int originalLineSize, AbstractGeoVertexBuilder& builder)
+bool RkxDXFImport::read_polyline_vertices_3d(
+    const Rgb& colour, int originalLineSize, AbstractGeoVertexBuilder& builder)
 {
     attachColour(builder, colour);
     double x = 0.0;
@@ -938,10 +941,14 @@ bool RkxDXFImport::read_text()
 
 void RkxDXFImport::load_associated_raster_data(const std::string& name)
 {
+    // The side file lies beside the drawing: a name that would lead out of
+    // the drawing's folder is not followed.
+    if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos)
+        return;
     const std::string folder = utilities::directory_path_from_url(m_url);
-    const std::string location
-        = folder + QUrl::toPercentEncoding(QString::fromStdString(name)).toStdString();
-    std::ifstream side(QFile::encodeName(utilities::url_to_filesystem(location)).toStdString(), std::ios::binary);
+    const std::string location = folder + QUrl::toPercentEncoding(QString::fromStdString(name)).toStdString();
+    std::ifstream side(
+        QFile::encodeName(utilities::url_to_filesystem(location)).toStdString(), std::ios::binary);
     if (!side.is_open())
         return;
     auto properties = model::builder::PropertyAttributeBuilder::create(m_document);
@@ -1015,11 +1022,11 @@ void RkxDXFImport::read_attachment_block(std::istream& in)
     };
     std::array<Corner, 4> mesh;
     if (horizontal == 1)
-        mesh = { Corner { startX, startY, top, 0, 0 }, Corner { endX, startY, top, 1, 0 },
-            Corner { endX, endY, top, 1, 1 }, Corner { startX, endY, top, 0, 1 } };
+        mesh = {Corner {startX, startY, top, 0, 0}, Corner {endX, startY, top, 1, 0},
+            Corner {endX, endY, top, 1, 1}, Corner {startX, endY, top, 0, 1}};
     else
-        mesh = { Corner { startX, startY, top, 0, 1 }, Corner { startX, startY, base, 0, 0 },
-            Corner { endX, endY, base, 1, 0 }, Corner { endX, endY, top, 1, 1 } };
+        mesh = {Corner {startX, startY, top, 0, 1}, Corner {startX, startY, base, 0, 0},
+            Corner {endX, endY, base, 1, 0}, Corner {endX, endY, top, 1, 1}};
     for (const Corner& c : mesh)
         builder->insert_vertex(c.x, c.y, c.z);
     builder->insert_triangle(0, 1, 2);
@@ -1028,11 +1035,10 @@ void RkxDXFImport::read_attachment_block(std::istream& in)
     if (!filename.empty() && format >= 20) {
         const int imageMap = builder->property_to_id("image_map");
         for (std::size_t i = 0; i < mesh.size(); ++i)
-            builder->attach_vector_attribute_to_vertex(i, "RealVector2", imageMap, { mesh[i].u, mesh[i].v });
+            builder->attach_vector_attribute_to_vertex(i, "RealVector2", imageMap, {mesh[i].u, mesh[i].v});
         const std::string folder = utilities::directory_path_from_url(m_url);
-        const auto exists = [](const std::string& url) {
-            return QFileInfo(utilities::url_to_filesystem(url)).isFile();
-        };
+        const auto exists
+            = [](const std::string& url) { return QFileInfo(utilities::url_to_filesystem(url)).isFile(); };
         std::string picture;
         const std::string nameUrl = utilities::filesystem_to_url(QString::fromStdString(filename));
         if (exists(folder + filename))
@@ -1045,12 +1051,13 @@ void RkxDXFImport::read_attachment_block(std::istream& in)
             picture = nameUrl;
         if (!picture.empty())
             builder->attach_vector_attribute_to_object(
-                "MappedImage", builder->property_to_id("image"), { picture, std::string("image_map") });
+                "MappedImage", builder->property_to_id("image"), {picture, std::string("image_map")});
         builder->setName(filename);
     } else if (!filename.empty() && !m_seismicMessageShown) {
         m_seismicMessageShown = true;
         housekeeping::ErrorHandler::instance().message("Information",
-            "This version of 4DVedra does not support direct loading of 2DQuarex files with attached SEGY seismic "
+            "This version of 4DVedra does not support direct loading of 2DQuarex files with attached SEGY "
+            "seismic "
             "data. Please see the 2DQuarex help for information on saving your files in a compatible format."
             "If you require this functionality in 4DVedra, please contact Kestrane for details.",
             QMessageBox::Ok);

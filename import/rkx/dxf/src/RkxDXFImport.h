@@ -66,7 +66,8 @@ public:
     // entities (those files are left to the general readers).
     bool recognise(const std::string& url);
     // Reads one file into the document; false only when it cannot be opened.
-    bool read(const std::string& url, const housekeeping::DocumentId& document, rkBase::AbstractProgress* progress);
+    bool read(
+        const std::string& url, const housekeeping::DocumentId& document, rkBase::AbstractProgress* progress);
 
     // The reader's own colour formula of an AutoCAD colour index.
     static Rgb aci_to_rgb(int index);

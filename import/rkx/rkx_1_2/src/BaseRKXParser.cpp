@@ -70,7 +70,8 @@ bool BaseRKXParser::transcode_value(const XMLCh* name, const xercesc::Attributes
         m_buffer[0] = '\0';
         return true;
     }
-    return xercesc::XMLString::transcode(value, m_buffer, BufferSize, xercesc::XMLPlatformUtils::fgMemoryManager);
+    return xercesc::XMLString::transcode(
+        value, m_buffer, BufferSize, xercesc::XMLPlatformUtils::fgMemoryManager);
 }
 
 std::string BaseRKXParser::string_from_attributes(const XMLCh* name, const xercesc::Attributes& attributes)
@@ -82,7 +83,8 @@ std::string BaseRKXParser::string_from_name(const XMLCh* name)
 {
     if (!name)
         return std::string();
-    if (!xercesc::XMLString::transcode(name, m_buffer, BufferSize, xercesc::XMLPlatformUtils::fgMemoryManager))
+    if (!xercesc::XMLString::transcode(
+            name, m_buffer, BufferSize, xercesc::XMLPlatformUtils::fgMemoryManager))
         return std::string();
     return std::string(m_buffer);
 }
@@ -91,7 +93,8 @@ int BaseRKXParser::integer_from_attributes(const XMLCh* name, const xercesc::Att
 {
     try {
         if (!transcode_value(name, attributes)) {
-            housekeeping::ErrorProtocol::instance().log_assert("false", __PRETTY_FUNCTION__, __FILE__, __LINE__);
+            housekeeping::ErrorProtocol::instance().log_assert(
+                "false", __PRETTY_FUNCTION__, __FILE__, __LINE__);
             return 0;
         }
         return std::atoi(m_buffer);
@@ -116,7 +119,8 @@ model::GeoId BaseRKXParser::id_from_attributes(const XMLCh* name, const xercesc:
 {
     try {
         if (!transcode_value(name, attributes)) {
-            housekeeping::ErrorProtocol::instance().log_assert("false", __PRETTY_FUNCTION__, __FILE__, __LINE__);
+            housekeeping::ErrorProtocol::instance().log_assert(
+                "false", __PRETTY_FUNCTION__, __FILE__, __LINE__);
             return model::GeoId::null();
         }
         return id_from_string(m_buffer);

@@ -31,7 +31,9 @@ public:
     BaseRKXParser(const BaseRKXParser&) = delete;
     BaseRKXParser& operator=(const BaseRKXParser&) = delete;
 
-    virtual std::shared_ptr<BaseRKXParser> startElement(const XMLCh* name, const xercesc::Attributes& attributes) = 0;
+    virtual std::shared_ptr<BaseRKXParser> startElement(
+        const XMLCh* name, const xercesc::Attributes& attributes)
+        = 0;
     // True when this parser is finished and leaves the stack.
     virtual bool endElement(const XMLCh* name) = 0;
     virtual void characters(const XMLCh* text, unsigned int length) = 0;

@@ -4,10 +4,10 @@
 #include "housekeeping/ApplicationManager.h"
 #include "import/rkx/rkx_1_2/src/BaseRKXParser.h"
 #include "import/rkx/rkx_1_2/src/RKXParserContext.h"
+#include "platform/xferlib/interoperability/RKXProgressInputSource.h"
 #include "readers/CancelHook.h"
 #include "utilities/FileNaming.h"
 #include "utilities/TemporaryDirectory.h"
-#include "platform/xferlib/interoperability/RKXProgressInputSource.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -90,7 +90,8 @@ void RKXParser1_2::SAX2GeoHandler::startElement(const XMLCh* const, const XMLCh*
     }
 }
 
-void RKXParser1_2::SAX2GeoHandler::endElement(const XMLCh* const, const XMLCh* const localName, const XMLCh* const)
+void RKXParser1_2::SAX2GeoHandler::endElement(
+    const XMLCh* const, const XMLCh* const localName, const XMLCh* const)
 {
     while (!m_stack.empty()) {
         if (!m_stack.back()->endElement(localName))
@@ -213,8 +214,8 @@ std::string RKXParser1_2::initialise_schema_location(const std::string& version)
     file = "rkx" + file + ".xsd";
     QDir folder(QCoreApplication::applicationDirPath());
     folder.cdUp();
-    const QString schema = folder.absoluteFilePath(
-        QStringLiteral("schema/") + QString::fromStdString(version) + QLatin1Char('/') + QString::fromStdString(file));
+    const QString schema = folder.absoluteFilePath(QStringLiteral("schema/") + QString::fromStdString(version)
+        + QLatin1Char('/') + QString::fromStdString(file));
     return SchemaNamespace + file + " file:///" + QDir::toNativeSeparators(schema).toStdString();
 }
 
@@ -224,7 +225,8 @@ std::string RKXParser1_2::helpDeskTitle() const
         + "\">help</a> desk so we can help you fix your data.";
 }
 
-bool RKXParser1_2::parse(const std::string& url, const std::string& version, rkBase::AbstractProgress* progress)
+bool RKXParser1_2::parse(
+    const std::string& url, const std::string& version, rkBase::AbstractProgress* progress)
 {
     std::unique_ptr<xercesc::SAX2XMLReader> reader(xercesc::XMLReaderFactory::createXMLReader());
     const QString workingFolder = utilities::url_to_filesystem(m_tempUrl);

@@ -33,7 +33,8 @@ public:
     RKXParser1_2();
     ~RKXParser1_2() override;
 
-    bool parse(const std::string& url, const std::string& version, rkBase::AbstractProgress* progress) override;
+    bool parse(
+        const std::string& url, const std::string& version, rkBase::AbstractProgress* progress) override;
     void temp_directory(std::shared_ptr<utilities::TemporaryDirectory> directory) override;
     void importing() override;
     AbstractRKXParserContext* context() override;
@@ -47,7 +48,8 @@ public:
 
         void startElement(const XMLCh* const uri, const XMLCh* const localName, const XMLCh* const qName,
             const xercesc::Attributes& attributes) override;
-        void endElement(const XMLCh* const uri, const XMLCh* const localName, const XMLCh* const qName) override;
+        void endElement(
+            const XMLCh* const uri, const XMLCh* const localName, const XMLCh* const qName) override;
         void characters(const XMLCh* const chars, const XMLSize_t length) override;
         void warning(const xercesc::SAXParseException& exception) override;
         void error(const xercesc::SAXParseException& exception) override;

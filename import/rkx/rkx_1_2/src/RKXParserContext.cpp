@@ -127,7 +127,9 @@ void RKXParserContext::id_finished(const model::GeoId& fileId)
     if (geo.inTime())
         m_timeObjectRead = true;
     const auto handler = geo.attributes();
-    const auto container = !handler ? nullptr : handler->get_vertex_attribute_container(model::AttributeName::PROJECTION_DETAILS);
+    const auto container = !handler
+        ? nullptr
+        : handler->get_vertex_attribute_container(model::AttributeName::PROJECTION_DETAILS);
     if (container && !container->empty())
         m_projectionDetails.push_back(id);
 }
@@ -145,22 +147,23 @@ std::string RKXParserContext::summaryText() const
         text += "Some objects or properties are not supported and were ignored.\n"
                 "Overwriting the file will result in permanent loss of data.\n";
         text += m_html ? "<ul>" : "\n";
-        const auto list = [&](const std::map<std::string, int>& names, const char* title, const char* indent) {
-            if (names.empty())
-                return;
-            if (m_html)
-                text += "<li>";
-            text += title;
-            int count = 0;
-            for (const auto& entry : names) {
-                ++count;
-                if (!m_html && count > 1 && count % 5 == 0)
-                    text += std::string("\n") + indent;
-                text += entry.first + ", ";
-            }
-            if (!m_html)
-                text += "\n";
-        };
+        const auto list
+            = [&](const std::map<std::string, int>& names, const char* title, const char* indent) {
+                  if (names.empty())
+                      return;
+                  if (m_html)
+                      text += "<li>";
+                  text += title;
+                  int count = 0;
+                  for (const auto& entry : names) {
+                      ++count;
+                      if (!m_html && count > 1 && count % 5 == 0)
+                          text += std::string("\n") + indent;
+                      text += entry.first + ", ";
+                  }
+                  if (!m_html)
+                      text += "\n";
+              };
         list(m_unknownObjectTypes, "Unknown object types: ", "   ");
         list(m_unknownSystemTypes, "Unknown system types: ", "  ");
         list(m_undeclaredProperties, "Undeclared properties: ", "  ");
@@ -206,15 +209,16 @@ void RKXParserContext::mergeSymbolDatabase()
     ids.reserve(m_objectTable.size());
     for (const auto& entry : m_objectTable)
         ids.push_back(entry.second);
-    const std::pair<const std::shared_ptr<model::geo::GeoSymbolsAttributeContainer>*, const QString*> kinds[] = {
-        { &m_dipDataSymbols, &model::DIP_DATA_TYPE },
-        { &m_foldStructureSymbols, &model::FOLD_STRUCTURE_DATA_TYPE },
-        { &m_faultStructureSymbols, &model::FAULT_STRUCTURE_DATA_TYPE },
-        { &m_lineationSymbols, &model::LINEATION_DATA_TYPE },
-        { &m_wellMarkerSymbols, &model::WELL_MARKER_DATA_TYPE },
-        { &m_pointDataSymbols, &model::POINT_DATA_TYPE },
-        { &m_fieldBookSymbols, &model::FIELD_BOOK_DATA_TYPE },
-    };
+    const std::pair<const std::shared_ptr<model::geo::GeoSymbolsAttributeContainer>*, const QString*> kinds[]
+        = {
+            {&m_dipDataSymbols, &model::DIP_DATA_TYPE},
+            {&m_foldStructureSymbols, &model::FOLD_STRUCTURE_DATA_TYPE},
+            {&m_faultStructureSymbols, &model::FAULT_STRUCTURE_DATA_TYPE},
+            {&m_lineationSymbols, &model::LINEATION_DATA_TYPE},
+            {&m_wellMarkerSymbols, &model::WELL_MARKER_DATA_TYPE},
+            {&m_pointDataSymbols, &model::POINT_DATA_TYPE},
+            {&m_fieldBookSymbols, &model::FIELD_BOOK_DATA_TYPE},
+        };
     for (const auto& kind : kinds) {
         if (!*kind.first)
             continue;

@@ -345,7 +345,8 @@ void OSGFaceShapeViewItem::render_shape()
                     osg::ref_ptr<osg::Vec3Array> corners = new osg::Vec3Array;
                     osg::ref_ptr<osg::Vec4Array> colours = new osg::Vec4Array;
                     for (unsigned i = 0; i < m_p_faces->getNumIndices(); ++i) {
-                        corners->push_back(m_p_coord3_array->at(m_p_faces->index(i)));
+                        const unsigned index = m_p_faces->index(i);
+                        corners->push_back(index < m_p_coord3_array->size() ? (*m_p_coord3_array)[index] : osg::Vec3f());
                         colours->push_back((*m_p_face_color_array)[i / 3]);
                     }
                     faces->setVertexArray(corners.get());
@@ -442,14 +443,19 @@ bool OSGFaceShapeViewItem::get_pickdetails(const osgIntersection& hit, PickDetai
     OSGVertexShapeViewItem::get_pickdetails(hit, detail);
     auto* geometry = hit.drawableRef.valid() ? hit.drawableRef->asGeometry() : nullptr;
     if (detail.primitiveVertexIndices.empty() && geometry && geometry->getNumPrimitiveSets() > 0) {
-        const auto mode = geometry->getPrimitiveSet(0)->getMode();
+        const osg::PrimitiveSet* set = geometry->getPrimitiveSet(0);
         const std::uint64_t p = hit.hitPrimitiveIndex;
-        if (mode == GL_TRIANGLES)
-            for (std::uint64_t k = 0; k < 3; ++k)
-                detail.primitiveVertexIndices.push_back(3 * p + k);
-        else if (mode == GL_QUADS)
-            for (std::uint64_t k = 0; k < 4; ++k)
-                detail.primitiveVertexIndices.push_back(4 * p + k);
+        const unsigned corners = set->getMode() == GL_TRIANGLES ? 3u : set->getMode() == GL_QUADS ? 4u : 0u;
+        // Indexed faces name their corners through the index list; the
+        // position in the list is no vertex.
+        const bool indexed = dynamic_cast<const osg::DrawElements*>(set) != nullptr;
+        for (unsigned k = 0; k < corners; ++k) {
+            const std::uint64_t position = corners * p + k;
+            if (!indexed)
+                detail.primitiveVertexIndices.push_back(position);
+            else if (position < set->getNumIndices())
+                detail.primitiveVertexIndices.push_back(set->index(unsigned(position)));
+        }
     }
     const osg::Vec3Array* vertices = m_p_face_coord3_array.valid() ? m_p_face_coord3_array.get() : m_p_coord3_array.get();
     if (!vertices)

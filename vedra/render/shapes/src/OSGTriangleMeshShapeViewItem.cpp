@@ -216,7 +216,7 @@ void OSGTriangleMeshShapeViewItem::cache_colormap_faces()
         m_p_face_color_array = new osg::Vec4Array(static_cast<unsigned>(3 * n));
         m_p_face_normal_array = new osg::Vec3Array(static_cast<unsigned>(3 * n));
         std::size_t t = 0;
-        for (auto it = mesh->beginTriangles(); it != mesh->endTriangles() && values; ++it, ++t) {
+        for (auto it = mesh->beginTriangles(); it != mesh->endTriangles() && values && m_p_coord3_array.valid(); ++it, ++t) {
             const auto face = it->first;
             QColor colour;
             double value = 0.0;
@@ -247,8 +247,12 @@ void OSGTriangleMeshShapeViewItem::cache_colormap_faces()
             const auto normal = mesh->triangleNormal(it->second);
             const osg::Vec3f n3(float(normal.x()), float(normal.y()), float(normal.z()));
             const quint64 corners[3] = {positionOf(it->second.mV0), positionOf(it->second.mV1), positionOf(it->second.mV2)};
+            // A corner outside the coordinates (a mesh edited since the last
+            // rebuild) leaves its face at the origin instead of reading past
+            // the array.
             for (int c = 0; c < 3; ++c) {
-                (*m_p_face_coord3_array)[3 * t + c] = m_p_coord3_array->at(corners[c]);
+                if (corners[c] < m_p_coord3_array->size())
+                    (*m_p_face_coord3_array)[3 * t + c] = (*m_p_coord3_array)[corners[c]];
                 (*m_p_face_normal_array)[3 * t + c] = n3;
                 (*m_p_face_color_array)[3 * t + c] = vec4(colour);
             }

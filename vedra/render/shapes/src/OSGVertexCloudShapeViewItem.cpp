@@ -42,27 +42,34 @@ bool OSGVertexCloudShapeViewItem::arrays_for_visiblity(
         return false;
     m_vertex_to_rendered.clear();
     auto shape = std::dynamic_pointer_cast<const model::geo::geo_shapes::GeoVertexShape>(geo->shape());
-    if (!shape)
+    if (!shape || !m_p_coord3_array.valid())
         return false;
+    const osg::Vec4f overall = m_p_color_array.valid() && !m_p_color_array->empty() ? (*m_p_color_array)[0]
+                                                                                   : toVec4(m_colour);
     for (auto it = shape->beginVertices(), end = shape->endVertices(); it != end; ++it) {
         const auto key = it.currentKey();
         if (!visibility->attribute_defined(key) || !visibility->value(key).toBool())
             continue;
-        const auto index = static_cast<std::int32_t>(it.currentIndex());
+        const auto index = std::size_t(it.currentIndex());
+        // A vertex beyond the cached arrays (the shape grew since the last
+        // rebuild) is left out rather than read past their end.
+        if (index >= m_p_coord3_array->size()
+            || (m_p_color_points_array.valid() && index >= m_p_color_points_array->size()))
+            continue;
         m_vertex_to_rendered.push_back(std::uint64_t(index));
-        vertices->push_back(m_p_coord3_array->at(std::size_t(index)));
+        vertices->push_back((*m_p_coord3_array)[index]);
         if (m_p_color_points_array.valid()) {
-            colours->push_back(m_p_color_points_array->at(std::size_t(index)));
+            colours->push_back((*m_p_color_points_array)[index]);
         } else if (m_p_markers_color.valid()) {
             auto found = m_markers_key.find(std::uint64_t(index));
             if (found != m_markers_key.end() && found->second < m_p_markers_color->size())
                 colours->push_back((*m_p_markers_color)[found->second]);
             else
-                colours->push_back(m_p_color_array->at(0));
+                colours->push_back(overall);
         }
     }
     if (colours->empty())
-        colours->push_back(m_p_color_array->at(0));
+        colours->push_back(overall);
     return true;
 }
 
@@ -98,7 +105,8 @@ void OSGVertexCloudShapeViewItem::render_shape()
             if (colormaped() && m_p_color_points_array.valid()) {
                 colours = new osg::Vec4Array;
                 for (auto vertex : m_rendered_to_vertex)
-                    colours->push_back(m_p_color_points_array->at(vertex));
+                    colours->push_back(vertex < m_p_color_points_array->size() ? (*m_p_color_points_array)[vertex]
+                                                                                : osg::Vec4f(0, 0, 0, 0));
             }
             if (!m_image_marker && housekeeping::ApplicationManager::const_instance().instancedDipRenderingAvail()) {
                 render_instanced_dip_markers(colours.get());

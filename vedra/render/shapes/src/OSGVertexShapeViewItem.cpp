@@ -20,6 +20,7 @@
 #include "model/utilities/DipDataProxy.h"
 #include "utilities/Colormap.h"
 #include "utilities/Hardware.h"
+#include "vedra/render/shapes/src/OSGDefaultFont.h"
 #include "vedra/render/shapes/src/OSGDipGeometry.h"
 #include "vedra/render/src/RenderUtilities.h"
 #include "vedra/render/src/ScaleInverter.h"
@@ -706,7 +707,7 @@ void OSGVertexShapeViewItem::cache_vertex_attributes(bool suppress)
     auto proxy = geo->dipDataProxy();
     if (!proxy)
         return;
-    const bool plainCloud = geo->isVertexCloud() && !proxy->isStructuralData() && !proxy->isPointData();
+    const bool plainCloud = geo->isPlainPointVertexCloud();
     const bool kinds = plainCloud || geo->isWell() || proxy->isPointData() || proxy->isDipData()
         || proxy->isLineationData() || proxy->isFaultStructureData() || proxy->isFoldStructureData();
     if (!(kinds && (!plainCloud || proxy->isSizedByAttribute()) && (plainCloud || proxy->hasMarkerData())))
@@ -938,6 +939,8 @@ void OSGVertexShapeViewItem::render_marker_labels(osg::Vec4Array* colours, bool)
         osg::Vec4f colour = colours && i < colours->size() ? (*colours)[i]
             : (m_p_color_array.valid() && !m_p_color_array->empty() ? (*m_p_color_array)[0] : osg::Vec4f(1, 1, 1, 1));
         text->setColor(colour);
+        if (auto* font = defaultOSGFont())
+            text->setFont(font);
         text->setFontResolution(128, 128);
         text->setAlignment(osgText::TextBase::LEFT_BOTTOM);
         osg::Vec3f position;

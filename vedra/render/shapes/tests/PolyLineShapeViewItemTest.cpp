@@ -1,8 +1,12 @@
+#include "housekeeping/ApplicationManager.h"
 #include "model/geo/geo_shapes/GeoPolylineCollection.h"
 #include "model/inc/AttributeHandler.h"
 #include "model/inc/AttributeName.h"
 #include "model/inc/Geo.h"
+#include "model/inc/Model.h"
 #include "model/inc/Point3.h"
+#include "model/inc/Selection.h"
+#include "utilities/Colormap.h"
 #include "vedra/render/shapes/src/OSGPolyLineShapeViewItem.h"
 #include "vedra/render/shapes/tests/ShapeItemTestSupport.h"
 #include "vedra/src/PickDetail.h"
@@ -138,6 +142,64 @@ TEST_F(PolyLineShapeViewItemTest, PointsOverEdgesTakeTheContrastColour)
     ASSERT_TRUE(points);
     const osg::Vec4f colour = dynamic_cast<osg::Vec4Array*>(points->getColorArray())->front();
     EXPECT_EQ(colour, osg::Vec4f(0, 122 / 255.0f, 133 / 255.0f, 0));
+}
+
+TEST_F(PolyLineShapeViewItemTest, ColourMappedLineUsesTheClampProgramOnlyForAClampedRange)
+{
+    const auto id = scene.add(linesOf({4}), "mapped");
+    auto geo = scene.geo(id);
+    auto shape = std::dynamic_pointer_cast<GeoPolylineCollection>(geo->shape());
+    const int property = geo->attributes()->create_property("Gamma", "Real", QColor(), "");
+    for (std::uint64_t i = 0; i < 4; ++i)
+        geo->attributes()->set_attribute(
+            model::AttributeHandler::VERTEX_ATTACHMENT, shape->getVertexKeyFromIndex(i), property, float(i));
+    auto& app = housekeeping::ApplicationManager::instance();
+    const bool shaders = app.useShaderRendering();
+    app.setUseShaderRendering(true);
+    auto item = std::dynamic_pointer_cast<OSGPolyLineShapeViewItem>(scene.item(id));
+    auto map = std::make_shared<utilities::Colormap>();
+    map->set_min_value(0.0);
+    map->set_max_value(3.0);
+    map->attachment(utilities::Colormap::VertexTexture);
+    const utilities::ColormapKey key(property, 0, QStringLiteral("Gamma"));
+    item->insert_colormap(key, map);
+    item->active_colormap_key(key);
+    item->setActiveColormapOverlay();
+    scene.render(item);
+    auto programOf = [&] {
+        return edgesOf(item)->getStateSet()->getAttribute(osg::StateAttribute::PROGRAM);
+    };
+    ASSERT_TRUE(edgesOf(item)->getTexCoordArray(0));
+    EXPECT_EQ(dynamic_cast<osg::Vec4Array*>(edgesOf(item)->getColorArray())->front(), osg::Vec4f(1, 1, 1, 1));
+    EXPECT_FALSE(programOf());
+    item->m_colormap_clamp_min = 0.25f;
+    scene.render(item, docview::AbstractViewItem::UPDATE_ATTRIBUTES);
+    app.setUseShaderRendering(shaders);
+    EXPECT_TRUE(programOf());
+    EXPECT_TRUE(edgesOf(item)->getStateSet()->getUniform("colourMapClampMin"));
+}
+
+TEST_F(PolyLineShapeViewItemTest, SelectedMulticolouredLineGetsAnOutline)
+{
+    const auto id = scene.add(linesOf({3, 3}), "coloured");
+    auto& app = housekeeping::ApplicationManager::instance();
+    const bool highlight = app.useHighlightColourForSelection();
+    app.setUseHighlightColourForSelection(true);
+    scene.model().selection()->select(id);
+    auto item = std::dynamic_pointer_cast<OSGPolyLineShapeViewItem>(scene.item(id));
+    item->m_colour_list = {QColor(255, 0, 0), QColor(0, 0, 255)};
+    scene.render(item);
+    app.setUseHighlightColourForSelection(highlight);
+    int copies = 0;
+    for (auto* node : {item->m_p_body.get(), item->m_p_selection.get()})
+        for (auto* g : shape_test::geometries(node))
+            if (g->getName() == "polyline_edges_geometry")
+                ++copies;
+    // The line with its own colours, and the wider outline behind it.
+    EXPECT_EQ(copies, 2);
+    auto* line = edgesOf(item);
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->getColorArray()->getBinding(), osg::Array::BIND_PER_VERTEX);
 }
 
 TEST_F(PolyLineShapeViewItemTest, PickedVertexIsReportedOnItsPolyline)

@@ -1,6 +1,10 @@
 // The registrations the library makes while it loads, seen through the
 // render-item registry alone (no test registers anything of its own).
+#include "model/geo/geo_shapes/GeoGrid.h"
+#include "model/geo/geo_shapes/GeoLabel.h"
 #include "model/geo/geo_shapes/GeoPointReferencedImage.h"
+#include "model/geo/geo_shapes/GeoPolygon.h"
+#include "model/geo/geo_shapes/GeoWell.h"
 #include "model/geo/geo_shapes/GeoPolylineCollection.h"
 #include "model/geo/geo_shapes/GeoTriangleMesh.h"
 #include "model/geo/geo_shapes/GeoVertexCloud.h"
@@ -46,7 +50,11 @@ INSTANTIATE_TEST_SUITE_P(Registrations, ShapeItemFactoriesTest,
     ::testing::Values(Registration{AbstractGeoShape::keyOf(typeid(shapes::GeoVertexCloud)), "VertexCloud"},
         Registration{AbstractGeoShape::keyOf(typeid(shapes::GeoPointReferencedImage)), "VertexCloud"},
         Registration{AbstractGeoShape::keyOf(typeid(shapes::GeoTriangleMesh)), "MeshSurface"},
-        Registration{AbstractGeoShape::keyOf(typeid(shapes::GeoPolylineCollection)), "Polyline"}));
+        Registration{AbstractGeoShape::keyOf(typeid(shapes::GeoPolylineCollection)), "Polyline"},
+        Registration{AbstractGeoShape::keyOf(typeid(shapes::GeoPolygon)), "Polygon"},
+        Registration{AbstractGeoShape::keyOf(typeid(shapes::GeoWell)), "Well"},
+        Registration{AbstractGeoShape::keyOf(typeid(shapes::GeoLabel)), "Label"},
+        Registration{AbstractGeoShape::keyOf(typeid(shapes::GeoGrid)), "Face"}));
 
 TEST(ShapeItemFactoryKeysTest, KeysAreTheShapesOwnAndUnknownKindsFail)
 {

@@ -1,5 +1,6 @@
 #include "vedra/render/shapes/tests/ShapeItemTestSupport.h"
 
+#include "docview/Document.h"
 #include "docview/ViewId.h"
 #include "model/inc/AbstractGeoShape.h"
 #include "model/inc/AttributeHandler.h"
@@ -31,9 +32,11 @@ public:
     void apply(osg::Geode& geode) override
     {
         nodes.push_back(&geode);
-        for (unsigned i = 0; i < geode.getNumDrawables(); ++i)
+        for (unsigned i = 0; i < geode.getNumDrawables(); ++i) {
+            nodes.push_back(geode.getDrawable(i));
             if (auto* g = geode.getDrawable(i)->asGeometry())
                 found.push_back(g);
+        }
     }
     std::vector<osg::Node*> nodes;
     std::vector<osg::Geometry*> found;
@@ -41,9 +44,32 @@ public:
 
 } // namespace
 
+namespace {
+
+// A 3D view that shows orientation markers, as the product's 3D view does
+// by default.
+class MarkerView : public render_test::KindView
+{
+public:
+    explicit MarkerView(nquarex::docview::Document* document)
+        : KindView(document, "3DView")
+    {
+    }
+    bool hideDipDataMarkers() override { return false; }
+};
+
+} // namespace
+
 Scene::Scene()
 {
-    m_manager.setViewId(nquarex::docview::ViewIdFromInteger(2));
+    m_view = new MarkerView(&m_open.document());
+    m_open.document().add_view(m_view);
+    m_manager.setViewId(m_view->id());
+}
+
+nquarex::docview::ViewId Scene::view() const
+{
+    return m_view->id();
 }
 
 nquarex::model::GeoId Scene::add(std::shared_ptr<nquarex::model::AbstractGeoShape> shape, const std::string& name)
@@ -64,7 +90,7 @@ std::shared_ptr<nquarex::model::Geo> Scene::geo(const nquarex::model::GeoId& id)
 std::shared_ptr<OSGGeoViewItem> Scene::item(const nquarex::model::GeoId& id)
 {
     auto item = std::dynamic_pointer_cast<OSGGeoViewItem>(m_manager.create_view_item(
-        nquarex::docview::GeoDocViewId(id, document(), nquarex::docview::ViewIdFromInteger(2))));
+        nquarex::docview::GeoDocViewId(id, document(), m_view->id())));
     if (item)
         item->m_render_immediately = true;
     return item;

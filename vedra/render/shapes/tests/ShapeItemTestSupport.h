@@ -39,9 +39,14 @@ public:
     void render(const std::shared_ptr<nquarex::vedra::render::OSGGeoViewItem>& item,
         nquarex::docview::AbstractViewItem::UpdateReason reason = nquarex::docview::AbstractViewItem::UPDATE_REBUILD);
 
+    nquarex::vedra::render::OSGRenderManager& manager() { return m_manager; }
+    // The 3D view the items belong to; it shows orientation markers.
+    nquarex::docview::ViewId view() const;
+
 private:
     render_test::OpenModel m_open;
     nquarex::vedra::render::OSGRenderManager m_manager;
+    nquarex::docview::AbstractView* m_view = nullptr;
 };
 
 // Every geometry below node (inclusive), in traversal order.

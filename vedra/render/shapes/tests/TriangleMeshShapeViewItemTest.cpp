@@ -1,3 +1,4 @@
+#include "housekeeping/ApplicationManager.h"
 #include "model/geo/geo_shapes/BaseGrid.h"
 #include "model/geo/geo_shapes/GeoTriangleMesh.h"
 #include "model/inc/AttributeHandler.h"
@@ -8,6 +9,8 @@
 #include "model/inc/Selection.h"
 #include "vedra/render/shapes/src/OSGTriangleMeshShapeViewItem.h"
 #include "vedra/render/shapes/tests/ShapeItemTestSupport.h"
+#include "vedra/src/PickDetail.h"
+#include "vedra/src/osgIntersection.h"
 
 #include <osg/PolygonOffset>
 
@@ -175,6 +178,81 @@ TEST_F(TriangleMeshShapeViewItemTest, SelectedFacesAreHighlighted)
     EXPECT_EQ(outline->getVertexArray(), mesh->m_p_coord3_array.get());
 }
 
+TEST_F(TriangleMeshShapeViewItemTest, SelectedTemporaryItemPullsFacesAndEdgesForward)
+{
+    auto& app = housekeeping::ApplicationManager::instance();
+    const bool shaders = app.useShaderRendering();
+    app.setUseShaderRendering(false);
+    // A shape that is no geo of the model, as the editing tools draw.
+    auto temporary = std::dynamic_pointer_cast<OSGTriangleMeshShapeViewItem>(
+        scene.manager().create_view_item(scene.document(), scene.view(), square()));
+    ASSERT_TRUE(temporary);
+    ASSERT_TRUE(temporary->isTempViewItem());
+    temporary->selected(true);
+    temporary->setAppearanceMask(vedra::g_faces_mask | vedra::g_edges_mask);
+    temporary->m_render_immediately = true;
+    scene.render(temporary);
+    app.setUseShaderRendering(shaders);
+    auto offsetOf = [&](const std::string& name) {
+        auto* g = shape_test::geometryNamed(temporary->m_p_body.get(), name);
+        return g ? dynamic_cast<osg::PolygonOffset*>(g->getStateSet()->getAttribute(osg::StateAttribute::POLYGONOFFSET))
+                 : nullptr;
+    };
+    auto* faces = offsetOf("face_shape_triangle_faces_geometry");
+    auto* edges = offsetOf("BlendColor");
+    ASSERT_TRUE(faces && edges);
+    EXPECT_FLOAT_EQ(faces->getFactor(), -0.5f);
+    EXPECT_FLOAT_EQ(faces->getUnits(), -25.0f);
+    EXPECT_FLOAT_EQ(edges->getFactor(), -0.75f);
+    EXPECT_FLOAT_EQ(edges->getUnits(), -37.5f);
+}
+
+TEST_F(TriangleMeshShapeViewItemTest, MovedVertexIsPickedUpByARebuildOnly)
+{
+    auto mesh = item();
+    scene.render(mesh);
+    const osg::Vec3f before = (*mesh->m_p_coord3_array)[2];
+    auto shape = std::dynamic_pointer_cast<GeoTriangleMesh>(scene.geo(id)->shape());
+    shape->setVertexByIndex(2, Point3<double>(1, 1, 5));
+    // A selection change keeps the cached coordinates.
+    scene.render(mesh, docview::AbstractViewItem::UPDATE_SELECTION);
+    EXPECT_EQ((*mesh->m_p_coord3_array)[2], before);
+    // A changed geo is rendered with the rebuild reason.
+    scene.render(mesh, docview::AbstractViewItem::UPDATE_REBUILD);
+    // Relative to the model's offset at the time of the rebuild.
+    EXPECT_FLOAT_EQ((*mesh->m_p_coord3_array)[2].z(), float(5.0 - scene.model().getOffset().z()));
+    auto* faces = shape_test::geometryNamed(mesh->m_p_body.get(), "face_shape_triangle_faces_geometry");
+    ASSERT_TRUE(faces);
+    EXPECT_EQ(faces->getVertexArray(), mesh->m_p_coord3_array.get());
+}
+
+TEST_F(TriangleMeshShapeViewItemTest, PickedTriangleGivesItsNearestCorner)
+{
+    auto mesh = item();
+    scene.render(mesh);
+    auto* faces = shape_test::geometryNamed(mesh->m_p_body.get(), "face_shape_triangle_faces_geometry");
+    ASSERT_TRUE(faces);
+    osgUtil::LineSegmentIntersector::Intersection raw;
+    raw.drawable = faces;
+    raw.primitiveIndex = 1;
+    raw.localIntersectionPoint = (*mesh->m_p_coord3_array)[3] * 0.8f + (*mesh->m_p_coord3_array)[2] * 0.2f;
+    vedra::osgIntersection hit(raw, 1.0);
+    vedra::PickDetail detail;
+    ASSERT_TRUE(mesh->get_pickdetails(hit, detail));
+    // The second triangle is drawn as (2, 3, 0): its corners are vertices,
+    // not places in the index list.
+    EXPECT_EQ(detail.primitiveVertexIndices, (std::vector<std::uint64_t>{2, 3, 0}));
+    EXPECT_EQ(detail.vertexKey, 3u);
+
+    // A primitive beyond the faces lists no corner and reads nothing past
+    // the arrays.
+    raw.primitiveIndex = 40;
+    vedra::osgIntersection far(raw, 1.0);
+    vedra::PickDetail beyond;
+    EXPECT_NO_THROW(mesh->get_pickdetails(far, beyond));
+    EXPECT_TRUE(beyond.primitiveVertexIndices.empty());
+}
+
 TEST_F(TriangleMeshShapeViewItemTest, NonFiniteVertexDrawsNothing)
 {
     auto mesh = std::make_shared<GeoTriangleMesh>();
@@ -187,6 +265,27 @@ TEST_F(TriangleMeshShapeViewItemTest, NonFiniteVertexDrawsNothing)
     scene.render(item);
     EXPECT_FALSE(item->m_p_coord3_array.valid());
     EXPECT_FALSE(shape_test::geometryNamed(item->m_p_body.get(), "face_shape_triangle_faces_geometry"));
+}
+
+TEST(FaceShapeKdTreeTest, KdTreeOnlyAboveAThousandIndices)
+{
+    OSGTriangleMeshShapeViewItem item;
+    item.m_p_coord3_array = new osg::Vec3Array;
+    // More vertices than a leaf's triangles, or the tree is not worth building.
+    for (int i = 0; i < 1600; ++i)
+        item.m_p_coord3_array->push_back(osg::Vec3f(float(i % 40), float(i / 40), float((i * 13) % 7)));
+    auto faces = [](unsigned count) {
+        osg::ref_ptr<osg::DrawElementsUInt> set = new osg::DrawElementsUInt(GL_TRIANGLES);
+        for (unsigned i = 0; set->size() < count; ++i)
+            set->push_back((i * 37) % 1600);
+        return set;
+    };
+    item.m_p_faces = faces(999);
+    item.cache_kdtree();
+    EXPECT_FALSE(item.m_p_kdtree.valid());
+    item.m_p_faces = faces(1002);
+    item.cache_kdtree();
+    EXPECT_TRUE(item.m_p_kdtree.valid());
 }
 
 TEST(FaceShapeCurvatureSettingsTest, SettingsTravelInTheCustomProperties)

@@ -1,4 +1,9 @@
+#include "housekeeping/ApplicationManager.h"
 #include "model/geo/geo_shapes/GeoVertexCloud.h"
+#include "model/inc/PointDataTypes.h"
+#include "model/inc/Selection.h"
+#include "model/utilities/DipDataProxy.h"
+#include "vedra/render/shapes/src/OSGDipGeometry.h"
 #include "model/inc/AttributeContainer.h"
 #include "model/inc/AttributeHandler.h"
 #include "model/inc/AttributeName.h"
@@ -10,6 +15,10 @@
 #include <osg/Point>
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <string>
 
 namespace {
 
@@ -101,6 +110,24 @@ TEST_F(VertexCloudShapeViewItemTest, VisibilityAttributeFiltersPoints)
     EXPECT_EQ(item->m_vertex_to_rendered, (std::vector<std::uint64_t>{0, 2}));
 }
 
+TEST_F(VertexCloudShapeViewItemTest, VertexAddedSinceTheLastRebuildIsLeftOutNotReadPastTheArrays)
+{
+    auto geo = scene.geo(id);
+    auto shape = std::dynamic_pointer_cast<GeoVertexCloud>(geo->shape());
+    auto attributes = geo->attributes();
+    for (std::uint64_t i = 0; i < 4; ++i)
+        attributes->set_attribute(
+            model::AttributeHandler::VERTEX_ATTACHMENT, shape->getVertexKeyFromIndex(i), AttributeName::VISIBILITY, true);
+    auto item = rendered();
+    const auto key = shape->addVertex(Point3<double>(9, 9, 9));
+    attributes->set_attribute(model::AttributeHandler::VERTEX_ATTACHMENT, key, AttributeName::VISIBILITY, true);
+    // A selection change renders from the cached arrays, which hold four.
+    EXPECT_NO_THROW(scene.render(item, docview::AbstractViewItem::UPDATE_SELECTION));
+    auto* g = shape_test::geometryNamed(item->m_p_body.get(), "vertex_cloud_points_geometry");
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->getVertexArray()->getNumElements(), 4u);
+}
+
 TEST_F(VertexCloudShapeViewItemTest, AllHiddenGivesAnEmptyBody)
 {
     auto geo = scene.geo(id);
@@ -161,6 +188,140 @@ TEST_F(VertexCloudShapeViewItemTest, SelectionBoxGrowsByTheLargestMarker)
     BoundsProbe single;
     single.setup(scene.document(), docview::ViewIdFromInteger(2), one, nullptr);
     EXPECT_TRUE(single.selectionBounds().valid());
+}
+
+} // namespace
+
+namespace {
+
+using namespace nquarex;
+
+class DipCloudTest : public ::testing::Test
+{
+protected:
+    shape_test::Scene scene;
+    model::GeoId id;
+
+    void SetUp() override
+    {
+        auto shape = std::make_shared<model::geo::geo_shapes::GeoVertexCloud>();
+        for (int i = 0; i < 3; ++i)
+            shape->addVertex(model::Point3<double>(i * 10.0, 0, 0));
+        id = scene.add(shape, "dips");
+        auto geo = scene.geo(id);
+        auto attributes = geo->attributes();
+        attributes->set_object_attribute(model::AttributeName::DATA_TYPE, model::DIP_DATA_TYPE);
+        for (std::uint64_t i = 0; i < 3; ++i) {
+            const auto key = shape->getVertexKeyFromIndex(i);
+            ASSERT_TRUE(attributes->set_attribute(
+                model::AttributeHandler::VERTEX_ATTACHMENT, key, model::AttributeName::DIP, 30.0f));
+            ASSERT_TRUE(attributes->set_attribute(
+                model::AttributeHandler::VERTEX_ATTACHMENT, key, model::AttributeName::AZIMUTH, 90.0f * float(i)));
+            // A symbol style per measurement makes the cloud more than plain points.
+            attributes->set_attribute(
+                model::AttributeHandler::VERTEX_ATTACHMENT, key, model::AttributeName::DIP_DATA_SYMBOL_STYLE, 0);
+        }
+        geo->resetDipDataProxy();
+        ASSERT_TRUE(geo->isDipDataVertexCloud());
+        ASSERT_FALSE(geo->isPlainPointVertexCloud());
+        ASSERT_TRUE(geo->dipDataProxy());
+        ASSERT_EQ(geo->dipDataProxy()->numberOfItems(), 3u);
+    }
+};
+
+TEST_F(DipCloudTest, MeasurementsBecomeOrientedMarkers)
+{
+    auto item = std::dynamic_pointer_cast<vedra::render::OSGVertexCloudShapeViewItem>(scene.item(id));
+    ASSERT_TRUE(item);
+    scene.render(item);
+    ASSERT_TRUE(item->m_p_markers_style.valid());
+    ASSERT_EQ(item->m_p_markers_style->size(), 3u);
+    for (int word : *item->m_p_markers_style)
+        EXPECT_TRUE(word & vedra::render::OSGVertexShapeViewItem::MarkerOriented);
+    EXPECT_EQ(item->m_rendered_to_vertex, (std::vector<std::uint64_t>{0, 1, 2}));
+    EXPECT_EQ(item->m_vertex_to_rendered, (std::vector<std::uint64_t>{0, 1, 2}));
+    // Row 1 of a dip of 30 about x: (0, cos 30, -sin 30).
+    const osg::Vec3f row1 = (*item->m_p_markers_orientation_row1)[0];
+    EXPECT_NEAR(row1.y(), std::cos(30.0 * M_PI / 180.0), 1e-5);
+    EXPECT_NEAR(row1.z(), -std::sin(30.0 * M_PI / 180.0), 1e-5);
+    // Drawn as markers, not as points: pickable symbol drawables, one per
+    // measurement, drawn or culled as the instanced path decides.
+    EXPECT_FALSE(shape_test::geometryNamed(item->m_p_body.get(), "vertex_cloud_points_geometry"));
+    int named = 0;
+    for (int i = 0; i < 3; ++i)
+        if (shape_test::nodeNamed(item->m_p_body.get(), "_VERTEX_ATTRIBUTE[" + std::to_string(i) + "]"))
+            ++named;
+    EXPECT_EQ(named, 3);
+}
+
+// Switches the instanced marker drawing on for one test.
+class InstancedMarkers
+{
+public:
+    InstancedMarkers()
+    {
+        auto& app = housekeeping::ApplicationManager::instance();
+        m_saved = {app.glslAvail(), app.shaderInstancingAvail(), app.fpTexturesAvail(), app.useShaderRendering()};
+        app.setGlslAvail(true);
+        app.setShaderInstancingAvail(true);
+        app.setFpTexturesAvail(true);
+        app.setUseShaderRendering(true);
+    }
+    ~InstancedMarkers()
+    {
+        auto& app = housekeeping::ApplicationManager::instance();
+        app.setGlslAvail(m_saved[0]);
+        app.setShaderInstancingAvail(m_saved[1]);
+        app.setFpTexturesAvail(m_saved[2]);
+        app.setUseShaderRendering(m_saved[3]);
+    }
+
+private:
+    std::array<bool, 4> m_saved{};
+};
+
+TEST_F(DipCloudTest, InstancedMarkersKeepPickableGeometryThatIsNeverDrawn)
+{
+    InstancedMarkers instanced;
+    auto shape = std::dynamic_pointer_cast<model::geo::geo_shapes::GeoVertexCloud>(scene.geo(id)->shape());
+    scene.model().selection()->select(id, model::Selection::PART_VERTEX, shape->getVertexKeyFromIndex(2));
+    auto item = std::dynamic_pointer_cast<vedra::render::OSGVertexCloudShapeViewItem>(scene.item(id));
+    scene.render(item);
+    ASSERT_EQ(item->m_p_markers_style->size(), 3u);
+    // Only the selected vertex's marker carries the selected bit.
+    EXPECT_FALSE((*item->m_p_markers_style)[0] & vedra::render::OSGVertexShapeViewItem::MarkerSelected);
+    EXPECT_TRUE((*item->m_p_markers_style)[2] & vedra::render::OSGVertexShapeViewItem::MarkerSelected);
+    bool instancedGeode = false;
+    for (unsigned i = 0; i < item->m_p_body->asGroup()->getNumChildren(); ++i)
+        instancedGeode = instancedGeode
+            || dynamic_cast<vedra::render::DipMarkerGeode*>(item->m_p_body->asGroup()->getChild(i)) != nullptr;
+    EXPECT_TRUE(instancedGeode);
+    auto* marker = dynamic_cast<osg::Drawable*>(shape_test::nodeNamed(item->m_p_body.get(), "_VERTEX_ATTRIBUTE[0]"));
+    ASSERT_TRUE(marker);
+    EXPECT_TRUE(dynamic_cast<vedra::render::OSGAlwaysCullDrawable*>(marker->getCullCallback()));
+}
+
+TEST_F(DipCloudTest, SizeSettingTwoDrawsPoints)
+{
+    scene.geo(id)->attributes()->set_object_attribute(model::AttributeName::SIZE_SETTING, 2);
+    auto item = std::dynamic_pointer_cast<vedra::render::OSGVertexCloudShapeViewItem>(scene.item(id));
+    scene.render(item);
+    EXPECT_TRUE(shape_test::geometryNamed(item->m_p_body.get(), "vertex_cloud_points_geometry"));
+}
+
+TEST_F(DipCloudTest, InvisibleMeasurementHasNoMarker)
+{
+    auto geo = scene.geo(id);
+    auto shape = std::dynamic_pointer_cast<model::geo::geo_shapes::GeoVertexCloud>(geo->shape());
+    auto proxy = geo->dipDataProxy();
+    ASSERT_TRUE(proxy);
+    proxy->setVisible(proxy->findByIndex(1), false);
+    auto item = std::dynamic_pointer_cast<vedra::render::OSGVertexCloudShapeViewItem>(scene.item(id));
+    scene.render(item);
+    ASSERT_TRUE(item->m_p_markers_style.valid());
+    EXPECT_EQ(item->m_p_markers_style->size(), 2u);
+    EXPECT_EQ(item->m_vertex_to_rendered[1], vedra::render::OSGVertexShapeViewItem::NoRenderedMarker);
+    EXPECT_EQ(item->m_rendered_to_vertex, (std::vector<std::uint64_t>{0, 2}));
 }
 
 } // namespace

@@ -83,6 +83,31 @@ TEST_F(VertexShapeViewItemTest, NonFiniteVertexDropsTheCoordinates)
     EXPECT_TRUE(shape_test::geometries(item->m_p_body.get()).empty());
 }
 
+TEST_F(VertexShapeViewItemTest, MarkerOfAVertexOutsideTheCoordinatesIsRefused)
+{
+    const auto id = scene.add(cloudOf({{0, 0, 0}, {1, 1, 1}}), "two");
+    auto item = itemOf(id);
+    item->cache_coord3();
+    // The marker arrays as a marker rebuild leaves them.
+    item->m_p_markers_color = new osg::Vec4Array;
+    item->m_p_markers_style = new osg::IntArray;
+    item->m_p_markers_size = new osg::FloatArray;
+    item->m_p_markers_pixelsize = new osg::FloatArray;
+    item->m_p_markers_orientation_row0 = new osg::Vec3Array;
+    item->m_p_markers_orientation_row1 = new osg::Vec3Array;
+    item->m_p_markers_position = new osg::Vec3Array;
+    item->cache_marker_geometry(24, 1, 11, QColor(Qt::red), 20.0f, 8.0f, osg::Matrixd(), "a", true);
+    item->cache_marker_geometry(24, 5, 15, QColor(Qt::red), 30.0f, 8.0f, osg::Matrixd(), "b", true);
+    // Every per-marker array keeps one entry: the second marker had no vertex.
+    EXPECT_EQ(item->m_p_markers_style->size(), 1u);
+    EXPECT_EQ(item->m_p_markers_position->size(), 1u);
+    EXPECT_EQ(item->m_markers_label.size(), 1u);
+    EXPECT_EQ(item->m_rendered_to_vertex, (std::vector<std::uint64_t>{1}));
+    EXPECT_EQ(item->m_markers_key.count(15), 0u);
+    EXPECT_EQ((*item->m_p_markers_style)[0], 24 | OSGVertexShapeViewItem::MarkerOriented);
+    EXPECT_FLOAT_EQ(item->m_marker_size, 20.0f);
+}
+
 TEST(VertexShapeViewItemStaticTest, ColourMapTextureSizeFollowsTheHardwareWithinLimits)
 {
     EXPECT_EQ(OSGVertexShapeViewItem::colormapTextureSizeFor(4096), 2048u);
@@ -156,6 +181,43 @@ TEST_F(VertexShapeViewItemTest, ElevationColourMapGivesCoordinatesAndColours)
     EXPECT_FLOAT_EQ((*item->m_p_colormap_coords)[1].y(), 0.5f);
     ASSERT_TRUE(item->m_p_color_points_array.valid());
     EXPECT_EQ(item->m_p_color_points_array->size(), 3u);
+    EXPECT_EQ((*item->m_p_color_array)[0], osg::Vec4f(1, 1, 1, 1));
+}
+
+TEST_F(VertexShapeViewItemTest, PropertyColourMapColoursVerticesAndHidesMissingValues)
+{
+    const auto id = scene.add(cloudOf({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}), "porosity");
+    auto geo = scene.geo(id);
+    auto attributes = geo->attributes();
+    const int property = attributes->create_property("Porosity", "Real", QColor(), "");
+    ASSERT_GE(property, 0);
+    auto shape = std::dynamic_pointer_cast<GeoVertexCloud>(geo->shape());
+    ASSERT_TRUE(attributes->set_attribute(
+        model::AttributeHandler::VERTEX_ATTACHMENT, shape->getVertexKeyFromIndex(0), property, 0.0f));
+    ASSERT_TRUE(attributes->set_attribute(
+        model::AttributeHandler::VERTEX_ATTACHMENT, shape->getVertexKeyFromIndex(1), property, 0.25f));
+    auto item = itemOf(id);
+    auto map = std::make_shared<utilities::Colormap>();
+    map->set_min_value(0.0);
+    map->set_max_value(1.0);
+    map->setTransparentNullAttributes(true);
+    map->attachment(utilities::Colormap::VertexTexture);
+    const utilities::ColormapKey key(property, 0, QStringLiteral("Porosity"));
+    item->insert_colormap(key, map);
+    item->active_colormap_key(key);
+    ASSERT_TRUE(item->setActiveColormapOverlay());
+    item->cache_coord3();
+    item->cache_material();
+    ASSERT_TRUE(item->m_p_color_points_array.valid());
+    EXPECT_EQ((*item->m_p_color_points_array)[2], osg::Vec4f(0, 0, 0, 0));
+    EXPECT_TRUE(item->m_has_transparent_colors);
+    ASSERT_TRUE(item->m_p_colormap_coords.valid());
+    // Texel 0 is kept for "no value": the minimum moves off it, the missing
+    // value sits on it.
+    EXPECT_GT((*item->m_p_colormap_coords)[0].y(), 0.0f);
+    EXPECT_LT((*item->m_p_colormap_coords)[0].y(), 2.0f / OSGVertexShapeViewItem::colormapTextureSize());
+    EXPECT_FLOAT_EQ((*item->m_p_colormap_coords)[1].y(), 0.25f);
+    EXPECT_EQ((*item->m_p_colormap_coords)[2].y(), 0.0f);
     EXPECT_EQ((*item->m_p_color_array)[0], osg::Vec4f(1, 1, 1, 1));
 }
 
