@@ -158,6 +158,8 @@ private:
     template<class Call>
     void notification_pass(Call call);
     iterator find(const Tool* tool);
+    // Brings the launchers' buttons in step with the stacks.
+    void refreshButtons() const;
     // Closes the auto-closing tools of other kinds in the groups holding type.
     void closeGroupTools(const std::type_info& type, model::SelectionItemList& handOver, bool& handOverSet);
 
