@@ -367,6 +367,15 @@ TEST_F(ViewerEndToEnd, OpensADrawingFitsTheViewSavesTheProjectAndReopensIt)
     ASSERT_EQ(after.size(), before.size());
     EXPECT_NE(after, before);
 
+    // B switches the view's bounding box off and on again.
+    QKeyEvent b(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier);
+    const docview::AbstractEvent boxKey(&b, docview::AbstractEvent::VIEWPORT_3D);
+    EXPECT_TRUE(docview::AbstractToolManager::instance().keyPressEvent(view, view->viewport(), boxKey));
+    settle(800);
+    EXPECT_NE(screenshot(view), after);
+    EXPECT_TRUE(docview::AbstractToolManager::instance().keyPressEvent(view, view->viewport(), boxKey));
+    settle(800);
+
     // File › Save As into a temporary folder.
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
