@@ -314,9 +314,16 @@ void ToolManager::close_document(const housekeeping::DocumentId& id)
 void ToolManager::handle_message(housekeeping::DocumentMessage& msg)
 {
     using Change = housekeeping::DocumentMessage;
+    const int change = int(msg.doc_change_type());
+    // Only these changes concern a document's stack; the others may come
+    // without a document.
+    const bool handled = change == Change::DataInserted || change == Change::Created || change == Change::Loaded
+        || change == 3 || change == Change::Closing || change == Change::Busy || change == Change::NotBusy;
+    if (!handled)
+        return;
     const housekeeping::DocumentId id = msg.id();
     const auto stack = find_stack(id);
-    switch (int(msg.doc_change_type())) {
+    switch (change) {
     case Change::DataInserted:
         if (stack)
             stack->document_changed();

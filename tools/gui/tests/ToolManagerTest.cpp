@@ -115,3 +115,12 @@ TEST(ToolLibraryRegistrations, TheControllerRegistryHoldsTheToolManagerControlle
     EXPECT_NE(std::find(products.begin(), products.end(), "ToolManagerController"), products.end());
     EXPECT_TRUE(housekeeping::AbstractControllerFactory::create("ToolManagerController"));
 }
+
+TEST_F(ToolManagerTest, ADocumentMessageOfAnotherKindNeedsNoDocument)
+{
+    const LogWatch watch;
+    auto* message = housekeeping::DocumentMessage::instance();
+    message->doc_change_type(housekeeping::DocumentMessage::PreferencesApplied);
+    housekeeping::Message::dispatch(message);
+    EXPECT_EQ(watch.count("m_id_set"), 0);
+}
