@@ -25,6 +25,7 @@
 #include <ogr_spatialref.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QFile>
 #include <QMessageBox>
@@ -227,6 +228,11 @@ void Document::close_all_views()
     m_gui_map.clear();
     m_view_history.clear();
     m_active_view = nullptr;
+    // A document that outlives the application object (destroyed with the
+    // document manager at program end) must not touch its widgets any more:
+    // their window system is gone, and the process is ending anyway.
+    if (!QCoreApplication::instance())
+        return;
     for (const auto& [id, view] : views) {
         NQUAREX_CHECK_TEXT(view, "p_abstact_view");
         if (!view)

@@ -33,7 +33,7 @@ void QuarexCloneTask::compute()
         const QString relative = work.takeFirst();
         const QFileInfo here(source + relative);
         if (!here.isReadable()) {
-            m_failMessage = QStringLiteral("Can't read '%1'").arg(relative);
+            set_fail_message(QStringLiteral("Can't read '%1'").arg(relative));
             return;
         }
         if (!here.isDir()) {
@@ -69,7 +69,7 @@ void QuarexCloneTask::compute()
         m_clone = std::make_shared<utilities::TemporaryDirectory>("vedra");
     } catch (...) {
         // Exceptions must not leave a task's computation.
-        m_failMessage = QStringLiteral("Failed to create directory '%1'").arg(QDir::tempPath());
+        set_fail_message(QStringLiteral("Failed to create directory '%1'").arg(QDir::tempPath()));
         return;
     }
     QString target = QDir::fromNativeSeparators(m_clone->path());
@@ -79,14 +79,14 @@ void QuarexCloneTask::compute()
     for (const auto& [relative, names] : files) {
         const QString folder = target + relative;
         if (!QDir(folder).exists() && !QDir().mkpath(folder)) {
-            m_failMessage = QStringLiteral("Failed to create directory '%1'").arg(folder);
+            set_fail_message(QStringLiteral("Failed to create directory '%1'").arg(folder));
             return;
         }
         for (const QString& name : names) {
             const QString from = QFileInfo(source + relative).absoluteFilePath() + QLatin1Char('/') + name;
             const QString to = QFileInfo(folder).absoluteFilePath() + QLatin1Char('/') + name;
             if (!QFile::copy(from, to)) {
-                m_failMessage = QStringLiteral("Failed to copy '%1' to '%2'").arg(from, to);
+                set_fail_message(QStringLiteral("Failed to copy '%1' to '%2'").arg(from, to));
                 return;
             }
             QFile::setPermissions(to, QFile::permissions(from) | QFile::WriteOwner);
