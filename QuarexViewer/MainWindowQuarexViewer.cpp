@@ -136,6 +136,8 @@ void MainWindowQuarexViewer::build_docks_and_control_panel()
     m_browserPageLayout->addStretch();
     m_modelBrowserDock->setWidget(m_browserPage);
     addDockWidget(Qt::LeftDockWidgetArea, m_modelBrowserDock);
+    // Wide enough to read its title until the window's saved layout says otherwise.
+    resizeDocks({m_modelBrowserDock}, {250}, Qt::Horizontal);
 
     connect(m_modelBrowserDock->toggleViewAction(), &QAction::toggled, this, &MainWindowQuarexViewer::raiseDock);
     connect(m_modelBrowserDock, &QDockWidget::visibilityChanged, this, &MainWindowQuarexViewer::updateDocks);

@@ -26,6 +26,7 @@
 #include "import/ImportManager.h"
 #include "model/db/DBEntityKeys.h"
 #include "model/inc/Model.h"
+#include "model/inc/Selection.h"
 #include "utilities/DynamicLoader.h"
 
 #include <gtest/gtest.h>
@@ -366,6 +367,27 @@ TEST_F(ViewerEndToEnd, OpensADrawingFitsTheViewSavesTheProjectAndReopensIt)
     const QImage after = screenshot(view);
     ASSERT_EQ(after.size(), before.size());
     EXPECT_NE(after, before);
+
+    // B switches the view's bounding box off and on again.
+    QKeyEvent b(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier);
+    const docview::AbstractEvent boxKey(&b, docview::AbstractEvent::VIEWPORT_3D);
+    EXPECT_TRUE(docview::AbstractToolManager::instance().keyPressEvent(view, view->viewport(), boxKey));
+    settle(800);
+    EXPECT_NE(screenshot(view), after);
+    EXPECT_TRUE(docview::AbstractToolManager::instance().keyPressEvent(view, view->viewport(), boxKey));
+    settle(800);
+
+    // Escape clears the selection; a key no binding takes is passed on.
+    auto& selection = *modelOf(drawing).selection();
+    selection.select(*geos.begin());
+    ASSERT_FALSE(selection.empty());
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    const docview::AbstractEvent escapeKey(&escape, docview::AbstractEvent::VIEWPORT_3D);
+    EXPECT_TRUE(docview::AbstractToolManager::instance().keyPressEvent(view, view->viewport(), escapeKey));
+    EXPECT_TRUE(selection.empty());
+    QKeyEvent other(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier);
+    const docview::AbstractEvent otherKey(&other, docview::AbstractEvent::VIEWPORT_3D);
+    EXPECT_FALSE(docview::AbstractToolManager::instance().keyPressEvent(view, view->viewport(), otherKey));
 
     // File › Save As into a temporary folder.
     QTemporaryDir folder;

@@ -435,10 +435,22 @@ void MainWindowTools::closeToolOrView()
 
 bool MainWindowTools::threeDKeyPressEvent(docview::AbstractView* view, const docview::AbstractEvent& event)
 {
-    if (event.key() != Qt::Key_F5)
-        return false;
     docview::Document* document = view->document();
     if (!document)
+        return false;
+    const int key = event.key();
+    if ((key == Qt::Key_B || key == Qt::Key_G) && event.modifiers() == Qt::NoModifier) {
+        // The bounding box and its grid lines of the document's active 3D view.
+        auto* active = qobject_cast<vedra::vedra3d::View3DOSG*>(document->active_view());
+        if (!active)
+            return false;
+        if (key == Qt::Key_B)
+            active->switchBoundingbox();
+        else
+            active->switchGridline();
+        return true;
+    }
+    if (key != Qt::Key_F5)
         return false;
     document->refresh();
     auto* view3d = qobject_cast<vedra::vedra3d::View3DOSG*>(view);

@@ -3,6 +3,7 @@
 #include "base/qt/product/rkProductInfo.h"
 #include "base/qt/progress/AbstractProgress.h"
 #include "base/qt/unitwidgets/QUnitDoubleSpinBox.h"
+#include "base/qt/widgets/QFinalPolish.h"
 #include "docview/AbstractEvent.h"
 #include "docview/AbstractView.h"
 #include "docview/Document.h"
@@ -24,6 +25,7 @@
 #include "tools/gui/QRkxDockWidget.h"
 #include "tools/gui/QToolDockWidgetContent.h"
 #include "tools/gui/ToolManager.h"
+#include "tools/gui/ToolManagerPresentation.h"
 #include "tools/gui/ToolProgress.h"
 #include "tools/gui/ToolStack.h"
 
@@ -573,8 +575,11 @@ void Tool::registerDock(QDockWidget* dock, bool vertical, bool shownWithTool)
             dock->resize(dock->width(), std::max(dock->height(), window->height() / 2));
         }
     }
+    if (const auto presentation = ToolManagerPresentation::instance())
+        presentation->register_dock(dock, vertical);
     connect(dock, &QDockWidget::visibilityChanged, this, qOverload<bool>(&Tool::dockVisibilityChanged));
     connect(dock, &QDockWidget::topLevelChanged, this, &Tool::dockTopLevelChanged);
+    rkBase::QFinalPolish(dock);
 }
 
 bool Tool::isDockFloating() const
@@ -591,6 +596,8 @@ void Tool::removeDock(QDockWidget* dock, bool destroy)
     settings.setValue(QStringLiteral("floating"), dock->isFloating());
     settings.setValue(QStringLiteral("geometry"), dock->geometry());
     settings.endGroup();
+    if (const auto presentation = ToolManagerPresentation::instance())
+        presentation->unregister_dock(dock);
     disconnect(dock, &QDockWidget::visibilityChanged, this, qOverload<bool>(&Tool::dockVisibilityChanged));
     disconnect(dock, &QDockWidget::topLevelChanged, this, &Tool::dockTopLevelChanged);
     if (QMainWindow* window = mainWindow())
@@ -754,6 +761,10 @@ void Tool::dockVisibilityChanged(bool visible)
         entry->second.visible = visible;
         answer = dockVisibilityChanged(dock, visible);
     }
+    if (visible) {
+        if (const auto presentation = ToolManagerPresentation::instance())
+            presentation->update_dock_icons();
+    }
     const auto stack = ToolManager::instance().active_toolstack();
     if (!stack || answer == Ignored)
         return;
@@ -776,6 +787,8 @@ void Tool::dockTopLevelChanged(bool)
 {
     if (sender() == m_pending_dock)
         m_pending_dock = nullptr;
+    if (const auto presentation = ToolManagerPresentation::instance())
+        presentation->update_dock_icons();
     const auto stack = ToolManager::instance().active_toolstack();
     if (!m_active && stack)
         stack->activate_tool(this);

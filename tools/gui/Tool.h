@@ -196,8 +196,9 @@ signals:
     void activationStateChanged(bool active);
 
 protected:
-    // The progress hooks are called by the tool's reporter.
+    // The progress hooks are called by the tool's reporter and task runner.
     friend class ToolProgress;
+    friend class ToolTaskRunner;
 
     Tool(const QString& title, const QIcon& icon, const QString& helpPath);
 

@@ -8,8 +8,12 @@
 #include "housekeeping/DocumentManager.h"
 #include "housekeeping/DocumentMessage.h"
 #include "housekeeping/ErrorProtocol.h"
+#include "model/inc/SelectionMessage.h"
+#include "model/inc/SelectionPartMessage.h"
+#include "model/inc/SelectionSetMessage.h"
 #include "tools/gui/AbstractToolLauncherFactory.h"
 #include "tools/gui/AbstractToolLauncherGroup.h"
+#include "tools/gui/ToolManagerPresentation.h"
 #include "tools/gui/ToolStack.h"
 #include "tools/gui/ToolStackFactory.h"
 #include "utilities/TConcreteFactory.h"
@@ -32,11 +36,26 @@ public:
 
 const ToolManagerFactory s_tool_manager_factory;
 
+void refreshButtons()
+{
+    if (const auto presentation = ToolManagerPresentation::instance())
+        presentation->UpdateButtons(true);
+}
+
+void tellPresentation(const std::shared_ptr<ToolStack>& stack)
+{
+    if (const auto presentation = ToolManagerPresentation::instance())
+        presentation->set_active_stack(stack);
+}
+
 } // namespace
 
 ToolManager::ToolManager()
 {
     docview::gui::ViewMessage::subscribe(this);
+    model::SelectionMessage::subscribe(this);
+    model::SelectionPartMessage::subscribe(this);
+    model::SelectionSetMessage::subscribe(this);
     housekeeping::DocumentMessage::subscribe(this);
 
     for (const std::string& name : AbstractToolLauncherFactory::products()) {
@@ -255,6 +274,7 @@ void ToolManager::bring_to_front(const std::shared_ptr<ToolStack>& stack)
     m_stacks.remove(stack);
     m_stacks.push_front(stack);
     stack->set_active(true);
+    tellPresentation(stack);
     stack->resume();
 }
 
@@ -269,31 +289,41 @@ void ToolManager::open_document(const housekeeping::DocumentId& id, bool opened)
         return;
     m_stacks.push_front(stack);
     stack->set_active(true);
+    tellPresentation(stack);
     stack->startup();
     if (opened)
         stack->document_opened();
+    refreshButtons();
 }
 
 void ToolManager::close_document(const housekeeping::DocumentId& id)
 {
-    const auto stack = find_stack(id);
-    if (!stack)
-        return;
-    const bool wasFirst = stack == m_stacks.front();
-    m_stacks.remove(stack);
-    stack->shutdown();
-    if (wasFirst && !m_stacks.empty()) {
-        m_stacks.front()->set_active(true);
-        m_stacks.front()->resume();
+    if (const auto stack = find_stack(id)) {
+        const bool wasFirst = stack == m_stacks.front();
+        m_stacks.remove(stack);
+        stack->shutdown();
+        if (wasFirst && !m_stacks.empty()) {
+            m_stacks.front()->set_active(true);
+            tellPresentation(m_stacks.front());
+            m_stacks.front()->resume();
+        }
     }
+    refreshButtons();
 }
 
 void ToolManager::handle_message(housekeeping::DocumentMessage& msg)
 {
     using Change = housekeeping::DocumentMessage;
+    const int change = int(msg.doc_change_type());
+    // Only these changes concern a document's stack; the others may come
+    // without a document.
+    const bool handled = change == Change::DataInserted || change == Change::Created || change == Change::Loaded
+        || change == 3 || change == Change::Closing || change == Change::Busy || change == Change::NotBusy;
+    if (!handled)
+        return;
     const housekeeping::DocumentId id = msg.id();
     const auto stack = find_stack(id);
-    switch (int(msg.doc_change_type())) {
+    switch (change) {
     case Change::DataInserted:
         if (stack)
             stack->document_changed();
@@ -322,6 +352,7 @@ void ToolManager::handle_message(housekeeping::DocumentMessage& msg)
     case Change::NotBusy:
         if (stack)
             stack->document_updating(false);
+        refreshButtons();
         break;
     default:
         break;
@@ -333,8 +364,10 @@ void ToolManager::handle_message(docview::gui::ViewMessage& msg)
     if (m_stacks.empty())
         return;
     const auto stack = find_stack(msg.m_document_id);
-    if (!stack)
+    if (!stack) {
+        refreshButtons();
         return;
+    }
     const std::vector<model::GeoId> geos(msg.m_geos.begin(), msg.m_geos.end());
     using Kind = docview::gui::ViewMessage;
     switch (msg.m_kind) {
@@ -367,6 +400,22 @@ void ToolManager::handle_message(docview::gui::ViewMessage& msg)
     default:
         break;
     }
+    refreshButtons();
+}
+
+void ToolManager::handle_message(model::SelectionMessage&)
+{
+    refreshButtons();
+}
+
+void ToolManager::handle_message(model::SelectionPartMessage&)
+{
+    refreshButtons();
+}
+
+void ToolManager::handle_message(model::SelectionSetMessage&)
+{
+    refreshButtons();
 }
 
 } // namespace nquarex::tools::gui

@@ -19,6 +19,12 @@ namespace nquarex::docview::gui {
 class ViewMessage;
 }
 
+namespace nquarex::model {
+class SelectionMessage;
+class SelectionPartMessage;
+class SelectionSetMessage;
+} // namespace nquarex::model
+
 namespace nquarex::tools::gui {
 
 class AbstractToolLauncher;
@@ -92,6 +98,9 @@ public:
 
 private slots:
     void handle_message(docview::gui::ViewMessage& msg);
+    void handle_message(model::SelectionMessage& msg);
+    void handle_message(model::SelectionPartMessage& msg);
+    void handle_message(model::SelectionSetMessage& msg);
     void handle_message(housekeeping::DocumentMessage& msg);
 
 private:

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <atomic>
+
 class QThread;
 
 namespace nquarex::tools::gui {
@@ -73,10 +75,11 @@ private:
     void renewConnections();
 
     Tool* m_tool;
-    int m_value = 0;
+    // Written by workers that report, read by the GUI thread.
+    std::atomic<int> m_value {0};
     QString m_caption;
-    bool m_started = false;
-    bool m_cancelled = false;
+    std::atomic<bool> m_started {false};
+    std::atomic<bool> m_cancelled {false};
     QThread* m_thread;
     housekeeping::DocumentId m_document;
 };

@@ -11,6 +11,7 @@
 #include "tools/gui/AbstractToolLauncherGroup.h"
 #include "tools/gui/MainWindowTools.h"
 #include "tools/gui/ToolManager.h"
+#include "tools/gui/ToolManagerPresentation.h"
 #include "tools/gui/ToolStackFactory.h"
 #include "utilities/TConcreteFactory.h"
 
@@ -81,6 +82,12 @@ private:
 };
 
 ToolStack::ToolStack() = default;
+
+void ToolStack::refreshButtons() const
+{
+    if (const auto presentation = ToolManagerPresentation::instance())
+        presentation->UpdateButtons(true);
+}
 
 ToolStack::ToolStack(const ToolStack& other)
     : QObject()
@@ -339,6 +346,7 @@ bool ToolStack::activate_tool(const std::shared_ptr<Tool>& tool)
     if (it == m_tools.begin()) {
         if (!tool->is_active())
             resumeTool(tool, handOver);
+        refreshButtons();
         return true;
     }
     const std::shared_ptr<Tool> top = m_tools.front();
@@ -348,6 +356,7 @@ bool ToolStack::activate_tool(const std::shared_ptr<Tool>& tool)
         suspendTool(top);
     m_tools.splice(m_tools.begin(), m_tools, it);
     resumeTool(tool, handOver);
+    refreshButtons();
     return true;
 }
 
@@ -369,6 +378,7 @@ bool ToolStack::deactivate_tool(const std::shared_ptr<Tool>& tool)
         m_tools.splice(m_tools.end(), m_tools, m_tools.begin());
         resumeTool(m_tools.front(), list);
     }
+    refreshButtons();
     return true;
 }
 
@@ -408,6 +418,7 @@ bool ToolStack::remove_tool(const std::shared_ptr<Tool>& tool)
     tool->shutdown(this);
     if (wasTop && !m_tools.empty())
         resumeTool(m_tools.front(), list);
+    refreshButtons();
     return true;
 }
 
@@ -450,6 +461,7 @@ ToolStack::iterator ToolStack::handle_tool_action(Tool::ToolAction action, itera
             if (wasTop && !m_tools.empty())
                 resumeTool(m_tools.front(), list);
         }
+        refreshButtons();
         break;
     }
     default:

@@ -11,7 +11,6 @@
 #include <QObject>
 
 #include <list>
-#include <map>
 #include <memory>
 #include <typeinfo>
 #include <vector>
@@ -27,8 +26,7 @@ class Geometry;
 
 namespace nquarex::model {
 class Model;
-class ModelMessage;
-} // namespace nquarex::model
+}
 
 namespace nquarex::docview {
 class AbstractEvent;
@@ -150,14 +148,13 @@ private:
     class BusyGuard;
     using ToolEvent = Tool::ToolAction (Tool::*)(
         ToolStack*, docview::AbstractView*, QWidget*, const docview::AbstractEvent&);
-    using ViewNotice = Tool::ToolAction (Tool::*)(ToolStack*, const docview::ViewId&);
-    using ViewGeosNotice = Tool::ToolAction (Tool::*)(
-        ToolStack*, const docview::ViewId&, const std::vector<model::GeoId>&);
 
     bool offer(ToolEvent event, docview::AbstractView* view, QWidget* widget, const docview::AbstractEvent& e);
     template<class Call>
     void notification_pass(Call call);
     iterator find(const Tool* tool);
+    // Brings the launchers' buttons in step with the stacks.
+    void refreshButtons() const;
     // Closes the auto-closing tools of other kinds in the groups holding type.
     void closeGroupTools(const std::type_info& type, model::SelectionItemList& handOver, bool& handOverSet);
 

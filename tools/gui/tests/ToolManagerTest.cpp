@@ -2,7 +2,9 @@
 
 #include "base/qt/product/rkProductInfo.h"
 #include "docview/AbstractEvent.h"
+#include "docview/AbstractToolManagerFactory.h"
 #include "housekeeping/AbstractControllerFactory.h"
+#include "housekeeping/gui/AbstractPresentationFactory.h"
 #include "housekeeping/DocumentManager.h"
 #include "housekeeping/DocumentMessage.h"
 #include "tools/gui/AbstractToolLauncherFactory.h"
@@ -109,9 +111,25 @@ TEST_F(ToolManagerTest, ABusyDocumentStartsOnlyStartupLaunchers)
     document.set_cursor_busy(false);
 }
 
-TEST(ToolLibraryRegistrations, TheControllerRegistryHoldsTheToolManagerController)
+TEST(ToolLibraryRegistrations, TheLibraryRegistersItsControllerPresentationManagerAndStack)
 {
-    const auto products = housekeeping::AbstractControllerFactory::products();
-    EXPECT_NE(std::find(products.begin(), products.end(), "ToolManagerController"), products.end());
+    const auto controllers = housekeeping::AbstractControllerFactory::products();
+    EXPECT_NE(std::find(controllers.begin(), controllers.end(), "ToolManagerController"), controllers.end());
     EXPECT_TRUE(housekeeping::AbstractControllerFactory::create("ToolManagerController"));
+    const auto presentations = housekeeping::gui::AbstractPresentationFactory::products();
+    EXPECT_NE(std::find(presentations.begin(), presentations.end(), "ToolManagerPresentation"), presentations.end());
+    const auto managers = docview::AbstractToolManagerFactory::products();
+    EXPECT_NE(std::find(managers.begin(), managers.end(), "ToolManager"), managers.end());
+    // The tool manager is the default: any key gives it.
+    std::unique_ptr<docview::AbstractToolManager> manager(docview::AbstractToolManagerFactory::create_unmanaged("Other"));
+    EXPECT_NE(dynamic_cast<ToolManager*>(manager.get()), nullptr);
+}
+
+TEST_F(ToolManagerTest, ADocumentMessageOfAnotherKindNeedsNoDocument)
+{
+    const LogWatch watch;
+    auto* message = housekeeping::DocumentMessage::instance();
+    message->doc_change_type(housekeeping::DocumentMessage::PreferencesApplied);
+    housekeeping::Message::dispatch(message);
+    EXPECT_EQ(watch.count("m_id_set"), 0);
 }

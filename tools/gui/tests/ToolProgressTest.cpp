@@ -3,6 +3,8 @@
 #include "base/qt/product/rkProductInfo.h"
 #include "housekeeping/DocumentManager.h"
 #include "tools/gui/ToolProgressWatch.h"
+#include "tools/gui/ToolTaskRunner.h"
+#include "model/utilities/Task.h"
 #include "tools/gui/tests/ToolTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +13,9 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QThread>
+#include <QTimer>
+
+#include <algorithm>
 
 #include <thread>
 #include <vector>
@@ -169,4 +174,62 @@ TEST_F(ToolProgressTest, ReportsFromAWorkerThreadReachTheHooksOnTheGuiThread)
     EXPECT_EQ(tool.values.back(), 200);
     EXPECT_FALSE(tool.offGuiThread);
     progress.finish_progress();
+}
+
+namespace {
+
+// A task that reports half-way and waits for a cancellation when asked to.
+class HalfwayTask : public model::mdl_utilities::Task
+{
+public:
+    explicit HalfwayTask(const housekeeping::DocumentId& id)
+        : Task(id, true)
+    {
+    }
+    void compute() override
+    {
+        busyDuringRun = housekeeping::DocumentManager::const_instance().document_busy(get_doc_id());
+        set_caption(QStringLiteral("Halfway"));
+        set_progress(50);
+        if (waitForCancel) {
+            for (int i = 0; i < 2000 && !is_cancelled(); ++i)
+                QThread::msleep(1);
+        }
+    }
+    bool waitForCancel = false;
+    bool busyDuringRun = false;
+};
+
+} // namespace
+
+TEST_F(ToolProgressTest, ATaskRunForAToolReportsToItsHooksAndMarksItRunning)
+{
+    docview::Document& document = newDocument();
+    ProgressTool tool;
+    auto* button = new QPushButton(&tool);
+    ToolTaskRunner runner(&tool, button, document.id());
+    HalfwayTask task(document.id());
+    runner.run(&task);
+
+    EXPECT_TRUE(task.busyDuringRun);
+    EXPECT_FALSE(housekeeping::DocumentManager::instance().document_busy(document.id()));
+    EXPECT_EQ(tool.started, 1);
+    EXPECT_EQ(tool.finished, 1);
+    EXPECT_NE(std::find(tool.values.begin(), tool.values.end(), 50), tool.values.end());
+    EXPECT_FALSE(tool.offGuiThread);
+    EXPECT_FALSE(tool.get_progress()->is_started());
+    EXPECT_TRUE(button->isEnabled());
+}
+
+TEST_F(ToolProgressTest, CancellingTheToolsProgressCancelsItsTask)
+{
+    docview::Document& document = newDocument();
+    ProgressTool tool;
+    ToolTaskRunner runner(&tool, nullptr, document.id());
+    HalfwayTask task(document.id());
+    task.waitForCancel = true;
+    QTimer::singleShot(20, &tool, [&tool] { tool.get_progress()->cancel_progress(); });
+    runner.run(&task);
+    EXPECT_TRUE(task.is_cancelled());
+    EXPECT_FALSE(task.successful());
 }

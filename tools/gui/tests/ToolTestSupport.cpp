@@ -1,11 +1,15 @@
 #include "tools/gui/tests/ToolTestSupport.h"
 
 #include "housekeeping/DocumentManager.h"
+#include "housekeeping/ErrorProtocol.h"
 #include "housekeeping/gui/HelpLauncherFactory.h"
 #include "housekeeping/gui/TConcreteUiFactory.h"
 #include "tools/gui/AbstractToolLauncherFactory.h"
 
 #include <QPixmap>
+
+#include <fstream>
+#include <sstream>
 
 namespace tls_test {
 
@@ -129,6 +133,31 @@ TestTool::ToolAction TestTool::mousePressEvent(nquarex::tools::gui::ToolStack*, 
 {
     record("mouse", title());
     return mouseAnswer;
+}
+
+namespace {
+std::string logText()
+{
+    std::ifstream in(nquarex::housekeeping::ErrorProtocol::const_instance().log_file_name(), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+} // namespace
+
+LogWatch::LogWatch()
+    : m_start(logText().size())
+{
+}
+
+int LogWatch::count(const std::string& text) const
+{
+    const std::string all = logText();
+    const std::string tail = all.size() > m_start ? all.substr(m_start) : std::string();
+    int n = 0;
+    for (std::size_t at = tail.find(text); at != std::string::npos; at = tail.find(text, at + text.size()))
+        ++n;
+    return n;
 }
 
 nquarex::docview::Document& newDocument()

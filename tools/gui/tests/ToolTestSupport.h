@@ -103,6 +103,17 @@ QIcon KindLauncher<N>::testIcon()
 // The start-up launcher's kind, registered as launching at start-up.
 constexpr int StartupKind = 9;
 
+// What the error log gained since the watch was made.
+class LogWatch
+{
+public:
+    LogWatch();
+    int count(const std::string& text) const;
+
+private:
+    std::size_t m_start = 0;
+};
+
 // A document made by the document manager, closed by the destructor.
 nquarex::docview::Document& newDocument();
 void closeAllDocuments();
