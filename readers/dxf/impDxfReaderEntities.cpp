@@ -179,6 +179,12 @@ void impDxfReader::addFaceTriangle(std::vector<impVertex>& surfaceVertices, cons
     const int j = AddVertexToSurface(surfaceVertices, *b);
     const int k = AddVertexToSurface(surfaceVertices, *c);
     builder->addTriangle(i, j, k);
+    // Four distinct corners make a quadrilateral: its second half is the
+    // triangle over the diagonal P1-P3, so the face keeps all its area.
+    const bool fourCorners = a == &p1 && b == &p2 && c == &p3 && !sameCoordinates(p4, p1)
+        && !sameCoordinates(p4, p2) && !sameCoordinates(p4, p3);
+    if (fourCorners)
+        builder->addTriangle(i, k, AddVertexToSurface(surfaceVertices, p4));
 }
 
 bool impDxfReader::Read3DFace(char* line, CancelHook* hook)

@@ -113,17 +113,19 @@ TEST(DxfEntities, FaceTriangleFromDistinctCorners)
         const char* what;
         Points corners;
         Points vertices;
+        std::size_t triangles;
     } cases[] = {
-        {"fourth equals third", {a, b, c, c}, {a, b, c}},
-        {"four distinct: the first three", {a, b, c, d}, {a, b, c}},
-        {"all equal", {a, a, a, a}, {}},
-        {"first equals second", {a, a, c, d}, {a, c, d}},
-        {"first equals second and third", {a, a, a, d}, {}},
-        {"first equals second, third equals fourth", {a, a, c, c}, {}},
-        {"first equals third", {a, b, a, d}, {a, b, d}},
-        {"first equals third and fourth", {a, b, a, a}, {}},
-        {"second equals third", {a, b, b, d}, {a, b, d}},
-        {"second equals third and fourth", {a, b, b, b}, {}},
+        {"fourth equals third", {a, b, c, c}, {a, b, c}, 1},
+        // A quadrilateral keeps its whole area: two triangles over P1-P3.
+        {"four distinct: two triangles", {a, b, c, d}, {a, b, c, d}, 2},
+        {"all equal", {a, a, a, a}, {}, 0},
+        {"first equals second", {a, a, c, d}, {a, c, d}, 1},
+        {"first equals second and third", {a, a, a, d}, {}, 0},
+        {"first equals second, third equals fourth", {a, a, c, c}, {}, 0},
+        {"first equals third", {a, b, a, d}, {a, b, d}, 1},
+        {"first equals third and fourth", {a, b, a, a}, {}, 0},
+        {"second equals third", {a, b, b, d}, {a, b, d}, 1},
+        {"second equals third and fourth", {a, b, b, b}, {}, 0},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -132,7 +134,7 @@ TEST(DxfEntities, FaceTriangleFromDistinctCorners)
         const auto surfaces = read.builder.ofKind("surface");
         ASSERT_EQ(surfaces.size(), 1u);
         EXPECT_EQ(coordinates(surfaces[0]), k.vertices);
-        EXPECT_EQ(surfaces[0].triangles.size(), k.vertices.empty() ? 0u : 1u);
+        EXPECT_EQ(surfaces[0].triangles.size(), k.triangles);
     }
 }
 
