@@ -6,9 +6,11 @@
 #include "housekeeping/AbstractDataInformationFactory.h"
 #include "housekeeping/DataSource.h"
 #include "housekeeping/DocumentManager.h"
+#include "model/geo/NonReferencedImage.h"
 #include "utilities/FileNaming.h"
 
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -70,6 +72,27 @@ TEST_F(XmlModelFileSaverTest, ASaveWritesAZipWithTheDocumentAndItsJournal)
     EXPECT_TRUE(xml.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<GeoList schemaVersion=\"1.6\""));
     EXPECT_TRUE(xml.endsWith("</GeoList>\n\r\n"));
     EXPECT_EQ(entry(path("model.rkx"), QStringLiteral("journal.txt")), QByteArray("field notes"));
+}
+
+TEST_F(XmlModelFileSaverTest, ImageGeosTravelAsPngSideFiles)
+{
+    docview::Document& document = newDocument();
+    model::Model& model = modelOf(document);
+    QImage picture(16, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(path("photo.png")));
+    auto image = std::make_shared<model::geo::NonReferencedImage>(
+        &model.attribute_registry(), m_folder.path().toStdString(), path("photo.png"));
+    model.insert(image);
+    const QString side = QStringLiteral("Image_%1.png").arg(image->id().getId());
+
+    const auto run = exports_test::runSaveWizard(std::make_shared<DocumentSaver>(), url("pictures.rkx"), document);
+    ASSERT_TRUE(run.success) << run.summary.toStdString();
+    EXPECT_TRUE(entries(path("pictures.rkx")).contains(side));
+    const QImage back = QImage::fromData(entry(path("pictures.rkx"), side), "PNG");
+    ASSERT_FALSE(back.isNull());
+    EXPECT_EQ(back.size(), QSize(16, 8));
+    EXPECT_EQ(back.pixelColor(3, 3), QColor(Qt::red));
 }
 
 TEST_F(XmlModelFileSaverTest, AnOlderFileIsKeptAsBackup)

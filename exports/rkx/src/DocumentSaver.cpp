@@ -258,6 +258,9 @@ bool DocumentSaver::save_document(
             std::string mainEntry;
             std::vector<std::string> images;
             writer->getList(mainEntry, images);
+            // The document lists a file once per geo that holds it; one copy serves.
+            QStringList attachments = document.attachments(ids);
+            attachments.removeDuplicates();
 
             if (progress) {
                 m_progress = progress;
@@ -289,6 +292,16 @@ bool DocumentSaver::save_document(
             if (sound && document.journal()
                 && !document.journal_write(folder->url() + std::string("journal.txt")))
                 fail("Unable to write Journal");
+            for (const QString& attachment : attachments) {
+                if (!sound)
+                    break;
+                // A file of that name already in the folder is kept.
+                const QString target = folderPath + QLatin1Char('/') + QFileInfo(attachment).fileName();
+                if (!QFile::copy(attachment, target)) {
+                    message = failure_message(failedTitle, QStringLiteral("Unable to copy file ") + attachment);
+                    sound = false;
+                }
+            }
             if (sound) {
                 createRKXBackup(path);
                 bool archived = false;

@@ -8,6 +8,7 @@
 #include "exports/rkx/src/XMLWriter.h"
 #include "housekeeping/ErrorHandler.h"
 #include "housekeeping/ErrorProtocol.h"
+#include "model/geo/AbstractImage.h"
 #include "model/geo/FaultSymbolsAttributeContainer.h"
 #include "model/geo/FoldSymbolsAttributeContainer.h"
 #include "model/geo/LineationSymbolsAttributeContainer.h"
@@ -446,8 +447,14 @@ bool ModelExporter::writeImage(const std::string& name, xferlib::BIOStream* stre
             "false", "WARNING: no longer saving MappedImages", __FILE__, __LINE__);
         return true;
     }
-    // The image objects that write themselves as PNG belong to the model's
-    // image geos; until a geo can be taken as one, no side file is written.
+    for (const auto& [id, geo] : *m_model) {
+        if (!geo || !geo->isImage() || file_name_from_geo(geo) != name)
+            continue;
+        const auto image = std::dynamic_pointer_cast<const model::geo::AbstractImage>(geo);
+        if (image && image->writeToPng(QString(), stream))
+            return true;
+        break;
+    }
     PrintError("Writing Image", "Failed to get image object");
     return false;
 }
