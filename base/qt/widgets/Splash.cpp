@@ -37,8 +37,12 @@ Splash::Holder& Splash::get_instance()
     if (!m_made) {
         m_made = true;
         m_holder.reset(new Splash());
-        // Owned by the destruction manager, which empties the holder at exit.
+        // Owned by the destruction manager, which empties the holder at exit;
+        // when the event loop ends first, the splash goes with it, while the
+        // application object still exists.
         new TrkDestructor<Splash>(m_holder.get(), rkDestructionPhase(5));
+        if (QCoreApplication* application = QCoreApplication::instance())
+            QObject::connect(application, &QCoreApplication::aboutToQuit, [] { destroy_instance(); });
     }
     return m_holder;
 }
@@ -58,6 +62,12 @@ const Splash& Splash::const_instance()
 
 void Splash::destroy_instance()
 {
+    // A widget must go before the application object: once that is gone
+    // (destruction at process exit) the splash is let go, not deleted.
+    if (!QCoreApplication::instance()) {
+        (void)m_holder.release();
+        return;
+    }
     m_holder.reset();
 }
 
