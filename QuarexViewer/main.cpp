@@ -5,7 +5,6 @@
 #include "base/qt/product/rkProductInfo.h"
 #include "base/qt/widgets/Splash.h"
 #include "docview/gui/DocumentViewPresentation.h"
-#include "exports/src/SaveManager.h"
 #include "housekeeping/ApplicationManager.h"
 #include "housekeeping/ControllerManager.h"
 #include "housekeeping/DocumentId.h"
@@ -64,9 +63,6 @@ void runViewer(int& argc, char**& argv)
     // Its constructor fills the base library's translated text constants.
     delete new rkBase::rkTranslator;
     import::ImportManager::instance();
-    // The save manager puts Save and Save As into the File menu only when it
-    // exists before the main window announces its menus.
-    exports::SaveManager::instance();
 
     housekeeping::ControllerManager::instance().init();
     housekeeping::gui::PresentationManager::instance().init();

@@ -16,7 +16,6 @@
 #include "docview/Document.h"
 #include "docview/DocumentContextInformation.h"
 #include "docview/gui/DocumentViewPresentation.h"
-#include "exports/src/SaveManager.h"
 #include "housekeeping/ApplicationManager.h"
 #include "housekeeping/ApplicationMessage.h"
 #include "housekeeping/ControllerManager.h"
@@ -183,7 +182,6 @@ protected:
         GDALAllRegister();
         housekeeping::gui::HelpManager::instance();
         import::ImportManager::instance();
-        exports::SaveManager::instance();
         // The test main made the application object; the frame is told that
         // it has a user interface.
         housekeeping::ApplicationManager::instance().setGuiApp(true);
