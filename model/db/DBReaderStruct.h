@@ -35,6 +35,9 @@ private:
     bool loadVertexGeo(const GeoId& id, const RKXProtoBuffers::Geo& message) const;
     bool loadLineGeo(const GeoId& id, const RKXProtoBuffers::Geo& message) const;
     bool loadGridGeo(const GeoId& id, const RKXProtoBuffers::Geo& message) const;
+    // Map, point-referenced and non-referenced images, with their picture
+    // file from the geo folder.
+    bool loadImageGeo(const GeoId& id, const RKXProtoBuffers::Geo& message) const;
 };
 
 } // namespace nquarex::model::db
