@@ -153,6 +153,8 @@ TEST_F(ImageStore, PointReferencedAndNonReferencedImagesComeBack)
     EXPECT_DOUBLE_EQ(pointBack->point_location().y(), -2.5);
     EXPECT_DOUBLE_EQ(pointBack->point_location().z(), 300.0);
     EXPECT_EQ(pointBack->symbolId(), 4);
+    // Documents before 2.1 kept no page numbers that could be trusted.
+    EXPECT_EQ(pointBack->getImagePageNumber(), -1);
     EXPECT_EQ(pointBack->originalLocation(), QStringLiteral("photos/outcrop.png"));
     EXPECT_EQ(pointBack->getImage().pixel(2, 1), qRgba(250, 0, 5, 255));
     ASSERT_TRUE(looseBack);
