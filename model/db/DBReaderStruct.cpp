@@ -13,10 +13,16 @@
 #include "model/geo/geo_shapes/GeoTriangleMesh.h"
 #include "model/geo/geo_shapes/GeoVertexCloud.h"
 #include "model/geo/geo_shapes/GeoWell.h"
+#include "model/geo/HorizontalImage.h"
+#include "model/geo/NonReferencedImage.h"
+#include "model/geo/PointReferencedImage.h"
 #include "model/geo/Well.h"
 #include "model/inc/AttributeName.h"
 #include "model/inc/Geo.h"
 #include "model/inc/Model.h"
+
+#include <QFileInfo>
+#include <QImageReader>
 
 #include <iostream>
 
@@ -155,6 +161,11 @@ LoaderGeoResult LoadGeoStruct::operator()(const std::string&, const std::string&
     case GeoMessage::GRID2:
         ok = loadGridGeo(id, message);
         break;
+    case GeoMessage::HORIZONTAL_IMAGE:
+    case GeoMessage::POINT_REFERENCED_IMAGE:
+    case GeoMessage::NON_REFERENCED_IMAGE:
+        ok = loadImageGeo(id, message);
+        break;
     case GeoMessage::POLYLINE:
     case GeoMessage::POLYGON:
     case GeoMessage::PIN:
@@ -259,6 +270,97 @@ bool LoadGeoStruct::loadGridGeo(const GeoId& id, const GeoMessage& message) cons
     complete(context, id, message, *grid);
     geo->bounding_box_invalid();
     return context.finish(id, geo);
+}
+
+bool LoadGeoStruct::loadImageGeo(const GeoId& id, const GeoMessage& message) const
+{
+    DBReaderContext& context = m_reader->context();
+    QString type;
+    QString kindText;
+    switch (message.geotype()) {
+    case GeoMessage::HORIZONTAL_IMAGE:
+        type = QStringLiteral("HorizontalImage");
+        kindText = QStringLiteral("Horizontal Image");
+        break;
+    case GeoMessage::POINT_REFERENCED_IMAGE:
+        type = QStringLiteral("PointReferencedImage");
+        kindText = QStringLiteral("Point Referenced Image");
+        break;
+    default:
+        type = QStringLiteral("NonReferencedImage");
+        kindText = QStringLiteral("Non Referenced Image");
+        break;
+    }
+    const QString path = context.getGeoFile(type, id, QStringLiteral("png"));
+    const QString idText = QString::number(qulonglong(id.getId()));
+    if (!QFileInfo::exists(path)) {
+        context.addWarning(WarnInvalidObjectsIgnored,
+            QStringLiteral("Ignoring %1 '%2', png file is missing").arg(kindText, idText));
+        return true;
+    }
+    // A picture that cannot be read would come back as an empty image whose
+    // next save fails: leave it out, and its file in place, with the reason.
+    QImageReader probe(path);
+    if (!probe.canRead()) {
+        context.addWarning(WarnInvalidObjectsIgnored,
+            QStringLiteral("Ignoring %1 '%2', png file '%3' cannot be read: %4")
+                .arg(kindText, idText, path, probe.errorString()));
+        return true;
+    }
+    if (message.geotype() == GeoMessage::HORIZONTAL_IMAGE && !message.imagedetails().has_horizontalimagedetails())
+        return false;
+    if (message.geotype() == GeoMessage::POINT_REFERENCED_IMAGE && !message.imagedetails().has_pointimagedetails())
+        return false;
+
+    AttributeRegistry* registry = &context.model().attribute_registry();
+    // The geo folder is the image's folder until it joins the model, which
+    // then copies the picture into the document's working folder.
+    const std::string folder = QFileInfo(path).absolutePath().toStdString();
+    const QString original = QString::fromStdString(message.imagedetails().originallocation());
+    std::shared_ptr<geo::AbstractImage> image;
+    QString error;
+    bool placed = true;
+    switch (message.geotype()) {
+    case GeoMessage::HORIZONTAL_IMAGE: {
+        const auto horizontal = std::make_shared<geo::HorizontalImage>(registry, folder);
+        _loadAttributes(&context, message, *horizontal);
+        const auto& details = message.imagedetails().horizontalimagedetails();
+        horizontal->location(
+            QRectF(details.extentsx(), details.extentsy(), details.extentswidth(), details.extentsheight()),
+            float(details.height()));
+        placed = horizontal->setFullResLocation(path, false, error, nullptr);
+        image = horizontal;
+        break;
+    }
+    case GeoMessage::POINT_REFERENCED_IMAGE: {
+        const auto point = std::make_shared<geo::PointReferencedImage>(registry, folder, path);
+        _loadAttributes(&context, message, *point);
+        const auto& details = message.imagedetails().pointimagedetails();
+        const bool before21 = context.majorVersion < 2 || (context.majorVersion == 2 && context.minorVersion < 1);
+        const int page = before21 ? -1 : int(details.pagenumber());
+        point->settings(QString::fromStdString(details.label()),
+            QColor(int(details.colorred()), int(details.colorgreen()), int(details.colorblue()), 255),
+            Point3<double>(details.positionx(), details.positiony(), details.positionz()), int(details.symbolid()),
+            page);
+        placed = point->setFullResLocation(path, false, error, nullptr);
+        image = point;
+        break;
+    }
+    default: {
+        const auto none = std::make_shared<geo::NonReferencedImage>(registry, folder, path);
+        _loadAttributes(&context, message, *none);
+        image = none;
+        break;
+    }
+    }
+    if (!placed) {
+        context.addWarning(WarnInvalidObjectsIgnored,
+            QStringLiteral("Ignoring %1 '%2', %3").arg(kindText, idText, error));
+        return true;
+    }
+    image->setOriginalLocation(original);
+    image->bounding_box_invalid();
+    return context.finish(id, image);
 }
 
 bool LoadGeoStruct::loadLineGeo(const GeoId& id, const GeoMessage& message) const

@@ -18,7 +18,9 @@ struct LoaderGeoResult
 
 // Turns one stored geo record into a geo of the model. The kinds whose
 // shapes the geometry chunks fill directly are rebuilt here (vertex clouds,
-// triangle meshes, polylines, polygons, pins, posts and labels); the other
+// triangle meshes, polylines, polygons, pins, posts and labels), and so are
+// grids, tetrahedral volumes, wells and the map, point-referenced and
+// non-referenced images, whose pictures come from their PNG files; the other
 // kinds are reported as unhandled and skipped, until the model's builders
 // take over the whole step. Several loaders may run at once (one per job).
 struct LoadGeoStruct : public KeyValueStoreVisitor
@@ -35,6 +37,9 @@ private:
     bool loadVertexGeo(const GeoId& id, const RKXProtoBuffers::Geo& message) const;
     bool loadLineGeo(const GeoId& id, const RKXProtoBuffers::Geo& message) const;
     bool loadGridGeo(const GeoId& id, const RKXProtoBuffers::Geo& message) const;
+    // Map, point-referenced and non-referenced images, with their picture
+    // file from the geo folder.
+    bool loadImageGeo(const GeoId& id, const RKXProtoBuffers::Geo& message) const;
 };
 
 } // namespace nquarex::model::db

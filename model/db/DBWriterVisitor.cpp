@@ -7,6 +7,9 @@
 #include "model/db/DBEntityKeys.h"
 #include "model/db/DBWriterContext.h"
 #include "model/db/ModelDatabase.h"
+#include "model/geo/HorizontalImage.h"
+#include "model/geo/NonReferencedImage.h"
+#include "model/geo/PointReferencedImage.h"
 #include "model/geo/Well.h"
 #include "model/geo/WellCurveContainer.h"
 #include "model/geo/WellMarkerDataContainer.h"
@@ -21,6 +24,11 @@
 #include "model/inc/AttributeSet.h"
 #include "model/inc/Geo.h"
 #include "model/inc/Model.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
 
 namespace nquarex::model::db {
 
@@ -78,6 +86,90 @@ bool DBGeoWriterVisitor::visit(std::shared_ptr<AbstractGeoShape> shape, std::sha
     if (std::dynamic_pointer_cast<GeoVertexShape>(shape))
         return saveVertexShape(shape, *geo);
     return false;
+}
+
+bool DBGeoWriterVisitor::visit(geo::HorizontalImage& image)
+{
+    GeoMessage message;
+    GeoMessage::ImageDetails::HorizontalImageDetails* details =
+        message.mutable_imagedetails()->mutable_horizontalimagedetails();
+    const QRectF extents = image.extents();
+    details->set_height(image.height());
+    details->set_extentsx(extents.x());
+    details->set_extentsy(extents.y());
+    details->set_extentswidth(extents.width());
+    details->set_extentsheight(extents.height());
+    return exportImageDetails(image, message);
+}
+
+bool DBGeoWriterVisitor::visit(geo::PointReferencedImage& image)
+{
+    GeoMessage message;
+    GeoMessage::ImageDetails::PointImageDetails* details = message.mutable_imagedetails()->mutable_pointimagedetails();
+    details->set_label(image.name());
+    const Point3<double> position = image.point_location();
+    details->set_positionx(position.x());
+    details->set_positiony(position.y());
+    details->set_positionz(position.z());
+    const QColor colour = image.color();
+    details->set_colorred(quint32(colour.red()));
+    details->set_colorgreen(quint32(colour.green()));
+    details->set_colorblue(quint32(colour.blue()));
+    details->set_symbolid(quint32(image.symbolId()));
+    // Documents up to 2.0 count field-note pages from 1 and store 0 for any
+    // other picture.
+    if (m_context->versionAsNumber() > 2.0f + 1e-4f)
+        details->set_pagenumber(quint32(image.getImagePageNumber()));
+    else
+        details->set_pagenumber(image.isFieldNote() ? quint32(image.getImagePageNumber() + 1) : 0u);
+    return exportImageDetails(image, message);
+}
+
+bool DBGeoWriterVisitor::visit(geo::NonReferencedImage& image)
+{
+    GeoMessage message;
+    message.mutable_imagedetails();
+    return exportImageDetails(image, message);
+}
+
+bool DBGeoWriterVisitor::exportImageDetails(geo::AbstractImage& image, GeoMessage& message)
+{
+    NQUAREX_CHECK_TEXT(message.has_imagedetails(), "geo_msg.has_imagedetails()");
+    const std::shared_ptr<Geo> geo = m_context->model().findGeo(image.id());
+    if (!geo)
+        return false;
+    const QString path = m_context->createGeoFile(geo, QStringLiteral("png"));
+    if (path.isEmpty())
+        return false;
+    const QString fullRes = image.fullResLocation();
+    if (QDir::toNativeSeparators(fullRes) != path) {
+        if (fullRes.isEmpty() || QFileInfo(image.originalLocation()).suffix().toLower() != QLatin1String("png")) {
+            const QImage picture = image.getImage();
+            if (picture.isNull() || !picture.save(path)) {
+                m_context->addError(ErrDataFileWrite, QStringLiteral("Failed to save image file '%1'").arg(path));
+                return false;
+            }
+        } else {
+            if (QFile::exists(path) && !QFile::remove(path)) {
+                m_context->addError(ErrDataFileDelete, QStringLiteral("Failed to remove file '%1'").arg(path));
+                return false;
+            }
+            if (!QFile::copy(fullRes, path)) {
+                m_context->addWarning(WarnInvalidObjectsIgnored,
+                    QStringLiteral("Ignoring image id '%3', failed to copy '%1' to '%2'")
+                        .arg(fullRes, path, QString::number(qulonglong(image.id().getId()))));
+                return true;
+            }
+        }
+    }
+    GeoMessage::ImageDetails* details = message.mutable_imagedetails();
+    details->set_originallocation(image.originalLocation().toStdString());
+    const int type = int(image.imageType());
+    if (GeoMessage::ImageDetails::ImageType_IsValid(type))
+        details->set_imagetype(static_cast<GeoMessage::ImageDetails::ImageType>(type));
+    else
+        NQUAREX_CHECK_TEXT(false, "false");
+    return saveGeo(image, message);
 }
 
 bool DBGeoWriterVisitor::saveWell(const std::shared_ptr<AbstractGeoShape>& shape, const std::shared_ptr<geo::Well>& well)

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "model/db/AbstractKeyValueStore.h"
+#include "model/geo/HorizontalImageVisitor.h"
+#include "model/geo/NonReferencedImageVisitor.h"
+#include "model/geo/PointReferencedImageVisitor.h"
 #include "model/inc/AbstractGeoShapeVisitor.h"
 #include "model/inc/GeoVisitor.h"
 
@@ -9,8 +12,9 @@
 #include "DBUtilities.pb.h"
 
 namespace nquarex::model::geo {
+class AbstractImage;
 class Well;
-}
+} // namespace nquarex::model::geo
 
 namespace nquarex::model::geo::geo_shapes {
 class GeoGrid;
@@ -29,9 +33,15 @@ class DBWriterContext;
 // Shapes reach it through the shape visitor interface: triangle meshes,
 // polyline collections (polygons, pins, posts and wells written as lines),
 // labels and the vertex shapes (clouds, curves, surfaces, solids, fracture
-// networks). A geo of any other kind ends in visit(Geo&): a warning, nothing
-// written, counted as done.
-class DBGeoWriterVisitor : public GeoVisitor, public AbstractGeoShapeVisitor
+// networks). Map images, point-referenced and non-referenced images are
+// visited as geos: their record holds the placement, their picture goes to a
+// PNG file in the geo folder. A geo of any other kind ends in visit(Geo&): a
+// warning, nothing written, counted as done.
+class DBGeoWriterVisitor : public GeoVisitor,
+                           public AbstractGeoShapeVisitor,
+                           public geo::PointReferencedImageVisitor,
+                           public geo::HorizontalImageVisitor,
+                           public geo::NonReferencedImageVisitor
 {
 public:
     explicit DBGeoWriterVisitor(DBWriterContext* context) : m_context(context) { }
@@ -39,6 +49,9 @@ public:
     using GeoVisitor::visit;
     bool visit(Geo& geo) override;
     bool visit(std::shared_ptr<AbstractGeoShape> shape, std::shared_ptr<Geo> geo) override;
+    bool visit(geo::PointReferencedImage& image) override;
+    bool visit(geo::HorizontalImage& image) override;
+    bool visit(geo::NonReferencedImage& image) override;
     bool sectionVisitor() const override { return false; }
 
     // Writes what the visit gathered; false (error 13) when the store
@@ -64,6 +77,10 @@ private:
     bool saveLabel(const std::shared_ptr<AbstractGeoShape>& shape, Geo& geo);
     bool saveGrid(const std::shared_ptr<geo::geo_shapes::GeoGrid>& grid, Geo& geo);
     bool saveTetraVolume(const std::shared_ptr<geo::geo_shapes::GeoTetraVolume>& volume, Geo& geo);
+    // Writes the picture beside the store and the common image record, then
+    // the geo. A picture that cannot be copied leaves the geo's previous
+    // record as it was (warning 3, true).
+    bool exportImageDetails(geo::AbstractImage& image, RKXProtoBuffers::Geo& message);
     bool exportVertices(const std::shared_ptr<AbstractGeoShape>& shape, Geo& geo);
 
     DBWriterContext* m_context;

@@ -2,6 +2,7 @@
 
 #include "model/geo/geo_shapes/GeoGrid.h"
 #include "model/geo/GeoAttributeContainer.h"
+#include "model/geo/HorizontalImage.h"
 #include "model/geo/Well.h"
 #include "model/inc/AttributeName.h"
 #include "model/geo/WellCurveContainer.h"
@@ -23,6 +24,8 @@
 #include "model/inc/Set.h"
 
 #include <QColor>
+#include <QDir>
+#include <QImage>
 
 #include <cstdio>
 #include <sstream>
@@ -199,6 +202,22 @@ void fillModel(Model& model, int cloudVertices)
     auto volumeGeo = add(model, volume, "Volume");
     volumeGeo->attributes()->set_attribute(AttributeHandler::CELL_ATTACHMENT, 9, integer, 5);
 
+    // A map image whose picture is a PNG file: the store copies the file into
+    // the geo folder and reads the picture back from there.
+    QImage picture(4, 3, QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgba(40 * x, 60 * y, 200 - 10 * x * y, 255));
+    const QString source = geo::AbstractImage::uniqueFileName(QDir::temp().filePath("store-test-map.png"), "png");
+    picture.save(source);
+    auto map = std::make_shared<geo::HorizontalImage>(&registry, QDir::tempPath().toStdString());
+    map->set_object_attribute(std::string("Name"), QStringLiteral("Map ü"));
+    map->location(QRectF(300.5, 400.25, 120.0, -80.0), 12.5f);
+    QString error;
+    map->setFullResLocation(source, false, error, nullptr);
+    map->setOriginalLocation(QStringLiteral("maps/Survey ü.png"));
+    model.insert(map);
+
     auto horizon = model.geosets().create("Top", "Horizon", GeoId::null());
     horizon->insert(cloudGeo->id(), nullptr);
     horizon->insert(meshGeo->id(), nullptr);
@@ -221,6 +240,21 @@ std::string canonicalDump(const Model& model)
             auto& mutableWell = const_cast<geo::Well&>(*well);
             dumpWellData(out, mutableWell.curves());
             dumpWellData(out, mutableWell.markerData());
+        }
+        if (const auto* image = dynamic_cast<const geo::AbstractImage*>(&geo)) {
+            out << "  image type " << int(image->imageType()) << " from '"
+                << image->originalLocation().toStdString() << "'\n";
+            if (const auto* map = dynamic_cast<const geo::HorizontalImage*>(image)) {
+                const QRectF e = map->extents();
+                out << "  extents " << number(e.x()) << " " << number(e.y()) << " " << number(e.width()) << " "
+                    << number(e.height()) << " at " << number(map->height()) << "\n";
+            }
+            const QImage pixels = image->getImage().convertToFormat(QImage::Format_ARGB32);
+            out << "  pixels " << pixels.width() << "x" << pixels.height();
+            for (int y = 0; y < pixels.height(); ++y)
+                for (int x = 0; x < pixels.width(); ++x)
+                    out << " " << std::hex << pixels.pixel(x, y) << std::dec;
+            out << "\n";
         }
         if (const auto shape = geo.vertexShape()) {
             shape->visitVertices([&](quint64, quint64 key, const Point3<double>& p) {

@@ -13,6 +13,7 @@
 namespace store_test {
 
 // A model with a vertex cloud, a triangle mesh, a polyline, a pin, a well,
+// a grid, a tetrahedral volume, a map image with a PNG picture,
 // two sets, document attributes and two vertex properties (a real and a
 // flag) whose values sit between other values in the chunks.
 void fillModel(nquarex::model::Model& model, int cloudVertices = 5);
