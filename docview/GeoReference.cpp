@@ -1,0 +1,188 @@
+#include "docview/GeoReference.h"
+
+#include "docview/Document.h"
+#include "housekeeping/DocumentManager.h"
+#include "housekeeping/ErrorProtocol.h"
+#include "housekeeping/Message.h"
+#include "model/inc/AttributeRegistry.h"
+#include "model/inc/Geo.h"
+#include "model/inc/GeoSetHandler.h"
+#include "model/inc/Model.h"
+#include "model/inc/ModelExceptions.h"
+#include "model/inc/ModelMessage.h"
+#include "model/inc/Section.h"
+#include "model/inc/Set.h"
+
+#include <QObject>
+
+#include <sstream>
+#include <vector>
+
+namespace nquarex::docview {
+
+using housekeeping::DocumentId;
+using housekeeping::DocumentManager;
+
+namespace {
+
+// The document whose model owns the geo. A model without a document fails
+// later, in the look-up, as a closed document does.
+DocumentId documentOf(const model::Geo& geo, const char* check)
+{
+    NQUAREX_CHECK_TEXT(geo.isOwnerValid() && geo.owner().parent_document_exists(), check);
+    return geo.isOwnerValid() ? geo.owner().id() : DocumentId::null();
+}
+
+model::GeoId idOf(const model::Geo* geo)
+{
+    return geo && geo->isOwnerValid() ? geo->id() : model::GeoId::null();
+}
+
+template<class Test>
+std::shared_ptr<model::Set> firstSet(const model::Model& model, const model::GeoId& geo, Test test)
+{
+    std::vector<model::GeoId> ids;
+    model.geosets().find(geo, ids);
+    for (const auto& id : ids) {
+        auto set = model.geosets().find(id);
+        if (set && test(*set))
+            return set;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+GeoReference::GeoReference(const DocumentId& doc, const model::GeoId& geo)
+    : m_geo_id(geo)
+    , m_doc_id(doc)
+{
+}
+
+GeoReference::GeoReference(const DocumentId& doc, int geo)
+    : m_doc_id(doc)
+{
+    // Through the identifier's own text form, so that a negative number
+    // reads as the unsigned stream extraction takes it.
+    std::stringstream text;
+    text << geo;
+    text >> m_geo_id;
+}
+
+GeoReference::GeoReference(const model::Geo& geo)
+    : m_geo_id(idOf(&geo))
+    , m_doc_id(documentOf(geo, "a_geo.owner().parent_document_exists()"))
+{
+}
+
+GeoReference::GeoReference(const std::shared_ptr<model::Geo>& geo)
+    : m_geo_id(idOf(geo.get()))
+    , m_doc_id(geo ? documentOf(*geo, "a_geo->owner().parent_document_exists()") : DocumentId::null())
+{
+}
+
+GeoReference::GeoReference(const std::shared_ptr<const model::Geo>& geo)
+    : m_geo_id(idOf(geo.get()))
+    , m_doc_id(geo ? documentOf(*geo, "a_geo->owner().parent_document_exists()") : DocumentId::null())
+{
+}
+
+Document& GeoReference::document() const
+{
+    return dynamic_cast<Document&>(DocumentManager::instance().document_from_id(m_doc_id));
+}
+
+const Document& GeoReference::const_document() const
+{
+    return document();
+}
+
+model::Model& GeoReference::model() const
+{
+    return static_cast<model::Model&>(document().model());
+}
+
+const model::Model& GeoReference::const_model() const
+{
+    return model();
+}
+
+rkBase::UnitRegistry& GeoReference::registry() const
+{
+    return model().attribute_registry();
+}
+
+const rkBase::UnitRegistry& GeoReference::const_registry() const
+{
+    return const_model().attribute_registry();
+}
+
+model::Geo& GeoReference::lookUp() const
+{
+    const auto it = const_model().find(m_geo_id);
+    if (it == const_model().end() || !it->second)
+        throw model::ModelException(1001,
+            QObject::tr("GeoReference - The GeoId matches no Geo in the Model").toStdString(), __FILE__, __LINE__);
+    return *it->second;
+}
+
+std::shared_ptr<model::Geo> GeoReference::geo() const
+{
+    lookUp();
+    return model().find(m_geo_id)->second;
+}
+
+std::shared_ptr<const model::Geo> GeoReference::const_geo() const
+{
+    return geo();
+}
+
+bool GeoReference::is_valid_geo() const
+{
+    if (m_doc_id == DocumentId::null())
+        return false;
+    const auto it = const_model().find(m_geo_id);
+    return it != const_model().end() && it->second;
+}
+
+std::string GeoReference::geo_type() const
+{
+    const auto it = const_model().find(m_geo_id);
+    if (it == const_model().end() || !it->second)
+        return {};
+    const model::Geo& geo = *it->second;
+    return geo.shape() ? geo.shape()->key() : geo.key();
+}
+
+std::shared_ptr<model::Set> GeoReference::get_set(const std::string& type) const
+{
+    return firstSet(const_model(), m_geo_id, [&type](const model::Set& set) { return set.type() == type; });
+}
+
+std::shared_ptr<model::Set> GeoReference::get_horizon() const
+{
+    return firstSet(const_model(), m_geo_id, [](const model::Set& set) { return set.isHorizonSet(); });
+}
+
+std::shared_ptr<model::Section> GeoReference::get_section() const
+{
+    return std::dynamic_pointer_cast<model::Section>(firstSet(const_model(), m_geo_id,
+        [](const model::Set& set) { return dynamic_cast<const model::Section*>(&set) != nullptr; }));
+}
+
+model::BoundingBox<double> GeoReference::boundingBox() const
+{
+    return lookUp().bounding_box();
+}
+
+void GeoReference::transform(const model::Matrix4x4<double>& matrix)
+{
+    lookUp().transform(matrix);
+    model().bounding_box_invalid();
+    auto* message = model::ModelMessage::instance();
+    message->document_id(m_doc_id);
+    message->insert_geo_change(m_geo_id, model::ModelMessage::GeoModified);
+    housekeeping::Message::dispatch(message);
+}
+
+} // namespace nquarex::docview
