@@ -1,9 +1,11 @@
 #include "docview/GeoReference.h"
 
 #include "docview/Document.h"
+#include "housekeeping/CommandManager.h"
 #include "housekeeping/DocumentManager.h"
 #include "housekeeping/ErrorProtocol.h"
 #include "housekeeping/Message.h"
+#include "model/inc/AttributeName.h"
 #include "model/inc/AttributeRegistry.h"
 #include "model/inc/Geo.h"
 #include "model/inc/GeoSetHandler.h"
@@ -12,7 +14,10 @@
 #include "model/inc/ModelMessage.h"
 #include "model/inc/Section.h"
 #include "model/inc/Set.h"
+#include "model/utilities/ObjectAttributeCommand.h"
 
+#include <QApplication>
+#include <QColor>
 #include <QObject>
 
 #include <sstream>
@@ -173,6 +178,83 @@ std::shared_ptr<model::Section> GeoReference::get_section() const
 model::BoundingBox<double> GeoReference::boundingBox() const
 {
     return lookUp().bounding_box();
+}
+
+bool GeoReference::set_name(const std::string& name)
+{
+    if (m_geo_id == model::GeoId::null() || name.empty())
+        return false;
+    const model::Model& mdl = const_model();
+    for (auto it = mdl.begin(); it != mdl.end(); ++it) {
+        if (it->first != m_geo_id && it->second && it->second->name() == name) {
+            QApplication::beep();
+            return false;
+        }
+    }
+    housekeeping::CommandManager::instance().insert(
+        std::make_shared<model::mdl_utilities::ChangeObjectTextAttributeCommand>(
+            model().id(), model::AttributeName::NAME, m_geo_id, name),
+        false);
+    document().modified(true);
+    return true;
+}
+
+bool GeoReference::set_object_attribute(const std::string& property, const QVariant& value)
+{
+    if (m_geo_id == model::GeoId::null() || property.empty())
+        return false;
+    const rkBase::UnitRegistry& reg = const_registry();
+    const auto found = reg.find_property(property);
+    if (found == reg.properties_end())
+        return false;
+    const auto& info = reg.property_info(found);
+    if (info.hasConstraints() && !info.validValue(value))
+        return false;
+    const std::string& name = reg.property_name(found);
+    std::shared_ptr<housekeeping::AbstractCommand> command;
+    switch (reg.property_to_system_type_id(found)) {
+    case 1:
+        command = std::make_shared<model::mdl_utilities::ChangeObjectBooleanAttributeCommand>(
+            m_doc_id, name, m_geo_id, value.toBool());
+        break;
+    case 2: {
+        QColor colour;
+        if (value.userType() == QMetaType::QColor) {
+            colour = value.value<QColor>();
+        } else {
+            QVariant converted = value;
+            if (converted.convert(QMetaType::QColor))
+                colour = converted.value<QColor>();
+        }
+        command = std::make_shared<model::mdl_utilities::ChangeObjectColorAttributeCommand>(m_doc_id, name, m_geo_id, colour);
+        break;
+    }
+    case 6:
+        command = std::make_shared<model::mdl_utilities::ChangeObjectIntegerAttributeCommand>(
+            m_doc_id, name, m_geo_id, value.toInt(), false);
+        break;
+    case 10:
+        command = std::make_shared<model::mdl_utilities::ChangeObjectRealAttributeCommand>(
+            m_doc_id, name, m_geo_id, value.toDouble(), false);
+        break;
+    case 13:
+        command = std::make_shared<model::mdl_utilities::ChangeObjectTextAttributeCommand>(
+            m_doc_id, name, m_geo_id, value.toString().toStdString());
+        break;
+    default:
+        return false;
+    }
+    housekeeping::CommandManager::instance().insert(command, false);
+    document().modified(true);
+    return true;
+}
+
+bool GeoReference::set_object_attribute(int index, const QVariant& value)
+{
+    // The registry does not check the index of a name look-up itself.
+    if (m_geo_id == model::GeoId::null() || index < 0 || index >= const_registry().properties_size())
+        return false;
+    return set_object_attribute(const_registry().property_name(index), value);
 }
 
 void GeoReference::transform(const model::Matrix4x4<double>& matrix)

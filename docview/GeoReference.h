@@ -5,6 +5,8 @@
 #include "model/inc/GeoId.h"
 #include "model/inc/Matrix4x4.h"
 
+#include <QVariant>
+
 #include <memory>
 #include <string>
 
@@ -75,6 +77,17 @@ public:
     std::shared_ptr<model::Section> get_section() const;
 
     model::BoundingBox<double> boundingBox() const;
+
+    // Renames the geo through an undoable command; false without a geo
+    // identifier, for an empty name, and (with a beep) for a name another
+    // geo of the model holds.
+    bool set_name(const std::string& name);
+    // Sets an object attribute through the undoable command of its system
+    // type (boolean, colour, integer, real or text); false for an unknown
+    // property, a value outside its constraints or another system type.
+    bool set_object_attribute(const std::string& property, const QVariant& value);
+    // As above, by the registry's index; false for an index out of range.
+    bool set_object_attribute(int index, const QVariant& value);
 
     // Changes the geo directly, without a command, and announces the change.
     void transform(const model::Matrix4x4<double>& matrix);

@@ -3,7 +3,10 @@
 #include "base/qt/product/rkProductInfo.h"
 #include "docview/Document.h"
 #include "housekeeping/DocumentManager.h"
+#include "housekeeping/CommandManager.h"
+#include "model/attribute/Color.h"
 #include "model/geo/geo_shapes/GeoPolylineCollection.h"
+#include "model/inc/AttributeRegistry.h"
 #include "model/inc/AttributeHandler.h"
 #include "model/inc/Geo.h"
 #include "model/inc/GeoSetHandler.h"
@@ -179,6 +182,61 @@ TEST_F(GeoReferenceTest, TransformChangesTheGeoAndAnnouncesItOnce)
     const int afterErase = probe.messages;
     EXPECT_THROW(ref.transform(shift), model::ModelException);
     EXPECT_EQ(probe.messages, afterErase);
+}
+
+TEST_F(GeoReferenceTest, RenamingRefusesEmptyAndTakenNamesAndIsUndoable)
+{
+    Document& document = newDocument();
+    const auto geo = addLine(document);
+    const auto other = addLine(document);
+    GeoReference ref(geo);
+    const std::string before = geo->name();
+    document.modified(false);
+
+    EXPECT_FALSE(GeoReference(document.id(), model::GeoId::null()).set_name("X"));
+    EXPECT_FALSE(ref.set_name(""));
+    EXPECT_FALSE(ref.set_name(other->name()));
+    EXPECT_EQ(geo->name(), before);
+    EXPECT_FALSE(document.modified());
+
+    // The geo's own name is no clash.
+    EXPECT_TRUE(ref.set_name(before));
+    EXPECT_TRUE(ref.set_name("Fault A"));
+    EXPECT_EQ(geo->name(), "Fault A");
+    EXPECT_TRUE(document.modified());
+    housekeeping::CommandManager::instance().undo(document.id());
+    EXPECT_EQ(geo->name(), before);
+}
+
+TEST_F(GeoReferenceTest, AttributesGoThroughTheCommandOfTheirSystemType)
+{
+    Document& document = newDocument();
+    const auto geo = addLine(document);
+    GeoReference ref(geo);
+    auto& registry = modelOf(document).attribute_registry();
+    const int colour = registry.insert_property("Tint", rkBase::UnitRegistry::COLOR_SYSTEM_TYPE).first->second;
+    registry.insert_property("Slope", rkBase::UnitRegistry::DIP_SYSTEM_TYPE);
+    registry.insert_property("Depth", rkBase::UnitRegistry::REAL_SYSTEM_TYPE);
+
+    EXPECT_FALSE(ref.set_object_attribute(-1, QVariant(1.0)));
+    EXPECT_FALSE(ref.set_object_attribute(registry.properties_size(), QVariant(1.0)));
+    EXPECT_FALSE(ref.set_object_attribute("", QVariant(1.0)));
+    EXPECT_FALSE(ref.set_object_attribute("Unknown", QVariant(1.0)));
+    EXPECT_FALSE(ref.set_object_attribute("Slope", QVariant(1.0)));
+    EXPECT_FALSE(GeoReference(document.id(), model::GeoId::null()).set_object_attribute("Depth", QVariant(1.0)));
+
+    const auto tint = [&] {
+        return QColor(geo->attributes()->object_attribute<model::attribute::Color>(colour));
+    };
+    // A text that names a colour is converted; one that does not gives an
+    // invalid colour.
+    EXPECT_TRUE(ref.set_object_attribute("Tint", QVariant(QStringLiteral("red"))));
+    EXPECT_EQ(tint(), QColor(Qt::red));
+    EXPECT_TRUE(ref.set_object_attribute(colour, QVariant(QColor(Qt::blue))));
+    EXPECT_EQ(tint(), QColor(Qt::blue));
+    EXPECT_TRUE(ref.set_object_attribute("Tint", QVariant(QStringLiteral("no colour"))));
+    EXPECT_FALSE(tint().isValid());
+    EXPECT_TRUE(ref.set_object_attribute("Depth", QVariant(QStringLiteral("2.5"))));
 }
 
 #include "GeoReferenceTest.moc"
