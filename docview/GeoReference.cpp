@@ -5,6 +5,11 @@
 #include "housekeeping/DocumentManager.h"
 #include "housekeeping/ErrorProtocol.h"
 #include "housekeeping/Message.h"
+#include "model/geo/geo_shapes/GeoPolylineCollection.h"
+#include "model/geo/geo_shapes/GeoTetraVolume.h"
+#include "model/geo/geo_shapes/GeoTriangleMesh.h"
+#include "model/geo/geo_shapes/GeoVertexShape.h"
+#include "model/inc/AttributeHandler.h"
 #include "model/inc/AttributeName.h"
 #include "model/inc/AttributeRegistry.h"
 #include "model/inc/Geo.h"
@@ -20,6 +25,7 @@
 #include <QColor>
 #include <QObject>
 
+#include <algorithm>
 #include <sstream>
 #include <vector>
 
@@ -54,6 +60,15 @@ std::shared_ptr<model::Set> firstSet(const model::Model& model, const model::Geo
             return set;
     }
     return nullptr;
+}
+
+namespace shapes = model::geo::geo_shapes;
+
+// The geo's main shape as the kind asked for; null for another kind.
+template<class Shape>
+std::shared_ptr<Shape> shapeAs(model::Geo& geo)
+{
+    return std::dynamic_pointer_cast<Shape>(geo.shape());
 }
 
 } // namespace
@@ -175,9 +190,64 @@ std::shared_ptr<model::Section> GeoReference::get_section() const
         [](const model::Set& set) { return dynamic_cast<const model::Section*>(&set) != nullptr; }));
 }
 
+double GeoReference::area() const
+{
+    const auto mesh = shapeAs<shapes::GeoTriangleMesh>(lookUp());
+    return mesh ? mesh->area() : 0.0;
+}
+
 model::BoundingBox<double> GeoReference::boundingBox() const
 {
     return lookUp().bounding_box();
+}
+
+model::Point3<double> GeoReference::centroid() const
+{
+    const auto shape = shapeAs<shapes::GeoVertexShape>(lookUp());
+    return shape ? shape->centroid() : model::Point3<double>(0.0, 0.0, 0.0);
+}
+
+std::uint64_t GeoReference::numberOfVertices() const
+{
+    const auto shape = shapeAs<shapes::GeoVertexShape>(lookUp());
+    return shape ? shape->numberVertices() : 0;
+}
+
+std::uint64_t GeoReference::numberOfEdges() const
+{
+    const auto lines = shapeAs<shapes::GeoPolylineCollection>(lookUp());
+    return lines ? lines->numberEdges() : 0;
+}
+
+std::uint64_t GeoReference::numberOfFaces() const
+{
+    const auto mesh = shapeAs<shapes::GeoTriangleMesh>(lookUp());
+    return mesh ? mesh->numberMeshTriangles() : 0;
+}
+
+std::uint64_t GeoReference::numberOfCells() const
+{
+    const auto volume = shapeAs<shapes::GeoTetraVolume>(lookUp());
+    return volume ? volume->numberTetrahedra() : 0;
+}
+
+void GeoReference::get_used_scalar_vertex_attributes(std::vector<std::string>& names) const
+{
+    const model::Model& mdl = const_model();
+    const rkBase::UnitRegistry& reg = mdl.attribute_registry();
+    for (auto property = reg.properties_begin(); property != reg.properties_end(); ++property) {
+        const int type = reg.property_to_system_type_id(property);
+        if (!reg.visible_to_user(property) || (type != 10 && type != 6))
+            continue;
+        const int index = reg.property_index(reg.property_name(property));
+        const bool used = std::any_of(mdl.begin(), mdl.end(), [index](const auto& entry) {
+            return entry.second && entry.second->attributes()
+                && entry.second->attributes()->has_attributes(model::AttributeHandler::PartAttachment(0), index);
+        });
+        if (used)
+            names.push_back(reg.property_name(property));
+    }
+    std::sort(names.begin(), names.end());
 }
 
 bool GeoReference::set_name(const std::string& name)

@@ -4,11 +4,14 @@
 #include "model/inc/BoundingBox.h"
 #include "model/inc/GeoId.h"
 #include "model/inc/Matrix4x4.h"
+#include "model/inc/Point3.h"
 
 #include <QVariant>
 
 #include <memory>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace rkBase {
 class UnitRegistry;
@@ -76,7 +79,19 @@ public:
     std::shared_ptr<model::Set> get_horizon() const;
     std::shared_ptr<model::Section> get_section() const;
 
+    // Summaries of the geo's main shape; a shape of another kind gives 0
+    // (the origin for the centroid).
+    double area() const;
     model::BoundingBox<double> boundingBox() const;
+    model::Point3<double> centroid() const;
+    std::uint64_t numberOfVertices() const;
+    std::uint64_t numberOfEdges() const;
+    std::uint64_t numberOfFaces() const;
+    std::uint64_t numberOfCells() const;
+
+    // Appends the user-visible real and integer properties that some geo of
+    // the model carries per vertex, then sorts the whole list.
+    void get_used_scalar_vertex_attributes(std::vector<std::string>& names) const;
 
     // Renames the geo through an undoable command; false without a geo
     // identifier, for an empty name, and (with a beep) for a name another

@@ -6,6 +6,7 @@
 #include "housekeeping/CommandManager.h"
 #include "model/attribute/Color.h"
 #include "model/geo/geo_shapes/GeoPolylineCollection.h"
+#include "model/geo/geo_shapes/GeoTriangleMesh.h"
 #include "model/inc/AttributeRegistry.h"
 #include "model/inc/AttributeHandler.h"
 #include "model/inc/Geo.h"
@@ -237,6 +238,54 @@ TEST_F(GeoReferenceTest, AttributesGoThroughTheCommandOfTheirSystemType)
     EXPECT_TRUE(ref.set_object_attribute("Tint", QVariant(QStringLiteral("no colour"))));
     EXPECT_FALSE(tint().isValid());
     EXPECT_TRUE(ref.set_object_attribute("Depth", QVariant(QStringLiteral("2.5"))));
+}
+
+TEST_F(GeoReferenceTest, SummariesFollowTheKindOfTheMainShape)
+{
+    Document& document = newDocument();
+    model::Model& mdl = modelOf(document);
+    const GeoReference line(addLine(document));
+    auto mesh = std::make_shared<model::geo::geo_shapes::GeoTriangleMesh>();
+    mesh->addVertex(1, model::Point3<double>(0, 0, 0));
+    mesh->addVertex(2, model::Point3<double>(4, 0, 0));
+    mesh->addVertex(3, model::Point3<double>(0, 3, 0));
+    mesh->addVertex(4, model::Point3<double>(4, 3, 0));
+    mesh->addTriangle(1, 2, 3);
+    mesh->addTriangle(2, 4, 3);
+    auto meshGeo = std::make_shared<model::Geo>(mesh, std::make_shared<model::AttributeHandler>(&mdl.attribute_registry()));
+    mdl.insert(meshGeo);
+    const GeoReference surface(meshGeo);
+
+    EXPECT_EQ(line.area(), 0.0);
+    EXPECT_EQ(line.numberOfFaces(), 0u);
+    EXPECT_EQ(line.numberOfCells(), 0u);
+    EXPECT_EQ(line.numberOfVertices(), 2u);
+    EXPECT_DOUBLE_EQ(line.centroid().x(), 5.0);
+
+    EXPECT_DOUBLE_EQ(surface.area(), 12.0);
+    EXPECT_EQ(surface.numberOfFaces(), 2u);
+    EXPECT_EQ(surface.numberOfVertices(), 4u);
+    EXPECT_EQ(surface.numberOfEdges(), 0u);
+    EXPECT_EQ(surface.numberOfCells(), 0u);
+
+    mdl.erase(meshGeo->id(), nullptr);
+    EXPECT_THROW(surface.area(), model::ModelException);
+    EXPECT_THROW(surface.numberOfVertices(), model::ModelException);
+}
+
+TEST_F(GeoReferenceTest, UsedScalarVertexAttributesAreSortedInWithTheGivenNames)
+{
+    Document& document = newDocument();
+    const auto geo = addLine(document);
+    auto& registry = modelOf(document).attribute_registry();
+    geo->attributes()->create_vertex_attribute_container("Porosity", rkBase::UnitRegistry::REAL_SYSTEM_TYPE, QColor(), "");
+    geo->attributes()->create_vertex_attribute_container("Facies", rkBase::UnitRegistry::TEXT_SYSTEM_TYPE, QColor(), "");
+    // Registered but carried by no vertex.
+    registry.insert_property("Unused", rkBase::UnitRegistry::REAL_SYSTEM_TYPE);
+
+    std::vector<std::string> names {"Zeta", "Alpha"};
+    GeoReference(geo).get_used_scalar_vertex_attributes(names);
+    EXPECT_EQ(names, (std::vector<std::string> {"Alpha", "Porosity", "Zeta"}));
 }
 
 #include "GeoReferenceTest.moc"
