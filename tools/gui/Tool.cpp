@@ -7,6 +7,7 @@
 #include "docview/AbstractEvent.h"
 #include "docview/AbstractView.h"
 #include "docview/Document.h"
+#include "docview/ToolMessage.h"
 #include "housekeeping/AbstractCommand.h"
 #include "housekeeping/CommandManager.h"
 #include "housekeeping/DocumentManager.h"
@@ -471,7 +472,24 @@ void Tool::insertCommand(std::shared_ptr<housekeeping::AbstractCommand> command)
     m_command_running = false;
 }
 
-void Tool::notifyWorkListChanged() { }
+// The tool manager brings its buttons in step with the new list, and other
+// tools of the document may follow it.
+void Tool::notifyWorkListChanged()
+{
+    auto* message = docview::ToolMessage::instance();
+    // The document of the stack that holds the tool, which need not be the
+    // current one; a tool on no stack speaks for the current document.
+    message->doc_id = stackDocument();
+    for (const auto& stack : ToolManager::instance().stacks())
+        if (stack->inToolStack(this)) {
+            message->doc_id = stack->id();
+            break;
+        }
+    message->kind = docview::ToolMessage::work_list_changed;
+    message->tool_type = typeName();
+    message->work_list = m_work_list;
+    housekeeping::Message::dispatch(message);
+}
 
 void Tool::setWorkList(const model::SelectionItemList& list, bool notify)
 {

@@ -4,6 +4,7 @@
 #include "docview/AbstractToolManagerFactory.h"
 #include "docview/AbstractView.h"
 #include "docview/Document.h"
+#include "docview/ToolMessage.h"
 #include "docview/gui/ViewMessage.h"
 #include "housekeeping/DocumentManager.h"
 #include "housekeeping/DocumentMessage.h"
@@ -52,6 +53,7 @@ void tellPresentation(const std::shared_ptr<ToolStack>& stack)
 
 ToolManager::ToolManager()
 {
+    docview::ToolMessage::subscribe(this);
     docview::gui::ViewMessage::subscribe(this);
     model::SelectionMessage::subscribe(this);
     model::SelectionPartMessage::subscribe(this);
@@ -357,6 +359,17 @@ void ToolManager::handle_message(housekeeping::DocumentMessage& msg)
     default:
         break;
     }
+}
+
+void ToolManager::handle_message(docview::ToolMessage& msg)
+{
+    // The buttons show what the active stack's top tool may do with its
+    // work list; a list changed in another document's stack changes nothing
+    // that is shown.
+    if (msg.kind != docview::ToolMessage::work_list_changed || m_stacks.empty())
+        return;
+    if (find_stack(msg.doc_id) == m_stacks.front())
+        refreshButtons();
 }
 
 void ToolManager::handle_message(docview::gui::ViewMessage& msg)

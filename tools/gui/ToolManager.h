@@ -15,6 +15,10 @@ namespace nquarex::housekeeping {
 class DocumentMessage;
 }
 
+namespace nquarex::docview {
+class ToolMessage;
+}
+
 namespace nquarex::docview::gui {
 class ViewMessage;
 }
@@ -97,6 +101,7 @@ public:
     CloseType canDocumentClose() override;
 
 private slots:
+    void handle_message(docview::ToolMessage& msg);
     void handle_message(docview::gui::ViewMessage& msg);
     void handle_message(model::SelectionMessage& msg);
     void handle_message(model::SelectionPartMessage& msg);

@@ -2,6 +2,7 @@
 
 #include "docview/AbstractView.h"
 #include "docview/Document.h"
+#include "docview/ToolMessage.h"
 #include "housekeeping/ApplicationManager.h"
 #include "housekeeping/DocumentManager.h"
 #include "housekeeping/ErrorProtocol.h"
@@ -52,6 +53,17 @@ bool closableByOthers(const std::type_info& type)
 {
     const auto launcher = ToolManager::instance().launcher(type);
     return launcher && !launcher->launchAtStartup();
+}
+
+// Tells the tool manager and the other tools what became of a tool of the
+// document; the message is handled before this returns.
+void sendToolMessage(const housekeeping::DocumentId& id, int kind, const Tool& tool)
+{
+    auto* message = docview::ToolMessage::instance();
+    message->doc_id = id;
+    message->kind = kind;
+    message->tool_type = tool.typeName();
+    housekeeping::Message::dispatch(message);
 }
 
 } // namespace
@@ -222,6 +234,7 @@ void ToolStack::closeGroupTools(
                 }
                 it = m_tools.erase(it);
                 tool->shutdown(this);
+                sendToolMessage(m_document_id, docview::ToolMessage::tool_removed, *tool);
             } else {
                 ++it;
             }
@@ -263,6 +276,7 @@ void ToolStack::activate_launcher(const std::shared_ptr<AbstractToolLauncher>& l
                 if (closableByOthers(previous->type()) && tool->autoClose()) {
                     m_tools.pop_front();
                     previous->shutdown(this);
+                    sendToolMessage(m_document_id, docview::ToolMessage::tool_removed, *previous);
                 }
             } else {
                 suspendTool(previous);
@@ -272,7 +286,9 @@ void ToolStack::activate_launcher(const std::shared_ptr<AbstractToolLauncher>& l
     m_tools.push_front(tool);
 
     tool->set_active(true);
-    switch (tool->startup(this, handOver)) {
+    const Tool::ToolAction answer = tool->startup(this, handOver);
+    sendToolMessage(m_document_id, docview::ToolMessage::tool_started, *tool);
+    switch (answer) {
     case Tool::Handled:
         setHelpPath(tool->helpPath());
         break;
@@ -283,6 +299,7 @@ void ToolStack::activate_launcher(const std::shared_ptr<AbstractToolLauncher>& l
         const auto it = find(tool.get());
         if (it != m_tools.end())
             m_tools.erase(it);
+        sendToolMessage(m_document_id, docview::ToolMessage::tool_removed, *tool);
         if (!m_tools.empty())
             resumeTool(m_tools.front(), handOver);
         break;
@@ -313,6 +330,7 @@ bool ToolStack::activate_tool(const std::shared_ptr<Tool>& tool)
         if (top != tool && (top->temporary() || top->final()) && !top->isDockFloating()) {
             m_tools.pop_front();
             top->shutdown(this);
+            sendToolMessage(m_document_id, docview::ToolMessage::tool_removed, *top);
         }
     }
     const std::type_info& type = tool->type();
@@ -335,6 +353,7 @@ bool ToolStack::activate_tool(const std::shared_ptr<Tool>& tool)
                 }
                 m_tools.erase(it);
                 closing->shutdown(this);
+                sendToolMessage(m_document_id, docview::ToolMessage::tool_removed, *closing);
             }
         }
     }
@@ -416,6 +435,7 @@ bool ToolStack::remove_tool(const std::shared_ptr<Tool>& tool)
     m_tools.erase(it);
     const model::SelectionItemList list = tool->workList();
     tool->shutdown(this);
+    sendToolMessage(m_document_id, docview::ToolMessage::tool_removed, *tool);
     if (wasTop && !m_tools.empty())
         resumeTool(m_tools.front(), list);
     refreshButtons();
@@ -458,6 +478,7 @@ ToolStack::iterator ToolStack::handle_tool_action(Tool::ToolAction action, itera
         const auto it = find(tool.get());
         if (it != m_tools.end()) {
             next = m_tools.erase(it);
+            sendToolMessage(m_document_id, docview::ToolMessage::tool_removed, *tool);
             if (wasTop && !m_tools.empty())
                 resumeTool(m_tools.front(), list);
         }
@@ -730,9 +751,11 @@ void ToolStack::startup()
             m_tools.push_back(std::move(tool));
     }
     const std::vector<std::shared_ptr<Tool>> tools(m_tools.begin(), m_tools.end());
-    for (const auto& tool : tools)
+    for (const auto& tool : tools) {
         if (tool->startup(this, model::SelectionItemList()) == Tool::Handled)
             setHelpPath(tool->helpPath());
+        sendToolMessage(m_document_id, docview::ToolMessage::tool_started, *tool);
+    }
 }
 
 void ToolStack::suspend()
@@ -764,6 +787,7 @@ void ToolStack::shutdown()
         const std::shared_ptr<Tool> tool = m_tools.front();
         m_tools.pop_front();
         tool->shutdown(this);
+        sendToolMessage(m_document_id, docview::ToolMessage::tool_removed, *tool);
     }
 }
 
