@@ -343,6 +343,15 @@ void RkxDXFImport::sectionError(const char* text) const
     throw ImportException(7002, QObject::tr(text).toStdString(), __FILE__, __LINE__, m_url);
 }
 
+bool RkxDXFImport::reading_stopped()
+{
+    // The end of the input stops the reading for good; ten blank lines in a
+    // row stop it here.
+    if (input_ended())
+        m_stopReading = true;
+    return m_stopReading || m_blankLineCount >= 10;
+}
+
 bool RkxDXFImport::parse_sections()
 {
     static const QRegularExpression raster(QStringLiteral("^Associated_Raster_Data (.+)"));
@@ -386,9 +395,7 @@ bool RkxDXFImport::parse_sections()
             } else if (line == "EOF") {
                 return true;
             }
-            if (input_ended())
-                m_stopReading = true;
-            if (m_stopReading || m_blankLineCount >= 10)
+            if (reading_stopped())
                 return true;
         }
     } catch (ImportException& exception) {
@@ -413,9 +420,7 @@ bool RkxDXFImport::read_header_section()
         }
         if (line == "EOF")
             return false;
-        if (input_ended())
-            m_stopReading = true;
-        if (m_stopReading || m_blankLineCount >= 10)
+        if (reading_stopped())
             return false;
     }
 }
@@ -429,9 +434,7 @@ bool RkxDXFImport::read_tables_section()
         } else if (line == "ENDSEC") {
             return true;
         } else {
-            if (input_ended())
-                m_stopReading = true;
-            if (m_stopReading || m_blankLineCount >= 10)
+            if (reading_stopped())
                 return false;
         }
         if (input_ended())
@@ -457,9 +460,7 @@ bool RkxDXFImport::read_layer_entry()
             m_layerTable.push_back(record);
             return true;
         } else {
-            if (input_ended())
-                m_stopReading = true;
-            if (m_stopReading || m_blankLineCount >= 10)
+            if (reading_stopped())
                 return false;
         }
         if (input_ended()) {
@@ -478,9 +479,7 @@ bool RkxDXFImport::read_blocks_section()
         } else if (line == "ENDSEC") {
             return true;
         } else {
-            if (input_ended())
-                m_stopReading = true;
-            if (m_stopReading || m_blankLineCount >= 10)
+            if (reading_stopped())
                 return false;
         }
         if (input_ended())
@@ -494,9 +493,7 @@ bool RkxDXFImport::skip_to_group_zero()
         const std::string line = read_line();
         if (is_zero(line))
             return true;
-        if (input_ended())
-            m_stopReading = true;
-        if (m_stopReading || m_blankLineCount >= 10)
+        if (reading_stopped())
             return false;
     }
 }
@@ -777,9 +774,7 @@ bool RkxDXFImport::read_polyline_vertices_2d(const Rgb& colour, AbstractGeoVerte
         } else if (line == "SEQEND") {
             return true;
         } else {
-            if (input_ended())
-                m_stopReading = true;
-            if (m_stopReading || m_blankLineCount >= 10)
+            if (reading_stopped())
                 return false;
         }
         if (input_ended())
@@ -811,9 +806,7 @@ bool RkxDXFImport::read_polyline_vertices_3d(
         } else if (line == "SEQEND") {
             return true;
         } else if (!line.empty()) {
-            if (input_ended())
-                m_stopReading = true;
-            if (m_stopReading || m_blankLineCount >= 10)
+            if (reading_stopped())
                 return false;
         }
         if (input_ended())

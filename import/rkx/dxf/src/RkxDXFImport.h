@@ -107,6 +107,9 @@ protected:
     // The next line as read_line, with the empty-line count kept up.
     std::string read_counted_line(std::size_t limit = 259);
     bool input_ended() const;
+    // Marks the end of the input as the end of the reading; true when the
+    // reading stops here (at the end, or after ten blank lines in a row).
+    bool reading_stopped();
     double read_real();
     int read_integer();
 
