@@ -15,18 +15,6 @@
 
 namespace nquarex::model::geo::geo_shapes {
 
-namespace {
-
-// The distance, read as 0 for points equal within 1e-6 in every coordinate.
-double separation(const Point3<double>& a, const Point3<double>& b)
-{
-    if (std::fabs(a.x() - b.x()) <= 1e-6 && std::fabs(a.y() - b.y()) <= 1e-6 && std::fabs(a.z() - b.z()) <= 1e-6)
-        return 0.0;
-    return (a - b).length();
-}
-
-} // namespace
-
 ConstraintVertexGeoTriangleMesh::ConstraintVertexGeoTriangleMesh()
     : m_storage(std::make_shared<GeoVertexShapeVectorStorage>())
 {
@@ -200,7 +188,7 @@ bool ConstraintVertexGeoTriangleMesh::intersectTrianglesAdjacentToVertex(std::ui
         if (!triangleRayIntersect(triangle, ray, p))
             continue;
         any = true;
-        const double u = separation(p, vertex);
+        const double u = p.distance_between(vertex);
         if (!(u < distance))
             continue;
         distance = u;
@@ -286,7 +274,7 @@ ConstraintVertexPlane3D::ConstraintVertexPlane3D(
     for (std::uint64_t i = 0; i < std::uint64_t(std::max(count, 0)); ++i) {
         const Point3<double>& p = m_storage->getVertexByKey(i);
         Point3<double> foot;
-        if (m_plane.closestPoint(p, foot) && separation(foot, p) < tolerance)
+        if (m_plane.closestPoint(p, foot) && foot.distance_between(p) < tolerance)
             m_keys.push_back(i);
     }
 }

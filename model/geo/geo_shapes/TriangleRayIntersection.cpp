@@ -26,12 +26,6 @@ void TriangleRayIntersection::setTriangle(const Triangle& triangle)
 
 namespace {
 
-bool sameWithin(const Point3<double>& a, const Point3<double>& b, double tolerance)
-{
-    return std::fabs(a.x() - b.x()) <= tolerance && std::fabs(a.y() - b.y()) <= tolerance
-        && std::fabs(a.z() - b.z()) <= tolerance;
-}
-
 // Möller and Trumbore: the line parameter t and the barycentric u, v of the
 // crossing; false when the line runs parallel to the triangle.
 bool crossing(const Triangle& triangle, const Ray3D& ray, double parallel, double& t, double& u, double& v)
@@ -57,7 +51,7 @@ bool TriangleRayIntersection::test()
     m_points.clear();
     const Point3<double>& origin = m_ray->getOrigin();
     for (const Point3<double>* corner : {&m_triangle->getV0(), &m_triangle->getV1(), &m_triangle->getV2()}) {
-        if (sameWithin(origin, *corner, m_tolerance)) {
+        if (origin.samePoint(*corner, m_tolerance)) {
             m_points.push_back(origin);
             return true;
         }
