@@ -52,11 +52,10 @@ void ConstraintVertexGeoTriangleMesh::buildVertexData(bool givenTolerance, doubl
     m_searchSize = 3.0 * largest;
     m_tolerance = givenTolerance ? tolerance : smallest / 100.0;
 
-    m_tree.clear();
+    fillTree();
     const GeoTriangleMesh& mesh = *m_surface;
-    mesh.visitVertices([&](quint64, quint64 key, const Point3<double>& p) {
+    mesh.visitVertices([&](quint64, quint64 key, const Point3<double>&) {
         m_vertexData[key] = VertexData();
-        m_tree.insert(mdl_utilities::kdtree::Point3D<double>(p.x(), p.y(), p.z()), key);
         return false;
     });
     for (auto it = mesh.beginTriangles(); it != mesh.endTriangles(); ++it) {
@@ -208,15 +207,17 @@ bool ConstraintVertexGeoTriangleMesh::intersectTrianglesAdjacentToVertex(std::ui
     return any;
 }
 
+void ConstraintVertexGeoTriangleMesh::fillTree()
+{
+    if (m_surface)
+        m_surface->geoShapeKDTree(m_tree);
+    else
+        m_tree.clear();
+}
+
 void ConstraintVertexGeoTriangleMesh::rebuildKDTree()
 {
-    m_tree.clear();
-    if (m_surface) {
-        m_surface->visitVertices([&](quint64, quint64 key, const Point3<double>& p) {
-            m_tree.insert(mdl_utilities::kdtree::Point3D<double>(p.x(), p.y(), p.z()), key);
-            return false;
-        });
-    }
+    fillTree();
     m_treeBuilt = true;
 }
 

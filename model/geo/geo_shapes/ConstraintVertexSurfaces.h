@@ -58,6 +58,8 @@ private:
     bool intersectTrianglesAdjacentToVertex(std::uint64_t slave, std::uint64_t master, Point3<double>& hit,
         double& distance, std::uint64_t& nextMaster, double& cornerDistance) const;
     static bool triangleRayIntersect(const Triangle& triangle, const Ray3D& ray, Point3<double>& point);
+    // The search tree over the mesh's current vertex positions.
+    void fillTree();
     void rebuildKDTree();
     std::set<quint64> candidatesAround(const Point3<double>& p) const;
 

@@ -65,6 +65,20 @@ void locateEnd(const Point2& q, const IntersectTriangleWithSegments::TriangleDat
     }
 }
 
+// Whether the segment and a side or a triangle have a stretch of positive
+// length in common; degenerate operands never do.
+template<class Other>
+bool sharesStretch(const Segment2& segment, const Other& other)
+{
+    if (segment.is_degenerate() || other.is_degenerate())
+        return false;
+    const auto hit = CGAL::intersection(segment, other);
+    if (!hit)
+        return false;
+    const Segment2* s = boost::get<Segment2>(&*hit);
+    return s && !s->is_degenerate();
+}
+
 // Drops a plane point straight down from above the triangle onto the
 // triangle's supporting plane; fails when the plane contains the vertical.
 bool lift(const Point2& q, const IntersectTriangleWithSegments::TriangleData& t, Point3<double>& out)
@@ -229,27 +243,13 @@ bool SegmentTriangleIntersection2D::overlapsTriangle(
     const Point2 a(x0, y0);
     const Point2 b(x1, y1);
     const Point2 c(x2, y2);
-    const auto stretchWith = [&segment](const Segment2& side) {
-        if (segment.is_degenerate() || side.is_degenerate())
-            return false;
-        const auto hit = CGAL::intersection(segment, side);
-        if (!hit)
-            return false;
-        const Segment2* s = boost::get<Segment2>(&*hit);
-        return s && !s->is_degenerate();
-    };
     const Triangle2 triangle(a, b, c);
     if (triangle.is_degenerate()) {
         // A flat triangle covers no area: only its sides can share a stretch.
-        return stretchWith(Segment2(a, b)) || stretchWith(Segment2(b, c)) || stretchWith(Segment2(c, a));
+        return sharesStretch(segment, Segment2(a, b)) || sharesStretch(segment, Segment2(b, c))
+            || sharesStretch(segment, Segment2(c, a));
     }
-    if (segment.is_degenerate())
-        return false;
-    const auto hit = CGAL::intersection(segment, triangle);
-    if (!hit)
-        return false;
-    const Segment2* s = boost::get<Segment2>(&*hit);
-    return s && !s->is_degenerate();
+    return sharesStretch(segment, triangle);
 }
 
 } // namespace nquarex::model::geo::geo_shapes
